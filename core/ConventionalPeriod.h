@@ -1,0 +1,23 @@
+#pragma once
+// The geometry of the conventional period T00. The typed positions are those
+// at time T00; the experiment starts one period earlier, at time 0.
+
+#include "ExperimentState.h"
+
+namespace vexlo {
+
+// Moves the source back to time 0 and measures R0, the path of the start
+// signal of period 1 from the source at time 0 to the receiver as typed.
+void PlaceSourceAtTimeZero(ExperimentState& s);
+
+// Records the receiver at times T00 and 0 and the source at the starts of
+// periods 1 and 2, and moves the receiver back to time 0.
+void RecordFirstPeriod(ExperimentState& s);
+
+// Nv0, the transmitter periods in one T00; PeriodSpan = 1/T00.
+void CountTransmitterPeriods(ExperimentState& s);
+
+// The start of period 1 cannot reach the receiver within one period.
+bool PropagationExceedsPeriod(const ExperimentState& s);
+
+}  // namespace vexlo

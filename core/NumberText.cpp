@@ -1,0 +1,68 @@
+#include "NumberText.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+
+namespace vexlo {
+
+Real ParseNumber(const QString& text)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = locale.toDouble(text.trimmed(), &ok);
+    // The locale reads "nan" and "inf" as numbers: a box holds a finite one.
+    if (!ok || !std::isfinite(v))
+        throw InputError("not a number: " + text.toStdString());
+    return Real(v);
+}
+
+int ParseWholeNumber(const QString& text)
+{
+    const Real v = ParseNumber(text);
+    try {
+        return ToInt32(v);
+    } catch (const CalcError&) {
+        throw InputError("not a 32-bit whole number: " + text.toStdString());
+    }
+}
+
+QString FormatNumber(double v)
+{
+    if (v == 0.0 || !std::isfinite(v))  // -0 reads as 0
+        return QStringLiteral("0");
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", v);
+    const QLocale locale;
+    QString out;
+    for (const char* c = buffer; *c; ++c) {
+        switch (*c) {
+        case '.': out += locale.decimalPoint(); break;
+        case '-': out += locale.negativeSign(); break;
+        case '+': out += locale.positiveSign(); break;
+        default: out += QLatin1Char(*c);
+        }
+    }
+    return out;
+}
+
+QString FormatNumber(Real v) { return FormatNumber(v.value()); }
+QString FormatNumber(int v) { return QString::number(v); }
+
+QString NumberForDrawing(Real v)
+{
+    const QString text = FormatNumber(v);
+    return v.value() < 0.0 ? text : QLatin1Char(' ') + text;
+}
+
+Real TruncateTo(Real v, Real factor) { return Fix(v * factor) / factor; }
+
+QString StartText(const char* designText)
+{
+    QString text = QString::fromUtf8(designText);
+    return text.replace(QLatin1Char(','), QLocale().decimalPoint());
+}
+
+}  // namespace vexlo

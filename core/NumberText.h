@@ -1,0 +1,45 @@
+#pragma once
+// Numbers as the user types and reads them in the text boxes, in the user's
+// locale (QLocale()): decimal separator of the locale, exponent forms such as
+// "1E-3" or "3,344556E-27", no group separators.
+
+#include "Real.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace vexlo {
+
+// A box that cannot be read as a number: the handler's reading stage fails.
+class InputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Text of a box to a finite number; empty, non-numeric or grouped text
+// ("86,60254" in a locale whose decimal point is '.') throws InputError.
+Real ParseNumber(const QString& text);
+
+// Text of a box that holds a whole number (NC0): taken to the nearest
+// integer, halves to even; outside the 32-bit range it is an input error.
+int ParseWholeNumber(const QString& text);
+
+// General format: up to 15 significant digits, no trailing zeros, the
+// exponent form ("1E-13", "1,5E+15") below 1E-4 and from 1E+15 on.
+QString FormatNumber(Real v);
+QString FormatNumber(double v);
+QString FormatNumber(int v);
+
+// A number as the drawing surface writes it: a blank before a non-negative one.
+QString NumberForDrawing(Real v);
+
+// v truncated toward zero to a whole multiple of 1/factor: Fix(v·factor)/factor
+// (factor 10 keeps one decimal, 100 two, 1000000 six).
+Real TruncateTo(Real v, Real factor);
+
+// A start text of the window layout, written with a decimal comma, in the
+// form of the user's locale: the same number with the locale's separator.
+QString StartText(const char* designText);
+
+}  // namespace vexlo

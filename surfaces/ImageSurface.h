@@ -1,0 +1,86 @@
+#pragma once
+// The DrawingSurface kept in a QImage: what is drawn stays, is shown by the
+// picture widget and is what a saved bitmap holds.
+
+#include "DrawingSurface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+
+#include <functional>
+#include <memory>
+
+namespace vexlo {
+
+// Pixels a layer painted, kept to be laid over the surface again.
+class SurfaceLayer {
+public:
+    bool valid() const { return valid_; }
+    void invalidate() { valid_ = false; }
+
+private:
+    friend class ImageSurface;
+    struct Pixel {
+        std::uint32_t offset;
+        QRgb colour;
+    };
+    bool valid_ = false;
+    LayerKey key_;
+    QSize size_;
+    double scale_[4] = {};
+    QPointF cursorAfter_;
+    std::vector<Pixel> pixels_;
+};
+
+class ImageSurface : public DrawingSurface {
+public:
+    // `background` fills the image at its creation and at every clear().
+    explicit ImageSurface(QSize size, QColor background = Qt::white);
+    ~ImageSurface() override;
+
+    void setUserScale(Real x1, Real y1, Real x2, Real y2) override;
+    void clear() override;
+    void drawLine(Real x1, Real y1, Real x2, Real y2, Colour colour) override;
+    void drawCircle(Real x, Real y, Real r, Colour colour) override;
+    void drawPoint(Real x, Real y, Colour colour) override;
+    void setCursor(Real x, Real y) override;
+    void drawText(const QString& text) override;
+    void drawLayer(SurfaceLayer& layer, const LayerKey& key,
+                   const std::function<void(DrawingSurface&)>& paint) override;
+
+    // The kept image, with all drawing so far.
+    const QImage& image();
+    QSize size() const { return image_.size(); }
+    // Writes the kept image; the format follows the ending (.png, else BMP).
+    bool save(const QString& path);
+
+    // Pixel place of a user point, and the user point of a pixel.
+    QPointF toPixel(float x, float y) const;
+    QPointF toUser(QPointF pixel) const;
+
+    // Called after every drawing operation (the picture widget repaints).
+    void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+
+    // The font every surface writes in.
+    static QFont textFont();
+
+private:
+    QPainter& painter();
+    void endPainting();
+    void notify();
+
+    QImage image_;
+    QColor background_;
+    std::unique_ptr<QPainter> painter_;
+    QFont font_;
+    int lineSpacing_ = 0;
+    int ascent_ = 0;
+    // left, top, right, bottom of the user scale
+    float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    QPointF cursor_;  // in pixels
+    std::function<void()> changed_;
+};
+
+}  // namespace vexlo

@@ -1,0 +1,41 @@
+#pragma once
+// The picture widget: shows the kept image of its ImageSurface (inside a
+// sunken frame) and reports mouse presses in the surface's user units.
+
+#include "ImageSurface.h"
+
+#include <QFrame>
+
+namespace vexlo {
+
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    // The surface gets the widget's inner size: the width and height given
+    // less the frame.
+    PictureBox(QWidget* parent, const QRect& outer);
+
+    ImageSurface& surface() { return *surface_; }
+
+    // While deferred, drawing only marks the picture as changed; present()
+    // shows the changes. A running experiment shows its frames this way at the
+    // pace of the screen rather than at every refresh of the model.
+    void setDeferredUpdates(bool deferred);
+    void present();
+
+signals:
+    void mousePressed(float x, float y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void surfaceChanged();
+
+    std::unique_ptr<ImageSurface> surface_;
+    bool deferred_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace vexlo

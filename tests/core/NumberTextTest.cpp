@@ -1,0 +1,133 @@
+#include "core/NumberText.h"
+
+#include "tests/support/Locale.h"
+
+#include <gtest/gtest.h>
+
+namespace vexlo {
+namespace {
+
+using test::ScopedLocale;
+
+struct ParseCase {
+    const char* locale;
+    const char* text;
+    bool ok;
+    double value;
+};
+
+TEST(ParseNumber, ReadsTheUsersLocaleOnly)
+{
+    const ParseCase cases[] = {
+        {"ru_RU", "1E-3", true, 1e-3},
+        {"ru_RU", "1,5E1", true, 15},
+        {"ru_RU", "3,344556E-27", true, 3.344556e-27},
+        {"ru_RU", "86,60254", true, 86.60254},
+        {"ru_RU", "-6", true, -6},
+        {"ru_RU", " 20 ", true, 20},
+        {"ru_RU", "1.5", false, 0},
+        {"ru_RU", "", false, 0},
+        {"ru_RU", "abc", false, 0},
+        {"ru_RU", "5a", false, 0},
+        {"ru_RU", "inf", false, 0},
+        {"ru_RU", "nan", false, 0},
+        {"ru_RU", "1E400", false, 0},
+        {"C", "1E-3", true, 1e-3},
+        {"C", "1.5E1", true, 15},
+        {"C", "3.344556E-27", true, 3.344556e-27},
+        {"C", "86,60254", false, 0},
+        {"C", "1,000", false, 0},
+        {"C", "", false, 0},
+        {"C", "x", false, 0},
+    };
+    for (const ParseCase& c : cases) {
+        ScopedLocale locale(c.locale);
+        const QString text = QString::fromUtf8(c.text);
+        if (c.ok)
+            EXPECT_DOUBLE_EQ(ParseNumber(text).value(), c.value) << c.locale << " '" << c.text << "'";
+        else
+            EXPECT_THROW(ParseNumber(text), InputError) << c.locale << " '" << c.text << "'";
+    }
+}
+
+TEST(ParseNumber, WholeNumbersForNC0)
+{
+    ScopedLocale locale("ru_RU");
+    EXPECT_EQ(ParseWholeNumber(QStringLiteral("20")), 20);
+    EXPECT_EQ(ParseWholeNumber(QStringLiteral("2,5")), 2);
+    EXPECT_EQ(ParseWholeNumber(QStringLiteral("3,5")), 4);
+    EXPECT_EQ(ParseWholeNumber(QStringLiteral("-0,5")), 0);
+    EXPECT_EQ(ParseWholeNumber(QStringLiteral("2147483647")), 2147483647);
+    EXPECT_THROW(ParseWholeNumber(QStringLiteral("2147483648")), InputError);
+    EXPECT_THROW(ParseWholeNumber(QStringLiteral("1E10")), InputError);
+    EXPECT_THROW(ParseWholeNumber(QStringLiteral("двадцать")), InputError);
+}
+
+TEST(FormatNumber, GeneralFormOfTheLocale)
+{
+    struct Case {
+        const char* locale;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ru_RU", 86.60254, "86,60254"},
+        {"ru_RU", 299792500, "299792500"},
+        {"ru_RU", 1234567, "1234567"},  // never grouped
+        {"ru_RU", 0.001, "0,001"},
+        {"ru_RU", 1e-13, "1E-13"},
+        {"ru_RU", 1.5e15, "1,5E+15"},
+        {"ru_RU", -2.5, "-2,5"},
+        {"ru_RU", 1.0 / 3.0, "0,333333333333333"},
+        {"ru_RU", -0.0, "0"},
+        {"ru_RU", 0.0001, "0,0001"},
+        {"ru_RU", 0.00001, "1E-05"},
+        {"ru_RU", 123456789012345.0, "123456789012345"},
+        {"C", 86.60254, "86.60254"},
+        {"C", 1e-7, "1E-07"},
+        {"C", 5e14, "500000000000000"},
+        {"C", 1.5e15, "1.5E+15"},
+    };
+    for (const Case& c : cases) {
+        ScopedLocale locale(c.locale);
+        EXPECT_EQ(FormatNumber(c.value).toStdString(), c.text) << c.locale << " " << c.value;
+    }
+}
+
+TEST(FormatNumber, WhatIsWrittenReadsBack)
+{
+    for (const char* name : {"ru_RU", "C", "de_DE", "en_US"}) {
+        ScopedLocale locale(name);
+        for (double v : {86.60254, -1e-13, 1.5e15, 4.99999998, 0.2, 2.0 / 3.0})
+            EXPECT_DOUBLE_EQ(ParseNumber(FormatNumber(v)).value(), std::stod(QString::number(v, 'g', 15).toStdString()))
+                << name << " " << v;
+    }
+}
+
+TEST(FormatNumber, TruncationAndDrawnNumbers)
+{
+    ScopedLocale locale("ru_RU");
+    EXPECT_EQ(FormatNumber(TruncateTo(-0.07, 10)), QStringLiteral("0"));
+    EXPECT_EQ(FormatNumber(TruncateTo(2.96, 10)), QStringLiteral("2,9"));
+    EXPECT_EQ(FormatNumber(TruncateTo(-2.96, 10)), QStringLiteral("-2,9"));
+    EXPECT_EQ(FormatNumber(TruncateTo(0.1234567891, 1000000)), QStringLiteral("0,123456"));
+    EXPECT_EQ(NumberForDrawing(3), QStringLiteral(" 3"));
+    EXPECT_EQ(NumberForDrawing(0), QStringLiteral(" 0"));
+    EXPECT_EQ(NumberForDrawing(-3), QStringLiteral("-3"));
+}
+
+TEST(StartText, SameNumberInTheUsersForm)
+{
+    {
+        ScopedLocale locale("ru_RU");
+        EXPECT_EQ(StartText("86,60254"), QStringLiteral("86,60254"));
+    }
+    ScopedLocale locale("C");
+    EXPECT_EQ(StartText("86,60254"), QStringLiteral("86.60254"));
+    EXPECT_EQ(StartText("1E-3"), QStringLiteral("1E-3"));
+    EXPECT_EQ(StartText("Text13"), QStringLiteral("Text13"));
+    EXPECT_DOUBLE_EQ(ParseNumber(StartText("0,338")).value(), 0.338);
+}
+
+}  // namespace
+}  // namespace vexlo

@@ -1,0 +1,19 @@
+// Tests run with Qt's offscreen platform: no display is needed and no window
+// appears on a screen. Each test sets the locale it checks.
+
+#include "windows/AppLook.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vexlo::SetUpAppLook(app);
+    QLocale::setDefault(QLocale::c());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,168 @@
+#include "surfaces/ImageSurface.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vexlo {
+namespace {
+
+QSet<QRgb> ColoursOf(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+// A surface in pixel units: user x and y are the pixel column and row.
+struct PixelSurface : ImageSurface {
+    explicit PixelSurface(int width = 200, int height = 100) : ImageSurface(QSize(width, height))
+    {
+        setUserScale(0, 0, width, height);
+    }
+};
+
+TEST(ImageSurface, LinesAndCirclesAreOnePixelWithoutSmoothing)
+{
+    PixelSurface surface;
+    surface.drawLine(3, 4, 150, 77, RgbColor(200, 200, 200));
+    surface.drawCircle(100, 50, 30, RgbColor(255, 0, 255));
+    EXPECT_EQ(ColoursOf(surface.image()),
+              (QSet<QRgb>{qRgb(255, 255, 255), qRgb(200, 200, 200), qRgb(255, 0, 255)}));
+    // A horizontal line covers one row only.
+    PixelSurface flat;
+    flat.drawLine(10, 20, 60, 20, Black);
+    EXPECT_EQ(flat.image().pixel(30, 20), qRgb(1, 0, 0));
+    EXPECT_EQ(flat.image().pixel(30, 19), qRgb(255, 255, 255));
+    EXPECT_EQ(flat.image().pixel(30, 21), qRgb(255, 255, 255));
+}
+
+TEST(ImageSurface, UserScaleWithYUpwardAndRoundCircles)
+{
+    ImageSurface surface(QSize(400, 100));
+    surface.setUserScale(-1, 14, 40, -4);  // the scene: y grows upward
+    const QPointF origin = surface.toPixel(0, 0);
+    EXPECT_NEAR(origin.x(), 400.0 / 41, 1e-6);
+    EXPECT_NEAR(origin.y(), 100.0 * 14 / 18, 1e-6);
+    const QPointF back = surface.toUser(origin);
+    EXPECT_NEAR(back.x(), 0, 1e-6);
+    EXPECT_NEAR(back.y(), 0, 1e-6);
+
+    // The radius is in horizontal units: as wide as it is high on the screen.
+    surface.drawCircle(20, 5, 2, Black);
+    const QImage& image = surface.image();
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_NEAR(right - left, 2 * 2 * 400.0 / 41, 2.0);
+    EXPECT_NEAR(bottom - top, right - left, 1.0);
+}
+
+TEST(ImageSurface, TextOnTransparentBackgroundWithNewLines)
+{
+    PixelSurface twoLines;
+    twoLines.setCursor(50, 10);
+    twoLines.drawText(QStringLiteral("Xn2(1)=\r\nTk1"));
+
+    // The second line starts at the left edge, one line lower.
+    const int lineSpacing = QFontMetrics(ImageSurface::textFont()).lineSpacing();
+    PixelSurface apart;
+    apart.setCursor(50, 10);
+    apart.drawText(QStringLiteral("Xn2(1)="));
+    apart.setCursor(0, 10 + lineSpacing);
+    apart.drawText(QStringLiteral("Tk1"));
+    EXPECT_EQ(twoLines.image(), apart.image());
+
+    // Only glyph pixels change: a line under the text shows between them.
+    PixelSurface over;
+    for (int y = 0; y < 30; ++y)
+        over.drawLine(0, y, 199, y, RgbColor(0, 250, 0));
+    over.setCursor(5, 5);
+    over.drawText(QStringLiteral("Тест"));
+    EXPECT_EQ(ColoursOf(over.image()), (QSet<QRgb>{qRgb(0, 250, 0), qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+}
+
+TEST(ImageSurface, NumbersGetALeadingBlankWhenNotNegative)
+{
+    PixelSurface number;
+    number.setCursor(10, 10);
+    number.drawNumber(7);
+    PixelSurface text;
+    text.setCursor(10, 10);
+    text.drawText(QStringLiteral(" 7"));
+    EXPECT_EQ(number.image(), text.image());
+}
+
+TEST(ImageSurface, LayerGivesTheSamePictureAsDrawingAgain)
+{
+    int paints = 0;
+    auto paint = [&paints](DrawingSurface& picture) {
+        ++paints;
+        picture.drawLine(0, 0, 199, 99, RgbColor(0, 250, 0));
+        picture.drawCircle(60, 40, 20, RgbColor(250, 0, 0));
+        picture.setCursor(20, 60);
+        picture.drawText(QStringLiteral("Xk1(3)= 12,5"));
+        picture.drawPoint(150, 10, RgbColor(0, 0, 250));
+    };
+    PixelSurface direct;
+    PixelSurface layered;
+    SurfaceLayer layer;
+    for (int frame = 0; frame < 3; ++frame) {
+        // Something changes underneath between frames; the layer goes on top.
+        direct.drawCircle(100, 50, 10 + frame * 5, RgbColor(255, 0, 0));
+        layered.drawCircle(100, 50, 10 + frame * 5, RgbColor(255, 0, 0));
+        paint(direct);
+        layered.drawLayer(layer, {1.0}, paint);
+        EXPECT_EQ(direct.image(), layered.image()) << frame;
+    }
+    EXPECT_EQ(paints, 3 + 1);  // the layer painted once
+
+    // A different key paints the layer again.
+    layered.drawLayer(layer, {2.0}, paint);
+    EXPECT_EQ(paints, 5);
+}
+
+TEST(ImageSurface, FarCoordinatesAreClippedAndTooLargeOnesOverflow)
+{
+    PixelSurface surface;
+    surface.drawLine(-1e12, 50, 1e12, 50, Black);  // shows as the visible part
+    EXPECT_EQ(surface.image().pixel(100, 50), qRgb(1, 0, 0));
+    EXPECT_THROW(surface.drawLine(0, 0, 1e39, 0, Black), CalcError);
+    EXPECT_THROW(surface.drawCircle(0, 0, 1e39, Black), CalcError);
+}
+
+TEST(ImageSurface, SavedBitmapHoldsTheKeptImage)
+{
+    QTemporaryDir dir;
+    PixelSurface surface;
+    surface.drawLine(0, 0, 199, 99, RgbColor(0, 250, 0));
+    surface.setCursor(10, 10);
+    surface.drawText(QStringLiteral("Vexlo"));
+    const QString path = dir.filePath(QStringLiteral("Vexlo1.bmp"));
+    ASSERT_TRUE(surface.save(path));
+    QImage loaded(path, "BMP");
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.convertToFormat(QImage::Format_RGB32), surface.image());
+    EXPECT_FALSE(surface.save(dir.filePath(QStringLiteral("missing/Vexlo1.bmp"))));
+}
+
+TEST(ImageSurface, ClearFillsTheBackgroundAndKeepsTheScale)
+{
+    ImageSurface surface(QSize(100, 100));
+    surface.setUserScale(-1, 14, 40, -4);
+    surface.drawLine(0, 0, 40, 0, Black);
+    surface.clear();
+    EXPECT_EQ(ColoursOf(surface.image()), QSet<QRgb>{qRgb(255, 255, 255)});
+    EXPECT_NEAR(surface.toPixel(40, -4).x(), 100, 1e-9);
+}
+
+}  // namespace
+}  // namespace vexlo

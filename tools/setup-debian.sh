@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs, with apt-get, the Debian packages that building, running and
+# testing Vexlo4 need and that the machine does not have yet.
+set -eu
+
+packages="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation2 xvfb xauth"
+
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=sudo
+else
+    sudo=
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+# shellcheck disable=SC2086
+$sudo apt-get install -y -q --no-install-recommends $missing

@@ -1,0 +1,46 @@
+#include "AppLook.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace vexlo {
+
+namespace {
+
+// Fusion with the small indicators and spacings of the classic layout, whose
+// places and sizes leave check boxes and option buttons little room.
+class CompactStyle : public QProxyStyle {
+public:
+    CompactStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+}  // namespace
+
+void SetUpAppLook(QApplication& app)
+{
+    app.setStyle(new CompactStyle);
+    // Liberation Sans has the metrics the captions were laid out for, and Cyrillic.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    app.setFont(font);
+}
+
+}  // namespace vexlo

@@ -1,0 +1,71 @@
+#pragma once
+// The main window: the scene picture across the top, the inputs, results,
+// buttons and option groups of the experiment, the formulas and the graphs.
+
+#include "ProgramWindow.h"
+
+#include "surfaces/ImageSurface.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vexlo {
+
+class Program;
+class PictureBox;
+struct ExperimentState;
+class Dialogs;
+
+class Form1 : public ProgramWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Program& program);
+    ~Form1() override;
+
+    // Controls, by the names they carry.
+    PictureBox* Picture1;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10;
+    QLineEdit *Text11, *Text12, *Text13, *Text14, *Text15, *Text16, *Text17, *Text18, *Text19, *Text20;
+    QLineEdit *Text21, *Text22, *Text23, *Text24, *Text25, *Text26, *Text27, *Text28, *Text29, *Text30;
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7;
+    QPushButton *Command8, *Command9, *Command10, *Command11, *Command12, *Command13, *Command14;
+    QPushButton *Command15, *Command16, *Command17, *Command18, *Command19, *Command20;
+    QCheckBox *Check1, *Check2, *Check3, *Check4, *Check5, *Check6;
+    QCheckBox *Check7, *Check8, *Check9, *Check10, *Check11, *Check12;
+    QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6;
+    QRadioButton *Option7, *Option8, *Option10, *Option11, *Option12;
+    QGroupBox *Frame1, *Frame2, *Frame3, *Frame4, *Frame5;
+    QLabel* Label14;
+
+    // --- start-up, units, presets, conventional period (Form1Setup.cpp) ---
+    void Form_Load();
+    void Option4_Click();
+    void Option5_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command13_Click();
+
+    // --- shell (Form1.cpp) ---
+    void Command8_Click();
+    void Command9_Click();
+    void Command16_Click();
+
+private:
+    void buildControls();
+    void wireHandlers();
+
+    // Reads the unit option and the positions and speeds of both bodies, in
+    // the order a run reads them, each times the unit factor.
+    void readUnitsAndBodies();
+
+    Program& program_;
+    ExperimentState& s;
+    Dialogs& dialogs_;
+    SurfaceLayer gridLayer_;
+};
+
+}  // namespace vexlo
