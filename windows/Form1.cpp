@@ -205,6 +205,28 @@ void Form1::wireHandlers()
     connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
 }
 
+FormulaChoice Form1::formulaChoice() const
+{
+    FormulaChoice f;
+    f.formula = Option1->isChecked()   ? FormulaChoice::Formula::Relativity44
+                : Option2->isChecked() ? FormulaChoice::Formula::Retarded3
+                                       : FormulaChoice::Formula::Lorentz2;
+    f.ives45 = Check8->isChecked();
+    f.variant41 = Check3->isChecked();
+    f.variant42 = Check2->isChecked();
+    f.variant43 = Check6->isChecked();
+    f.projectOnSight = Check11->isChecked();
+    f.aberration = Option12->isChecked()   ? FormulaChoice::Aberration::Exact
+                   : Option11->isChecked() ? FormulaChoice::Aberration::Approximate
+                                           : FormulaChoice::Aberration::None;
+    f.correctSourceFirst = Check12->isChecked();
+    f.wavelengths = Check7->isChecked();
+    return f;
+}
+
+// Nothing is held back while no experiment runs.
+void Form1::flushDisplay() {}
+
 void Form1::Command8_Click() { program_.openHelp(); }
 
 void Form1::Command9_Click() { program_.openCalculator(); }

@@ -4,6 +4,7 @@
 
 #include "ProgramWindow.h"
 
+#include "core/FormulaChoice.h"
 #include "surfaces/ImageSurface.h"
 
 #include <QCheckBox>
@@ -53,6 +54,13 @@ public:
     void Command8_Click();
     void Command9_Click();
     void Command16_Click();
+
+    // The formula the formula controls choose at this moment.
+    FormulaChoice formulaChoice() const;
+
+    // Shows on the screen what a running experiment has drawn and written
+    // since the screen last showed it.
+    void flushDisplay();
 
 private:
     void buildControls();

@@ -30,3 +30,12 @@ void Program::closeAllWindows()
 }
 
 }  // namespace vexlo
+
+namespace vexlo {
+
+void Program::flushDisplay() { form1_->flushDisplay(); }
+
+// The report window arrives with the experiment.
+std::vector<ReportPrint> Program::reportPrints() const { return {}; }
+
+}  // namespace vexlo

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 
 #include "core/ExperimentState.h"
+#include "core/Report.h"
 
 #include <QPointer>
 
@@ -35,6 +36,13 @@ public:
 
     // Closes Form1 to Form5 in that order; with none left the program ends.
     void closeAllWindows();
+
+    // Brings the screen up to date with what a running experiment holds back.
+    void flushDisplay();
+
+    // Every print on the report surface since it was last cleared, in order;
+    // empty while the report window does not exist.
+    std::vector<ReportPrint> reportPrints() const;
 
 private:
     ExperimentState state_;
