@@ -1,0 +1,143 @@
+#include "ExperimentRun.h"
+
+#include "PolarAngle.h"
+
+#include <limits>
+
+namespace vexlo {
+
+namespace {
+
+const QString Vexlo4 = QStringLiteral("Vexlo4");
+const QString RunFailure = QStringLiteral("Ошибка решения");
+const QString GoOn = QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
+
+std::int32_t Incremented(std::int32_t n)
+{
+    if (n == std::numeric_limits<std::int32_t>::max())
+        throw CalcError("counter overflow");
+    return n + 1;
+}
+
+// The propagation time has grown beyond the period: the model no longer holds.
+bool WarnAboutPropagation(ExperimentState& s, RunHost& host)
+{
+    s.TextLine = QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
+                                "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n");
+    s.Answer = AnswerYes;
+    s.Answer = host.ask(Vexlo4, s.TextLine + GoOn);
+    if (s.Answer != AnswerYes)
+        return false;
+    s.WarnArmed = 0;
+    return true;
+}
+
+// The front stays at the source until the source reaches the emission point
+// of period p in its direction of motion (along X, or along Y when it moves
+// only along Y).
+bool SourceBeforeEmissionPoint(const ExperimentState& s, int p)
+{
+    if (s.VX[2] != 0)
+        return Real(s.SgnVX2) * s.Xn2[p] > Real(s.SgnVX2) * s.X[2];
+    return Real(s.SgnVY2) * s.Yn2[p] > Real(s.SgnVY2) * s.Y[2];
+}
+
+// Manual mode: both bodies jump to the start of the next period, time p·T00.
+void JumpToNextPeriod(ExperimentState& s, int p)
+{
+    s.Tcur = s.T00 + s.Tcur - (s.Tcur - s.Tmark);
+    s.Tmark = s.Tcur;
+    s.X[1] = s.Xn1[p];
+    s.Y[1] = s.Yn1[p];
+    s.X[2] = s.Xn2[p + 1];
+    s.Y[2] = s.Yn2[p + 1];
+}
+
+// The start of period p has reached the receiver.
+void RecordReception(ExperimentState& s, RunHost& host, int p)
+{
+    s.Tk1[p - 1] = s.Tcur;
+    s.Xk1[p - 1] = s.X[1];
+    s.Yk1[p - 1] = s.Y[1];
+    s.Xk2[p] = s.X[2];
+    s.Yk2[p] = s.Y[2];
+    s.An[p] = LineOfSightAngle(s, p, host.retardedLineOfSight());
+    s.Qn1[p] = s.An[p] - s.Qn1[p];
+    s.Qn2[p] = s.An[p] - s.Qn2[p];
+    s.Qn12[p] = s.Qn12[p] + s.An[p];
+
+    if (!host.autoMode()) {
+        JumpToNextPeriod(s, p);
+        s.Answer = AnswerYes;
+        s.Answer = host.ask(QStringLiteral("Vexlo2"), GoOn);
+        if (s.Answer != AnswerYes)
+            s.StopFlag = 1;
+    }
+    if (s.StopFlag == 0)
+        s.PeriodNo = Incremented(p);
+    host.showPeriod(s.PeriodNo);
+    s.FrontArrived = 0;
+    s.Radius = 0;
+    s.RadiusDrawn = 0;
+}
+
+// One step; false when the loop ends with it.
+bool Step(ExperimentState& s, RunHost& host)
+{
+    const int p = s.PeriodNo;
+    s.Tcur = s.dt + s.Tcur;
+    s.StepCount = Incremented(s.StepCount);
+    s.X[1] = s.VX[1] * s.dt + s.X[1];
+    s.Y[1] = s.VY[1] * s.dt + s.Y[1];
+    s.X[2] = s.VX[2] * s.dt + s.X[2];
+    s.Y[2] = s.VY[2] * s.dt + s.Y[2];
+
+    s.dX = s.X[1] - s.Xn2[p];
+    s.dY = s.Y[1] - s.Yn2[p];
+    s.R = sqrt(s.dX * s.dX + s.dY * s.dY);
+    host.showDistance(s.R);
+
+    if (s.WarnArmed != 0 && s.R / s.Vs > s.T00 && !WarnAboutPropagation(s, host))
+        return false;
+
+    if (SourceBeforeEmissionPoint(s, p))
+        s.Radius = 0;
+    s.Radius = s.Vs * s.dt + s.Radius;
+    if (s.Radius > s.R)
+        s.FrontArrived = 1;
+    if (s.FrontArrived == 1)
+        RecordReception(s, host, p);
+
+    if (s.StepCount == s.NC0)
+        host.refresh();
+    if (s.StopFlag == 1)
+        return false;
+    if (!host.yield()) {
+        host.message(Vexlo4, RunFailure);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Real LineOfSightAngle(ExperimentState& s, int p, bool retarded)
+{
+    if (retarded)  // from where the start of period p was emitted to where it was received
+        return PolarAngleDeg(s, s.Xk1[p - 1] - s.Xn2[p], s.Yk1[p - 1] - s.Yn2[p]);
+    // from the source to the receiver at the same moment p·T00
+    return PolarAngleDeg(s, s.Xn1[p] - s.Xn2[p + 1], s.Yn1[p] - s.Yn2[p + 1]);
+}
+
+void RunExperimentLoop(ExperimentState& s, RunHost& host)
+{
+    try {
+        while (Step(s, host)) {
+        }
+    } catch (const CalcError&) {
+        host.message(Vexlo4, RunFailure);
+    }
+    host.reportStep();
+}
+
+}  // namespace vexlo

@@ -1,0 +1,39 @@
+#pragma once
+// The stepping loop of the experiment: a constant-step simulation in model
+// time. Source and receiver move in straight lines; the source emits the start
+// of period i from where it is at time (i−1)·T00; that spherical front grows
+// at Vs until it passes the receiver, which is recorded as the end of
+// reception of the previous period. Only one period is followed at a time.
+
+#include "ExperimentState.h"
+
+#include <QString>
+
+namespace vexlo {
+
+// What the loop needs from the window it runs in.
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+    virtual bool autoMode() = 0;             // off: stop after each received period and ask
+    virtual bool retardedLineOfSight() = 0;  // the line of sight from the emission point
+    virtual void showDistance(Real R) = 0;   // every step
+    virtual void showPeriod(int periodNo) = 0;  // at each reception
+    virtual void refresh() = 0;              // the display, every NC0 steps
+    virtual int ask(const QString& title, const QString& text) = 0;  // 6 is Yes
+    virtual void message(const QString& title, const QString& text) = 0;
+    // Lets the window system run; false when no window of the program is open.
+    virtual bool yield() = 0;
+    // The single way out of the loop: the report, when one is requested.
+    virtual void reportStep() = 0;
+};
+
+constexpr int AnswerYes = 6;
+
+// Steps until the run stops, fails or loses its windows, then the report step.
+void RunExperimentLoop(ExperimentState& s, RunHost& host);
+
+// The line-of-sight angle of period p at its reception, in degrees.
+Real LineOfSightAngle(ExperimentState& s, int p, bool retarded);
+
+}  // namespace vexlo

@@ -1,0 +1,86 @@
+#include "ExperimentStart.h"
+
+#include "PolarAngle.h"
+
+namespace vexlo {
+
+namespace {
+
+// A relativistic factor; a speed at the signal speed would make it 0.
+Real Floored(Real factor) { return factor < 0.00001 ? Real(0.00001) : factor; }
+
+std::int16_t SignOf(Real v) { return v < 0 ? -1 : 1; }
+
+}  // namespace
+
+void PrepareRun(ExperimentState& s)
+{
+    for (PeriodArray* a : {&s.An, &s.Qn1, &s.Qn2, &s.Tn1, &s.Tn2, &s.Tk1, &s.Xn1, &s.Xn2, &s.Xk1, &s.Xk2, &s.Yn1,
+                           &s.Yn2, &s.Yk1, &s.Yk2})
+        a->fill(0);
+
+    s.X[2] = s.X[2] - s.T00 * s.VX[2];
+    s.Y[2] = s.Y[2] - s.T00 * s.VY[2];
+    s.Xn1[1] = s.X[1];
+    s.Yn1[1] = s.Y[1];
+    s.Xn2[1] = s.X[2];
+    s.Yn2[1] = s.Y[2];
+    s.Xn2[0] = s.X[2];
+    s.Yn2[0] = s.Y[2];
+    s.X[1] = s.X[1] - s.T00 * s.VX[1];
+    s.Y[1] = s.Y[1] - s.T00 * s.VY[1];
+    s.Xn1[0] = s.X[1];
+    s.Yn1[0] = s.Y[1];
+    s.Tn1[0] = 0;
+
+    s.V[1] = sqrt(s.VX[1] * s.VX[1] + s.VY[1] * s.VY[1]);
+    s.V[2] = sqrt(s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2]);
+    const Real dVX = s.VX[1] - s.VX[2], dVY = s.VY[1] - s.VY[2];
+    s.V12 = sqrt(dVX * dVX + dVY * dVY);
+    s.G = sqrt(1 - s.V12 * s.V12 / (s.Vs * s.Vs));
+    s.G2 = sqrt(1 - s.V[2] * s.V[2] / (s.Vs * s.Vs));
+    s.G1 = sqrt(1 - s.V[1] * s.V[1] / (s.Vs * s.Vs));
+    s.G = Floored(s.G);
+    s.G1 = Floored(s.G1);
+    s.G2 = Floored(s.G2);
+
+    s.SgnVX1 = SignOf(s.VX[1]);
+    s.SgnVX2 = SignOf(s.VX[2]);
+    s.SgnVY2 = SignOf(s.VY[2]);
+
+    s.Qn1[100] = PolarAngleDeg(s, s.VX[1], s.VY[1]);                        // QV1
+    s.Qn2[100] = PolarAngleDeg(s, s.VX[2], s.VY[2]);                        // QV2
+    s.Qn12[100] = PolarAngleDeg(s, s.VX[1] - s.VX[2], s.VY[1] - s.VY[2]);  // QV12
+    for (int i = 0; i <= 100; ++i) {
+        s.Qn1[i] = s.Qn1[100];
+        s.Qn2[i] = s.Qn2[100];
+        s.Qn12[i] = s.Qn12[100];
+    }
+}
+
+void ResetRunFlags(ExperimentState& s)
+{
+    s.StopFlag = 0;
+    s.FrontArrived = 0;
+    s.WarnArmed = 1;
+    s.Radius = 0;
+    s.RadiusDrawn = 0;
+    s.Tcur = 0;
+    s.Tmark = 0;
+    s.StepCount = 0;
+    s.PeriodNo = 1;
+}
+
+void PlanPeriods(ExperimentState& s)
+{
+    for (int i = 1; i <= 100; ++i) {
+        s.Tn1[i] = Real(i) * s.T00;
+        s.Tn2[i] = Real(i - 1) * s.T00;
+        s.Xn1[i] = Real(i) * s.T00 * s.VX[1] + s.Xn1[0];
+        s.Yn1[i] = Real(i) * s.T00 * s.VY[1] + s.Yn1[0];
+        s.Xn2[i] = Real(i - 1) * s.T00 * s.VX[2] + s.Xn2[1];
+        s.Yn2[i] = Real(i - 1) * s.T00 * s.VY[2] + s.Yn2[1];
+    }
+}
+
+}  // namespace vexlo

@@ -1,0 +1,330 @@
+#include "core/ConventionalPeriod.h"
+#include "core/ExperimentRun.h"
+#include "core/ExperimentStart.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <deque>
+#include <functional>
+
+namespace vexlo {
+namespace {
+
+// The window side of a run, scripted: answers from a queue (No when empty),
+// and a hook at every yield standing for what a user does between steps.
+struct FakeHost : RunHost {
+    bool automatic = true;
+    bool retarded = false;
+    std::deque<int> answers;
+    std::function<void(ExperimentState&)> atYield;
+    ExperimentState* s = nullptr;
+
+    long steps = 0, yields = 0, refreshes = 0, reports = 0;
+    std::vector<int> periodsShown;
+    std::vector<long> receptionSteps;
+    std::vector<QString> asked, messages;
+    bool windowsOpen = true;
+
+    bool autoMode() override { return automatic; }
+    bool retardedLineOfSight() override { return retarded; }
+    void showDistance(Real) override { ++steps; }
+    void showPeriod(int p) override
+    {
+        periodsShown.push_back(p);
+        receptionSteps.push_back(steps);
+    }
+    void refresh() override
+    {
+        ++refreshes;
+        s->StepCount = 0;
+    }
+    int ask(const QString& title, const QString& text) override
+    {
+        asked.push_back(title + ": " + text);
+        if (answers.empty())
+            return 7;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void message(const QString& title, const QString& text) override { messages.push_back(title + ": " + text); }
+    bool yield() override
+    {
+        ++yields;
+        if (atYield)
+            atYield(*s);
+        return windowsOpen;
+    }
+    void reportStep() override { ++reports; }
+};
+
+// The design-time inputs after "Задать T00, с" and "Начать эксперимент".
+struct Run : ::testing::Test {
+    ExperimentState s;
+    FakeHost host;
+
+    void SetUp() override
+    {
+        SetConstants(s);
+        host.s = &s;
+        prepare(86.60254, 50, 6, 0, 50, 0, 10, 0);
+    }
+
+    void prepare(double x1, double y1, double vx1, double vy1, double x2, double y2, double vx2, double vy2,
+                 double T00 = 5)
+    {
+        s.Vs = 20, s.Scale = 5, s.dt = 0.001, s.NC0 = 20;
+        s.X[1] = x1, s.Y[1] = y1, s.VX[1] = vx1, s.VY[1] = vy1;
+        s.X[2] = x2, s.Y[2] = y2, s.VX[2] = vx2, s.VY[2] = vy2;
+        s.T00 = T00;
+        PlaceSourceAtTimeZero(s);
+        RecordFirstPeriod(s);
+        CountTransmitterPeriods(s);
+        s.X[1] = x1, s.Y[1] = y1, s.X[2] = x2, s.Y[2] = y2;  // read again by the start
+        PrepareRun(s);
+        ResetRunFlags(s);
+        PlanPeriods(s);
+    }
+
+    void stopAtPeriod(int period)
+    {
+        host.atYield = [period](ExperimentState& st) {
+            if (st.PeriodNo >= period)
+                st.StopFlag = 1;
+        };
+    }
+};
+
+TEST_F(Run, FirstReceptionAtTheFiveThousandthStep)
+{
+    stopAtPeriod(2);
+    RunExperimentLoop(s, host);
+    ASSERT_FALSE(host.receptionSteps.empty());
+    EXPECT_EQ(host.receptionSteps[0], 5000);
+    EXPECT_NEAR(s.Tk1[0].value(), 5.0, 5000 * 5.0 * DBL_EPSILON);
+    EXPECT_NEAR(s.Xk1[0].value(), 86.60254, 1e-9);
+    EXPECT_NEAR(s.Yk1[0].value(), 50, 1e-12);
+    EXPECT_NEAR(s.Xk2[1].value(), 50, 1e-9);
+    EXPECT_EQ(s.PeriodNo, 2);
+    EXPECT_EQ(host.periodsShown, std::vector<int>{2});
+    EXPECT_TRUE(host.asked.empty());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.reports, 1);
+    EXPECT_EQ(host.refreshes, host.steps / 20);
+    // The simultaneous line of sight at time T00: source (50, 0) to receiver (86.6, 50).
+    EXPECT_NEAR(s.An[1].value(), 53.79, 0.01);
+    EXPECT_EQ(s.Qn1[1], s.An[1] - s.Qn1[100]);
+    EXPECT_EQ(s.Qn12[1], s.Qn12[100] + s.An[1]);
+    EXPECT_EQ(s.Qn12[100], Real(180));
+}
+
+TEST_F(Run, RetardedLineOfSightRunsFromTheEmissionPoint)
+{
+    host.retarded = true;
+    stopAtPeriod(2);
+    RunExperimentLoop(s, host);
+    // From the source at time 0, (0, 0), to the receiver at (86.6, 50).
+    EXPECT_NEAR(s.An[1].value(), 30.0, 1e-4);
+}
+
+TEST_F(Run, ManualModeJumpsToEachPeriodBoundaryAndAsks)
+{
+    host.automatic = false;
+    host.answers = {AnswerYes, AnswerYes};  // then No
+    RunExperimentLoop(s, host);
+    EXPECT_EQ(host.asked.size(), 3u);
+    EXPECT_EQ(host.asked[0], "Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
+    // No leaves the period number, sets the stop flag and shows the number.
+    EXPECT_EQ(s.PeriodNo, 3);
+    EXPECT_EQ(s.StopFlag, 1);
+    EXPECT_EQ(host.periodsShown, (std::vector<int>{2, 3, 3}));
+    EXPECT_DOUBLE_EQ(s.Tcur.value(), 15);
+    EXPECT_EQ(s.Tmark, s.Tcur);
+    EXPECT_EQ(s.X[1], s.Xn1[3]);
+    EXPECT_EQ(s.X[2], s.Xn2[4]);
+    EXPECT_EQ(host.reports, 1);
+}
+
+TEST_F(Run, NoToThePropagationWarningEndsWithoutStopping)
+{
+    prepare(86.60254, 50, 6, 0, 50, 0, 10, 0, 4);  // the period is shorter than the propagation
+    RunExperimentLoop(s, host);
+    ASSERT_EQ(host.asked.size(), 1u);
+    EXPECT_EQ(host.asked[0], "Vexlo4: ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
+                             "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
+                             "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
+    EXPECT_EQ(s.StopFlag, 0);
+    EXPECT_EQ(s.WarnArmed, 1);
+    EXPECT_EQ(host.reports, 1);
+    const long first = host.steps;
+
+    // Continuing asks again at once; Yes disarms the question for this run.
+    host.answers = {AnswerYes};
+    stopAtPeriod(3);
+    RunExperimentLoop(s, host);
+    EXPECT_EQ(host.asked.size(), 2u);
+    EXPECT_GT(host.steps, first);
+    EXPECT_EQ(s.WarnArmed, 0);
+    EXPECT_EQ(s.PeriodNo, 3);
+}
+
+TEST_F(Run, SourceAtRestSendsEachFrontAtOnce)
+{
+    prepare(50, 40, 0, 0, 10, 10, 0, 0);
+    stopAtPeriod(4);
+    RunExperimentLoop(s, host);
+    ASSERT_GE(host.receptionSteps.size(), 3u);
+    // 50 m at 20 m/s: every 2500 steps, not every T00 = 5000 steps.
+    EXPECT_EQ(host.receptionSteps[0], 2500);
+    EXPECT_EQ(host.receptionSteps[1], 5000);
+    EXPECT_EQ(host.receptionSteps[2], 7500);
+    EXPECT_NEAR((s.Tk1[1] - s.Tk1[0]).value(), 2.5, 1e-9);
+}
+
+TEST_F(Run, SourceMovingAlongYAloneIsGatedAlongY)
+{
+    // Source from (0, -50) upwards at 10 m/s, receiver at rest at (0, 40).
+    // Period 1 travels 90 m (4.5 s); period 2 waits until the source is at
+    // (0, 0) at 5 s, then travels 40 m: 7 s. Without the wait it would be 6.5 s.
+    prepare(0, 40, 0, 0, 0, 0, 0, 10);
+    stopAtPeriod(3);
+    RunExperimentLoop(s, host);
+    EXPECT_NEAR(s.Tk1[0].value(), 4.5, 0.0011);
+    EXPECT_NEAR(s.Tk1[1].value(), 7.0, 0.0011);
+
+    // Moving along X as well, the gate looks at X, which gets there at the same moment.
+    prepare(0, 40, 0, 0, 0, 0, -0.001, 10);
+    stopAtPeriod(3);
+    RunExperimentLoop(s, host);
+    EXPECT_NEAR(s.Tk1[1].value(), 7.0, 0.0021);  // tiny X steps round a step or two early
+}
+
+TEST_F(Run, OneStepWithTheStopFlagSet)
+{
+    for (int press = 1; press <= 3; ++press) {
+        s.StopFlag = 1;  // "Сделать NC0 шагов"
+        RunExperimentLoop(s, host);
+        EXPECT_EQ(host.steps, press);
+        EXPECT_EQ(host.reports, press);
+        EXPECT_EQ(host.yields, 0);
+    }
+    EXPECT_DOUBLE_EQ(s.Tcur.value(), 0.003);
+}
+
+TEST_F(Run, ReceptionWhileStoppedIsFollowedAgain)
+{
+    s.StopFlag = 1;
+    for (int i = 0; i < 5000; ++i) {
+        s.StopFlag = 1;
+        RunExperimentLoop(s, host);
+    }
+    EXPECT_EQ(host.periodsShown, std::vector<int>{1});
+    EXPECT_EQ(s.PeriodNo, 1);
+    EXPECT_EQ(s.Radius, Real(0));
+    EXPECT_NEAR(s.Tk1[0].value(), 5.0, 1e-9);
+}
+
+TEST_F(Run, RefreshOnlyWhenTheCountEqualsNC0)
+{
+    s.NC0 = 0;
+    host.atYield = [](ExperimentState& st) {
+        if (st.Tcur > 0.5)
+            st.StopFlag = 1;
+    };
+    RunExperimentLoop(s, host);
+    EXPECT_EQ(host.refreshes, 0);
+    EXPECT_GT(s.StepCount, 500);
+}
+
+TEST_F(Run, NoWindowLeftEndsTheRun)
+{
+    host.windowsOpen = false;
+    RunExperimentLoop(s, host);
+    EXPECT_EQ(host.messages, std::vector<QString>{"Vexlo4: Ошибка решения"});
+    EXPECT_EQ(host.steps, 1);
+    EXPECT_EQ(host.reports, 1);
+}
+
+TEST_F(Run, TheArraysEndAtPeriod100)
+{
+    host.answers = {AnswerYes};  // the source outruns the receiver: propagation exceeds T00
+    RunExperimentLoop(s, host);
+    EXPECT_EQ(host.messages, std::vector<QString>{"Vexlo4: Ошибка решения"});
+    EXPECT_EQ(host.reports, 1);
+    // The line of sight of period 100 needs the source at the start of period 101.
+    EXPECT_EQ(s.PeriodNo, 100);
+    EXPECT_GT(s.Tk1[99], Real(0));
+    EXPECT_EQ(host.periodsShown.size(), 99u);
+}
+
+TEST_F(Run, RetardedRunFailsJustAfterPeriod100)
+{
+    host.retarded = true;
+    host.answers = {AnswerYes};
+    RunExperimentLoop(s, host);
+    EXPECT_EQ(host.asked.size(), 1u);
+    EXPECT_EQ(host.messages, std::vector<QString>{"Vexlo4: Ошибка решения"});
+    // Period 100 is received; the next step needs its emission point, Xn2(101).
+    EXPECT_EQ(s.PeriodNo, 101);
+    EXPECT_GT(s.Tk1[99], Real(0));
+}
+
+TEST_F(Run, ZeroSignalSpeedFailsInTheFirstStep)
+{
+    s.Vs = 0;
+    RunExperimentLoop(s, host);
+    EXPECT_EQ(host.messages, std::vector<QString>{"Vexlo4: Ошибка решения"});
+    EXPECT_EQ(host.steps, 1);
+    EXPECT_EQ(host.reports, 1);
+}
+
+TEST(RunStart, SpeedsFactorsAndAngles)
+{
+    ExperimentState s;
+    SetConstants(s);
+    s.Vs = 20, s.T00 = 5;
+    s.VX[1] = 6, s.VX[2] = 10;
+    PrepareRun(s);
+    EXPECT_EQ(s.V12, Real(4));
+    EXPECT_DOUBLE_EQ(s.G.value(), std::sqrt(1 - 16.0 / 400));
+    EXPECT_DOUBLE_EQ(s.G1.value(), std::sqrt(1 - 36.0 / 400));
+    EXPECT_EQ(s.Qn1[0], Real(0));
+    EXPECT_EQ(s.Qn2[57], Real(0));
+    EXPECT_EQ(s.Qn12[100], Real(180));
+    EXPECT_EQ(s.SgnVX1, 1);
+
+    // Both at rest: every angle is that of (0, 0).
+    s.VX[1] = 0, s.VX[2] = 0;
+    PrepareRun(s);
+    EXPECT_EQ(s.Qn1[3], Real(90));
+    EXPECT_EQ(s.Qn12[3], Real(90));
+
+    // A relative speed of exactly Vs: the factor is floored; above Vs it fails.
+    s.VX[1] = 10, s.VX[2] = -10;
+    PrepareRun(s);
+    EXPECT_EQ(s.G, Real(0.00001));
+    s.VX[1] = 10.5;
+    s.G = 7;
+    EXPECT_THROW(PrepareRun(s), CalcError);
+    EXPECT_EQ(s.G, Real(7));
+}
+
+TEST(RunStart, WithoutAPeriodEverythingIsPlannedAtTimeZero)
+{
+    ExperimentState s;
+    SetConstants(s);
+    s.Vs = 20;
+    s.X[1] = 86.60254, s.Y[1] = 50, s.VX[1] = 6, s.X[2] = 50, s.VX[2] = 10;
+    PrepareRun(s);
+    ResetRunFlags(s);
+    PlanPeriods(s);
+    EXPECT_EQ(s.Tn1[50], Real(0));
+    EXPECT_EQ(s.Xn2[50], Real(50));
+    EXPECT_EQ(s.Xn1[50], Real(86.60254));
+    EXPECT_EQ(s.PeriodNo, 1);
+    EXPECT_EQ(s.WarnArmed, 1);
+}
+
+}  // namespace
+}  // namespace vexlo
