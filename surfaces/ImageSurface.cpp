@@ -215,7 +215,15 @@ void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
         scratch.right_ = right_;
         scratch.bottom_ = bottom_;
         scratch.cursor_ = cursor_;
-        paint(scratch);
+        try {
+            paint(scratch);
+        } catch (...) {
+            // What was painted before the failure stays, as if drawn directly.
+            endPainting();
+            QPainter(&image_).drawImage(0, 0, scratch.image());
+            notify();
+            throw;
+        }
         const QImage& pixels = scratch.image();
         layer.pixels_.clear();
         const int width = pixels.width();

@@ -3,6 +3,7 @@
 // picture widget and is what a saved bitmap holds.
 
 #include "DrawingSurface.h"
+#include "SurfaceLayer.h"
 
 #include <QFont>
 #include <QImage>
@@ -13,26 +14,6 @@
 #include <memory>
 
 namespace vexlo {
-
-// Pixels a layer painted, kept to be laid over the surface again.
-class SurfaceLayer {
-public:
-    bool valid() const { return valid_; }
-    void invalidate() { valid_ = false; }
-
-private:
-    friend class ImageSurface;
-    struct Pixel {
-        std::uint32_t offset;
-        QRgb colour;
-    };
-    bool valid_ = false;
-    LayerKey key_;
-    QSize size_;
-    double scale_[4] = {};
-    QPointF cursorAfter_;
-    std::vector<Pixel> pixels_;
-};
 
 class ImageSurface : public DrawingSurface {
 public:

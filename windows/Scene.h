@@ -3,7 +3,7 @@
 // geometry of the conventional period. One grid unit stands for Scale metres.
 
 #include "core/ExperimentState.h"
-#include "surfaces/DrawingSurface.h"
+#include "surfaces/SurfaceLayer.h"
 
 namespace vexlo {
 

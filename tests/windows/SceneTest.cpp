@@ -4,6 +4,7 @@
 #include "surfaces/ImageSurface.h"
 #include "tests/support/Locale.h"
 #include "tests/support/RecordingSurface.h"
+#include "tests/support/UnlayeredSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,7 @@ TEST(SceneGrid, KeptGridIsTheGridDrawnAgain)
     DrawSceneGrid(kept, layer);
     DrawSceneGrid(kept, layer);  // laid over from the layer
     EXPECT_TRUE(layer.valid());
-    // Without a layer: paint straight through a surface that never keeps one.
-    struct Straight : ImageSurface {
-        using ImageSurface::ImageSurface;
-        void drawLayer(SurfaceLayer&, const LayerKey&, const std::function<void(DrawingSurface&)>& paint) override
-        {
-            paint(*this);
-        }
-    } straight(QSize(787, 342));
+    test::UnlayeredSurface straight(QSize(787, 342));
     DrawSceneGrid(straight, none);
     EXPECT_EQ(kept.image(), straight.image());
     // The axis is black where it crosses the picture.

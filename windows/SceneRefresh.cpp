@@ -1,0 +1,143 @@
+#include "SceneRefresh.h"
+
+#include "Scene.h"
+
+namespace vexlo {
+
+namespace {
+
+// A dot marks a body: a circle of DotRadius grid units.
+void Dot(DrawingSurface& picture, Real x, Real y, Real S, Colour colour)
+{
+    picture.drawCircle(x / S, y / S, DotRadius, colour);
+}
+
+// The source has already passed the place where it emitted the start of period k.
+bool SourcePassed(const ExperimentState& s, int k) { return Real(s.SgnVX2) * s.X[2] >= Real(s.SgnVX2) * s.Xk2[k]; }
+
+void DrawFront(DrawingSurface& picture, ExperimentState& s, int p, Real S)
+{
+    if (Real(s.SgnVX2) * s.Xn2[p] > Real(s.SgnVX2) * s.X[2])
+        return;  // the source has not reached the emission point yet
+    const Real cx = s.Xn2[p] / S, cy = s.Yn2[p] / S;
+    picture.drawCircle(cx, cy, s.RadiusDrawn / S, SceneColour::PaintOver);
+    if (s.RadiusDrawn / S - 0.04 > 0)
+        picture.drawCircle(cx, cy, s.RadiusDrawn / S - 0.04, SceneColour::PaintOver);
+    s.RadiusDrawn = s.Radius;
+    picture.drawCircle(cx, cy, s.Radius / S, SceneColour::Front);
+}
+
+void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
+{
+    const Real x0 = s.Xn2[1] / S;
+    for (int k = 1; k <= (p - 1) * 2000; ++k)
+        picture.drawPoint(Real(k) * s.PeriodSpan / 2000 + x0, sin(Real(k) * s.PeriodSpan * S / 5 / 2000 / 1.592),
+                          SceneColour::Marker);
+}
+
+void DrawCurrentTexts(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
+{
+    DrawLabelPair(picture, s.Xn1[0], s.Yn1[0], S, SceneLabel("Xn1", 0, s.Xn1[0]), SceneLabel("Tn1", 0, s.Tn1[0]));
+    DrawLabelPair(picture, s.Xn2[1], s.Yn2[1], S, SceneLabel("Xn2", 1, s.Xn2[1]), SceneLabel("Tn2", 1, 0));
+    DrawLabelPair(picture, s.Xn2[p], s.Yn2[p], S, SceneLabel("Xn2", p, s.Xn2[p]), SceneLabel("Tn2", p, s.Tn2[p]));
+}
+
+void DrawText(DrawingSurface& picture, Real x, Real y, const QString& text)
+{
+    picture.setCursor(x, y);
+    picture.drawText(text);
+}
+
+void DrawNumber(DrawingSurface& picture, Real x, Real y, int number)
+{
+    picture.setCursor(x, y);
+    picture.drawNumber(number);
+}
+
+// Where the start of period k was emitted and received, and the markers that
+// count the periods along the X axis and behind the receiver.
+void DrawReceivedPeriod(DrawingSurface& picture, const ExperimentState& s, int k, Real S, bool withTexts)
+{
+    Dot(picture, s.Xn2[k], s.Yn2[k], S, SceneColour::Source);
+
+    const Real marker = s.Xn2[1] / S + s.PeriodSpan / 2 + s.PeriodSpan * Real(k - 1);
+    picture.drawCircle(marker + 0.3, 0, 0.6, SceneColour::Marker);
+    DrawNumber(picture, marker, 0.3, k);
+
+    const bool passed = SourcePassed(s, k);
+    if (passed)
+        Dot(picture, s.Xk2[k], s.Yk2[k], S, SceneColour::Source);
+    Dot(picture, s.Xn1[k], s.Yn1[k], S, SceneColour::Receiver);
+    Dot(picture, s.Xk1[k - 1], s.Yk1[k - 1], S, SceneColour::Receiver);
+    picture.drawLine(s.Xk1[k - 1] / S, s.Yk1[k - 1] / S, s.Xn2[k] / S, s.Yn2[k] / S, SceneColour::Marker);
+    picture.drawLine(s.Xn2[k + 1] / S, s.Yn2[k + 1] / S, s.Xn1[k] / S, s.Yn1[k] / S, SceneColour::Simultaneous);
+
+    const Real behind = s.Xk1[k - 1] / S - Real(s.SgnVX1) * 2.3;
+    picture.drawCircle(behind, s.Yk1[k - 1] / S - 0.5, 0.6, SceneColour::Marker);
+    DrawNumber(picture, behind - 0.3, s.Yk1[k - 1] / S - 0.2, k - 1);
+
+    if (!withTexts)
+        return;
+    DrawLabelPair(picture, s.Xn2[k], s.Yn2[k], S, SceneLabel("Xn2", k, s.Xn2[k]), SceneLabel("Tn2", k, s.Tn2[k]));
+    if (passed)
+        DrawText(picture, s.Xk2[k] / S - 0.2, s.Yk2[k] / S + 2.9, SceneLabel("Xk2", k, s.Xk2[k]));
+    DrawLabelPair(picture, s.Xn1[k], s.Yn1[k], S, SceneLabel("Xn1", k, s.Xn1[k]), SceneLabel("Tn1", k, s.Tn1[k]));
+    DrawText(picture, s.Xk1[k - 1] / S - 0.2, s.Yk1[k - 1] / S + 2.9, SceneLabel("Xk1", k - 1, s.Xk1[k - 1]));
+    DrawText(picture, s.Xk1[k - 1] / S - 0.2, s.Yk1[k - 1] / S + 3.9, SceneLabel("Tk1", k - 1, s.Tk1[k - 1]));
+}
+
+// Everything the history layer is drawn from. Reading these elements fails
+// only where drawing them would.
+LayerKey HistoryKey(const ExperimentState& s, int p, bool withSine, bool withTexts)
+{
+    LayerKey key{double(p), s.Scale.value(), s.PeriodSpan.value(), double(withSine), double(withTexts),
+                 double(s.SgnVX1), double(s.SgnVX2), s.Xn2[1].value(), s.Yn2[1].value(), s.Xn1[0].value(),
+                 s.Yn1[0].value(), s.Tn1[0].value(), s.Xn2[p].value(), s.Yn2[p].value(), s.Tn2[p].value()};
+    key.reserve(key.size() + 16 * std::size_t(std::max(p, 0)));
+    for (int k = 1; k <= p - 1; ++k)
+        for (Real v : {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)), s.Xn1[k],
+                       s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1], s.Xn2[k + 1], s.Yn2[k + 1]})
+            key.push_back(v.value());
+    return key;
+}
+
+}  // namespace
+
+void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSine, bool withTexts,
+                        SurfaceLayer& gridLayer)
+{
+    s.StepCount = 0;
+    const int p = s.PeriodNo;
+    const Real S = s.Scale;
+
+    DrawFront(picture, s, p, S);
+    DrawSceneGrid(picture, gridLayer);
+
+    // The paths of both bodies so far, and the two at time 0.
+    picture.drawLine(s.Xn1[0] / S, s.Yn1[0] / S, s.X[1] / S, s.Y[1] / S, SceneColour::Receiver);
+    picture.drawLine(s.Xn2[0] / S, s.Yn2[0] / S, s.X[2] / S, s.Y[2] / S, SceneColour::Source);
+    picture.drawLine(s.Xn2[1] / S, s.Yn2[1] / S, s.Xn1[0] / S, s.Yn1[0] / S, SceneColour::Simultaneous);
+
+    const LayerKey bodiesKey{S.value(), s.Xn1[0].value(), s.Yn1[0].value(), s.Xn2[0].value(),
+                             s.Yn2[0].value(), s.Xn2[p].value(), s.Yn2[p].value()};
+    picture.drawLayer(bodies_, bodiesKey, [&](DrawingSurface& layer) {
+        Dot(layer, s.Xn1[0], s.Yn1[0], S, SceneColour::Receiver);
+        Dot(layer, s.Xn2[0], s.Yn2[0], S, SceneColour::Source);
+        Dot(layer, s.Xn2[p], s.Yn2[p], S, SceneColour::Source);
+    });
+
+    // The source's travel in one period, in grid units.
+    if (withSine)
+        s.PeriodSpan = s.T00 * s.VX[2] / S;
+
+    picture.drawLayer(history_, HistoryKey(s, p, withSine, withTexts), [&](DrawingSurface& layer) {
+        if (withSine)
+            DrawSine(layer, s, p, S);
+        if (withTexts)
+            DrawCurrentTexts(layer, s, p, S);
+        for (int k = 1; k <= p - 1; ++k)
+            DrawReceivedPeriod(layer, s, k, S, withTexts);
+    });
+}
+
+}  // namespace vexlo

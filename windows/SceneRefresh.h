@@ -1,0 +1,25 @@
+#pragma once
+// The scene at a display refresh of a running experiment: the growing front,
+// the paths, the transmitter's sine, the texts of the current state and, for
+// every period received, where its start was emitted and received. Nothing is
+// cleared: each frame is drawn over the last one, and only the front circle of
+// the previous frame is painted over in near-white.
+
+#include "core/ExperimentState.h"
+#include "surfaces/SurfaceLayer.h"
+
+namespace vexlo {
+
+class SceneRefresh {
+public:
+    // Draws the frame and sets StepCount = 0, RadiusDrawn and, with the sine,
+    // PeriodSpan. What does not change within a period is kept in layers and
+    // laid over again; the picture is the same as drawing it all again.
+    void draw(DrawingSurface& picture, ExperimentState& s, bool withSine, bool withTexts, SurfaceLayer& gridLayer);
+
+private:
+    SurfaceLayer bodies_;   // the dots of the start positions and of the current emission point
+    SurfaceLayer history_;  // the sine, the texts, the received periods
+};
+
+}  // namespace vexlo
