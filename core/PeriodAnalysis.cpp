@@ -1,0 +1,115 @@
+#include "PeriodAnalysis.h"
+
+#include "NumberText.h"
+
+namespace vexlo {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString N(int i) { return FormatNumber(i); }
+QString F(Real v) { return FormatNumber(v); }
+// Six decimals kept, the rest cut off.
+QString R6(const ExperimentState& s, Real v) { return FormatNumber(TruncateTo(v, s.Million)); }
+// Two decimals kept, the rest cut off.
+QString R2(Real v) { return FormatNumber(TruncateTo(v, 100)); }
+
+Real CosDeg(const ExperimentState& s, Real degrees) { return cos(degrees / s.DegPerRad); }
+
+// The received frequency at the angles recorded for period k. The report
+// uses the plain two-dimensional forms: no aberration, no "+cos", no
+// wavelengths.
+Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice, int k)
+{
+    using Formula = FormulaChoice::Formula;
+    if (choice.formula != Formula::Relativity44) {
+        // (2) and (3) share the expression; they differ in the line of sight
+        // the stepping loop recorded.
+        Real v = s.v0 * (Real(1) - CosDeg(s, s.Qn1[k]) * s.V[1] / s.Vs) /
+                 (Real(1) - CosDeg(s, s.Qn2[k]) * s.V[2] / s.Vs);
+        if (choice.formula == Formula::Lorentz2 && choice.ives45)
+            v = v * s.G2 / s.G1;  // (4-5)
+        return v;
+    }
+    const Real sight = s.V12 * CosDeg(s, s.Qn12[k]) / s.Vs;
+    Real v = s.v0 * (Real(1) - sight);  // (4-4)
+    if (choice.variant41)
+        v = v / s.G;
+    // The guards leave out the cosine: they keep away from V12 = ±Vs.
+    if (choice.variant42 && abs(Real(1) - s.V12 / s.Vs) > Real(0.00001))
+        v = s.G * s.v0 / (Real(1) - sight);
+    if (choice.variant43 && abs(s.V12 / s.Vs + Real(1)) > Real(0.00001))
+        v = s.G * s.v0 / (sight + Real(1));
+    return v;
+}
+
+// Slot k of the report: 10 units below slot k - 1, slot 0 at y = 591.
+Real SlotY(Real k) { return Real(591) - Real(10) * k; }
+
+}  // namespace
+
+void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& report)
+{
+    for (int i = 1; i < s.PeriodNo; ++i) {
+        const int prev = i - 1;
+        QString text;
+        text += QStringLiteral("             обрабатываем сигналы условного периода № ") + N(i) + CrLf;
+        text += QStringLiteral(" координаты и время источника и приемника для начала и конца") + CrLf;
+        text += QStringLiteral(" Tn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tn2[i]) +
+                QStringLiteral("        Xn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xn2[i]) +
+                QStringLiteral("        Yn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yn2[i]) + CrLf;
+        // There is no array of its own for this time: it is the end of reception.
+        text += QStringLiteral(" Tk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tk1[i]) +
+                QStringLiteral("       Xk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xk2[i]) +
+                QStringLiteral("         Yk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yk2[i]) + CrLf;
+        text += QStringLiteral(" Tk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Tk1[prev]) +
+                QStringLiteral("        Xk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Xk1[prev]) +
+                QStringLiteral("        Yk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Yk1[prev]) + CrLf;
+        text += QStringLiteral(" Tk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tk1[i]) +
+                QStringLiteral("        Xk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xk1[i]) +
+                QStringLiteral("        Yk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yk1[i]) + CrLf;
+        text += CrLf;
+        text += QStringLiteral(" угол луча зрения в начале приема условного периода = ") + F(s.An[i]) + CrLf;
+        text += QStringLiteral(" отклонение скорости приемника Qn1(") + N(i) + QStringLiteral(") = ") + F(s.Qn1[i]) + CrLf;
+        text += QStringLiteral(" отклонение скорости источника  Qn2(") + N(i) + QStringLiteral(") = ") + F(s.Qn2[i]) +
+                CrLf;
+        text += CrLf;
+        text += QStringLiteral(" наблюдаемый условный период на приемнике и реальная частота ") + CrLf;
+
+        s.dT[i] = s.Tk1[i] - s.Tk1[prev];
+        text += QStringLiteral(" dT= Tk1(") + N(i) + QStringLiteral(") - Tk1(") + N(prev) + QStringLiteral(") = ") +
+                F(s.dT[i]) + CrLf;
+        text += QStringLiteral(" v(") + N(i) + QStringLiteral(") = Nv0/dT= ") + F(s.Nv0 / s.dT[i]) + CrLf;
+
+        // At the start of the period the angles of period i, at its end those
+        // of period i + 1; a period gets its three values together or none.
+        const Real atStart = TheoreticalFrequency(s, choice, i);
+        const Real atEnd = TheoreticalFrequency(s, choice, i + 1);
+        const Real mean = (atStart + atEnd) / Real(2);
+        s.v1n[i] = atStart;
+        s.v1k[i] = atEnd;
+        s.v1[i] = mean;
+
+        text += CrLf;
+        text += QStringLiteral(" расчетная реальная частота принимаемого сигнала  ") + CrLf;
+        text += QStringLiteral(" частота в начале условного периода v1n(") + N(i) + QStringLiteral(") = ") +
+                F(s.v1n[i]) + CrLf;
+        text += QStringLiteral(" частота в конце условного периода   v1k(") + N(i) + QStringLiteral(") = ") +
+                F(s.v1k[i]) + CrLf;
+        text += QStringLiteral("                        v1(") + N(i) +
+                QStringLiteral(") = (v1n(i) + v1k(i)) / 2  = ") + F(s.v1[i]) + CrLf;
+        text += CrLf;
+
+        report.PrintToReport(SlotY(prev), text);
+    }
+
+    QString table = QStringLiteral("№ периода      угол       наблюдаемая частота     расчетная частота ") + CrLf;
+    for (int i = 1; i < s.PeriodNo; ++i) {
+        table += QStringLiteral("   ") + N(i) + QStringLiteral("         ") + R2(s.An[i]) +
+                 QStringLiteral("         ") + F(s.Nv0 / s.dT[i]) + QStringLiteral("        ") + F(s.v1[i]) + CrLf;
+    }
+    report.PrintToReport(SlotY(Real(s.PeriodNo) - Real(1)), table);
+}
+
+}  // namespace vexlo

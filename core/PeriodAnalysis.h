@@ -1,0 +1,23 @@
+#pragma once
+// The comparison the experiment exists for: for every completed conventional
+// period, the period and frequency observed at the receiver against the
+// frequency the chosen formula gives at the recorded angles.
+
+#include "ExperimentState.h"
+#include "FormulaChoice.h"
+#include "Report.h"
+
+#include <QString>
+
+namespace vexlo {
+
+// Shown by the main window (title "Vexlo4") when the analysis fails.
+inline const QString ReportFailureMessage = QStringLiteral("Ошибка в отчете ");
+
+// For periods 1 .. PeriodNo - 1: stores dT, v1n, v1k and v1, prints one block
+// per period at y = 591, 581, ... and then the summary table in the next slot.
+// A failure (two equal reception times, an index beyond 100, overflow) throws
+// CalcError at once: the blocks printed and the values stored before it stay.
+void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& report);
+
+}  // namespace vexlo
