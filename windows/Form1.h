@@ -55,6 +55,9 @@ public:
     void Command9_Click();
     void Command16_Click();
 
+    // --- report window (Form1Report.cpp) ---
+    void Check5_Click();
+
     // The formula the formula controls choose at this moment.
     FormulaChoice formulaChoice() const;
 
@@ -65,6 +68,7 @@ public:
 private:
     void buildControls();
     void wireHandlers();
+    void wireReportHandlers();  // Form1Report.cpp
 
     // Reads the unit option and the positions and speeds of both bodies, in
     // the order a run reads them, each times the unit factor.

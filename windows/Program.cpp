@@ -1,17 +1,20 @@
 #include "Program.h"
 
 #include "Form1.h"
+#include "Form4.h"
 
 namespace vexlo {
 
 Program::Program(Dialogs& dialogs) : dialogs_(dialogs) { form1_ = std::make_unique<Form1>(*this); }
 
-Program::~Program() = default;
+Program::~Program() { deleteReportWindows(); }
 
 ProgramWindow* Program::window(const QString& name)
 {
     if (name == QLatin1String("Form1"))
         return form1_.get();
+    if (name == QLatin1String("Form4"))
+        return form4_.data();
     return nullptr;
 }
 
@@ -34,8 +37,5 @@ void Program::closeAllWindows()
 namespace vexlo {
 
 void Program::flushDisplay() { form1_->flushDisplay(); }
-
-// The report window arrives with the experiment.
-std::vector<ReportPrint> Program::reportPrints() const { return {}; }
 
 }  // namespace vexlo

@@ -10,16 +10,18 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 namespace vexlo {
 
 class Form1;
+class Form4;
 class ProgramWindow;
 
-class Program {
+class Program : public Report {
 public:
     explicit Program(Dialogs& dialogs);
-    ~Program();
+    ~Program() override;
 
     ExperimentState& state() { return state_; }
     Dialogs& dialogs() { return dialogs_; }
@@ -44,10 +46,27 @@ public:
     // empty while the report window does not exist.
     std::vector<ReportPrint> reportPrints() const;
 
+    // --- report window (ProgramReport.cpp) ---
+    // Printing or clearing creates the report window, hidden, when it does
+    // not exist.
+    void ClearReport() override;
+    void PrintToReport(Real y, const QString& text) override;
+    // Shows the report window, creating it first when it does not exist.
+    void showReport();
+    // Destroys the report window and everything printed on it.
+    void destroyReport();
+
 private:
     ExperimentState state_;
     Dialogs& dialogs_;
     std::unique_ptr<Form1> form1_;
+
+    // --- report window (ProgramReport.cpp) ---
+    Form4& reportWindow();
+    void deleteReportWindows();
+    QPointer<Form4> form4_;
+    // Closed report windows on their way to deletion.
+    std::vector<QPointer<Form4>> closedReports_;
 };
 
 }  // namespace vexlo

@@ -1,0 +1,59 @@
+#pragma once
+// The report surface: a page of text that the report window scrolls. It keeps
+// every print since it was last cleared (y and text) and paints the visible
+// part from that record, print by print in order, so that text drawn over
+// text shows as it would on a kept image.
+
+#include "ReportPage.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <vector>
+
+namespace vexlo {
+
+class ReportView : public QWidget {
+    Q_OBJECT
+public:
+    // At least `minWidth` wide and the page high, growing with what is printed.
+    ReportView(QWidget* parent, int minWidth);
+
+    void clear();
+    // The text from x = 0 at y; each CR LF starts a new line one line lower.
+    // Throws CalcError, recording nothing, when y is too large to place.
+    void print(Real y, const QString& text);
+
+    const std::vector<ReportPrint>& prints() const { return prints_; }
+    // The report as it reads from top to bottom (see ReportText).
+    QString text() const;
+
+    int lineSpacing() const { return lineSpacing_; }
+    // The page, extended down to the lowest printed line and across to the
+    // widest; the widget always has this size.
+    QSize contentSize() const { return size(); }
+
+signals:
+    void contentResized(QSize size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Placed {
+        int row;  // pixel row of the first line's top
+        QStringList lines;
+    };
+    void fitContent();
+
+    std::vector<ReportPrint> prints_;
+    std::vector<Placed> placed_;
+    int minWidth_;
+    int widestLine_ = 0;
+    int lowestBottom_ = 0;
+    QFont font_;
+    int lineSpacing_ = 0;
+    int ascent_ = 0;
+};
+
+}  // namespace vexlo

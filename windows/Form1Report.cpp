@@ -1,0 +1,22 @@
+#include "Form1.h"
+
+#include "Program.h"
+
+namespace vexlo {
+
+void Form1::wireReportHandlers()
+{
+    connect(Check5, &QCheckBox::toggled, this, [this] { Check5_Click(); });
+}
+
+// "+Создать отчет": ticked shows the report with all printed so far; cleared
+// throws the report away.
+void Form1::Check5_Click()
+{
+    if (Check5->isChecked())
+        program_.showReport();
+    else
+        program_.destroyReport();
+}
+
+}  // namespace vexlo

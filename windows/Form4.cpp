@@ -1,0 +1,153 @@
+#include "Form4.h"
+
+#include "Dialogs.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexlo {
+
+namespace {
+
+// A row below the surface: the horizontal scroll bar and the two buttons.
+constexpr int BarTop = 8100, BarHeight = 255;
+constexpr int ButtonWidth = 1125;
+
+QString ChooseSaveFileByDialog(QWidget* parent)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить отчет"),
+                                        QStringLiteral("Отчет Vexlo4.txt"),
+                                        QStringLiteral("Текст (*.txt);;Все файлы (*)"));
+}
+
+bool WriteUtf8(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+Form4::Form4(Dialogs& dialogs)
+    : ProgramWindow(QStringLiteral("Form4"), QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, 8385)),
+      chooseSaveFile(ChooseSaveFileByDialog), dialogs_(dialogs)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    picBox = new QFrame(this);
+    picBox->setObjectName(QStringLiteral("picBox"));
+    picBox->setGeometry(PxRect(0, 0, 5595, 8355));
+
+    // The surface is a tenth wider than its frame, and reaches under the
+    // scroll bars, which lie above it.
+    picMain = new ReportView(picBox, int(std::lround(1.1 * picBox->width())));
+    picMain->move(0, 0);
+
+    vsbScroll = new QScrollBar(Qt::Vertical, picBox);
+    vsbScroll->setObjectName(QStringLiteral("vsbScroll"));
+    vsbScroll->setGeometry(PxRect(5370, 0, 210, BarTop));
+
+    hsbScroll = new QScrollBar(Qt::Horizontal, picBox);
+    hsbScroll->setObjectName(QStringLiteral("hsbScroll"));
+    hsbScroll->setGeometry(PxRect(0, BarTop, 5595 - 2 * ButtonWidth, BarHeight));
+
+    cmdCopy = new QPushButton(QStringLiteral("Копировать"), picBox);
+    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
+    cmdCopy->setGeometry(PxRect(5595 - 2 * ButtonWidth, BarTop, ButtonWidth, BarHeight));
+    cmdCopy->setToolTip(QStringLiteral("Копировать текст отчета (Ctrl+C)"));
+
+    cmdSave = new QPushButton(QStringLiteral("Сохранить…"), picBox);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setGeometry(PxRect(5595 - ButtonWidth, BarTop, ButtonWidth, BarHeight));
+    cmdSave->setToolTip(QStringLiteral("Сохранить текст отчета в файл (Ctrl+S)"));
+
+    for (QWidget* above : {static_cast<QWidget*>(vsbScroll), static_cast<QWidget*>(hsbScroll),
+                           static_cast<QWidget*>(cmdCopy), static_cast<QWidget*>(cmdSave)})
+        above->raise();
+
+    fitScrollBars();
+
+    // The surface follows the thumb on every change and while it is dragged.
+    connect(vsbScroll, &QScrollBar::valueChanged, this, &Form4::vsbScroll_Change);
+    connect(vsbScroll, &QScrollBar::sliderMoved, this, &Form4::vsbScroll_Change);
+    connect(hsbScroll, &QScrollBar::valueChanged, this, &Form4::hsbScroll_Change);
+    connect(hsbScroll, &QScrollBar::sliderMoved, this, &Form4::hsbScroll_Change);
+    picMain->installEventFilter(this);
+    connect(picMain, &ReportView::contentResized, this, &Form4::fitScrollBars);
+    connect(cmdCopy, &QPushButton::clicked, this, &Form4::cmdCopy_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &Form4::cmdSave_Click);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &Form4::cmdCopy_Click);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &Form4::cmdSave_Click);
+}
+
+Form4::~Form4() = default;
+
+QRect Form4::visibleArea() const { return QRect(0, 0, vsbScroll->x(), hsbScroll->y()); }
+
+// The scroll bars reach the whole surface: its bottom and its right edge can
+// be brought to the edges of the visible area.
+void Form4::fitScrollBars()
+{
+    const QRect area = visibleArea();
+    const QSize content = picMain->contentSize();
+    vsbScroll->setRange(0, std::max(0, content.height() - area.height()));
+    vsbScroll->setSingleStep(picMain->lineSpacing());
+    vsbScroll->setPageStep(std::max(1, area.height() - picMain->lineSpacing()));
+    hsbScroll->setRange(0, std::max(0, content.width() - area.width()));
+    hsbScroll->setSingleStep(picMain->lineSpacing());
+    hsbScroll->setPageStep(std::max(1, area.width() - picMain->lineSpacing()));
+}
+
+void Form4::vsbScroll_Change() { picMain->move(picMain->x(), -vsbScroll->value()); }
+
+void Form4::hsbScroll_Change() { picMain->move(-hsbScroll->value(), picMain->y()); }
+
+void Form4::cmdCopy_Click() { QGuiApplication::clipboard()->setText(picMain->text()); }
+
+void Form4::cmdSave_Click()
+{
+    // The window may be destroyed while its file dialog is open.
+    const QPointer<Form4> self(this);
+    const QString path = chooseSaveFile ? chooseSaveFile(this) : QString();
+    if (!self || path.isEmpty())
+        return;
+    if (!WriteUtf8(path, picMain->text()))
+        dialogs_.message(QStringLiteral("Vexlo4"), QStringLiteral("Ошибка сохранения"));
+}
+
+void Form4::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    ProgramWindow::closeEvent(event);
+}
+
+// The wheel over the report scrolls it; a sideways wheel or tilt scrolls
+// across. A forwarded wheel event goes no further than the scroll bar.
+bool Form4::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picMain && event->type() == QEvent::Wheel) {
+        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+        QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? hsbScroll : vsbScroll;
+        QCoreApplication::sendEvent(bar, event);
+        return true;
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+}  // namespace vexlo
