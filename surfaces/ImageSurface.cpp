@@ -9,10 +9,7 @@ namespace vexlo {
 
 namespace {
 
-QColor ToQColor(Colour c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
+QRgb ToQRgb(Colour c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 // Keeps far-away coordinates within what the rasteriser takes; the part of a
 // line that shows is unchanged, since the segment is cut, not its ends moved.
@@ -41,6 +38,21 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& box)
     b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
     return true;
 }
+
+// The pixels of a 32-bit image (whose rows have no padding), set one by one.
+struct Pixels {
+    explicit Pixels(QImage& image)
+        : bits(reinterpret_cast<QRgb*>(image.bits())), width(image.width()), height(image.height())
+    {
+    }
+    void plot(int x, int y, QRgb colour) const
+    {
+        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height))
+            bits[std::size_t(y) * std::size_t(width) + std::size_t(x)] = colour;
+    }
+    QRgb* bits;
+    int width, height;
+};
 
 QPoint Rounded(QPointF p) { return QPoint(int(std::floor(p.x() + 0.5)), int(std::floor(p.y() + 0.5))); }
 
@@ -133,16 +145,37 @@ void ImageSurface::clear()
     notify();
 }
 
+// Lines, circles and points are set pixel by pixel: one pixel wide, no
+// smoothing, and far cheaper than a painter for the many small shapes of an
+// animation frame.
 void ImageSurface::drawLine(Real x1, Real y1, Real x2, Real y2, Colour colour)
 {
     QPointF a = toPixel(ToSingle(x1), ToSingle(y1));
     QPointF b = toPixel(ToSingle(x2), ToSingle(y2));
-    const QRectF reach(-2.0 * image_.width(), -2.0 * image_.height(), 5.0 * image_.width(),
-                       5.0 * image_.height());
-    if (ClipSegment(a, b, reach)) {
-        QPainter& p = painter();
-        p.setPen(QPen(ToQColor(colour), 0));
-        p.drawLine(Rounded(a), Rounded(b));
+    const QRectF inside(-0.5, -0.5, image_.width(), image_.height());
+    if (ClipSegment(a, b, inside)) {
+        const Pixels pixels(image_);
+        const QRgb c = ToQRgb(colour);
+        // Bresenham from end to end, both ends included.
+        const QPoint from = Rounded(a), to = Rounded(b);
+        int x = from.x(), y = from.y();
+        const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
+        const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+        int err = dx + dy;
+        while (true) {
+            pixels.plot(x, y, c);
+            if (x == to.x() && y == to.y())
+                break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
     }
     notify();
 }
@@ -151,13 +184,34 @@ void ImageSurface::drawCircle(Real x, Real y, Real r, Colour colour)
 {
     const QPointF centre = toPixel(ToSingle(x), ToSingle(y));
     const double radius = std::fabs(double(ToSingle(r))) * image_.width() / std::fabs(double(right_) - left_);
-    const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    if (bounds.intersects(QRectF(-1, -1, image_.width() + 2, image_.height() + 2)) &&
-        radius < 1e6) {
-        QPainter& p = painter();
-        p.setPen(QPen(ToQColor(colour), 0));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(Rounded(centre)), radius, radius);
+    const bool reaches = centre.x() + radius > -1 && centre.x() - radius < image_.width() + 1 &&
+                         centre.y() + radius > -1 && centre.y() - radius < image_.height() + 1;
+    // A circle wider than the picture many times over crosses it as a line would;
+    // such radii only arise from degenerate scales and are left undrawn.
+    if (reaches && radius < 1e6) {
+        const Pixels pixels(image_);
+        const QRgb c = ToQRgb(colour);
+        const QPoint m = Rounded(centre);
+        const int R = int(std::floor(radius + 0.5));
+        // The midpoint circle, eight octants at a time.
+        int px = R, py = 0, err = 1 - R;
+        while (px >= py) {
+            pixels.plot(m.x() + px, m.y() + py, c);
+            pixels.plot(m.x() - px, m.y() + py, c);
+            pixels.plot(m.x() + px, m.y() - py, c);
+            pixels.plot(m.x() - px, m.y() - py, c);
+            pixels.plot(m.x() + py, m.y() + px, c);
+            pixels.plot(m.x() - py, m.y() + px, c);
+            pixels.plot(m.x() + py, m.y() - px, c);
+            pixels.plot(m.x() - py, m.y() - px, c);
+            ++py;
+            if (err < 0) {
+                err += 2 * py + 1;
+            } else {
+                --px;
+                err += 2 * (py - px) + 1;
+            }
+        }
     }
     notify();
 }
@@ -166,12 +220,9 @@ void ImageSurface::drawPoint(Real x, Real y, Colour colour)
 {
     const QPointF at = toPixel(ToSingle(x), ToSingle(y));
     if (at.x() > -1 && at.y() > -1 && at.x() < image_.width() + 1 && at.y() < image_.height() + 1) {
+        const Pixels pixels(image_);
         const QPoint px = Rounded(at);
-        if (image_.rect().contains(px)) {
-            // Straight into the pixels: a sweep draws thousands of points.
-            QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(px.y()));
-            line[px.x()] = ToQColor(colour).rgba();
-        }
+        pixels.plot(px.x(), px.y(), ToQRgb(colour));
     }
     notify();
 }
@@ -231,7 +282,7 @@ void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
             const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
             for (int col = 0; col < width; ++col)
                 if (qAlpha(line[col]) != 0)
-                    layer.pixels_.push_back({std::uint32_t(row * width + col), line[col]});
+                    layer.pixels_.push_back({std::uint32_t(row * width + col), line[col] | 0xFF000000u});
         }
         layer.key_ = key;
         layer.size_ = image_.size();
@@ -242,13 +293,10 @@ void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
     endPainting();
     // Every pixel of the layer is opaque (no smoothing anywhere), so laying it
     // over is writing its pixels.
+    // 32-bit rows have no padding: an offset counts pixels from the first.
     QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
-    const int stride = int(image_.bytesPerLine() / 4);
-    const int width = image_.width();
-    for (const SurfaceLayer::Pixel& px : layer.pixels_) {
-        const int row = int(px.offset) / width, col = int(px.offset) % width;
-        bits[row * stride + col] = px.colour | 0xFF000000u;
-    }
+    for (const SurfaceLayer::Pixel& px : layer.pixels_)
+        bits[px.offset] = px.colour;
     cursor_ = layer.cursorAfter_;
     notify();
 }

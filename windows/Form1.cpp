@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "ExperimentHost.h"
 #include "Program.h"
 
 #include "core/NumberText.h"
@@ -84,6 +85,7 @@ Form1::Form1(Program& program)
       program_(program), s(program.state()), dialogs_(program.dialogs())
 {
     buildControls();
+    run_ = std::make_unique<ExperimentHost>(*this, program, gridLayer_);
     wireHandlers();
     Form_Load();
 }
@@ -204,6 +206,7 @@ void Form1::wireHandlers()
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
     connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
     wireReportHandlers();
+    wireExperimentHandlers();
 }
 
 FormulaChoice Form1::formulaChoice() const
@@ -225,8 +228,7 @@ FormulaChoice Form1::formulaChoice() const
     return f;
 }
 
-// Nothing is held back while no experiment runs.
-void Form1::flushDisplay() {}
+void Form1::flushDisplay() { run_->present(); }
 
 void Form1::Command8_Click() { program_.openHelp(); }
 

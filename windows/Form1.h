@@ -16,6 +16,7 @@
 
 namespace vexlo {
 
+class ExperimentHost;
 class Program;
 class PictureBox;
 struct ExperimentState;
@@ -50,6 +51,15 @@ public:
     void Command11_Click();
     void Command13_Click();
 
+    // --- the experiment (Form1Experiment.cpp) ---
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    // The end of every run: the period analysis, when a report is requested.
+    void reportStep();
+    bool experimentRunning() const { return running_; }
+
     // --- shell (Form1.cpp) ---
     void Command8_Click();
     void Command9_Click();
@@ -65,10 +75,16 @@ public:
     // since the screen last showed it.
     void flushDisplay();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void wireHandlers();
     void wireReportHandlers();  // Form1Report.cpp
+    void wireExperimentHandlers();
+    // Runs the stepping loop with the buttons that start one disabled.
+    void runExperiment();
 
     // Reads the unit option and the positions and speeds of both bodies, in
     // the order a run reads them, each times the unit factor.
@@ -78,6 +94,8 @@ private:
     ExperimentState& s;
     Dialogs& dialogs_;
     SurfaceLayer gridLayer_;
+    std::unique_ptr<ExperimentHost> run_;
+    bool running_ = false;
 };
 
 }  // namespace vexlo

@@ -1,0 +1,170 @@
+// What a user waits for in an experiment: a step of the stepping loop with
+// its yield, a display refresh early and late in a run, and the whole
+// default run. Run: build/bench/vexlo4-bench (offscreen, no display needed).
+
+#include "core/ConventionalPeriod.h"
+#include "core/ExperimentRun.h"
+#include "core/ExperimentStart.h"
+#include "surfaces/ImageSurface.h"
+#include "windows/AppLook.h"
+#include "windows/Dialogs.h"
+#include "windows/EventYield.h"
+#include "windows/Form1.h"
+#include "windows/Program.h"
+#include "windows/Scene.h"
+#include "windows/SceneRefresh.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace vexlo {
+namespace {
+
+// The main window after "Задать T00, с", report on, questions answered Yes.
+struct Session {
+    RecordedDialogs dialogs;
+    Program program{dialogs};
+    Form1& f = program.form1();
+
+    explicit Session(bool report)
+    {
+        program.start();
+        dialogs.queueAnswers(Dialogs::Yes, 1000);
+        f.Check5->setChecked(report);
+        f.Command13->click();
+    }
+    ~Session() { SetYieldHook({}); }
+};
+
+void StepWithYield(benchmark::State& state)
+{
+    Session session(false);
+    session.f.Text10->setText(QStringLiteral("0"));  // no refresh: the step alone
+    for (auto _ : state) {
+        long steps = 0;
+        const long wanted = state.range(0);
+        SetYieldHook([&] {
+            if (++steps >= wanted)
+                session.program.state().StopFlag = 1;
+        });
+        QElapsedTimer timer;
+        timer.start();
+        session.f.Command1->click();
+        state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
+        state.counters["ns/step"] = double(timer.nsecsElapsed()) / double(steps);
+    }
+}
+BENCHMARK(StepWithYield)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A state in the middle of period `p` of the design-time run.
+ExperimentState StateAtPeriod(int p)
+{
+    struct Quiet : RunHost {
+        ExperimentState* s;
+        int until;
+        bool autoMode() override { return true; }
+        bool retardedLineOfSight() override { return false; }
+        void showDistance(Real) override {}
+        void showPeriod(int) override {}
+        void refresh() override { s->StepCount = 0; }
+        int ask(const QString&, const QString&) override { return AnswerYes; }
+        void message(const QString&, const QString&) override {}
+        bool yield() override
+        {
+            if (s->PeriodNo >= until && s->Radius > s->R / 2)
+                s->StopFlag = 1;
+            return true;
+        }
+        void reportStep() override {}
+    };
+    ExperimentState s;
+    SetConstants(s);
+    s.Vs = 20, s.Scale = 5, s.dt = 0.001, s.NC0 = 20, s.T00 = 5;
+    s.X[1] = 86.60254, s.Y[1] = 50, s.VX[1] = 6, s.X[2] = 50, s.VX[2] = 10;
+    PlaceSourceAtTimeZero(s);
+    RecordFirstPeriod(s);
+    CountTransmitterPeriods(s);
+    s.X[1] = 86.60254, s.Y[1] = 50, s.X[2] = 50, s.Y[2] = 0;
+    PrepareRun(s);
+    ResetRunFlags(s);
+    PlanPeriods(s);
+    Quiet host;
+    host.s = &s;
+    host.until = p;
+    RunExperimentLoop(s, host);
+    s.StopFlag = 0;
+    return s;
+}
+
+void RefreshAtPeriod(benchmark::State& state)
+{
+    ExperimentState s = StateAtPeriod(int(state.range(0)));
+    ImageSurface picture(QSize(783, 338));
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    scene.draw(picture, s, true, true, grid);  // the layers of this period
+    const Real start = s.Radius;
+    int frame = 0;
+    for (auto _ : state) {
+        // The front grows by NC0 steps between refreshes, over a real front's range.
+        s.Radius = start + Real(frame++ % 100) * 0.4;
+        scene.draw(picture, s, true, true, grid);
+    }
+}
+BENCHMARK(RefreshAtPeriod)->Arg(1)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+void DefaultRun(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Session session(true);
+        QElapsedTimer timer;
+        timer.start();
+        session.f.Command1->click();  // to its end near period 100
+        state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
+        state.counters["periods"] = session.program.state().PeriodNo;
+    }
+}
+BENCHMARK(DefaultRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace vexlo
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vexlo::SetUpAppLook(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+namespace vexlo {
+namespace {
+void GridLayer(benchmark::State& state)
+{
+    ImageSurface picture(QSize(783, 338));
+    SurfaceLayer grid;
+    DrawSceneGrid(picture, grid);
+    for (auto _ : state)
+        DrawSceneGrid(picture, grid);
+}
+BENCHMARK(GridLayer)->Unit(benchmark::kMicrosecond);
+
+void FrontCircles(benchmark::State& state)
+{
+    ImageSurface picture(QSize(783, 338));
+    picture.setUserScale(-1, 14, 40, -4);
+    for (auto _ : state) {
+        picture.drawCircle(10, 5, 9.96, RgbColor(250, 250, 250));
+        picture.drawCircle(10, 5, 9.92, RgbColor(250, 250, 250));
+        picture.drawCircle(10, 5, 10, RgbColor(255, 0, 0));
+    }
+}
+BENCHMARK(FrontCircles)->Unit(benchmark::kMicrosecond);
+}  // namespace
+}  // namespace vexlo

@@ -1,0 +1,87 @@
+#include "ExperimentHost.h"
+
+#include "EventYield.h"
+#include "Form1.h"
+#include "Program.h"
+
+#include "surfaces/PictureBox.h"
+
+namespace vexlo {
+
+namespace {
+// About the refresh interval of a screen.
+constexpr int PresentEveryMs = 16;
+}  // namespace
+
+ExperimentHost::ExperimentHost(Form1& form, Program& program, SurfaceLayer& gridLayer)
+    : form_(form), program_(program), gridLayer_(gridLayer)
+{
+    slotR_ = texts_.add(form.Text11);
+    slotX1_ = texts_.add(form.Text13);
+    slotX2_ = texts_.add(form.Text14);
+    slotY1_ = texts_.add(form.Text15);
+    slotY2_ = texts_.add(form.Text16);
+    slotT_ = texts_.add(form.Text17);
+    slotPeriod_ = texts_.add(form.Text20);
+    sincePresent_.start();
+}
+
+void ExperimentHost::setRunning(bool running)
+{
+    texts_.setDeferring(running);
+    form_.Picture1->setDeferredUpdates(running);
+    sincePresent_.restart();
+}
+
+void ExperimentHost::present()
+{
+    texts_.present();
+    form_.Picture1->present();
+    sincePresent_.restart();
+}
+
+bool ExperimentHost::autoMode() { return form_.Check1->isChecked(); }
+
+bool ExperimentHost::retardedLineOfSight() { return form_.Option2->isChecked(); }
+
+void ExperimentHost::showDistance(Real R) { texts_.show(slotR_, R); }
+
+void ExperimentHost::showPeriod(int periodNo) { texts_.showWhole(slotPeriod_, periodNo); }
+
+void ExperimentHost::refresh()
+{
+    ExperimentState& s = program_.state();
+    texts_.show(slotX1_, s.X[1]);
+    texts_.show(slotY1_, s.Y[1]);
+    texts_.show(slotX2_, s.X[2]);
+    texts_.show(slotY2_, s.Y[2]);
+    texts_.show(slotT_, s.Tcur);
+    scene_.draw(form_.Picture1->surface(), s, form_.Check4->isChecked(), form_.Check9->isChecked(), gridLayer_);
+}
+
+int ExperimentHost::ask(const QString& title, const QString& text)
+{
+    present();  // the question is about what the user sees
+    return program_.dialogs().ask(title, text);
+}
+
+void ExperimentHost::message(const QString& title, const QString& text)
+{
+    present();
+    program_.dialogs().message(title, text);
+}
+
+bool ExperimentHost::yield()
+{
+    if (sincePresent_.hasExpired(PresentEveryMs))
+        present();
+    return YieldToWindows();
+}
+
+void ExperimentHost::reportStep()
+{
+    present();
+    form_.reportStep();
+}
+
+}  // namespace vexlo

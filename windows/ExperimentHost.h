@@ -1,0 +1,47 @@
+#pragma once
+// The main window's side of a running experiment: the controls the stepping
+// loop reads, the boxes and the picture it shows, its questions and its yield.
+
+#include "DeferredTexts.h"
+#include "SceneRefresh.h"
+
+#include "core/ExperimentRun.h"
+
+#include <QElapsedTimer>
+
+namespace vexlo {
+
+class Form1;
+class Program;
+
+class ExperimentHost : public RunHost {
+public:
+    ExperimentHost(Form1& form, Program& program, SurfaceLayer& gridLayer);
+
+    // While running, the boxes and the picture are shown at the pace of the
+    // screen rather than at every step.
+    void setRunning(bool running);
+    // Shows on the screen what is held back.
+    void present();
+
+    bool autoMode() override;
+    bool retardedLineOfSight() override;
+    void showDistance(Real R) override;
+    void showPeriod(int periodNo) override;
+    void refresh() override;
+    int ask(const QString& title, const QString& text) override;
+    void message(const QString& title, const QString& text) override;
+    bool yield() override;
+    void reportStep() override;
+
+private:
+    Form1& form_;
+    Program& program_;
+    SurfaceLayer& gridLayer_;
+    SceneRefresh scene_;
+    DeferredTexts texts_;
+    int slotR_, slotX1_, slotX2_, slotY1_, slotY2_, slotT_, slotPeriod_;
+    QElapsedTimer sincePresent_;
+};
+
+}  // namespace vexlo

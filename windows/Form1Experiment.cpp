@@ -1,0 +1,109 @@
+// The computational experiment: starting a run, the run control and the
+// report at the end of every run.
+
+#include "Form1.h"
+
+#include "ExperimentHost.h"
+#include "HandlerStages.h"
+#include "Program.h"
+
+#include "core/ExperimentRun.h"
+#include "core/ExperimentStart.h"
+#include "core/PeriodAnalysis.h"
+#include "core/ReportLegend.h"
+
+#include <QCloseEvent>
+
+namespace vexlo {
+
+namespace {
+const QString Vexlo4 = QStringLiteral("Vexlo4");
+}
+
+void Form1::wireExperimentHandlers()
+{
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+}
+
+// "Начать эксперимент": both bodies back to time 0, the periods planned, and the run.
+void Form1::Command1_Click()
+{
+    const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
+        readUnitsAndBodies();
+        s.Vs = ParseNumber(Text12->text()) * s.UnitFactor;
+        s.Scale = ParseNumber(Text19->text()) * s.UnitFactor;
+        s.dt = ParseNumber(Text9->text());
+        s.NC0 = ParseWholeNumber(Text10->text());
+    });
+    if (!read)
+        return;
+
+    const bool prepared = ComputingStage(dialogs_, Vexlo4, QStringLiteral("Ошибка решения"), [&] {
+        PrepareRun(s);
+        if (Check5->isChecked())
+            PrintReportLegend(s, program_);
+        ResetRunFlags(s);
+        Text20->setText(FormatNumber(s.PeriodNo));
+        PlanPeriods(s);
+    });
+    if (prepared)
+        runExperiment();
+}
+
+// "Остановить": the run ends at the end of its current step.
+void Form1::Command2_Click() { s.StopFlag = 1; }
+
+// "Продолжить"
+void Form1::Command3_Click()
+{
+    if (!ReadingStage(dialogs_, Vexlo4, [&] { s.NC0 = ParseWholeNumber(Text10->text()); }))
+        return;
+    s.StopFlag = 0;
+    runExperiment();
+}
+
+// "Сделать NC0 шагов": with the stop flag set the loop makes one step, then the report.
+void Form1::Command4_Click()
+{
+    if (!ReadingStage(dialogs_, Vexlo4, [&] { s.NC0 = ParseWholeNumber(Text10->text()); }))
+        return;
+    s.StopFlag = 1;
+    runExperiment();
+}
+
+void Form1::runExperiment()
+{
+    // One run at a time: the shared state belongs to it until it stops.
+    running_ = true;
+    for (QPushButton* start : {Command1, Command3, Command4})
+        start->setEnabled(false);
+    run_->setRunning(true);
+
+    RunExperimentLoop(s, *run_);
+
+    run_->setRunning(false);
+    for (QPushButton* start : {Command1, Command3, Command4})
+        start->setEnabled(true);
+    running_ = false;
+}
+
+void Form1::reportStep()
+{
+    if (!Check5->isChecked())
+        return;
+    ComputingStage(dialogs_, Vexlo4, ReportFailureMessage, [&] { AnalysePeriods(s, formulaChoice(), program_); });
+}
+
+// A run does not go on with its window closed: it stops at the end of its step
+// (with no window left at all, the loop's yield ends it).
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (running_)
+        s.StopFlag = 1;
+    ProgramWindow::closeEvent(event);
+}
+
+}  // namespace vexlo
