@@ -203,6 +203,7 @@ void Form1::wireHandlers()
     connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
     connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
+    wireFormulaHandlers();
 }
 
 FormulaChoice Form1::formulaChoice() const
