@@ -207,6 +207,7 @@ void Form1::wireHandlers()
     connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
     wireReportHandlers();
     wireExperimentHandlers();
+    wireFormulaHandlers();
 }
 
 FormulaChoice Form1::formulaChoice() const

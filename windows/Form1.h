@@ -60,6 +60,18 @@ public:
     void reportStep();
     bool experimentRunning() const { return running_; }
 
+    // --- formulas and single values (Form1Formulas.cpp) ---
+    void Check2_Click();
+    void Check3_Click();
+    void Check6_Click();
+    void Command18_Click();
+    void Command17_Click();
+    void Command19_Click();
+    // Evaluates the chosen formula in the shared state and shows the ratio in
+    // Text26 and the shift in Text23; false, after the speed message, when a
+    // speed is not below the signal speed. Numerical failures reach the caller.
+    bool evaluateFormula();
+
     // --- shell (Form1.cpp) ---
     void Command8_Click();
     void Command9_Click();
@@ -85,6 +97,12 @@ private:
     void wireExperimentHandlers();
     // Runs the stepping loop with the buttons that start one disabled.
     void runExperiment();
+
+    // --- formulas and single values (Form1Formulas.cpp) ---
+    void wireFormulaHandlers();
+    // Clears the other two of the special-relativity variants (4-1) to (4-3).
+    void keepOnlyVariant(QCheckBox* kept);
+    bool clearingVariants_ = false;
 
     // Reads the unit option and the positions and speeds of both bodies, in
     // the order a run reads them, each times the unit factor.

@@ -1,0 +1,144 @@
+// The formula controls and the single values: a formula evaluated for the
+// typed bodies or for one moving body, and a speed from a measured line shift.
+
+#include "Form1.h"
+
+#include "HandlerStages.h"
+
+#include "core/Formulas.h"
+#include "core/NumberText.h"
+#include "core/SingleValues.h"
+
+#include <QScopedValueRollback>
+
+namespace vexlo {
+
+namespace {
+
+Real Number(const QLineEdit* box) { return ParseNumber(box->text()); }
+
+const QString Vexlo4 = QStringLiteral("Vexlo4");
+const QString SolutionError = QStringLiteral("Ошибка решения");
+
+}  // namespace
+
+void Form1::wireFormulaHandlers()
+{
+    // A click or a change from code runs the rule, as for the other check boxes.
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
+    connect(Check6, &QCheckBox::toggled, this, [this] { Check6_Click(); });
+    connect(Command18, &QPushButton::clicked, this, &Form1::Command18_Click);
+    connect(Command17, &QPushButton::clicked, this, &Form1::Command17_Click);
+    connect(Command19, &QPushButton::clicked, this, &Form1::Command19_Click);
+}
+
+void Form1::keepOnlyVariant(QCheckBox* kept)
+{
+    // A box that the rule itself clears applies no rule of its own.
+    if (clearingVariants_)
+        return;
+    const QScopedValueRollback guard(clearingVariants_, true);
+    for (QCheckBox* box : {Check2, Check3, Check6})
+        if (box != kept)
+            box->setChecked(false);
+}
+
+void Form1::Check2_Click() { keepOnlyVariant(Check2); }
+
+void Form1::Check3_Click() { keepOnlyVariant(Check3); }
+
+void Form1::Check6_Click() { keepOnlyVariant(Check6); }
+
+bool Form1::evaluateFormula()
+{
+    if (EvaluateFormula(s, formulaChoice()) == FormulaOutcome::SpeedsNotBelowSignal) {
+        dialogs_.message(Vexlo4, QStringLiteral("Скорости источника и приемника должны быть меньше скорости сигнала"));
+        return false;
+    }
+    Text26->setText(FormatNumber(FormulaRatio(s)));
+    Text23->setText(FormatNumber(FormulaShift(s)));
+    return true;
+}
+
+namespace {
+
+MovingBody ChosenBody(const QRadioButton* receiver, const QRadioButton* source)
+{
+    return receiver->isChecked() ? MovingBody::Receiver
+           : source->isChecked() ? MovingBody::Source
+                                 : MovingBody::Neither;
+}
+
+}  // namespace
+
+// "Расчет и по VX1 и по VX2 с VXsys=": both bodies as typed, their speeds
+// taken in the frame that moves along X at VXsys.
+void Form1::Command18_Click()
+{
+    const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
+        s.VXsys = Number(Text22);
+        s.Vs = Number(Text12);
+        s.L0 = Number(Text29);
+        s.X[1] = Number(Text1);
+        s.Y[1] = Number(Text5);
+        s.VX[1] = Number(Text3) - s.VXsys;
+        s.VY[1] = 0;
+        s.X[2] = Number(Text2);
+        s.Y[2] = Number(Text6);
+        s.VX[2] = Number(Text4) - s.VXsys;
+        s.VY[2] = 0;
+    });
+    if (!read)
+        return;
+
+    ComputingStage(dialogs_, Vexlo4, SolutionError, [&] {
+        SetLineOfSightFor(s, formulaChoice().formula);
+        Text28->setText(FormatNumber(s.Q * s.DegPerRad));
+        evaluateFormula();
+    });
+}
+
+// "Расчет по VX1 или VX2 при Alfa=": only the receiver or only the source
+// moves, at X·Vs, the line of sight at Alfa.
+void Form1::Command17_Click()
+{
+    const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
+        s.Aux1 = Number(Text25);
+        s.L0 = Number(Text29);
+        s.Vs = Number(Text12);
+        s.VX[1] = 0;
+        s.VX[2] = 0;
+        s.Q = Number(Text28) / s.DegPerRad;
+    });
+    if (!read)
+        return;
+
+    ComputingStage(dialogs_, Vexlo4, SolutionError, [&] {
+        SetSpeedOfMovingBody(s, ChosenBody(Option6, Option7));
+        evaluateFormula();
+    });
+}
+
+// "X=": the speed, in units of Vs, at which formula (2) shifts the line L0
+// by the dL shown. With neither body moving there is no speed to show, and
+// X keeps its text.
+void Form1::Command19_Click()
+{
+    const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
+        s.L0 = Number(Text29);
+        s.dL = Number(Text23);
+        s.VX[1] = 0;
+        s.VX[2] = 0;
+        s.Q = Number(Text28) / s.DegPerRad;
+    });
+    if (!read)
+        return;
+
+    ComputingStage(dialogs_, Vexlo4, SolutionError, [&] {
+        if (const auto X = SpeedFromLineShift(s, Check7->isChecked(), ChosenBody(Option6, Option7)))
+            Text25->setText(FormatNumber(*X));
+    });
+}
+
+}  // namespace vexlo
