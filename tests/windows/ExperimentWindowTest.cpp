@@ -1,0 +1,175 @@
+#include "windows/EventYield.h"
+#include "windows/Form1.h"
+#include "windows/Program.h"
+
+#include "core/NumberText.h"
+#include "tests/support/Locale.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vexlo {
+namespace {
+
+std::string Str(const QString& s) { return s.toStdString(); }
+
+// The main window on the screen after "Задать T00, с" with the design-time
+// inputs; `atStep` stands for what a user does between two steps.
+struct Experiment : ::testing::Test {
+    test::ScopedLocale locale{"ru_RU"};
+    RecordedDialogs dialogs;
+    Program program{dialogs};
+    Form1& f = program.form1();
+    ExperimentState& s = program.state();
+    long steps = 0;
+    std::function<void(long)> atStep;
+
+    void SetUp() override
+    {
+        program.start();
+        f.Command13->click();
+        SetYieldHook([this] {
+            ++steps;
+            if (atStep)
+                atStep(steps);
+        });
+    }
+    void TearDown() override { SetYieldHook({}); }
+
+    void stopAtPeriod(int period)
+    {
+        atStep = [this, period](long) {
+            if (s.PeriodNo >= period)
+                f.Command2->click();
+        };
+    }
+    std::vector<std::string> messages() const
+    {
+        std::vector<std::string> out;
+        for (const auto& e : dialogs.entries())
+            out.push_back(Str(RecordedDialogs::describe(e)));
+        return out;
+    }
+};
+
+TEST_F(Experiment, RunShowsTheStateWhenItStops)
+{
+    bool startersDisabled = false;
+    atStep = [&](long) {
+        startersDisabled = !f.Command1->isEnabled() && !f.Command3->isEnabled() && !f.Command4->isEnabled();
+        if (s.PeriodNo >= 3)
+            f.Command2->click();
+    };
+    f.Command1->click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(startersDisabled);
+    EXPECT_TRUE(f.Command1->isEnabled() && f.Command3->isEnabled() && f.Command4->isEnabled());
+    EXPECT_EQ(Str(f.Text20->text()), "3");
+    EXPECT_EQ(ParseNumber(f.Text11->text()), s.R);
+    // The boxes show the last refresh, every NC0 = 20 steps.
+    EXPECT_NEAR(ParseNumber(f.Text17->text()).value(), (s.Tcur - Real(s.StepCount) * s.dt).value(), 1e-9);
+    EXPECT_NE(Str(f.Text13->text()), "Text13");
+}
+
+TEST_F(Experiment, ContinueGoesOnFromWhereTheRunStopped)
+{
+    stopAtPeriod(2);
+    f.Command1->click();
+    const Real stoppedAt = s.Tcur;
+    stopAtPeriod(3);
+    f.Command3->click();
+    EXPECT_GT(s.Tcur, stoppedAt);
+    EXPECT_EQ(s.PeriodNo, 3);
+    EXPECT_NEAR(s.Tk1[0].value(), 5.0, 1e-9);
+}
+
+TEST_F(Experiment, SingleStepsAndTheirReports)
+{
+    f.Check5->click();  // report on
+    atStep = [this](long) { f.Command2->click(); };
+    f.Command1->click();  // stopped during the first yield: ends after step 2
+    atStep = nullptr;
+    const long yields = steps;
+    for (int press = 1; press <= 3; ++press)
+        f.Command4->click();
+    EXPECT_EQ(steps, yields);  // one step each, ending before its yield
+    EXPECT_DOUBLE_EQ(s.Tcur.value(), 0.005);
+    // The legend, then the summary table (no period complete) after each ending.
+    const auto prints = program.reportPrints();
+    ASSERT_EQ(prints.size(), 6u);
+    for (std::size_t i = 2; i < prints.size(); ++i)
+        EXPECT_EQ(prints[i].y, 591);
+}
+
+TEST_F(Experiment, ReportWithLegendBlocksAndTable)
+{
+    f.Check5->click();
+    stopAtPeriod(3);
+    f.Command1->click();
+    const auto prints = program.reportPrints();
+    ASSERT_EQ(prints.size(), 5u);  // legend (two prints), two blocks, the table
+    EXPECT_DOUBLE_EQ(prints[0].y, 599.9);
+    EXPECT_TRUE(prints[0].text.startsWith(QStringLiteral("        1- приемник  2- источник")));
+    EXPECT_TRUE(prints[1].text.contains(QStringLiteral(" QV1= 0 - угол между скоростью приемника и осью X\r\n")));
+    EXPECT_EQ(prints[2].y, 591);
+    EXPECT_EQ(prints[3].y, 581);
+    EXPECT_EQ(prints[4].y, 571);
+    EXPECT_TRUE(prints[4].text.startsWith(QStringLiteral("№ периода")));
+}
+
+TEST_F(Experiment, BadRunControlInput)
+{
+    f.Text10->setText(QStringLiteral("двадцать"));
+    for (QPushButton* b : {f.Command1, f.Command3, f.Command4})
+        b->click();
+    EXPECT_EQ(messages(), std::vector<std::string>(3, "message Vexlo4: Введите правильно данные"));
+    EXPECT_EQ(steps, 0);
+    f.Text10->setText(QStringLiteral("20"));
+    f.Text4->setText(QStringLiteral("30"));  // faster than the signal
+    f.Command1->click();
+    EXPECT_EQ(messages().back(), "message Vexlo4: Ошибка решения");
+    EXPECT_EQ(steps, 0);
+}
+
+TEST_F(Experiment, ExitDuringARunEndsTheRunAndTheWindows)
+{
+    atStep = [this](long n) {
+        if (n == 10)
+            f.Command16->click();
+    };
+    f.Command1->click();
+    EXPECT_EQ(steps, 10);
+    EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: Ошибка решения"});
+    EXPECT_FALSE(ProgramWindow::AnyOpen());
+}
+
+TEST_F(Experiment, ClosingTheMainWindowStopsTheRun)
+{
+    f.Check5->click();  // the report window stays open
+    atStep = [this](long n) {
+        if (n == 10)
+            f.close();
+    };
+    f.Command1->click();
+    EXPECT_EQ(steps, 10);  // the next step ends the run before its yield
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(ProgramWindow::AnyOpen());
+}
+
+TEST_F(Experiment, BoxWrittenDuringARunKeepsItsText)
+{
+    atStep = [this](long n) {
+        if (n == 100)
+            f.Command13->click();  // writes the propagation time into the time box
+        if (n == 110)
+            f.Command2->click();
+    };
+    f.Text10->setText(QStringLiteral("1000"));  // no refresh after it
+    f.Command1->click();
+    EXPECT_LT(ParseNumber(f.Text17->text()).value(), 5.0);
+    EXPECT_GT(ParseNumber(f.Text17->text()).value(), 4.9999);
+}
+
+}  // namespace
+}  // namespace vexlo
