@@ -57,4 +57,6 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     emit mousePressed(float(user.x()), float(user.y()), event->button(), event->modifiers());
 }
 
+void PictureBox::pressAt(float x, float y) { emit mousePressed(x, y, Qt::LeftButton, Qt::NoModifier); }
+
 }  // namespace vexlo

@@ -23,6 +23,10 @@ public:
     void setDeferredUpdates(bool deferred);
     void present();
 
+    // A press of the left button at user coordinates (x, y), as a mouse press
+    // there reports it; scripted runs press the picture this way.
+    void pressAt(float x, float y);
+
 signals:
     void mousePressed(float x, float y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 

@@ -1,0 +1,102 @@
+# Runs one scenario and checks what it printed.
+#
+#   cmake -DRUNNER=vexlo4-script -DSCENARIO=NAME.vxs -DWORK=folder [-DDIFF=diff]
+#         [-DLOCALE=C -DEXPECTED=other.out] -P RunScenario.cmake
+#
+# The scenario is copied into WORK, a fresh folder, and run there as
+# `vexlo4-script NAME.vxs`, so that files it saves land in WORK and error
+# lines read "NAME.vxs:LINE: ...". Its standard output must equal NAME.out
+# (or EXPECTED) byte for byte. LOCALE, when given, goes on the command line
+# as --locale LOCALE. Comment lines of the scenario tell what else to expect:
+#
+#   # expect exit 2                 the exit status (0 when not given)
+#   # expect stderr TEXT            standard error holds a line starting with TEXT
+#   # expect file FILE [BYTES]      FILE was written in WORK (BYTES long) and
+#                                   starts as a PNG (.png) or BMP file does
+
+get_filename_component(name ${SCENARIO} NAME_WE)
+get_filename_component(folder ${SCENARIO} DIRECTORY)
+set(expected_file ${folder}/${name}.out)
+if(EXPECTED)
+  set(expected_file ${EXPECTED})
+endif()
+set(options "")
+if(LOCALE)
+  set(options --locale ${LOCALE})
+endif()
+if(NOT EXISTS ${expected_file})
+  message(FATAL_ERROR "no expected output ${expected_file}")
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${SCENARIO} DESTINATION ${WORK})
+
+execute_process(
+  COMMAND ${RUNNER} ${options} ${name}.vxs
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE actual
+  ERROR_VARIABLE errors)
+file(WRITE ${WORK}/${name}.actual "${actual}")
+file(WRITE ${WORK}/${name}.stderr "${errors}")
+
+set(failures "")
+
+file(READ ${expected_file} expected)
+if(NOT actual STREQUAL expected)
+  string(APPEND failures "standard output differs from ${expected_file}")
+  if(DIFF)
+    execute_process(COMMAND ${DIFF} -u ${expected_file} ${WORK}/${name}.actual OUTPUT_VARIABLE difference)
+    message("${difference}")
+  else()
+    message("--- expected\n${expected}--- actual\n${actual}")
+  endif()
+endif()
+
+file(STRINGS ${SCENARIO} directives REGEX "^# expect ")
+set(expected_status 0)
+foreach(directive IN LISTS directives)
+  string(REGEX REPLACE "^# expect " "" directive "${directive}")
+  if(directive MATCHES "^exit ([0-9]+)$")
+    set(expected_status ${CMAKE_MATCH_1})
+  elseif(directive MATCHES "^stderr (.+)$")
+    set(line "${CMAKE_MATCH_1}")
+    string(FIND "\n${errors}" "\n${line}" at)
+    if(at EQUAL -1)
+      string(APPEND failures "\nstandard error has no line starting with: ${line}")
+    endif()
+  elseif(directive MATCHES "^file ([^ ]+)( ([0-9]+))?$")
+    set(file_name ${CMAKE_MATCH_1})
+    set(bytes "${CMAKE_MATCH_3}")
+    set(written ${WORK}/${file_name})
+    if(NOT EXISTS ${written})
+      string(APPEND failures "\n${file_name} was not written")
+    else()
+      file(SIZE ${written} size)
+      file(READ ${written} head LIMIT 4 HEX)
+      if(bytes AND NOT size EQUAL bytes)
+        string(APPEND failures "\n${file_name} is ${size} bytes, not ${bytes}")
+      endif()
+      if(written MATCHES "\\.[pP][nN][gG]$")
+        set(signature "^89504e47")
+      else()
+        set(signature "^424d")
+      endif()
+      if(NOT head MATCHES "${signature}")
+        string(APPEND failures "\n${file_name} does not start as its ending says (${head})")
+      endif()
+    endif()
+  else()
+    string(APPEND failures "\nunknown directive: # expect ${directive}")
+  endif()
+endforeach()
+
+if(NOT status STREQUAL expected_status)
+  string(APPEND failures "\nexit status ${status}, expected ${expected_status}")
+endif()
+
+if(failures)
+  message("standard error:\n${errors}")
+  message(FATAL_ERROR "${name}: ${failures}")
+endif()
