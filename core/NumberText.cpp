@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace vexlo {
 
@@ -33,15 +33,18 @@ QString FormatNumber(double v)
 {
     if (v == 0.0 || !std::isfinite(v))  // -0 reads as 0
         return QStringLiteral("0");
+    // As printf's %.15G would write it, but independent of the C library's
+    // locale: "1e-05" becomes "1E-05".
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", v);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr;
     const QLocale locale;
     QString out;
-    for (const char* c = buffer; *c; ++c) {
+    for (const char* c = buffer; c != end; ++c) {
         switch (*c) {
         case '.': out += locale.decimalPoint(); break;
         case '-': out += locale.negativeSign(); break;
         case '+': out += locale.positiveSign(); break;
+        case 'e': out += QLatin1Char('E'); break;
         default: out += QLatin1Char(*c);
         }
     }

@@ -20,6 +20,11 @@ QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, 
     auto* box = new QLineEdit(StartText(startText), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(PxRect(left, top, width, BoxHeight));
+    // A number written into a box shows from its first digit, as typed ones do.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+    });
     box->setCursorPosition(0);
     return box;
 }

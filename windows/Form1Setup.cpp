@@ -18,6 +18,16 @@ Real Number(const QLineEdit* box) { return ParseNumber(box->text()); }
 
 const QString Vexlo3 = QStringLiteral("Vexlo3");
 
+// Selecting an option from code runs its handler as a click does, also when
+// the option is already the chosen one.
+void Select(QRadioButton* option)
+{
+    if (option->isChecked())
+        emit option->toggled(true);
+    else
+        option->setChecked(true);
+}
+
 }  // namespace
 
 void Form1::Form_Load()
@@ -33,7 +43,7 @@ void Form1::Option5_Click() { Label14->setText(QStringLiteral("Масштаб д
 void Form1::Command10_Click()  // "звук"
 {
     Text12->setText(FormatNumber(331));
-    Option4->setChecked(true);
+    Select(Option4);
     s.v0 = 10000;
     Text19->setText(FormatNumber(50));
     Text18->setText(FormatNumber(5));
@@ -49,7 +59,7 @@ void Form1::Command10_Click()  // "звук"
 void Form1::Command11_Click()  // "свет": lengths in kilometres
 {
     Text12->setText(FormatNumber(299792.5));
-    Option5->setChecked(true);
+    Select(Option5);
     s.v0 = 5e14;
     Text19->setText(FormatNumber(50));
     Text18->setText(FormatNumber(0.005));

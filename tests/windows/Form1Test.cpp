@@ -151,6 +151,10 @@ TEST_F(MainWindow, WarnsWhenTheSignalCannotArriveWithinThePeriod)
 
 TEST_F(MainWindow, SoundPresetFillsTheInputs)
 {
+    // With metres already chosen, choosing them again still relabels the scale.
+    f.Command10->click();
+    EXPECT_EQ(Str(f.Label14->text()), "Масштаб для рисунка,м/см");
+
     f.Text6->setText(QStringLiteral("7"));
     f.Option5->setChecked(true);
     f.Command10->click();
