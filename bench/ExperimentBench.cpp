@@ -2,10 +2,9 @@
 // its yield, a display refresh early and late in a run, and the whole
 // default run. Run: build/bench/vexlo4-bench (offscreen, no display needed).
 
-#include "core/ConventionalPeriod.h"
 #include "core/ExperimentRun.h"
-#include "core/ExperimentStart.h"
 #include "surfaces/ImageSurface.h"
+#include "tests/support/DesignRun.h"
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
@@ -79,17 +78,7 @@ ExperimentState StateAtPeriod(int p)
         }
         void reportStep() override {}
     };
-    ExperimentState s;
-    SetConstants(s);
-    s.Vs = 20, s.Scale = 5, s.dt = 0.001, s.NC0 = 20, s.T00 = 5;
-    s.X[1] = 86.60254, s.Y[1] = 50, s.VX[1] = 6, s.X[2] = 50, s.VX[2] = 10;
-    PlaceSourceAtTimeZero(s);
-    RecordFirstPeriod(s);
-    CountTransmitterPeriods(s);
-    s.X[1] = 86.60254, s.Y[1] = 50, s.X[2] = 50, s.Y[2] = 0;
-    PrepareRun(s);
-    ResetRunFlags(s);
-    PlanPeriods(s);
+    ExperimentState s = test::DesignRun();
     Quiet host;
     host.s = &s;
     host.until = p;

@@ -2,10 +2,21 @@
 
 namespace vexlo {
 
-void PlaceSourceAtTimeZero(ExperimentState& s)
+void MoveSourceBackOnePeriod(ExperimentState& s)
 {
     s.X[2] = s.X[2] - s.T00 * s.VX[2];
     s.Y[2] = s.Y[2] - s.T00 * s.VY[2];
+}
+
+void MoveReceiverBackOnePeriod(ExperimentState& s)
+{
+    s.X[1] = s.X[1] - s.T00 * s.VX[1];
+    s.Y[1] = s.Y[1] - s.T00 * s.VY[1];
+}
+
+void PlaceSourceAtTimeZero(ExperimentState& s)
+{
+    MoveSourceBackOnePeriod(s);
     s.dX = s.X[1] - s.X[2];
     s.dY = s.Y[1] - s.Y[2];
     // A hair longer, so that a signal that should arrive just within the
@@ -29,8 +40,7 @@ void RecordFirstPeriod(ExperimentState& s)
     s.Xn2[0] = s.X[2];
     s.Yn2[0] = s.Y[2];
 
-    s.X[1] = s.X[1] - s.T00 * s.VX[1];
-    s.Y[1] = s.Y[1] - s.T00 * s.VY[1];
+    MoveReceiverBackOnePeriod(s);
 
     s.Xn1[0] = s.X[1];
     s.Yn1[0] = s.Y[1];

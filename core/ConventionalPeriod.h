@@ -6,6 +6,10 @@
 
 namespace vexlo {
 
+// The typed positions are those at time T00; one period back is time 0.
+void MoveSourceBackOnePeriod(ExperimentState& s);
+void MoveReceiverBackOnePeriod(ExperimentState& s);
+
 // Moves the source back to time 0 and measures R0, the path of the start
 // signal of period 1 from the source at time 0 to the receiver as typed.
 void PlaceSourceAtTimeZero(ExperimentState& s);

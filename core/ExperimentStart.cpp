@@ -1,5 +1,6 @@
 #include "ExperimentStart.h"
 
+#include "ConventionalPeriod.h"
 #include "PolarAngle.h"
 
 namespace vexlo {
@@ -19,16 +20,14 @@ void PrepareRun(ExperimentState& s)
                            &s.Yn2, &s.Yk1, &s.Yk2})
         a->fill(0);
 
-    s.X[2] = s.X[2] - s.T00 * s.VX[2];
-    s.Y[2] = s.Y[2] - s.T00 * s.VY[2];
+    MoveSourceBackOnePeriod(s);
     s.Xn1[1] = s.X[1];
     s.Yn1[1] = s.Y[1];
     s.Xn2[1] = s.X[2];
     s.Yn2[1] = s.Y[2];
     s.Xn2[0] = s.X[2];
     s.Yn2[0] = s.Y[2];
-    s.X[1] = s.X[1] - s.T00 * s.VX[1];
-    s.Y[1] = s.Y[1] - s.T00 * s.VY[1];
+    MoveReceiverBackOnePeriod(s);
     s.Xn1[0] = s.X[1];
     s.Yn1[0] = s.Y[1];
     s.Tn1[0] = 0;

@@ -2,7 +2,7 @@
 #include "windows/Program.h"
 
 #include "core/NumberText.h"
-#include "tests/support/Locale.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +13,14 @@ namespace {
 
 using test::ScopedLocale;
 
-std::string Str(const QString& s) { return s.toStdString(); }
+using test::Str;
 
 const std::string SpeedMessage = "message Vexlo4: Скорости источника и приемника должны быть меньше скорости сигнала";
 const std::string InputMessage = "message Vexlo4: Введите правильно данные";
 const std::string SolutionMessage = "message Vexlo4: Ошибка решения";
 
 // The main window at start, in a Russian locale.
-struct SingleValues : ::testing::Test {
-    ScopedLocale locale{"ru_RU"};
-    RecordedDialogs dialogs;
-    Program program{dialogs};
-    Form1& f = program.form1();
-    ExperimentState& s = program.state();
-
-    std::vector<std::string> messages() const
-    {
-        std::vector<std::string> out;
-        for (const auto& e : dialogs.entries())
-            out.push_back(Str(RecordedDialogs::describe(e)));
-        return out;
-    }
+struct SingleValues : test::MainWindowFixture<test::Russian> {
     static double Value(const QLineEdit* box) { return ParseNumber(box->text()).value(); }
     static void Type(QLineEdit* box, const char* text) { box->setText(QString::fromUtf8(text)); }
 };

@@ -3,39 +3,17 @@
 
 #include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
-#include "tests/support/Locale.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace vexlo {
 namespace {
 
-using test::ScopedLocale;
 
-std::string Str(const QString& s) { return s.toStdString(); }
-
-// The main window as a user finds it at start, in the locale `Locale`.
-template <const char* Locale>
-struct MainWindowIn : ::testing::Test {
-    ScopedLocale locale{Locale};
-    RecordedDialogs dialogs;
-    Program program{dialogs};
-    Form1& f = program.form1();
-    ExperimentState& s = program.state();
-
-    std::vector<std::string> messages() const
-    {
-        std::vector<std::string> out;
-        for (const auto& e : dialogs.entries())
-            out.push_back(Str(RecordedDialogs::describe(e)));
-        return out;
-    }
-};
-
-constexpr char Russian[] = "ru_RU";
-constexpr char Plain[] = "C";
-using MainWindow = MainWindowIn<Russian>;
-using MainWindowInC = MainWindowIn<Plain>;
+using test::Str;
+using MainWindow = test::MainWindowFixture<test::Russian>;
+using MainWindowInC = test::MainWindowFixture<test::PlainC>;
 
 TEST_F(MainWindow, StartsWithTheDesignTextsAndStates)
 {

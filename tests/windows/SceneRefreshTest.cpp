@@ -1,8 +1,7 @@
 #include "windows/SceneRefresh.h"
 
-#include "core/ConventionalPeriod.h"
 #include "core/ExperimentRun.h"
-#include "core/ExperimentStart.h"
+#include "tests/support/DesignRun.h"
 #include "tests/support/Locale.h"
 #include "tests/support/RecordingSurface.h"
 #include "tests/support/UnlayeredSurface.h"
@@ -14,22 +13,7 @@ namespace {
 
 using test::RecordingSurface;
 
-// The design-time run, prepared as the two buttons leave it.
-ExperimentState DesignRun()
-{
-    ExperimentState s;
-    SetConstants(s);
-    s.Vs = 20, s.Scale = 5, s.dt = 0.001, s.NC0 = 20, s.T00 = 5;
-    s.X[1] = 86.60254, s.Y[1] = 50, s.VX[1] = 6, s.X[2] = 50, s.VX[2] = 10;
-    PlaceSourceAtTimeZero(s);
-    RecordFirstPeriod(s);
-    CountTransmitterPeriods(s);
-    s.X[1] = 86.60254, s.Y[1] = 50, s.X[2] = 50, s.Y[2] = 0;
-    PrepareRun(s);
-    ResetRunFlags(s);
-    PlanPeriods(s);
-    return s;
-}
+using test::DesignRun;
 
 // Runs the loop on two pictures, one drawn with layers, one without, and
 // compares them at every refresh.

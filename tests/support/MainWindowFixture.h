@@ -1,0 +1,40 @@
+#pragma once
+// The program with its main window as a user finds it at start, its message
+// boxes recorded, in the locale the test names.
+
+#include "windows/Form1.h"
+#include "windows/Program.h"
+
+#include "tests/support/Locale.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vexlo::test {
+
+inline std::string Str(const QString& s) { return s.toStdString(); }
+
+template <const char* Locale>
+struct MainWindowFixture : ::testing::Test {
+    ScopedLocale locale{Locale};
+    RecordedDialogs dialogs;
+    Program program{dialogs};
+    Form1& f = program.form1();
+    ExperimentState& s = program.state();
+
+    // Every message and question so far, as "message TITLE: TEXT" lines.
+    std::vector<std::string> messages() const
+    {
+        std::vector<std::string> out;
+        for (const auto& e : dialogs.entries())
+            out.push_back(Str(RecordedDialogs::describe(e)));
+        return out;
+    }
+};
+
+inline constexpr char Russian[] = "ru_RU";
+inline constexpr char PlainC[] = "C";
+
+}  // namespace vexlo::test
