@@ -3,7 +3,7 @@
 #include "windows/Program.h"
 
 #include "core/NumberText.h"
-#include "tests/support/Locale.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,11 @@
 namespace vexlo {
 namespace {
 
-std::string Str(const QString& s) { return s.toStdString(); }
+using test::Str;
 
 // The main window on the screen after "Задать T00, с" with the design-time
 // inputs; `atStep` stands for what a user does between two steps.
-struct Experiment : ::testing::Test {
-    test::ScopedLocale locale{"ru_RU"};
-    RecordedDialogs dialogs;
-    Program program{dialogs};
-    Form1& f = program.form1();
-    ExperimentState& s = program.state();
+struct Experiment : test::MainWindowFixture<test::Russian> {
     long steps = 0;
     std::function<void(long)> atStep;
 
@@ -43,13 +38,6 @@ struct Experiment : ::testing::Test {
             if (s.PeriodNo >= period)
                 f.Command2->click();
         };
-    }
-    std::vector<std::string> messages() const
-    {
-        std::vector<std::string> out;
-        for (const auto& e : dialogs.entries())
-            out.push_back(Str(RecordedDialogs::describe(e)));
-        return out;
     }
 };
 
