@@ -68,7 +68,6 @@ TEST(SceneRefresh, LayeredFramesEqualFramesDrawnAgain)
     s.StopFlag = 0;
     RunExperimentLoop(s, pictures);
     EXPECT_EQ(pictures.mismatches, 0);
-    pictures.layered.image().save(QStringLiteral("scene-refresh.png"));
 }
 
 TEST(SceneRefresh, FrameBeforeTheFirstReception)
