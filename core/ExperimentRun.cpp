@@ -1,5 +1,6 @@
 #include "ExperimentRun.h"
 
+#include "Messages.h"
 #include "PolarAngle.h"
 
 #include <limits>
@@ -8,8 +9,6 @@ namespace vexlo {
 
 namespace {
 
-const QString Vexlo4 = QStringLiteral("Vexlo4");
-const QString RunFailure = QStringLiteral("Ошибка решения");
 const QString GoOn = QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
 
 std::int32_t Incremented(std::int32_t n)
@@ -69,7 +68,7 @@ void RecordReception(ExperimentState& s, RunHost& host, int p)
     if (!host.autoMode()) {
         JumpToNextPeriod(s, p);
         s.Answer = AnswerYes;
-        s.Answer = host.ask(QStringLiteral("Vexlo2"), GoOn);
+        s.Answer = host.ask(Vexlo2, GoOn);
         if (s.Answer != AnswerYes)
             s.StopFlag = 1;
     }
@@ -113,7 +112,7 @@ bool Step(ExperimentState& s, RunHost& host)
     if (s.StopFlag == 1)
         return false;
     if (!host.yield()) {
-        host.message(Vexlo4, RunFailure);
+        host.message(Vexlo4, SolutionMessage);
         return false;
     }
     return true;
@@ -135,7 +134,7 @@ void RunExperimentLoop(ExperimentState& s, RunHost& host)
         while (Step(s, host)) {
         }
     } catch (const CalcError&) {
-        host.message(Vexlo4, RunFailure);
+        host.message(Vexlo4, SolutionMessage);
     }
     host.reportStep();
 }

@@ -16,7 +16,6 @@ namespace vexlo {
 class SurfaceLayer {
 public:
     bool valid() const { return valid_; }
-    void invalidate() { valid_ = false; }
 
 private:
     friend class ImageSurface;

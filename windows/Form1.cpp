@@ -3,6 +3,7 @@
 #include "ExperimentHost.h"
 #include "Program.h"
 
+#include "core/Messages.h"
 #include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
 
@@ -86,7 +87,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int lef
 }  // namespace
 
 Form1::Form1(Program& program)
-    : ProgramWindow(QStringLiteral("Form1"), QStringLiteral("Vexlo4"), QRect(60, 450, 11880, 8310)),
+    : ProgramWindow(QStringLiteral("Form1"), Vexlo4, QRect(60, 450, 11880, 8310)),
       program_(program), s(program.state()), dialogs_(program.dialogs())
 {
     buildControls();

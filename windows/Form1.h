@@ -58,7 +58,6 @@ public:
     void Command4_Click();
     // The end of every run: the period analysis, when a report is requested.
     void reportStep();
-    bool experimentRunning() const { return running_; }
 
     // --- formulas and single values (Form1Formulas.cpp) ---
     void Check2_Click();
@@ -95,6 +94,7 @@ private:
     void wireHandlers();
     void wireReportHandlers();  // Form1Report.cpp
     void wireExperimentHandlers();
+    void readAlfaWithBodiesAtRest();
     // Runs the stepping loop with the buttons that start one disabled.
     void runExperiment();
 

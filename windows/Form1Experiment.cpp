@@ -16,10 +16,6 @@
 
 namespace vexlo {
 
-namespace {
-const QString Vexlo4 = QStringLiteral("Vexlo4");
-}
-
 void Form1::wireExperimentHandlers()
 {
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -33,15 +29,15 @@ void Form1::Command1_Click()
 {
     const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
         readUnitsAndBodies();
-        s.Vs = ParseNumber(Text12->text()) * s.UnitFactor;
-        s.Scale = ParseNumber(Text19->text()) * s.UnitFactor;
-        s.dt = ParseNumber(Text9->text());
+        s.Vs = BoxNumber(Text12) * s.UnitFactor;
+        s.Scale = BoxNumber(Text19) * s.UnitFactor;
+        s.dt = BoxNumber(Text9);
         s.NC0 = ParseWholeNumber(Text10->text());
     });
     if (!read)
         return;
 
-    const bool prepared = ComputingStage(dialogs_, Vexlo4, QStringLiteral("Ошибка решения"), [&] {
+    const bool prepared = ComputingStage(dialogs_, Vexlo4, SolutionMessage, [&] {
         PrepareRun(s);
         if (Check5->isChecked())
             PrintReportLegend(s, program_);

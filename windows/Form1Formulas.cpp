@@ -13,15 +13,6 @@
 
 namespace vexlo {
 
-namespace {
-
-Real Number(const QLineEdit* box) { return ParseNumber(box->text()); }
-
-const QString Vexlo4 = QStringLiteral("Vexlo4");
-const QString SolutionError = QStringLiteral("Ошибка решения");
-
-}  // namespace
-
 void Form1::wireFormulaHandlers()
 {
     // A click or a change from code runs the rule, as for the other check boxes.
@@ -77,26 +68,34 @@ MovingBody ChosenBody(const QRadioButton* receiver, const QRadioButton* source)
 void Form1::Command18_Click()
 {
     const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
-        s.VXsys = Number(Text22);
-        s.Vs = Number(Text12);
-        s.L0 = Number(Text29);
-        s.X[1] = Number(Text1);
-        s.Y[1] = Number(Text5);
-        s.VX[1] = Number(Text3) - s.VXsys;
+        s.VXsys = BoxNumber(Text22);
+        s.Vs = BoxNumber(Text12);
+        s.L0 = BoxNumber(Text29);
+        s.X[1] = BoxNumber(Text1);
+        s.Y[1] = BoxNumber(Text5);
+        s.VX[1] = BoxNumber(Text3) - s.VXsys;
         s.VY[1] = 0;
-        s.X[2] = Number(Text2);
-        s.Y[2] = Number(Text6);
-        s.VX[2] = Number(Text4) - s.VXsys;
+        s.X[2] = BoxNumber(Text2);
+        s.Y[2] = BoxNumber(Text6);
+        s.VX[2] = BoxNumber(Text4) - s.VXsys;
         s.VY[2] = 0;
     });
     if (!read)
         return;
 
-    ComputingStage(dialogs_, Vexlo4, SolutionError, [&] {
+    ComputingStage(dialogs_, Vexlo4, SolutionMessage, [&] {
         SetLineOfSightFor(s, formulaChoice().formula);
         Text28->setText(FormatNumber(s.Q * s.DegPerRad));
         evaluateFormula();
     });
+}
+
+// Both bodies at rest, the line of sight at Alfa (typed in degrees).
+void Form1::readAlfaWithBodiesAtRest()
+{
+    s.VX[1] = 0;
+    s.VX[2] = 0;
+    s.Q = BoxNumber(Text28) / s.DegPerRad;
 }
 
 // "Расчет по VX1 или VX2 при Alfa=": only the receiver or only the source
@@ -104,17 +103,15 @@ void Form1::Command18_Click()
 void Form1::Command17_Click()
 {
     const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
-        s.Aux1 = Number(Text25);
-        s.L0 = Number(Text29);
-        s.Vs = Number(Text12);
-        s.VX[1] = 0;
-        s.VX[2] = 0;
-        s.Q = Number(Text28) / s.DegPerRad;
+        s.Aux1 = BoxNumber(Text25);
+        s.L0 = BoxNumber(Text29);
+        s.Vs = BoxNumber(Text12);
+        readAlfaWithBodiesAtRest();
     });
     if (!read)
         return;
 
-    ComputingStage(dialogs_, Vexlo4, SolutionError, [&] {
+    ComputingStage(dialogs_, Vexlo4, SolutionMessage, [&] {
         SetSpeedOfMovingBody(s, ChosenBody(Option6, Option7));
         evaluateFormula();
     });
@@ -126,16 +123,14 @@ void Form1::Command17_Click()
 void Form1::Command19_Click()
 {
     const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
-        s.L0 = Number(Text29);
-        s.dL = Number(Text23);
-        s.VX[1] = 0;
-        s.VX[2] = 0;
-        s.Q = Number(Text28) / s.DegPerRad;
+        s.L0 = BoxNumber(Text29);
+        s.dL = BoxNumber(Text23);
+        readAlfaWithBodiesAtRest();
     });
     if (!read)
         return;
 
-    ComputingStage(dialogs_, Vexlo4, SolutionError, [&] {
+    ComputingStage(dialogs_, Vexlo4, SolutionMessage, [&] {
         if (const auto X = SpeedFromLineShift(s, Check7->isChecked(), ChosenBody(Option6, Option7)))
             Text25->setText(FormatNumber(*X));
     });

@@ -14,10 +14,6 @@ namespace vexlo {
 
 namespace {
 
-Real Number(const QLineEdit* box) { return ParseNumber(box->text()); }
-
-const QString Vexlo3 = QStringLiteral("Vexlo3");
-
 // Selecting an option from code runs its handler as a click does, also when
 // the option is already the chosen one.
 void Select(QRadioButton* option)
@@ -75,14 +71,14 @@ void Form1::Command11_Click()  // "свет": lengths in kilometres
 void Form1::readUnitsAndBodies()
 {
     s.UnitFactor = Option5->isChecked() ? 1000 : 1;
-    s.X[1] = Number(Text1) * s.UnitFactor;
-    s.Y[1] = Number(Text5) * s.UnitFactor;
-    s.VX[1] = Number(Text3) * s.UnitFactor;
-    s.VY[1] = Number(Text7) * s.UnitFactor;
-    s.X[2] = Number(Text2) * s.UnitFactor;
-    s.Y[2] = Number(Text6) * s.UnitFactor;
-    s.VX[2] = Number(Text4) * s.UnitFactor;
-    s.VY[2] = Number(Text8) * s.UnitFactor;
+    s.X[1] = BoxNumber(Text1) * s.UnitFactor;
+    s.Y[1] = BoxNumber(Text5) * s.UnitFactor;
+    s.VX[1] = BoxNumber(Text3) * s.UnitFactor;
+    s.VY[1] = BoxNumber(Text7) * s.UnitFactor;
+    s.X[2] = BoxNumber(Text2) * s.UnitFactor;
+    s.Y[2] = BoxNumber(Text6) * s.UnitFactor;
+    s.VX[2] = BoxNumber(Text4) * s.UnitFactor;
+    s.VY[2] = BoxNumber(Text8) * s.UnitFactor;
 }
 
 // "Задать T00, с": the typed positions are those at time T00; work out where
@@ -91,9 +87,9 @@ void Form1::Command13_Click()
 {
     const bool read = ReadingStage(dialogs_, Vexlo3, [&] {
         readUnitsAndBodies();
-        s.Scale = Number(Text19) * s.UnitFactor;
-        s.Vs = Number(Text12) * s.UnitFactor;
-        s.T00 = Number(Text18);
+        s.Scale = BoxNumber(Text19) * s.UnitFactor;
+        s.Vs = BoxNumber(Text12) * s.UnitFactor;
+        s.T00 = BoxNumber(Text18);
     });
     if (!read)
         return;

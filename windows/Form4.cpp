@@ -1,5 +1,7 @@
 #include "Form4.h"
 
+#include "core/Messages.h"
+
 #include "Dialogs.h"
 
 #include <QClipboard>
@@ -128,7 +130,7 @@ void Form4::cmdSave_Click()
     if (!self || path.isEmpty())
         return;
     if (!WriteUtf8(path, picMain->text()))
-        dialogs_.message(QStringLiteral("Vexlo4"), QStringLiteral("Ошибка сохранения"));
+        dialogs_.message(Vexlo4, QStringLiteral("Ошибка сохранения"));
 }
 
 void Form4::closeEvent(QCloseEvent* event)

@@ -5,14 +5,17 @@
 
 #include "Dialogs.h"
 
+#include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/Real.h"
 
+#include <QLineEdit>
 #include <QString>
 
 namespace vexlo {
 
-inline const QString InputMessage = QStringLiteral("Введите правильно данные");
+// The number a box holds, in the user's locale; InputError when it holds none.
+inline Real BoxNumber(const QLineEdit* box) { return ParseNumber(box->text()); }
 
 // Runs `read`; false (after the message) when a box could not be read.
 template <class Read>
