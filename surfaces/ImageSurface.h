@@ -2,7 +2,7 @@
 // The DrawingSurface kept in a QImage: what is drawn stays, is shown by the
 // picture widget and is what a saved bitmap holds.
 
-#include "DrawingSurface.h"
+#include "core/DrawingSurface.h"
 #include "SurfaceLayer.h"
 
 #include <QFont>

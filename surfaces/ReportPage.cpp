@@ -1,6 +1,6 @@
 #include "ReportPage.h"
 
-#include "DrawingSurface.h"
+#include "core/DrawingSurface.h"
 
 #include <cmath>
 #include <map>

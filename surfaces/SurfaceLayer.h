@@ -2,7 +2,7 @@
 // What a layer of a drawing last painted: its key and its pixels, to be laid
 // over the surface again while the key stays the same.
 
-#include "DrawingSurface.h"
+#include "core/DrawingSurface.h"
 
 #include <QPointF>
 #include <QSize>

@@ -2,7 +2,7 @@
 // A drawing surface that writes down every operation, in user units, for
 // tests that check what was drawn where.
 
-#include "surfaces/DrawingSurface.h"
+#include "core/DrawingSurface.h"
 
 #include <QString>
 #include <QStringList>

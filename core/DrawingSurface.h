@@ -4,23 +4,15 @@
 // the surface takes in single precision as the original picture areas do;
 // a value too large for that is an overflow of the calling handler.
 
-#include "core/Real.h"
+#include "Colour.h"
+#include "Real.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace vexlo {
-
-// RgbColor(r, g, b) = r + 256·g + 65536·b; the value 1 serves as black.
-using Colour = std::uint32_t;
-constexpr Colour RgbColor(int r, int g, int b)
-{
-    return static_cast<Colour>(r) + 256u * static_cast<Colour>(g) + 65536u * static_cast<Colour>(b);
-}
-constexpr Colour Black = 1;
 
 // What a layer was last drawn from, compared in full before it is reused.
 using LayerKey = std::vector<double>;

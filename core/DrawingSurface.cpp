@@ -1,6 +1,6 @@
 #include "DrawingSurface.h"
 
-#include "core/NumberText.h"
+#include "NumberText.h"
 
 #include <cfloat>
 #include <cmath>
