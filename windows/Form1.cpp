@@ -1,90 +1,13 @@
 #include "Form1.h"
 
+#include "Controls.h"
 #include "ExperimentHost.h"
 #include "Program.h"
 
 #include "core/Messages.h"
-#include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
 
 namespace vexlo {
-
-namespace {
-
-constexpr int LabelHeight = 255;
-constexpr int BoxHeight = 285;
-constexpr int ButtonHeight = 255;
-constexpr int CheckHeight = 195;
-
-QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, const char* startText)
-{
-    auto* box = new QLineEdit(StartText(startText), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(PxRect(left, top, width, BoxHeight));
-    // A number written into a box shows from its first digit, as typed ones do.
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->hasFocus())
-            box->setCursorPosition(0);
-    });
-    box->setCursorPosition(0);
-    return box;
-}
-
-QLabel* Label(QWidget* parent, const QString& name, const char* caption, int left, int top, int width)
-{
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(name);
-    label->setGeometry(PxRect(left, top, width, LabelHeight));
-    return label;
-}
-
-// A box with its label; the label is named after the box it describes.
-QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, int labelLeft, int labelTop,
-                       int labelWidth, int left, int top, int width, const char* startText)
-{
-    Label(parent, QStringLiteral("Label") + QString::fromLatin1(name), caption, labelLeft, labelTop, labelWidth);
-    return Box(parent, name, left, top, width, startText);
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(PxRect(left, top, width, ButtonHeight));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                 bool on, int height = CheckHeight)
-{
-    auto* check = new QCheckBox(QString::fromUtf8(caption), parent);
-    check->setObjectName(QString::fromLatin1(name));
-    check->setGeometry(PxRect(left, top, width, height));
-    check->setChecked(on);
-    return check;
-}
-
-QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                     bool chosen)
-{
-    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
-    option->setObjectName(QString::fromLatin1(name));
-    option->setGeometry(PxRect(left, top, width, CheckHeight));
-    option->setChecked(chosen);
-    return option;
-}
-
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                 int height)
-{
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(PxRect(left, top, width, height));
-    return frame;
-}
-
-}  // namespace
 
 Form1::Form1(Program& program)
     : ProgramWindow(QStringLiteral("Form1"), Vexlo4, QRect(60, 450, 11880, 8310)),

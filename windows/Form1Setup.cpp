@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 
+#include "Controls.h"
 #include "HandlerStages.h"
 #include "Program.h"
 #include "Scene.h"
@@ -11,20 +12,6 @@
 #include "surfaces/PictureBox.h"
 
 namespace vexlo {
-
-namespace {
-
-// Selecting an option from code runs its handler as a click does, also when
-// the option is already the chosen one.
-void Select(QRadioButton* option)
-{
-    if (option->isChecked())
-        emit option->toggled(true);
-    else
-        option->setChecked(true);
-}
-
-}  // namespace
 
 void Form1::Form_Load()
 {

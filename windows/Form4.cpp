@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 
+#include "Controls.h"
 #include "Dialogs.h"
 
 #include <QClipboard>
@@ -69,14 +70,9 @@ Form4::Form4(Dialogs& dialogs)
     hsbScroll->setObjectName(QStringLiteral("hsbScroll"));
     hsbScroll->setGeometry(PxRect(0, BarTop, 5595 - 2 * ButtonWidth, BarHeight));
 
-    cmdCopy = new QPushButton(QStringLiteral("Копировать"), picBox);
-    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdCopy->setGeometry(PxRect(5595 - 2 * ButtonWidth, BarTop, ButtonWidth, BarHeight));
+    cmdCopy = Button(picBox, "cmdCopy", "Копировать", 5595 - 2 * ButtonWidth, BarTop, ButtonWidth, BarHeight);
     cmdCopy->setToolTip(QStringLiteral("Копировать текст отчета (Ctrl+C)"));
-
-    cmdSave = new QPushButton(QStringLiteral("Сохранить…"), picBox);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setGeometry(PxRect(5595 - ButtonWidth, BarTop, ButtonWidth, BarHeight));
+    cmdSave = Button(picBox, "cmdSave", "Сохранить…", 5595 - ButtonWidth, BarTop, ButtonWidth, BarHeight);
     cmdSave->setToolTip(QStringLiteral("Сохранить текст отчета в файл (Ctrl+S)"));
 
     for (QWidget* above : {static_cast<QWidget*>(vsbScroll), static_cast<QWidget*>(hsbScroll),
