@@ -39,9 +39,6 @@ QString OneLine(QString text)
 
 namespace {
 
-const QString WindowNames[] = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3"),
-                               QStringLiteral("Form4"), QStringLiteral("Form5")};
-
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 // Walks along one line of a scenario, word by word.
@@ -134,7 +131,7 @@ public:
         const qsizetype dot = t.indexOf(QLatin1Char('.'));
         c.window = dot < 0 ? t : t.left(dot);
         c.control = dot < 0 ? QString() : t.mid(dot + 1);
-        if (std::find(std::begin(WindowNames), std::end(WindowNames), c.window) == std::end(WindowNames))
+        if (!Program::WindowNames().contains(c.window))
             fail(QStringLiteral("unknown window %1 (Form1..Form5)").arg(c.window));
         static const QRegularExpression name(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*$)"));
         if (dot < 0 && !windowAlone)
@@ -499,7 +496,7 @@ void Runner::printReport()
 void Runner::printWindows()
 {
     program_.flushDisplay();
-    for (const QString& name : WindowNames)
+    for (const QString& name : Program::WindowNames())
         if (ProgramWindow* w = program_.window(name))
             out_(w->isVisible() ? name : name + QStringLiteral(" (hidden)"));
 }

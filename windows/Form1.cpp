@@ -160,9 +160,9 @@ FormulaChoice Form1::formulaChoice() const
 
 void Form1::flushDisplay() { run_->present(); }
 
-void Form1::Command8_Click() { program_.openHelp(); }
+void Form1::Command8_Click() { program_.open(QStringLiteral("Form2")); }
 
-void Form1::Command9_Click() { program_.openCalculator(); }
+void Form1::Command9_Click() { program_.open(QStringLiteral("Form3")); }
 
 void Form1::Command16_Click() { program_.closeAllWindows(); }
 

@@ -14,9 +14,9 @@ void Form1::wireReportHandlers()
 void Form1::Check5_Click()
 {
     if (Check5->isChecked())
-        program_.showReport();
+        program_.open(QStringLiteral("Form4"));
     else
-        program_.destroyReport();
+        program_.discard(QStringLiteral("Form4"));
 }
 
 }  // namespace vexlo

@@ -6,7 +6,6 @@
 #include "Dialogs.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPointer>
@@ -51,8 +50,6 @@ Form4::Form4(Dialogs& dialogs)
     : ProgramWindow(QStringLiteral("Form4"), QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, 8385)),
       chooseSaveFile(ChooseSaveFileByDialog), dialogs_(dialogs)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-
     picBox = new QFrame(this);
     picBox->setObjectName(QStringLiteral("picBox"));
     picBox->setGeometry(PxRect(0, 0, 5595, 8355));
@@ -127,12 +124,6 @@ void Form4::cmdSave_Click()
         return;
     if (!WriteUtf8(path, picMain->text()))
         dialogs_.message(Vexlo4, QStringLiteral("Ошибка сохранения"));
-}
-
-void Form4::closeEvent(QCloseEvent* event)
-{
-    emit closing();
-    ProgramWindow::closeEvent(event);
 }
 
 // The wheel over the report scrolls it; a sideways wheel or tilt scrolls

@@ -42,12 +42,7 @@ public:
     // The part of picBox where picMain shows, beside the scroll bars.
     QRect visibleArea() const;
 
-signals:
-    // The window is being closed, and destroyed with it.
-    void closing();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

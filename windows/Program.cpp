@@ -3,39 +3,114 @@
 #include "Form1.h"
 #include "Form4.h"
 
+#include <algorithm>
+
 namespace vexlo {
 
-Program::Program(Dialogs& dialogs) : dialogs_(dialogs) { form1_ = std::make_unique<Form1>(*this); }
+const QStringList& Program::WindowNames()
+{
+    static const QStringList names{QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3"),
+                                   QStringLiteral("Form4"), QStringLiteral("Form5")};
+    return names;
+}
 
-Program::~Program() { deleteReportWindows(); }
+Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
+{
+    // The main window lives as long as the program; closing it only hides it.
+    windows_ = {
+        {QStringLiteral("Form1"), [](Program& p) -> ProgramWindow* { return new Form1(p); }, false, {}},
+        {QStringLiteral("Form2"), {}, true, {}},  // help
+        {QStringLiteral("Form3"), {}, true, {}},  // calculator
+        {QStringLiteral("Form4"), [](Program& p) -> ProgramWindow* { return new Form4(p.dialogs()); }, true, {}},
+        {QStringLiteral("Form5"), {}, true, {}},  // centrifuges
+    };
+    existing(QStringLiteral("Form1"));
+}
+
+Program::~Program()
+{
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        delete it->window.data();
+    for (const QPointer<ProgramWindow>& w : closed_)
+        delete w.data();
+}
+
+Program::WindowSlot* Program::slot(const QString& name)
+{
+    const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const WindowSlot& s) { return s.name == name; });
+    return it == windows_.end() ? nullptr : &*it;
+}
+
+const Program::WindowSlot* Program::slot(const QString& name) const
+{
+    return const_cast<Program*>(this)->slot(name);
+}
+
+Form1& Program::form1() { return static_cast<Form1&>(*windows_.front().window); }
 
 ProgramWindow* Program::window(const QString& name)
 {
-    if (name == QLatin1String("Form1"))
-        return form1_.get();
-    if (name == QLatin1String("Form4"))
-        return form4_.data();
-    return nullptr;
+    WindowSlot* s = slot(name);
+    return s ? s->window.data() : nullptr;
 }
 
-void Program::start() { form1_->show(); }
+ProgramWindow* Program::existing(const QString& name)
+{
+    WindowSlot* s = slot(name);
+    if (!s || !s->create)
+        return nullptr;
+    if (!s->window) {
+        ProgramWindow* w = s->create(*this);
+        if (s->discardedOnClose)
+            forgetOnClose(*s, w);
+        s->window = w;
+    }
+    return s->window;
+}
 
-// The help and calculator windows are still to come; their buttons exist.
-void Program::openHelp() {}
+// A window that closing discards is forgotten at once, so that the next
+// opening (or a print to the report) makes a new one even before the closed
+// one is deleted.
+void Program::forgetOnClose(WindowSlot& s, ProgramWindow* w)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    const QString name = s.name;
+    QObject::connect(w, &ProgramWindow::closing, w, [this, name, w] {
+        WindowSlot* current = slot(name);
+        if (!current || current->window != w)
+            return;
+        current->window.clear();
+        std::erase_if(closed_, [](const QPointer<ProgramWindow>& c) { return c.isNull(); });
+        closed_.emplace_back(w);
+    });
+}
 
-void Program::openCalculator() {}
+ProgramWindow* Program::open(const QString& name)
+{
+    ProgramWindow* w = existing(name);
+    if (w) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+void Program::discard(const QString& name)
+{
+    if (WindowSlot* s = slot(name); s && s->discardedOnClose)
+        delete s->window.data();
+}
 
 void Program::closeAllWindows()
 {
-    for (const char* name : {"Form1", "Form2", "Form3", "Form4", "Form5"})
-        if (ProgramWindow* w = window(QString::fromLatin1(name)))
+    for (const QString& name : WindowNames())
+        if (ProgramWindow* w = window(name))
             w->close();
 }
 
-}  // namespace vexlo
+void Program::start() { form1().show(); }
 
-namespace vexlo {
-
-void Program::flushDisplay() { form1_->flushDisplay(); }
+void Program::flushDisplay() { form1().flushDisplay(); }
 
 }  // namespace vexlo

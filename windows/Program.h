@@ -8,8 +8,9 @@
 #include "core/Report.h"
 
 #include <QPointer>
+#include <QStringList>
 
-#include <memory>
+#include <functional>
 #include <vector>
 
 namespace vexlo {
@@ -22,51 +23,64 @@ class Program : public Report {
 public:
     explicit Program(Dialogs& dialogs);
     ~Program() override;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     ExperimentState& state() { return state_; }
     Dialogs& dialogs() { return dialogs_; }
 
-    Form1& form1() { return *form1_; }
-    // "Form1".."Form5" when that window exists, else null.
+    // --- the window registry -------------------------------------------
+    // "Form1".."Form5", in the order "Выход" closes them.
+    static const QStringList& WindowNames();
+
+    Form1& form1();
+    // The window of that name when it exists (shown or hidden), else null.
     ProgramWindow* window(const QString& name);
+    // The window, created hidden when it does not exist; null for a name
+    // the program has no window for.
+    ProgramWindow* existing(const QString& name);
+    // Shows the window, creating it first when it does not exist; an open
+    // one is brought to the front with what it holds.
+    ProgramWindow* open(const QString& name);
+    // Destroys the window and what it holds; the next opening starts afresh.
+    void discard(const QString& name);
+    // Closes Form1 to Form5 in that order; with none left the program ends.
+    void closeAllWindows();
 
     // Shows the main window.
     void start();
 
-    void openHelp();
-    void openCalculator();
-
-    // Closes Form1 to Form5 in that order; with none left the program ends.
-    void closeAllWindows();
-
     // Brings the screen up to date with what a running experiment holds back.
     void flushDisplay();
 
-    // Every print on the report surface since it was last cleared, in order;
-    // empty while the report window does not exist.
-    std::vector<ReportPrint> reportPrints() const;
-
-    // --- report window (ProgramReport.cpp) ---
+    // --- report window (ProgramReport.cpp) ------------------------------
     // Printing or clearing creates the report window, hidden, when it does
     // not exist.
     void ClearReport() override;
     void PrintToReport(Real y, const QString& text) override;
-    // Shows the report window, creating it first when it does not exist.
-    void showReport();
-    // Destroys the report window and everything printed on it.
-    void destroyReport();
+    // Every print on the report surface since it was last cleared, in order;
+    // empty while the report window does not exist.
+    std::vector<ReportPrint> reportPrints() const;
 
 private:
+    // One row per window: how it is made, whether closing it discards it,
+    // and the window while it exists.
+    struct WindowSlot {
+        QString name;
+        std::function<ProgramWindow*(Program&)> create;  // null: no such window yet
+        bool discardedOnClose = true;
+        QPointer<ProgramWindow> window;
+    };
+    WindowSlot* slot(const QString& name);
+    const WindowSlot* slot(const QString& name) const;
+    void forgetOnClose(WindowSlot& slot, ProgramWindow* window);
+    Form4* reportWindow() const;
+
     ExperimentState state_;
     Dialogs& dialogs_;
-    std::unique_ptr<Form1> form1_;
-
-    // --- report window (ProgramReport.cpp) ---
-    Form4& reportWindow();
-    void deleteReportWindows();
-    QPointer<Form4> form4_;
-    // Closed report windows on their way to deletion.
-    std::vector<QPointer<Form4>> closedReports_;
+    std::vector<WindowSlot> windows_;
+    // Closed windows on their way to deletion.
+    std::vector<QPointer<ProgramWindow>> closed_;
 };
 
 }  // namespace vexlo

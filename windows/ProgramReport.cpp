@@ -4,44 +4,27 @@
 
 namespace vexlo {
 
-// The existing report window, or a new one, hidden. A window closed by its
-// close box is forgotten at once, so later prints go to a new window even
-// before the closed one is deleted.
-Form4& Program::reportWindow()
-{
-    if (!form4_) {
-        auto* window = new Form4(dialogs_);
-        QObject::connect(window, &Form4::closing, window, [this, window] {
-            if (form4_ != window)
-                return;
-            form4_.clear();
-            std::erase_if(closedReports_, [](const QPointer<Form4>& w) { return w.isNull(); });
-            closedReports_.emplace_back(window);
-        });
-        form4_ = window;
-    }
-    return *form4_;
+namespace {
+const QString ReportWindowName = QStringLiteral("Form4");
 }
 
-void Program::ClearReport() { reportWindow().picMain->clear(); }
+Form4* Program::reportWindow() const
+{
+    const WindowSlot* s = slot(ReportWindowName);
+    return static_cast<Form4*>(s ? s->window.data() : nullptr);
+}
 
-void Program::PrintToReport(Real y, const QString& text) { reportWindow().picMain->print(y, text); }
+void Program::ClearReport() { static_cast<Form4*>(existing(ReportWindowName))->picMain->clear(); }
+
+void Program::PrintToReport(Real y, const QString& text)
+{
+    static_cast<Form4*>(existing(ReportWindowName))->picMain->print(y, text);
+}
 
 std::vector<ReportPrint> Program::reportPrints() const
 {
-    return form4_ ? form4_->picMain->prints() : std::vector<ReportPrint>{};
-}
-
-void Program::showReport() { reportWindow().show(); }
-
-void Program::destroyReport() { delete form4_.data(); }
-
-void Program::deleteReportWindows()
-{
-    delete form4_.data();
-    for (const QPointer<Form4>& window : closedReports_)
-        delete window.data();
-    closedReports_.clear();
+    const Form4* w = reportWindow();
+    return w ? w->picMain->prints() : std::vector<ReportPrint>{};
 }
 
 }  // namespace vexlo

@@ -59,6 +59,12 @@ ProgramWindow::~ProgramWindow()
     windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
 }
 
+void ProgramWindow::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    QWidget::closeEvent(event);
+}
+
 bool ProgramWindow::AnyOpen()
 {
     const auto& windows = Registry();

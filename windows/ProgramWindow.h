@@ -15,6 +15,14 @@ public:
 
     // Any window of the program shown (also minimised).
     static bool AnyOpen();
+
+signals:
+    // The window is being closed (and, for a window that closing discards,
+    // destroyed with what it holds).
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // Twips to pixels at 15 twips a pixel.
