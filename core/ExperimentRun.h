@@ -5,6 +5,7 @@
 // at Vs until it passes the receiver, which is recorded as the end of
 // reception of the previous period. Only one period is followed at a time.
 
+#include "Answer.h"
 #include "ExperimentState.h"
 
 #include <QString>
@@ -27,8 +28,6 @@ public:
     // The single way out of the loop: the report, when one is requested.
     virtual void reportStep() = 0;
 };
-
-constexpr int AnswerYes = 6;
 
 // Steps until the run stops, fails or loses its windows, then the report step.
 void RunExperimentLoop(ExperimentState& s, RunHost& host);

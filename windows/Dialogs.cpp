@@ -4,6 +4,13 @@
 
 namespace vexlo {
 
+QString OneLine(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\\n"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\n"));
+}
+
 void MessageBoxDialogs::message(const QString& title, const QString& text)
 {
     QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
@@ -43,8 +50,7 @@ void RecordedDialogs::queueAnswers(int answer, int count)
 
 QString RecordedDialogs::describe(const Entry& entry)
 {
-    QString text = entry.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\\n")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    const QString text = OneLine(entry.text);
     if (!entry.question)
         return QStringLiteral("message %1: %2").arg(entry.title, text);
     return QStringLiteral("question %1: %2 -> %3%4")

@@ -3,6 +3,8 @@
 // so that tests and scripted runs record the messages and answer the
 // questions themselves.
 
+#include "core/Answer.h"
+
 #include <QString>
 
 #include <deque>
@@ -11,10 +13,13 @@
 
 namespace vexlo {
 
+// A text as one line of a transcript: each line break (CR LF, LF or CR) as "\\n".
+QString OneLine(QString text);
+
 class Dialogs {
 public:
-    static constexpr int Yes = 6;  // answer codes of a Yes/No question
-    static constexpr int No = 7;
+    static constexpr int Yes = AnswerYes;  // answer codes of a Yes/No question
+    static constexpr int No = AnswerNo;
 
     virtual ~Dialogs() = default;
     // An OK message box.
