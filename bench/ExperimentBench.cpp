@@ -69,14 +69,12 @@ ExperimentState StateAtPeriod(int p)
         void showPeriod(int) override {}
         void refresh() override { s->StepCount = 0; }
         int ask(const QString&, const QString&) override { return AnswerYes; }
-        void message(const QString&, const QString&) override {}
         bool yield() override
         {
             if (s->PeriodNo >= until && s->Radius > s->R / 2)
                 s->StopFlag = 1;
             return true;
         }
-        void reportStep() override {}
     };
     ExperimentState s = test::DesignRun();
     Quiet host;

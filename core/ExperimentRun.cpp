@@ -4,6 +4,7 @@
 #include "PolarAngle.h"
 
 #include <limits>
+#include <optional>
 
 namespace vexlo {
 
@@ -80,8 +81,8 @@ void RecordReception(ExperimentState& s, RunHost& host, int p)
     s.RadiusDrawn = 0;
 }
 
-// One step; false when the loop ends with it.
-bool Step(ExperimentState& s, RunHost& host)
+// One step; the ending when the loop ends with it.
+std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
 {
     const int p = s.PeriodNo;
     s.Tcur = s.dt + s.Tcur;
@@ -97,7 +98,7 @@ bool Step(ExperimentState& s, RunHost& host)
     host.showDistance(s.R);
 
     if (s.WarnArmed != 0 && s.R / s.Vs > s.T00 && !WarnAboutPropagation(s, host))
-        return false;
+        return RunEnding::Declined;
 
     if (SourceBeforeEmissionPoint(s, p))
         s.Radius = 0;
@@ -110,12 +111,10 @@ bool Step(ExperimentState& s, RunHost& host)
     if (s.StepCount == s.NC0)
         host.refresh();
     if (s.StopFlag == 1)
-        return false;
-    if (!host.yield()) {
-        host.message(Vexlo4, SolutionMessage);
-        return false;
-    }
-    return true;
+        return RunEnding::Stopped;
+    if (!host.yield())
+        return RunEnding::WindowsClosed;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -128,15 +127,15 @@ Real LineOfSightAngle(ExperimentState& s, int p, bool retarded)
     return PolarAngleDeg(s, s.Xn1[p] - s.Xn2[p + 1], s.Yn1[p] - s.Yn2[p + 1]);
 }
 
-void RunExperimentLoop(ExperimentState& s, RunHost& host)
+RunEnding RunExperimentLoop(ExperimentState& s, RunHost& host)
 {
     try {
-        while (Step(s, host)) {
-        }
+        while (true)
+            if (const std::optional<RunEnding> ending = Step(s, host))
+                return *ending;
     } catch (const CalcError&) {
-        host.message(Vexlo4, SolutionMessage);
+        return RunEnding::Failed;
     }
-    host.reportStep();
 }
 
 }  // namespace vexlo

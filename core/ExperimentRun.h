@@ -21,16 +21,23 @@ public:
     virtual void showDistance(Real R) = 0;   // every step
     virtual void showPeriod(int periodNo) = 0;  // at each reception
     virtual void refresh() = 0;              // the display, every NC0 steps
-    virtual int ask(const QString& title, const QString& text) = 0;  // 6 is Yes
-    virtual void message(const QString& title, const QString& text) = 0;
+    virtual int ask(const QString& title, const QString& text) = 0;  // AnswerYes or another code
     // Lets the window system run; false when no window of the program is open.
     virtual bool yield() = 0;
-    // The single way out of the loop: the report, when one is requested.
-    virtual void reportStep() = 0;
 };
 
-// Steps until the run stops, fails or loses its windows, then the report step.
-void RunExperimentLoop(ExperimentState& s, RunHost& host);
+// How a run of the stepping loop ended. The window words the ending and then
+// makes the report step, the single way out of every run.
+enum class RunEnding {
+    Stopped,        // the stop flag: "Остановить", a single step, No in manual mode
+    Declined,       // No to the propagation warning
+    WindowsClosed,  // the yield found no window of the program open
+    Failed,         // a computing failure: an index beyond 100, a division by zero, overflow
+};
+
+// Steps until the run stops, fails or loses its windows; the values reached
+// so far stay.
+RunEnding RunExperimentLoop(ExperimentState& s, RunHost& host);
 
 // The line-of-sight angle of period p at its reception, in degrees.
 Real LineOfSightAngle(ExperimentState& s, int p, bool retarded);

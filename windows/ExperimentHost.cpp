@@ -65,23 +65,11 @@ int ExperimentHost::ask(const QString& title, const QString& text)
     return program_.dialogs().ask(title, text);
 }
 
-void ExperimentHost::message(const QString& title, const QString& text)
-{
-    present();
-    program_.dialogs().message(title, text);
-}
-
 bool ExperimentHost::yield()
 {
     if (sincePresent_.hasExpired(PresentEveryMs))
         present();
     return YieldToWindows();
-}
-
-void ExperimentHost::reportStep()
-{
-    present();
-    form_.reportStep();
 }
 
 }  // namespace vexlo

@@ -30,9 +30,7 @@ public:
     void showPeriod(int periodNo) override;
     void refresh() override;
     int ask(const QString& title, const QString& text) override;
-    void message(const QString& title, const QString& text) override;
     bool yield() override;
-    void reportStep() override;
 
 private:
     Form1& form_;

@@ -78,7 +78,11 @@ void Form1::runExperiment()
         start->setEnabled(false);
     run_->setRunning(true);
 
-    RunExperimentLoop(s, *run_);
+    const RunEnding ending = RunExperimentLoop(s, *run_);
+    run_->present();  // what the message and the report are about
+    if (ending == RunEnding::Failed || ending == RunEnding::WindowsClosed)
+        dialogs_.message(Vexlo4, SolutionMessage);
+    reportStep();
 
     run_->setRunning(false);
     for (QPushButton* start : {Command1, Command3, Command4})

@@ -20,10 +20,10 @@ struct FakeHost : RunHost {
     std::function<void(ExperimentState&)> atYield;
     ExperimentState* s = nullptr;
 
-    long steps = 0, yields = 0, refreshes = 0, reports = 0;
+    long steps = 0, yields = 0, refreshes = 0;
     std::vector<int> periodsShown;
     std::vector<long> receptionSteps;
-    std::vector<QString> asked, messages;
+    std::vector<QString> asked;
     bool windowsOpen = true;
 
     bool autoMode() override { return automatic; }
@@ -48,7 +48,6 @@ struct FakeHost : RunHost {
         answers.pop_front();
         return a;
     }
-    void message(const QString& title, const QString& text) override { messages.push_back(title + ": " + text); }
     bool yield() override
     {
         ++yields;
@@ -56,7 +55,6 @@ struct FakeHost : RunHost {
             atYield(*s);
         return windowsOpen;
     }
-    void reportStep() override { ++reports; }
 };
 
 // The design-time inputs after "Задать T00, с" and "Начать эксперимент".
@@ -99,7 +97,7 @@ struct Run : ::testing::Test {
 TEST_F(Run, FirstReceptionAtTheFiveThousandthStep)
 {
     stopAtPeriod(2);
-    RunExperimentLoop(s, host);
+    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Stopped);
     ASSERT_FALSE(host.receptionSteps.empty());
     EXPECT_EQ(host.receptionSteps[0], 5000);
     EXPECT_NEAR(s.Tk1[0].value(), 5.0, 5000 * 5.0 * DBL_EPSILON);
@@ -109,8 +107,6 @@ TEST_F(Run, FirstReceptionAtTheFiveThousandthStep)
     EXPECT_EQ(s.PeriodNo, 2);
     EXPECT_EQ(host.periodsShown, std::vector<int>{2});
     EXPECT_TRUE(host.asked.empty());
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.reports, 1);
     EXPECT_EQ(host.refreshes, host.steps / 20);
     // The simultaneous line of sight at time T00: source (50, 0) to receiver (86.6, 50).
     EXPECT_NEAR(s.An[1].value(), 53.79, 0.01);
@@ -132,7 +128,7 @@ TEST_F(Run, ManualModeJumpsToEachPeriodBoundaryAndAsks)
 {
     host.automatic = false;
     host.answers = {AnswerYes, AnswerYes};  // then No
-    RunExperimentLoop(s, host);
+    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Stopped);
     EXPECT_EQ(host.asked.size(), 3u);
     EXPECT_EQ(host.asked[0], "Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
     // No leaves the period number, sets the stop flag and shows the number.
@@ -143,20 +139,18 @@ TEST_F(Run, ManualModeJumpsToEachPeriodBoundaryAndAsks)
     EXPECT_EQ(s.Tmark, s.Tcur);
     EXPECT_EQ(s.X[1], s.Xn1[3]);
     EXPECT_EQ(s.X[2], s.Xn2[4]);
-    EXPECT_EQ(host.reports, 1);
 }
 
 TEST_F(Run, NoToThePropagationWarningEndsWithoutStopping)
 {
     prepare(86.60254, 50, 6, 0, 50, 0, 10, 0, 4);  // the period is shorter than the propagation
-    RunExperimentLoop(s, host);
+    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Declined);
     ASSERT_EQ(host.asked.size(), 1u);
     EXPECT_EQ(host.asked[0], "Vexlo4: ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
                              "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                              "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
     EXPECT_EQ(s.StopFlag, 0);
     EXPECT_EQ(s.WarnArmed, 1);
-    EXPECT_EQ(host.reports, 1);
     const long first = host.steps;
 
     // Continuing asks again at once; Yes disarms the question for this run.
@@ -204,9 +198,8 @@ TEST_F(Run, OneStepWithTheStopFlagSet)
 {
     for (int press = 1; press <= 3; ++press) {
         s.StopFlag = 1;  // "Сделать NC0 шагов"
-        RunExperimentLoop(s, host);
+        EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Stopped);
         EXPECT_EQ(host.steps, press);
-        EXPECT_EQ(host.reports, press);
         EXPECT_EQ(host.yields, 0);
     }
     EXPECT_DOUBLE_EQ(s.Tcur.value(), 0.003);
@@ -240,18 +233,14 @@ TEST_F(Run, RefreshOnlyWhenTheCountEqualsNC0)
 TEST_F(Run, NoWindowLeftEndsTheRun)
 {
     host.windowsOpen = false;
-    RunExperimentLoop(s, host);
-    EXPECT_EQ(host.messages, std::vector<QString>{"Vexlo4: Ошибка решения"});
+    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::WindowsClosed);
     EXPECT_EQ(host.steps, 1);
-    EXPECT_EQ(host.reports, 1);
 }
 
 TEST_F(Run, TheArraysEndAtPeriod100)
 {
     host.answers = {AnswerYes};  // the source outruns the receiver: propagation exceeds T00
-    RunExperimentLoop(s, host);
-    EXPECT_EQ(host.messages, std::vector<QString>{"Vexlo4: Ошибка решения"});
-    EXPECT_EQ(host.reports, 1);
+    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Failed);
     // The line of sight of period 100 needs the source at the start of period 101.
     EXPECT_EQ(s.PeriodNo, 100);
     EXPECT_GT(s.Tk1[99], Real(0));
@@ -262,9 +251,8 @@ TEST_F(Run, RetardedRunFailsJustAfterPeriod100)
 {
     host.retarded = true;
     host.answers = {AnswerYes};
-    RunExperimentLoop(s, host);
+    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Failed);
     EXPECT_EQ(host.asked.size(), 1u);
-    EXPECT_EQ(host.messages, std::vector<QString>{"Vexlo4: Ошибка решения"});
     // Period 100 is received; the next step needs its emission point, Xn2(101).
     EXPECT_EQ(s.PeriodNo, 101);
     EXPECT_GT(s.Tk1[99], Real(0));
@@ -273,10 +261,8 @@ TEST_F(Run, RetardedRunFailsJustAfterPeriod100)
 TEST_F(Run, ZeroSignalSpeedFailsInTheFirstStep)
 {
     s.Vs = 0;
-    RunExperimentLoop(s, host);
-    EXPECT_EQ(host.messages, std::vector<QString>{"Vexlo4: Ошибка решения"});
+    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Failed);
     EXPECT_EQ(host.steps, 1);
-    EXPECT_EQ(host.reports, 1);
 }
 
 TEST(RunStart, SpeedsFactorsAndAngles)

@@ -41,14 +41,12 @@ struct TwoPictures : RunHost {
             ++mismatches;
     }
     int ask(const QString&, const QString&) override { return AnswerYes; }
-    void message(const QString&, const QString&) override {}
     bool yield() override
     {
         if (s.PeriodNo >= stopAt)
             s.StopFlag = 1;
         return true;
     }
-    void reportStep() override {}
 };
 
 TEST(SceneRefresh, LayeredFramesEqualFramesDrawnAgain)
