@@ -25,7 +25,7 @@ bool WarnAboutPropagation(ExperimentState& s, RunHost& host)
     s.TextLine = QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
                                 "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n");
     s.Answer = AnswerYes;
-    s.Answer = host.ask(Vexlo4, s.TextLine + GoOn);
+    s.Answer = host.ask(MainTitle, s.TextLine + GoOn);
     if (s.Answer != AnswerYes)
         return false;
     s.WarnArmed = 0;
@@ -69,7 +69,7 @@ void RecordReception(ExperimentState& s, RunHost& host, int p)
     if (!host.autoMode()) {
         JumpToNextPeriod(s, p);
         s.Answer = AnswerYes;
-        s.Answer = host.ask(Vexlo2, GoOn);
+        s.Answer = host.ask(ManualModeTitle, GoOn);
         if (s.Answer != AnswerYes)
             s.StopFlag = 1;
     }

@@ -1,14 +1,21 @@
 #pragma once
-// The titles of the program's message boxes and the failure messages more
-// than one handler shows.
+// The titles of the program's message boxes, by the role of the handlers
+// that show them, and the failure messages more than one handler shows.
 
 #include <QString>
 
 namespace vexlo {
 
-inline const QString Vexlo2 = QStringLiteral("Vexlo2");  // the manual-mode question
-inline const QString Vexlo3 = QStringLiteral("Vexlo3");  // the conventional-period set-up
-inline const QString Vexlo4 = QStringLiteral("Vexlo4");  // the main window's handlers
+// The main window's handlers (the period analysis included), the stepping
+// loop's propagation warning, and the centrifuge window.
+inline const QString MainTitle = QStringLiteral("Vexlo4");
+// The conventional-period set-up, which draws the starting geometry, and the
+// mouse press that marks a point on the picture.
+inline const QString PictureTitle = QStringLiteral("Vexlo3");
+// The manual-mode question after each received period.
+inline const QString ManualModeTitle = QStringLiteral("Vexlo2");
+// The calculator window.
+inline const QString CalculatorTitle = QStringLiteral("Vexlo1");
 
 inline const QString InputMessage = QStringLiteral("Введите правильно данные");
 inline const QString SolutionMessage = QStringLiteral("Ошибка решения");

@@ -11,7 +11,7 @@
 
 namespace vexlo {
 
-// Shown by the main window (title "Vexlo4") when the analysis fails.
+// Shown by the main window when the analysis fails.
 inline const QString ReportFailureMessage = QStringLiteral("Ошибка в отчете ");
 
 // For periods 1 .. PeriodNo - 1: stores dT, v1n, v1k and v1, prints one block

@@ -10,7 +10,7 @@
 namespace vexlo {
 
 Form1::Form1(Program& program)
-    : ProgramWindow(QStringLiteral("Form1"), Vexlo4, QRect(60, 450, 11880, 8310)),
+    : ProgramWindow(QStringLiteral("Form1"), QStringLiteral("Vexlo4"), QRect(60, 450, 11880, 8310)),
       program_(program), s(program.state()), dialogs_(program.dialogs())
 {
     buildControls();

@@ -21,6 +21,7 @@ class Program;
 class PictureBox;
 struct ExperimentState;
 class Dialogs;
+struct Preset;
 
 class Form1 : public ProgramWindow {
     Q_OBJECT
@@ -45,39 +46,39 @@ public:
 
     // --- start-up, units, presets, conventional period (Form1Setup.cpp) ---
     void Form_Load();
-    void Option4_Click();
-    void Option5_Click();
-    void Command10_Click();
-    void Command11_Click();
-    void Command13_Click();
+    void Option4_Click();    // "м"
+    void Option5_Click();    // "км"
+    void Command10_Click();  // "звук"
+    void Command11_Click();  // "свет"
+    void Command13_Click();  // "Задать T00, с"
 
     // --- the experiment (Form1Experiment.cpp) ---
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void Command1_Click();  // "Начать эксперимент"
+    void Command2_Click();  // "Остановить"
+    void Command3_Click();  // "Продолжить"
+    void Command4_Click();  // "Сделать NC0 шагов"
     // The end of every run: the period analysis, when a report is requested.
     void reportStep();
 
     // --- formulas and single values (Form1Formulas.cpp) ---
-    void Check2_Click();
-    void Check3_Click();
-    void Check6_Click();
-    void Command18_Click();
-    void Command17_Click();
-    void Command19_Click();
+    void Check2_Click();     // "(4-2) v=v0*G/(1-V/Vs)"
+    void Check3_Click();     // "(4-1) v=v(4-4)/G"
+    void Check6_Click();     // "(4-3) v=v0*G/(1+V/Vs)"
+    void Command18_Click();  // "Расчет и по VX1 и по VX2 с VXsys="
+    void Command17_Click();  // "Расчет по VX1 или VX2 при Alfa="
+    void Command19_Click();  // "X="
     // Evaluates the chosen formula in the shared state and shows the ratio in
     // Text26 and the shift in Text23; false, after the speed message, when a
     // speed is not below the signal speed. Numerical failures reach the caller.
     bool evaluateFormula();
 
     // --- shell (Form1.cpp) ---
-    void Command8_Click();
-    void Command9_Click();
-    void Command16_Click();
+    void Command8_Click();   // "About"
+    void Command9_Click();   // "Калькулятор"
+    void Command16_Click();  // "Выход"
 
     // --- report window (Form1Report.cpp) ---
-    void Check5_Click();
+    void Check5_Click();  // "+Создать отчет"
 
     // The formula the formula controls choose at this moment.
     FormulaChoice formulaChoice() const;
@@ -103,6 +104,8 @@ private:
     // Clears the other two of the special-relativity variants (4-1) to (4-3).
     void keepOnlyVariant(QCheckBox* kept);
     bool clearingVariants_ = false;
+
+    void applyPreset(const Preset& preset);
 
     // Reads the unit option and the positions and speeds of both bodies, in
     // the order a run reads them, each times the unit factor.

@@ -27,7 +27,7 @@ void Form1::wireExperimentHandlers()
 // "Начать эксперимент": both bodies back to time 0, the periods planned, and the run.
 void Form1::Command1_Click()
 {
-    const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
         readUnitsAndBodies();
         s.Vs = BoxNumber(Text12) * s.UnitFactor;
         s.Scale = BoxNumber(Text19) * s.UnitFactor;
@@ -37,7 +37,7 @@ void Form1::Command1_Click()
     if (!read)
         return;
 
-    const bool prepared = ComputingStage(dialogs_, Vexlo4, SolutionMessage, [&] {
+    const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
         PrepareRun(s);
         if (Check5->isChecked())
             PrintReportLegend(s, program_);
@@ -55,7 +55,7 @@ void Form1::Command2_Click() { s.StopFlag = 1; }
 // "Продолжить"
 void Form1::Command3_Click()
 {
-    if (!ReadingStage(dialogs_, Vexlo4, [&] { s.NC0 = ParseWholeNumber(Text10->text()); }))
+    if (!ReadingStage(dialogs_, MainTitle, [&] { s.NC0 = ParseWholeNumber(Text10->text()); }))
         return;
     s.StopFlag = 0;
     runExperiment();
@@ -64,7 +64,7 @@ void Form1::Command3_Click()
 // "Сделать NC0 шагов": with the stop flag set the loop makes one step, then the report.
 void Form1::Command4_Click()
 {
-    if (!ReadingStage(dialogs_, Vexlo4, [&] { s.NC0 = ParseWholeNumber(Text10->text()); }))
+    if (!ReadingStage(dialogs_, MainTitle, [&] { s.NC0 = ParseWholeNumber(Text10->text()); }))
         return;
     s.StopFlag = 1;
     runExperiment();
@@ -81,7 +81,7 @@ void Form1::runExperiment()
     const RunEnding ending = RunExperimentLoop(s, *run_);
     run_->present();  // what the message and the report are about
     if (ending == RunEnding::Failed || ending == RunEnding::WindowsClosed)
-        dialogs_.message(Vexlo4, SolutionMessage);
+        dialogs_.message(MainTitle, SolutionMessage);
     reportStep();
 
     run_->setRunning(false);
@@ -94,7 +94,7 @@ void Form1::reportStep()
 {
     if (!Check5->isChecked())
         return;
-    ComputingStage(dialogs_, Vexlo4, ReportFailureMessage, [&] { AnalysePeriods(s, formulaChoice(), program_); });
+    ComputingStage(dialogs_, MainTitle, ReportFailureMessage, [&] { AnalysePeriods(s, formulaChoice(), program_); });
 }
 
 // A run does not go on with its window closed: it stops at the end of its step

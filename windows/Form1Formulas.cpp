@@ -44,7 +44,7 @@ void Form1::Check6_Click() { keepOnlyVariant(Check6); }
 bool Form1::evaluateFormula()
 {
     if (EvaluateFormula(s, formulaChoice()) == FormulaOutcome::SpeedsNotBelowSignal) {
-        dialogs_.message(Vexlo4, QStringLiteral("Скорости источника и приемника должны быть меньше скорости сигнала"));
+        dialogs_.message(MainTitle, QStringLiteral("Скорости источника и приемника должны быть меньше скорости сигнала"));
         return false;
     }
     Text26->setText(FormatNumber(FormulaRatio(s)));
@@ -67,7 +67,7 @@ MovingBody ChosenBody(const QRadioButton* receiver, const QRadioButton* source)
 // taken in the frame that moves along X at VXsys.
 void Form1::Command18_Click()
 {
-    const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
         s.VXsys = BoxNumber(Text22);
         s.Vs = BoxNumber(Text12);
         s.L0 = BoxNumber(Text29);
@@ -83,7 +83,7 @@ void Form1::Command18_Click()
     if (!read)
         return;
 
-    ComputingStage(dialogs_, Vexlo4, SolutionMessage, [&] {
+    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
         SetLineOfSightFor(s, formulaChoice().formula);
         Text28->setText(FormatNumber(s.Q * s.DegPerRad));
         evaluateFormula();
@@ -102,7 +102,7 @@ void Form1::readAlfaWithBodiesAtRest()
 // moves, at X·Vs, the line of sight at Alfa.
 void Form1::Command17_Click()
 {
-    const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
         s.Aux1 = BoxNumber(Text25);
         s.L0 = BoxNumber(Text29);
         s.Vs = BoxNumber(Text12);
@@ -111,7 +111,7 @@ void Form1::Command17_Click()
     if (!read)
         return;
 
-    ComputingStage(dialogs_, Vexlo4, SolutionMessage, [&] {
+    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
         SetSpeedOfMovingBody(s, ChosenBody(Option6, Option7));
         evaluateFormula();
     });
@@ -122,7 +122,7 @@ void Form1::Command17_Click()
 // X keeps its text.
 void Form1::Command19_Click()
 {
-    const bool read = ReadingStage(dialogs_, Vexlo4, [&] {
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
         s.L0 = BoxNumber(Text29);
         s.dL = BoxNumber(Text23);
         readAlfaWithBodiesAtRest();
@@ -130,7 +130,7 @@ void Form1::Command19_Click()
     if (!read)
         return;
 
-    ComputingStage(dialogs_, Vexlo4, SolutionMessage, [&] {
+    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
         if (const auto X = SpeedFromLineShift(s, Check7->isChecked(), ChosenBody(Option6, Option7)))
             Text25->setText(FormatNumber(*X));
     });

@@ -9,6 +9,7 @@
 
 #include "core/ConventionalPeriod.h"
 #include "core/NumberText.h"
+#include "core/Presets.h"
 #include "surfaces/PictureBox.h"
 
 namespace vexlo {
@@ -23,37 +24,27 @@ void Form1::Option4_Click() { Label14->setText(QStringLiteral("Масштаб д
 
 void Form1::Option5_Click() { Label14->setText(QStringLiteral("Масштаб для рисунка,км/см")); }
 
-void Form1::Command10_Click()  // "звук"
+// A preset fills the boxes in this order; choosing the unit option runs its
+// relabelling as a click does, and v0, which has no box here, is set directly.
+void Form1::applyPreset(const Preset& p)
 {
-    Text12->setText(FormatNumber(331));
-    Select(Option4);
-    s.v0 = 10000;
-    Text19->setText(FormatNumber(50));
-    Text18->setText(FormatNumber(5));
-    Text9->setText(FormatNumber(0.001));
-    Text10->setText(FormatNumber(20));
-    Text1->setText(FormatNumber(866.60254));
-    Text2->setText(FormatNumber(500));
-    Text3->setText(FormatNumber(60));
-    Text4->setText(FormatNumber(100));
-    Text5->setText(FormatNumber(500));
+    Text12->setText(FormatNumber(p.Vs));
+    Select(p.kilometres ? Option5 : Option4);
+    s.v0 = p.v0;
+    Text19->setText(FormatNumber(p.scale));
+    Text18->setText(FormatNumber(p.T00));
+    Text9->setText(FormatNumber(p.dt));
+    Text10->setText(FormatNumber(p.NC0));
+    Text1->setText(FormatNumber(p.X1n));
+    Text2->setText(FormatNumber(p.X2n));
+    Text3->setText(FormatNumber(p.VX1));
+    Text4->setText(FormatNumber(p.VX2));
+    Text5->setText(FormatNumber(p.Y1n));
 }
 
-void Form1::Command11_Click()  // "свет": lengths in kilometres
-{
-    Text12->setText(FormatNumber(299792.5));
-    Select(Option5);
-    s.v0 = 5e14;
-    Text19->setText(FormatNumber(50));
-    Text18->setText(FormatNumber(0.005));
-    Text9->setText(FormatNumber(0.00001));
-    Text10->setText(FormatNumber(2));
-    Text1->setText(FormatNumber(866.60254));
-    Text2->setText(FormatNumber(500));
-    Text3->setText(FormatNumber(60000));
-    Text4->setText(FormatNumber(100000));
-    Text5->setText(FormatNumber(500));
-}
+void Form1::Command10_Click() { applyPreset(SoundPreset); }
+
+void Form1::Command11_Click() { applyPreset(LightPreset); }
 
 void Form1::readUnitsAndBodies()
 {
@@ -72,7 +63,7 @@ void Form1::readUnitsAndBodies()
 // both bodies were one period earlier and draw the starting geometry.
 void Form1::Command13_Click()
 {
-    const bool read = ReadingStage(dialogs_, Vexlo3, [&] {
+    const bool read = ReadingStage(dialogs_, PictureTitle, [&] {
         readUnitsAndBodies();
         s.Scale = BoxNumber(Text19) * s.UnitFactor;
         s.Vs = BoxNumber(Text12) * s.UnitFactor;
@@ -81,7 +72,7 @@ void Form1::Command13_Click()
     if (!read)
         return;
 
-    ComputingStage(dialogs_, Vexlo3, QStringLiteral("Ошибка рассчета"), [&] {
+    ComputingStage(dialogs_, PictureTitle, QStringLiteral("Ошибка рассчета"), [&] {
         PlaceSourceAtTimeZero(s);
         Text17->setText(FormatNumber(s.R0 / s.Vs));
         RecordFirstPeriod(s);
@@ -93,7 +84,7 @@ void Form1::Command13_Click()
         DrawInitialGeometry(picture, s, Check9->isChecked());
 
         if (PropagationExceedsPeriod(s))
-            dialogs_.message(Vexlo3,
+            dialogs_.message(PictureTitle,
                              QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"));
     });
 }

@@ -123,7 +123,7 @@ void Form4::cmdSave_Click()
     if (!self || path.isEmpty())
         return;
     if (!WriteUtf8(path, picMain->text()))
-        dialogs_.message(Vexlo4, QStringLiteral("Ошибка сохранения"));
+        dialogs_.message(MainTitle, QStringLiteral("Ошибка сохранения"));
 }
 
 // The wheel over the report scrolls it; a sideways wheel or tilt scrolls
