@@ -47,69 +47,102 @@ Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice,
 // Slot k of the report: 10 units below slot k - 1, slot 0 at y = 591.
 Real SlotY(Real k) { return Real(591) - Real(10) * k; }
 
+// Lines 1 to 12 of the block of period i: where and when its start was
+// emitted and received, and the angles recorded for it.
+QString RecordedLines(const ExperimentState& s, int i)
+{
+    const int prev = i - 1;
+    QString text;
+    text += QStringLiteral("             обрабатываем сигналы условного периода № ") + N(i) + CrLf;
+    text += QStringLiteral(" координаты и время источника и приемника для начала и конца") + CrLf;
+    text += QStringLiteral(" Tn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tn2[i]) +
+            QStringLiteral("        Xn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xn2[i]) +
+            QStringLiteral("        Yn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yn2[i]) + CrLf;
+    // There is no array of its own for this time: it is the end of reception.
+    text += QStringLiteral(" Tk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tk1[i]) +
+            QStringLiteral("       Xk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xk2[i]) +
+            QStringLiteral("         Yk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yk2[i]) + CrLf;
+    text += QStringLiteral(" Tk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Tk1[prev]) +
+            QStringLiteral("        Xk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Xk1[prev]) +
+            QStringLiteral("        Yk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Yk1[prev]) + CrLf;
+    text += QStringLiteral(" Tk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tk1[i]) +
+            QStringLiteral("        Xk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xk1[i]) +
+            QStringLiteral("        Yk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yk1[i]) + CrLf;
+    text += CrLf;
+    text += QStringLiteral(" угол луча зрения в начале приема условного периода = ") + F(s.An[i]) + CrLf;
+    text += QStringLiteral(" отклонение скорости приемника Qn1(") + N(i) + QStringLiteral(") = ") + F(s.Qn1[i]) + CrLf;
+    text += QStringLiteral(" отклонение скорости источника  Qn2(") + N(i) + QStringLiteral(") = ") + F(s.Qn2[i]) +
+            CrLf;
+    text += CrLf;
+    text += QStringLiteral(" наблюдаемый условный период на приемнике и реальная частота ") + CrLf;
+    return text;
+}
+
+// dT(i), the period observed at the receiver, stored; the observed
+// frequency Nv0/dT(i).
+Real ObservePeriod(ExperimentState& s, int i)
+{
+    s.dT[i] = s.Tk1[i] - s.Tk1[i - 1];
+    return s.Nv0 / s.dT[i];
+}
+
+// Lines 13 and 14: the observed period and frequency.
+QString ObservedLines(const ExperimentState& s, int i, Real observed)
+{
+    return QStringLiteral(" dT= Tk1(") + N(i) + QStringLiteral(") - Tk1(") + N(i - 1) + QStringLiteral(") = ") +
+           F(s.dT[i]) + CrLf + QStringLiteral(" v(") + N(i) + QStringLiteral(") = Nv0/dT= ") + F(observed) + CrLf;
+}
+
+// v1n(i), v1k(i) and their mean v1(i), stored together or not at all: at the
+// start of the period the angles of period i, at its end those of i + 1.
+void StoreTheoreticalFrequencies(ExperimentState& s, const FormulaChoice& choice, int i)
+{
+    const Real atStart = TheoreticalFrequency(s, choice, i);
+    const Real atEnd = TheoreticalFrequency(s, choice, i + 1);
+    const Real mean = (atStart + atEnd) / Real(2);
+    s.v1n[i] = atStart;
+    s.v1k[i] = atEnd;
+    s.v1[i] = mean;
+}
+
+// Lines 15 to 20: the theoretical frequencies.
+QString TheoreticalLines(const ExperimentState& s, int i)
+{
+    QString text = CrLf;
+    text += QStringLiteral(" расчетная реальная частота принимаемого сигнала  ") + CrLf;
+    text += QStringLiteral(" частота в начале условного периода v1n(") + N(i) + QStringLiteral(") = ") + F(s.v1n[i]) +
+            CrLf;
+    text += QStringLiteral(" частота в конце условного периода   v1k(") + N(i) + QStringLiteral(") = ") + F(s.v1k[i]) +
+            CrLf;
+    text += QStringLiteral("                        v1(") + N(i) + QStringLiteral(") = (v1n(i) + v1k(i)) / 2  = ") +
+            F(s.v1[i]) + CrLf;
+    text += CrLf;
+    return text;
+}
+
+// The summary of observed against computed frequency, one row per period.
+QString SummaryTable(const ExperimentState& s)
+{
+    QString table = QStringLiteral("№ периода      угол       наблюдаемая частота     расчетная частота ") + CrLf;
+    for (int i = 1; i < s.PeriodNo; ++i)
+        table += QStringLiteral("   ") + N(i) + QStringLiteral("         ") + R2(s.An[i]) + QStringLiteral("         ") +
+                 F(s.Nv0 / s.dT[i]) + QStringLiteral("        ") + F(s.v1[i]) + CrLf;
+    return table;
+}
+
 }  // namespace
 
 void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& report)
 {
     for (int i = 1; i < s.PeriodNo; ++i) {
-        const int prev = i - 1;
-        QString text;
-        text += QStringLiteral("             обрабатываем сигналы условного периода № ") + N(i) + CrLf;
-        text += QStringLiteral(" координаты и время источника и приемника для начала и конца") + CrLf;
-        text += QStringLiteral(" Tn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tn2[i]) +
-                QStringLiteral("        Xn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xn2[i]) +
-                QStringLiteral("        Yn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yn2[i]) + CrLf;
-        // There is no array of its own for this time: it is the end of reception.
-        text += QStringLiteral(" Tk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tk1[i]) +
-                QStringLiteral("       Xk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xk2[i]) +
-                QStringLiteral("         Yk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yk2[i]) + CrLf;
-        text += QStringLiteral(" Tk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Tk1[prev]) +
-                QStringLiteral("        Xk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Xk1[prev]) +
-                QStringLiteral("        Yk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Yk1[prev]) + CrLf;
-        text += QStringLiteral(" Tk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tk1[i]) +
-                QStringLiteral("        Xk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xk1[i]) +
-                QStringLiteral("        Yk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yk1[i]) + CrLf;
-        text += CrLf;
-        text += QStringLiteral(" угол луча зрения в начале приема условного периода = ") + F(s.An[i]) + CrLf;
-        text += QStringLiteral(" отклонение скорости приемника Qn1(") + N(i) + QStringLiteral(") = ") + F(s.Qn1[i]) + CrLf;
-        text += QStringLiteral(" отклонение скорости источника  Qn2(") + N(i) + QStringLiteral(") = ") + F(s.Qn2[i]) +
-                CrLf;
-        text += CrLf;
-        text += QStringLiteral(" наблюдаемый условный период на приемнике и реальная частота ") + CrLf;
-
-        s.dT[i] = s.Tk1[i] - s.Tk1[prev];
-        text += QStringLiteral(" dT= Tk1(") + N(i) + QStringLiteral(") - Tk1(") + N(prev) + QStringLiteral(") = ") +
-                F(s.dT[i]) + CrLf;
-        text += QStringLiteral(" v(") + N(i) + QStringLiteral(") = Nv0/dT= ") + F(s.Nv0 / s.dT[i]) + CrLf;
-
-        // At the start of the period the angles of period i, at its end those
-        // of period i + 1; a period gets its three values together or none.
-        const Real atStart = TheoreticalFrequency(s, choice, i);
-        const Real atEnd = TheoreticalFrequency(s, choice, i + 1);
-        const Real mean = (atStart + atEnd) / Real(2);
-        s.v1n[i] = atStart;
-        s.v1k[i] = atEnd;
-        s.v1[i] = mean;
-
-        text += CrLf;
-        text += QStringLiteral(" расчетная реальная частота принимаемого сигнала  ") + CrLf;
-        text += QStringLiteral(" частота в начале условного периода v1n(") + N(i) + QStringLiteral(") = ") +
-                F(s.v1n[i]) + CrLf;
-        text += QStringLiteral(" частота в конце условного периода   v1k(") + N(i) + QStringLiteral(") = ") +
-                F(s.v1k[i]) + CrLf;
-        text += QStringLiteral("                        v1(") + N(i) +
-                QStringLiteral(") = (v1n(i) + v1k(i)) / 2  = ") + F(s.v1[i]) + CrLf;
-        text += CrLf;
-
-        report.PrintToReport(SlotY(prev), text);
+        QString text = RecordedLines(s, i);
+        const Real observed = ObservePeriod(s, i);
+        text += ObservedLines(s, i, observed);
+        StoreTheoreticalFrequencies(s, choice, i);
+        text += TheoreticalLines(s, i);
+        report.PrintToReport(SlotY(i - 1), text);
     }
-
-    QString table = QStringLiteral("№ периода      угол       наблюдаемая частота     расчетная частота ") + CrLf;
-    for (int i = 1; i < s.PeriodNo; ++i) {
-        table += QStringLiteral("   ") + N(i) + QStringLiteral("         ") + R2(s.An[i]) +
-                 QStringLiteral("         ") + F(s.Nv0 / s.dT[i]) + QStringLiteral("        ") + F(s.v1[i]) + CrLf;
-    }
-    report.PrintToReport(SlotY(Real(s.PeriodNo) - Real(1)), table);
+    report.PrintToReport(SlotY(Real(s.PeriodNo) - Real(1)), SummaryTable(s));
 }
 
 }  // namespace vexlo
