@@ -40,8 +40,12 @@ void RecordFirstPeriod(ExperimentState& s)
     s.Xn2[0] = s.X[2];
     s.Yn2[0] = s.Y[2];
 
-    MoveReceiverBackOnePeriod(s);
+    PlaceReceiverAtTimeZero(s);
+}
 
+void PlaceReceiverAtTimeZero(ExperimentState& s)
+{
+    MoveReceiverBackOnePeriod(s);
     s.Xn1[0] = s.X[1];
     s.Yn1[0] = s.Y[1];
     s.Tn1[0] = 0;

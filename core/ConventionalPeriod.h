@@ -18,6 +18,10 @@ void PlaceSourceAtTimeZero(ExperimentState& s);
 // periods 1 and 2, and moves the receiver back to time 0.
 void RecordFirstPeriod(ExperimentState& s);
 
+// Moves the receiver back one period and records it there, at time 0:
+// Xn1(0), Yn1(0), Tn1(0) = 0.
+void PlaceReceiverAtTimeZero(ExperimentState& s);
+
 // Nv0, the transmitter periods in one T00; PeriodSpan = 1/T00.
 void CountTransmitterPeriods(ExperimentState& s);
 

@@ -27,10 +27,7 @@ void PrepareRun(ExperimentState& s)
     s.Yn2[1] = s.Y[2];
     s.Xn2[0] = s.X[2];
     s.Yn2[0] = s.Y[2];
-    MoveReceiverBackOnePeriod(s);
-    s.Xn1[0] = s.X[1];
-    s.Yn1[0] = s.Y[1];
-    s.Tn1[0] = 0;
+    PlaceReceiverAtTimeZero(s);
 
     s.V[1] = sqrt(s.VX[1] * s.VX[1] + s.VY[1] * s.VY[1]);
     s.V[2] = sqrt(s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2]);

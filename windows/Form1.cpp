@@ -21,76 +21,120 @@ Form1::Form1(Program& program)
 
 Form1::~Form1() = default;
 
+namespace {
+
+// The layout of the main window in twips, one row per control.
+struct BoxRow {
+    QLineEdit* Form1::*box;
+    const char* name;
+    const char* caption;  // the label beside the box; null for none
+    int labelLeft, labelTop, labelWidth;
+    int left, top, width;
+    const char* startText;
+};
+
+const BoxRow Boxes[] = {
+    // Positions and speeds of the two bodies.
+    {&Form1::Text1, "Text1", "X1n", 120, 5160, 375, 480, 5160, 855, "86,60254"},
+    {&Form1::Text3, "Text3", "VX1", 1440, 5160, 375, 1800, 5160, 855, "6"},
+    {&Form1::Text2, "Text2", "X2n", 120, 5520, 375, 480, 5520, 855, "50"},
+    {&Form1::Text4, "Text4", "VX2", 1440, 5520, 375, 1800, 5520, 855, "10"},
+    {&Form1::Text5, "Text5", "Y1n", 120, 5880, 495, 480, 5880, 855, "50"},
+    {&Form1::Text7, "Text7", "VY1", 1440, 5880, 375, 1800, 5880, 855, "0"},
+    {&Form1::Text6, "Text6", "Y2n", 120, 6240, 495, 480, 6240, 855, "0"},
+    {&Form1::Text8, "Text8", "VY2", 1440, 6240, 375, 1800, 6240, 855, "0"},
+    // The current state during a run.
+    {&Form1::Text13, "Text13", "X1=", 2760, 5190, 375, 3120, 5160, 1935, "Text13"},
+    {&Form1::Text14, "Text14", "X2=", 2760, 5520, 375, 3120, 5460, 1935, "Text14"},
+    {&Form1::Text15, "Text15", "Y1=", 2760, 5820, 375, 3120, 5760, 1935, "Text15"},
+    {&Form1::Text16, "Text16", "Y2=", 2760, 6105, 375, 3120, 6060, 1935, "Text16"},
+    {&Form1::Text11, "Text11", "R, м=", 2655, 6360, 495, 3120, 6360, 1935, "Text11"},
+    // The period, step, signal speed, run counters and picture scale.
+    {&Form1::Text18, "Text18", nullptr, 0, 0, 0, 1440, 6720, 495, "5"},
+    {&Form1::Text9, "Text9", " шаг, с", 2040, 6750, 615, 2640, 6720, 615, "1E-3"},
+    {&Form1::Text12, "Text12", "Vs, м/с (км/с)", 3300, 6750, 1095, 4440, 6720, 615, "20"},
+    {&Form1::Text24, "Text24", "Nv0, шт=", 120, 7050, 735, 960, 7020, 975, "Text24"},
+    {&Form1::Text20, "Text20", "№ условного периода Т00 =", 2160, 7050, 2175, 4440, 7020, 615, "0"},
+    {&Form1::Text10, "Text10", "NC0", 4410, 8070, 375, 4770, 8040, 375, "20"},
+    {&Form1::Text19, "Text19", nullptr, 0, 0, 0, 8160, 7320, 615, "5"},
+    {&Form1::Text17, "Text17", "T, с", 6240, 7710, 375, 6600, 7680, 735, "Text17"},
+    {&Form1::Text21, "Text21", nullptr, 0, 0, 0, 8400, 8040, 375, "1"},
+    // Spectral line, single values and graph points.
+    {&Form1::Text30, "Text30", nullptr, 0, 0, 0, 7440, 5940, 615, "0,338"},
+    {&Form1::Text29, "Text29", "L0(v0)", 8280, 6000, 495, 8880, 5970, 735, "656,28"},
+    {&Form1::Text23, "Text23", " dL(dv)=", 9600, 6000, 615, 10200, 5970, 975, "Text23"},
+    {&Form1::Text22, "Text22", nullptr, 0, 0, 0, 8160, 6240, 615, "0"},
+    {&Form1::Text28, "Text28", nullptr, 0, 0, 0, 8160, 6600, 615, "0"},
+    {&Form1::Text27, "Text27", "Масштаб графика v/v0, ед/см", 8880, 7350, 2415, 11280, 7320, 495, "0,5"},
+    {&Form1::Text25, "Text25", "X", 9120, 7710, 255, 9300, 7680, 735, "0"},
+    {&Form1::Text26, "Text26", "Y", 10140, 7710, 255, 10320, 7680, 735, "1"},
+};
+
+struct ButtonRow {
+    QPushButton* Form1::*button;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+};
+
+const ButtonRow Buttons[] = {
+    {&Form1::Command1, "Command1", "Начать эксперимент", 120, 7320, 1815},
+    {&Form1::Command2, "Command2", "Остановить", 120, 8040, 1095},
+    {&Form1::Command3, "Command3", "Продолжить", 1320, 8040, 1155},
+    {&Form1::Command4, "Command4", "Сделать NC0 шагов", 2520, 8040, 1815},
+    {&Form1::Command5, "Command5", "Очистить рисунок", 8520, 7005, 1575},
+    {&Form1::Command6, "Command6", "Сохранить рисунок с №", 6240, 8040, 2055},
+    {&Form1::Command7, "Command7", "На график экспериментальные точки", 5160, 7005, 3255},
+    {&Form1::Command8, "Command8", "About", 10200, 8040, 735},
+    {&Form1::Command9, "Command9", "Калькулятор", 8880, 8040, 1245},
+    {&Form1::Command12, "Command12", "Построить график в функции от", 8880, 6285, 2895},
+    {&Form1::Command13, "Command13", "Задать T00, с", 120, 6720, 1215},
+    {&Form1::Command14, "Command14", "Очистить график", 10200, 7005, 1575},
+    {&Form1::Command15, "Command15", "Поставить точку", 7440, 7680, 1575},
+    {&Form1::Command16, "Command16", "Выход", 11040, 8040, 735},
+    {&Form1::Command17, "Command17", "Расчет по VX1 или VX2 при Alfa=", 5160, 6645, 2895},
+    {&Form1::Command18, "Command18", "Расчет и по VX1 и по VX2 с VXsys=", 5160, 6285, 2895},
+    {&Form1::Command19, "Command19", "X=", 11280, 5970, 495},
+    {&Form1::Command20, "Command20", "Li+", 5160, 5970, 495},
+};
+
+struct CheckRow {
+    QCheckBox* Form1::*check;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+    bool on;
+    int height;
+};
+
+const CheckRow Checks[] = {
+    {&Form1::Check1, "Check1", "Auto", 2040, 7320, 735, true, CheckHeight},
+    {&Form1::Check4, "Check4", "+sin", 2040, 7680, 615, true, CheckHeight},
+    {&Form1::Check5, "Check5", "+Создать отчет", 120, 7560, 1575, false, CheckHeight},
+    {&Form1::Check9, "Check9", "+ текст расчетов", 120, 7800, 1695, true, CheckHeight},
+    {&Form1::Check8, "Check8", "v(4-5)=v(2)*G2/G1", 5250, 5640, 1695, false, CheckHeight},
+    {&Form1::Check12, "Check12", "v0=v0+dv2", 6870, 5640, 1125, false, CheckHeight},
+    {&Form1::Check10, "Check10", "+взять va, vp для", 5760, 5970, 1695, false, 255},
+    {&Form1::Check7, "Check7", "L/L0", 11130, 7710, 735, false, CheckHeight},
+};
+
+}  // namespace
+
 void Form1::buildControls()
 {
     Picture1 = new PictureBox(this, PxRect(45, 0, 11805, 5130));
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
-    // Positions and speeds of the two bodies.
-    Text1 = LabelledBox(this, "Text1", "X1n", 120, 5160, 375, 480, 5160, 855, "86,60254");
-    Text3 = LabelledBox(this, "Text3", "VX1", 1440, 5160, 375, 1800, 5160, 855, "6");
-    Text2 = LabelledBox(this, "Text2", "X2n", 120, 5520, 375, 480, 5520, 855, "50");
-    Text4 = LabelledBox(this, "Text4", "VX2", 1440, 5520, 375, 1800, 5520, 855, "10");
-    Text5 = LabelledBox(this, "Text5", "Y1n", 120, 5880, 495, 480, 5880, 855, "50");
-    Text7 = LabelledBox(this, "Text7", "VY1", 1440, 5880, 375, 1800, 5880, 855, "0");
-    Text6 = LabelledBox(this, "Text6", "Y2n", 120, 6240, 495, 480, 6240, 855, "0");
-    Text8 = LabelledBox(this, "Text8", "VY2", 1440, 6240, 375, 1800, 6240, 855, "0");
-
-    // The current state during a run.
-    Text13 = LabelledBox(this, "Text13", "X1=", 2760, 5190, 375, 3120, 5160, 1935, "Text13");
-    Text14 = LabelledBox(this, "Text14", "X2=", 2760, 5520, 375, 3120, 5460, 1935, "Text14");
-    Text15 = LabelledBox(this, "Text15", "Y1=", 2760, 5820, 375, 3120, 5760, 1935, "Text15");
-    Text16 = LabelledBox(this, "Text16", "Y2=", 2760, 6105, 375, 3120, 6060, 1935, "Text16");
-    Text11 = LabelledBox(this, "Text11", "R, м=", 2655, 6360, 495, 3120, 6360, 1935, "Text11");
-
-    Text18 = Box(this, "Text18", 1440, 6720, 495, "5");
-    Text9 = LabelledBox(this, "Text9", " шаг, с", 2040, 6750, 615, 2640, 6720, 615, "1E-3");
-    Text12 = LabelledBox(this, "Text12", "Vs, м/с (км/с)", 3300, 6750, 1095, 4440, 6720, 615, "20");
-    Text24 = LabelledBox(this, "Text24", "Nv0, шт=", 120, 7050, 735, 960, 7020, 975, "Text24");
-    Text20 = LabelledBox(this, "Text20", "№ условного периода Т00 =", 2160, 7050, 2175, 4440, 7020, 615, "0");
-    Text10 = LabelledBox(this, "Text10", "NC0", 4410, 8070, 375, 4770, 8040, 375, "20");
+    // The scale's caption lies under its box, as in the layout.
     Label14 = Label(this, QStringLiteral("Label14"), "Масштаб рисунка, м/см", 6240, 7350, 1935);
-    Text19 = Box(this, "Text19", 8160, 7320, 615, "5");
-    Text17 = LabelledBox(this, "Text17", "T, с", 6240, 7710, 375, 6600, 7680, 735, "Text17");
-    Text21 = Box(this, "Text21", 8400, 8040, 375, "1");
-
-    // Spectral line, single values and graph points.
-    Text30 = Box(this, "Text30", 7440, 5940, 615, "0,338");
-    Text29 = LabelledBox(this, "Text29", "L0(v0)", 8280, 6000, 495, 8880, 5970, 735, "656,28");
-    Text23 = LabelledBox(this, "Text23", " dL(dv)=", 9600, 6000, 615, 10200, 5970, 975, "Text23");
-    Text22 = Box(this, "Text22", 8160, 6240, 615, "0");
-    Text28 = Box(this, "Text28", 8160, 6600, 615, "0");
-    Text27 = LabelledBox(this, "Text27", "Масштаб графика v/v0, ед/см", 8880, 7350, 2415, 11280, 7320, 495, "0,5");
-    Text25 = LabelledBox(this, "Text25", "X", 9120, 7710, 255, 9300, 7680, 735, "0");
-    Text26 = LabelledBox(this, "Text26", "Y", 10140, 7710, 255, 10320, 7680, 735, "1");
-
-    Command1 = Button(this, "Command1", "Начать эксперимент", 120, 7320, 1815);
-    Command2 = Button(this, "Command2", "Остановить", 120, 8040, 1095);
-    Command3 = Button(this, "Command3", "Продолжить", 1320, 8040, 1155);
-    Command4 = Button(this, "Command4", "Сделать NC0 шагов", 2520, 8040, 1815);
-    Command5 = Button(this, "Command5", "Очистить рисунок", 8520, 7005, 1575);
-    Command6 = Button(this, "Command6", "Сохранить рисунок с №", 6240, 8040, 2055);
-    Command7 = Button(this, "Command7", "На график экспериментальные точки", 5160, 7005, 3255);
-    Command8 = Button(this, "Command8", "About", 10200, 8040, 735);
-    Command9 = Button(this, "Command9", "Калькулятор", 8880, 8040, 1245);
-    Command12 = Button(this, "Command12", "Построить график в функции от", 8880, 6285, 2895);
-    Command13 = Button(this, "Command13", "Задать T00, с", 120, 6720, 1215);
-    Command14 = Button(this, "Command14", "Очистить график", 10200, 7005, 1575);
-    Command15 = Button(this, "Command15", "Поставить точку", 7440, 7680, 1575);
-    Command16 = Button(this, "Command16", "Выход", 11040, 8040, 735);
-    Command17 = Button(this, "Command17", "Расчет по VX1 или VX2 при Alfa=", 5160, 6645, 2895);
-    Command18 = Button(this, "Command18", "Расчет и по VX1 и по VX2 с VXsys=", 5160, 6285, 2895);
-    Command19 = Button(this, "Command19", "X=", 11280, 5970, 495);
-    Command20 = Button(this, "Command20", "Li+", 5160, 5970, 495);
-
-    Check1 = Check(this, "Check1", "Auto", 2040, 7320, 735, true);
-    Check4 = Check(this, "Check4", "+sin", 2040, 7680, 615, true);
-    Check5 = Check(this, "Check5", "+Создать отчет", 120, 7560, 1575, false);
-    Check9 = Check(this, "Check9", "+ текст расчетов", 120, 7800, 1695, true);
-    Check8 = Check(this, "Check8", "v(4-5)=v(2)*G2/G1", 5250, 5640, 1695, false);
-    Check12 = Check(this, "Check12", "v0=v0+dv2", 6870, 5640, 1125, false);
-    Check10 = Check(this, "Check10", "+взять va, vp для", 5760, 5970, 1695, false, 255);
-    Check7 = Check(this, "Check7", "L/L0", 11130, 7710, 735, false);
+    for (const BoxRow& r : Boxes)
+        this->*r.box = r.caption ? LabelledBox(this, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left,
+                                               r.top, r.width, r.startText)
+                                 : Box(this, r.name, r.left, r.top, r.width, r.startText);
+    for (const ButtonRow& r : Buttons)
+        this->*r.button = Button(this, r.name, r.caption, r.left, r.top, r.width);
+    for (const CheckRow& r : Checks)
+        this->*r.check = Check(this, r.name, r.caption, r.left, r.top, r.width, r.on, r.height);
 
     Frame1 = Frame(this, "Frame1", "теоретические расчеты по формуле", 5160, 5160, 6735, 735);
     Option3 = Option(Frame1, "Option3", "Лоренц (2)", 60, 240, 1215, true);
