@@ -47,6 +47,16 @@ Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice,
 // Slot k of the report: 10 units below slot k - 1, slot 0 at y = 591.
 Real SlotY(Real k) { return Real(591) - Real(10) * k; }
 
+// A line such as " Tn2(3) = 10        Xn2(3) = 20        Yn2(3) = 0": a
+// time and a place, six decimals each; each label starts with its blanks.
+QString TimeAndPlace(const ExperimentState& s, int i, const char* t, Real time, const char* x, Real px, const char* y,
+                     Real py)
+{
+    const QString index = N(i) + QStringLiteral(") = ");
+    return QString::fromUtf8(t) + index + R6(s, time) + QString::fromUtf8(x) + index + R6(s, px) +
+           QString::fromUtf8(y) + index + R6(s, py) + CrLf;
+}
+
 // Lines 1 to 12 of the block of period i: where and when its start was
 // emitted and received, and the angles recorded for it.
 QString RecordedLines(const ExperimentState& s, int i)
@@ -55,19 +65,11 @@ QString RecordedLines(const ExperimentState& s, int i)
     QString text;
     text += QStringLiteral("             обрабатываем сигналы условного периода № ") + N(i) + CrLf;
     text += QStringLiteral(" координаты и время источника и приемника для начала и конца") + CrLf;
-    text += QStringLiteral(" Tn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tn2[i]) +
-            QStringLiteral("        Xn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xn2[i]) +
-            QStringLiteral("        Yn2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yn2[i]) + CrLf;
+    text += TimeAndPlace(s, i, " Tn2(", s.Tn2[i], "        Xn2(", s.Xn2[i], "        Yn2(", s.Yn2[i]);
     // There is no array of its own for this time: it is the end of reception.
-    text += QStringLiteral(" Tk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tk1[i]) +
-            QStringLiteral("       Xk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xk2[i]) +
-            QStringLiteral("         Yk2(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yk2[i]) + CrLf;
-    text += QStringLiteral(" Tk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Tk1[prev]) +
-            QStringLiteral("        Xk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Xk1[prev]) +
-            QStringLiteral("        Yk1(") + N(prev) + QStringLiteral(") = ") + R6(s, s.Yk1[prev]) + CrLf;
-    text += QStringLiteral(" Tk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Tk1[i]) +
-            QStringLiteral("        Xk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Xk1[i]) +
-            QStringLiteral("        Yk1(") + N(i) + QStringLiteral(") = ") + R6(s, s.Yk1[i]) + CrLf;
+    text += TimeAndPlace(s, i, " Tk2(", s.Tk1[i], "       Xk2(", s.Xk2[i], "         Yk2(", s.Yk2[i]);
+    text += TimeAndPlace(s, prev, " Tk1(", s.Tk1[prev], "        Xk1(", s.Xk1[prev], "        Yk1(", s.Yk1[prev]);
+    text += TimeAndPlace(s, i, " Tk1(", s.Tk1[i], "        Xk1(", s.Xk1[i], "        Yk1(", s.Yk1[i]);
     text += CrLf;
     text += QStringLiteral(" угол луча зрения в начале приема условного периода = ") + F(s.An[i]) + CrLf;
     text += QStringLiteral(" отклонение скорости приемника Qn1(") + N(i) + QStringLiteral(") = ") + F(s.Qn1[i]) + CrLf;
