@@ -1,5 +1,7 @@
 #include "ImageSurface.h"
 
+#include "PictureFile.h"
+
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -111,7 +113,7 @@ const QImage& ImageSurface::image()
 bool ImageSurface::save(const QString& path)
 {
     const char* format = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-    return image().save(path, format);
+    return WritePicture(image(), path, format);
 }
 
 QPointF ImageSurface::toPixel(float x, float y) const

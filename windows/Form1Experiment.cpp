@@ -18,6 +18,9 @@ namespace vexlo {
 
 void Form1::wireExperimentHandlers()
 {
+    // A run started inside a running one would share its state: one at a time.
+    for (QPushButton* start : {Command1, Command3, Command4})
+        program_.lockDuringRuns(start);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -72,10 +75,8 @@ void Form1::Command4_Click()
 
 void Form1::runExperiment()
 {
-    // One run at a time: the shared state belongs to it until it stops.
     running_ = true;
-    for (QPushButton* start : {Command1, Command3, Command4})
-        start->setEnabled(false);
+    program_.setRunActive(true);
     run_->setRunning(true);
 
     const RunEnding ending = RunExperimentLoop(s, *run_);
@@ -85,8 +86,7 @@ void Form1::runExperiment()
     reportStep();
 
     run_->setRunning(false);
-    for (QPushButton* start : {Command1, Command3, Command4})
-        start->setEnabled(true);
+    program_.setRunActive(false);
     running_ = false;
 }
 

@@ -111,6 +111,22 @@ void Program::closeAllWindows()
 
 void Program::start() { form1().show(); }
 
+void Program::lockDuringRuns(QWidget* control)
+{
+    std::erase_if(lockedDuringRuns_, [](const QPointer<QWidget>& c) { return c.isNull(); });
+    lockedDuringRuns_.emplace_back(control);
+    if (runActive_)
+        control->setEnabled(false);
+}
+
+void Program::setRunActive(bool active)
+{
+    runActive_ = active;
+    for (const QPointer<QWidget>& control : lockedDuringRuns_)
+        if (control)
+            control->setEnabled(!active);
+}
+
 void Program::flushDisplay() { form1().flushDisplay(); }
 
 }  // namespace vexlo

@@ -8,6 +8,7 @@
 #include "core/Report.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <QStringList>
 
 #include <functional>
@@ -50,6 +51,15 @@ public:
     // Shows the main window.
     void start();
 
+    // --- one run at a time ----------------------------------------------
+    // While an experiment runs, the controls whose handlers write what the
+    // stepping loop reads are disabled, in every window: the run owns the
+    // shared state until it stops. A window registers such a control once,
+    // when it builds it; one made during a run starts disabled.
+    void lockDuringRuns(QWidget* control);
+    void setRunActive(bool active);
+    bool runActive() const { return runActive_; }
+
     // Brings the screen up to date with what a running experiment holds back.
     void flushDisplay();
 
@@ -81,6 +91,8 @@ private:
     std::vector<WindowSlot> windows_;
     // Closed windows on their way to deletion.
     std::vector<QPointer<ProgramWindow>> closed_;
+    std::vector<QPointer<QWidget>> lockedDuringRuns_;
+    bool runActive_ = false;
 };
 
 }  // namespace vexlo

@@ -1,0 +1,22 @@
+#pragma once
+// Pictures written to files: the kept image of a surface, whole or not at all.
+
+#include <QImage>
+#include <QString>
+
+namespace vexlo {
+
+class ImageSurface;
+
+// Writes `image` to `path` in `format` ("BMP", "PNG", ...) through a temporary
+// file that replaces `path` only once it is complete, so a failed or
+// interrupted save never leaves a truncated file in place of a good one.
+// False when it could not be written.
+bool WritePicture(const QImage& image, const QString& path, const char* format);
+
+// The surface's kept image as a Windows bitmap named after the number text
+// (see NumberedPictureName), in the current directory. False when the name
+// is refused or the file cannot be written; nothing is written then.
+bool SavePictureNumbered(ImageSurface& surface, const QString& numberText);
+
+}  // namespace vexlo
