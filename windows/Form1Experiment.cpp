@@ -35,7 +35,7 @@ void Form1::Command1_Click()
         s.Vs = BoxNumber(Text12) * s.UnitFactor;
         s.Scale = BoxNumber(Text19) * s.UnitFactor;
         s.dt = BoxNumber(Text9);
-        s.NC0 = ParseWholeNumber(Text10->text());
+        s.NC0 = BoxWholeNumber(Text10);
     });
     if (!read)
         return;
@@ -58,7 +58,7 @@ void Form1::Command2_Click() { s.StopFlag = 1; }
 // "Продолжить"
 void Form1::Command3_Click()
 {
-    if (!ReadingStage(dialogs_, MainTitle, [&] { s.NC0 = ParseWholeNumber(Text10->text()); }))
+    if (!ReadingStage(dialogs_, MainTitle, [&] { s.NC0 = BoxWholeNumber(Text10); }))
         return;
     s.StopFlag = 0;
     runExperiment();
@@ -67,7 +67,7 @@ void Form1::Command3_Click()
 // "Сделать NC0 шагов": with the stop flag set the loop makes one step, then the report.
 void Form1::Command4_Click()
 {
-    if (!ReadingStage(dialogs_, MainTitle, [&] { s.NC0 = ParseWholeNumber(Text10->text()); }))
+    if (!ReadingStage(dialogs_, MainTitle, [&] { s.NC0 = BoxWholeNumber(Text10); }))
         return;
     s.StopFlag = 1;
     runExperiment();

@@ -1,7 +1,9 @@
 #pragma once
 // The two failure stages of a handler. Reading its boxes, a failure shows
-// "Введите правильно данные"; computing, the handler's own message. Either
-// way the handler ends after the message, and what was assigned before stays.
+// "Введите правильно данные" and then puts the keyboard focus on the box
+// that could not be read, its text selected, so the user sees which one;
+// computing, the handler's own message. Either way the handler ends after
+// the message, and what was assigned before stays.
 
 #include "Dialogs.h"
 
@@ -10,24 +12,61 @@
 #include "core/Real.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 
 namespace vexlo {
 
-// The number a box holds, in the user's locale; InputError when it holds none.
-inline Real BoxNumber(const QLineEdit* box) { return ParseNumber(box->text()); }
+// A box that does not hold what the handler reads from it.
+class UnreadableBox : public InputError {
+public:
+    UnreadableBox(const InputError& cause, QLineEdit* box) : InputError(cause), box_(box) {}
+    QLineEdit* box() const { return box_; }
+
+private:
+    QPointer<QLineEdit> box_;
+};
+
+// The number a box holds, in the user's locale; UnreadableBox when it holds none.
+inline Real BoxNumber(QLineEdit* box)
+{
+    try {
+        return ParseNumber(box->text());
+    } catch (const InputError& e) {
+        throw UnreadableBox(e, box);
+    }
+}
+
+// The whole number a box holds (taken to the nearest, halves to even).
+inline int BoxWholeNumber(QLineEdit* box)
+{
+    try {
+        return ParseWholeNumber(box->text());
+    } catch (const InputError& e) {
+        throw UnreadableBox(e, box);
+    }
+}
+
+// The box comes to the front with its text selected.
+void ShowUnreadableBox(QLineEdit* box);
 
 // Runs `read`; false (after the message) when a box could not be read.
 template <class Read>
 bool ReadingStage(Dialogs& dialogs, const QString& title, Read&& read)
 {
+    QLineEdit* unreadable = nullptr;
     try {
         read();
         return true;
+    } catch (const UnreadableBox& e) {
+        unreadable = e.box();
     } catch (const InputError&) {
     } catch (const CalcError&) {
     }
+    const QPointer<QLineEdit> box(unreadable);  // the message may outlive the window
     dialogs.message(title, InputMessage);
+    if (box)
+        ShowUnreadableBox(box);
     return false;
 }
 

@@ -116,6 +116,27 @@ TEST_F(MainWindow, ConventionalPeriodFailures)
     EXPECT_EQ(Str(f.Text17->text()), "Text17");
 }
 
+TEST_F(MainWindow, AfterTheReadingMessageTheFirstUnreadableBoxHasTheFocus)
+{
+    program.start();
+    // Text5 is read before Text6 and Text18: the first that fails is shown.
+    f.Text5->setText(QStringLiteral("5O"));
+    f.Text6->setText(QStringLiteral("x"));
+    f.Text18->setText(QString());
+    f.Command13->click();
+    EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo3: Введите правильно данные"});
+    EXPECT_EQ(f.focusWidget(), f.Text5);
+    EXPECT_EQ(Str(f.Text5->selectedText()), "5O");
+
+    // The step's whole number too; the texts stay as typed.
+    f.Text5->setText(QStringLiteral("50"));
+    f.Text6->setText(QStringLiteral("0"));
+    f.Text10->setText(QStringLiteral("2,5e10"));
+    f.Command1->click();
+    EXPECT_EQ(f.focusWidget(), f.Text10);
+    EXPECT_EQ(Str(f.Text10->text()), "2,5e10");
+}
+
 TEST_F(MainWindow, WarnsWhenTheSignalCannotArriveWithinThePeriod)
 {
     f.Text18->setText(QStringLiteral("4"));
