@@ -83,6 +83,10 @@ public:
     // The formula the formula controls choose at this moment.
     FormulaChoice formulaChoice() const;
 
+    // The experiment's per-period table as CSV text in the user's locale,
+    // with the formula chosen now (Form1Report.cpp).
+    QString experimentTable() const;
+
     // Shows on the screen what a running experiment has drawn and written
     // since the screen last showed it.
     void flushDisplay();

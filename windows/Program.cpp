@@ -21,7 +21,11 @@ Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
         {QStringLiteral("Form1"), [](Program& p) -> ProgramWindow* { return new Form1(p); }, false, {}},
         {QStringLiteral("Form2"), {}, true, {}},  // help
         {QStringLiteral("Form3"), {}, true, {}},  // calculator
-        {QStringLiteral("Form4"), [](Program& p) -> ProgramWindow* { return new Form4(p.dialogs()); }, true, {}},
+        {QStringLiteral("Form4"),
+         [](Program& p) -> ProgramWindow* {
+             return new Form4(p.dialogs(), [&p] { return p.form1().experimentTable(); });
+         },
+         true, {}},
         {QStringLiteral("Form5"), {}, true, {}},  // centrifuges
     };
     existing(QStringLiteral("Form1"));
