@@ -4,6 +4,10 @@
 set -eu
 
 packages="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation2 xvfb xauth"
+# The icon's bitmaps are drawn from its SVG at build time (rsvg-convert); the
+# installed desktop entry and metainfo are checked with their validators; the
+# Debian package finds its library dependencies with dpkg-shlibdeps.
+packages="$packages librsvg2-bin desktop-file-utils appstream dpkg-dev"
 
 missing=""
 for p in $packages; do
