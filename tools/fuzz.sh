@@ -22,7 +22,7 @@ fuzz() {
 if [ $# -eq 0 ]; then
     rm -rf build-fuzz/check-corpus
     mkdir -p build-fuzz/check-corpus
-    fuzz -seed=1 -runs=300000 build-fuzz/check-corpus fuzz/seeds
+    fuzz -seed=1 -runs=1000000 build-fuzz/check-corpus fuzz/seeds
 else
     case $1 in
     '' | *[!0-9]*) echo "usage: sh tools/fuzz.sh [SECONDS]" >&2; exit 2 ;;

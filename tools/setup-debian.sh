@@ -8,6 +8,9 @@ packages="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-
 # installed desktop entry and metainfo are checked with their validators; the
 # Debian package finds its library dependencies with dpkg-shlibdeps.
 packages="$packages librsvg2-bin desktop-file-utils appstream dpkg-dev"
+# The fuzz target is built with clang and linked with its fuzzer and
+# sanitizer runtimes.
+packages="$packages clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do
