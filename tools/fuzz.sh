@@ -10,6 +10,9 @@
 # A failing input is saved as build-fuzz/crash-*; replay it with
 # `build-fuzz/number-text-fuzz build-fuzz/crash-...`.
 set -eu
+case ${1-0} in
+'' | *[!0-9]*) echo "usage: sh tools/fuzz.sh [SECONDS]" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 sh tools/setup-debian.sh
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
@@ -24,9 +27,6 @@ if [ $# -eq 0 ]; then
     mkdir -p build-fuzz/check-corpus
     fuzz -seed=1 -runs=1000000 build-fuzz/check-corpus fuzz/seeds
 else
-    case $1 in
-    '' | *[!0-9]*) echo "usage: sh tools/fuzz.sh [SECONDS]" >&2; exit 2 ;;
-    esac
     mkdir -p build-fuzz/corpus
     fuzz -max_total_time="$1" build-fuzz/corpus fuzz/seeds
 fi
