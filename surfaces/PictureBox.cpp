@@ -1,21 +1,60 @@
 #include "PictureBox.h"
 
+#include "PictureFile.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace vexlo {
 
 namespace {
+
 constexpr int FrameWidth = 2;
+
+// A name typed without an ending gets the one of the chosen filter.
+QString ChoosePictureFileByDialog(QWidget* parent)
+{
+    const QString png = QStringLiteral("Рисунок PNG (*.png)");
+    const QString pdf = QStringLiteral("Документ PDF (*.pdf)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"),
+                                                QStringLiteral("Vexlo.png"), png + QStringLiteral(";;") + pdf,
+                                                &filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += filter == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    return path;
 }
 
-PictureBox::PictureBox(QWidget* parent, const QRect& outer) : QFrame(parent)
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent, const QRect& outer)
+    : QFrame(parent), chooseSaveFile(ChoosePictureFileByDialog)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(FrameWidth);
     setGeometry(outer);
     surface_ = std::make_unique<ImageSurface>(outer.size() - QSize(2 * FrameWidth, 2 * FrameWidth));
     surface_->setChangeListener([this] { surfaceChanged(); });
+
+    // A click gives the picture the focus its shortcuts need; Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    saveAs_ = new QAction(QStringLiteral("Сохранить как…"), this);
+    saveAs_->setShortcut(QKeySequence::Save);
+    copy_ = new QAction(QStringLiteral("Копировать"), this);
+    copy_->setShortcut(QKeySequence::Copy);
+    for (QAction* action : {saveAs_, copy_}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        addAction(action);
+    }
+    connect(saveAs_, &QAction::triggered, this, &PictureBox::saveAs);
+    connect(copy_, &QAction::triggered, this, &PictureBox::copyToClipboard);
 }
 
 // Only the first change after a paint asks for a repaint: a sweep draws
@@ -52,11 +91,26 @@ void PictureBox::paintEvent(QPaintEvent* event)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton)
+        return;
     const QPointF inside = event->position() - contentsRect().topLeft();
     const QPointF user = surface_->toUser(inside);
     emit mousePressed(float(user.x()), float(user.y()), event->button(), event->modifiers());
 }
 
 void PictureBox::pressAt(float x, float y) { emit mousePressed(x, y, Qt::LeftButton, Qt::NoModifier); }
+
+void PictureBox::saveAs()
+{
+    // The window may be destroyed while its file dialog is open.
+    const QPointer<PictureBox> self(this);
+    const QString path = chooseSaveFile ? chooseSaveFile(this) : QString();
+    if (!self || path.isEmpty())
+        return;
+    if (!WritePictureFile(surface_->image(), path))
+        emit saveFailed();
+}
+
+void PictureBox::copyToClipboard() { QGuiApplication::clipboard()->setImage(surface_->image()); }
 
 }  // namespace vexlo
