@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Form1.h"
+#include "Form3.h"
 #include "Form4.h"
 
 #include "core/Messages.h"
@@ -23,7 +24,7 @@ Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
     windows_ = {
         {QStringLiteral("Form1"), [](Program& p) -> ProgramWindow* { return new Form1(p); }, false, {}},
         {QStringLiteral("Form2"), {}, true, {}},  // help
-        {QStringLiteral("Form3"), {}, true, {}},  // calculator
+        {QStringLiteral("Form3"), [](Program& p) -> ProgramWindow* { return new Form3(p); }, true, {}},
         {QStringLiteral("Form4"),
          [](Program& p) -> ProgramWindow* {
              return new Form4(p.dialogs(), [&p] { return p.form1().experimentTable(); });
