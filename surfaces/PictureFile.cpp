@@ -27,9 +27,8 @@ bool WritePicture(const QImage& image, const QString& path, const char* format)
 
 namespace {
 
-constexpr int PdfDotsPerInch = 96;
-
-// One page just the size of the image, the image on it pixel for pixel.
+// A page just the size of the image at one point a pixel: page sizes are
+// whole points, so every pixel of the image falls on one point of the page.
 bool WritePdf(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
@@ -39,15 +38,14 @@ bool WritePdf(const QImage& image, const QString& path)
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Vexlo4"));
-        pdf.setResolution(PdfDotsPerInch);
-        const QSizeF points(image.width() * 72.0 / PdfDotsPerInch, image.height() * 72.0 / PdfDotsPerInch);
-        pdf.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QSizeF(image.size()), QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (painter.begin(&pdf)) {
             // Flate rather than JPEG: one-pixel lines and text stay sharp.
             painter.setRenderHint(QPainter::LosslessImageRendering);
-            painter.drawImage(QRectF(0, 0, pdf.width(), pdf.height()), image);
+            painter.drawImage(QPoint(0, 0), image);
             drawn = painter.end();
         }
     }

@@ -15,7 +15,7 @@ class ImageSurface;
 bool WritePicture(const QImage& image, const QString& path, const char* format);
 
 // Writes `image` to `path` in the form its ending names: ".pdf" a PDF page of
-// the image's size (at 96 dots per inch), else an image format such as
+// the image's size (one point a pixel), else an image format such as
 // ".png" or ".bmp". False for an ending of no such form or when the file
 // cannot be written; then nothing is written.
 bool WritePictureFile(const QImage& image, const QString& path);

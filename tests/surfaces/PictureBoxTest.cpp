@@ -50,8 +50,8 @@ TEST_F(Picture, ContextMenuSavesAsPngOrPdfAndCopies)
     picture->saveAsAction()->trigger();
     EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), kept());
 
-    // One page of the picture's size at 96 dots per inch (40 × 20 pixels are
-    // 30 × 15 points), the image on it whole and losslessly compressed.
+    // One page of the picture's size, a point a pixel, the image on it whole
+    // and losslessly compressed.
     answer = dir.filePath(QStringLiteral("рисунок.pdf"));
     picture->saveAsAction()->trigger();
     QFile pdf(answer);
@@ -61,8 +61,8 @@ TEST_F(Picture, ContextMenuSavesAsPngOrPdfAndCopies)
     const QRegularExpressionMatch page =
         QRegularExpression(QStringLiteral(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])")).match(text);
     ASSERT_TRUE(page.hasMatch());
-    EXPECT_EQ(page.captured(1).toDouble(), 30.0);
-    EXPECT_EQ(page.captured(2).toDouble(), 15.0);
+    EXPECT_EQ(page.captured(1).toDouble(), 40.0);
+    EXPECT_EQ(page.captured(2).toDouble(), 20.0);
     for (const char* key : {"/Width 40", "/Height 20", "/FlateDecode"})
         EXPECT_TRUE(text.contains(QLatin1String(key))) << key;
     EXPECT_FALSE(text.contains(QLatin1String("/DCTDecode")));
@@ -76,15 +76,15 @@ TEST_F(Picture, ContextMenuSavesAsPngOrPdfAndCopies)
 TEST_F(Picture, ASaveThatCannotBeWrittenSaysSoAndWritesNothing)
 {
     QSignalSpy failed(picture, &PictureBox::saveFailed);
-    for (const char* name : {"нет/рисунок.png", "рисунок.xyz", "рисунок"}) {
+    for (const char* name : {"нет/рисунок.png", "нет/рисунок.pdf", "рисунок.xyz", "рисунок"}) {
         answer = dir.filePath(QString::fromUtf8(name));
         picture->saveAs();
     }
-    EXPECT_EQ(failed.count(), 3);
+    EXPECT_EQ(failed.count(), 4);
     answer.clear();  // the dialog cancelled
     picture->saveAs();
-    EXPECT_EQ(failed.count(), 3);
-    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(failed.count(), 4);
+    EXPECT_EQ(asked, 5);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
