@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -17,24 +16,9 @@ namespace {
 
 constexpr int FrameWidth = 2;
 
-// A name typed without an ending gets the one of the chosen filter.
-QString ChoosePictureFileByDialog(QWidget* parent)
-{
-    const QString png = QStringLiteral("Рисунок PNG (*.png)");
-    const QString pdf = QStringLiteral("Документ PDF (*.pdf)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"),
-                                                QStringLiteral("Vexlo.png"), png + QStringLiteral(";;") + pdf,
-                                                &filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += filter == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    return path;
-}
-
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent, const QRect& outer)
-    : QFrame(parent), chooseSaveFile(ChoosePictureFileByDialog)
+PictureBox::PictureBox(QWidget* parent, const QRect& outer) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(FrameWidth);
@@ -104,9 +88,12 @@ void PictureBox::saveAs()
 {
     // The window may be destroyed while its file dialog is open.
     const QPointer<PictureBox> self(this);
-    const QString path = chooseSaveFile ? chooseSaveFile(this) : QString();
+    QString path = chooseSaveFile ? chooseSaveFile(this) : QString();
     if (!self || path.isEmpty())
         return;
+    // A name typed without an ending is a PNG picture.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
     if (!WritePictureFile(surface_->image(), path))
         emit saveFailed();
 }

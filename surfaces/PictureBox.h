@@ -34,14 +34,16 @@ public:
     void pressAt(float x, float y);
 
     // "Сохранить как…": the kept image to the file chooseSaveFile names, as
-    // PNG or PDF by its ending, written whole or not at all; saveFailed()
-    // when it cannot be written, nothing when no file is chosen.
+    // PNG or PDF by its ending (PNG, with ".png" added, for a name without
+    // one), written whole or not at all; saveFailed() when it cannot be
+    // written, nothing when no file is chosen.
     void saveAs();
     // "Копировать": the kept image to the clipboard.
     void copyToClipboard();
 
     // Asks for the file to save the picture in; an empty answer saves
-    // nothing. The file dialog unless replaced (tests replace it).
+    // nothing. The program sets it for the pictures of its windows; unset,
+    // "Сохранить как…" saves nothing.
     std::function<QString(QWidget* parent)> chooseSaveFile;
 
     QAction* saveAsAction() const { return saveAs_; }

@@ -4,8 +4,7 @@
 #include "Form3.h"
 #include "Form4.h"
 
-#include "core/Messages.h"
-#include "surfaces/PictureBox.h"
+#include "PictureSaving.h"
 
 #include <algorithm>
 
@@ -69,11 +68,7 @@ ProgramWindow* Program::existing(const QString& name)
         return nullptr;
     if (!s->window) {
         ProgramWindow* w = s->create(*this);
-        // A picture of any window that cannot be saved to the file chosen
-        // for it says so as the numbered bitmap does.
-        for (PictureBox* picture : w->findChildren<PictureBox*>())
-            QObject::connect(picture, &PictureBox::saveFailed, w,
-                             [this] { dialogs_.message(MainTitle, PictureSaveMessage); });
+        ServePictures(*w, dialogs_);
         if (s->discardedOnClose)
             forgetOnClose(*s, w);
         s->window = w;

@@ -67,24 +67,29 @@ TEST_F(Picture, ContextMenuSavesAsPngOrPdfAndCopies)
         EXPECT_TRUE(text.contains(QLatin1String(key))) << key;
     EXPECT_FALSE(text.contains(QLatin1String("/DCTDecode")));
 
+    // A name without an ending is a PNG picture.
+    answer = dir.filePath(QStringLiteral("без окончания"));
+    picture->saveAsAction()->trigger();
+    EXPECT_EQ(QImage(answer + QStringLiteral(".png"), "PNG").convertToFormat(QImage::Format_RGB32), kept());
+
     QGuiApplication::clipboard()->clear();
     picture->copyAction()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), kept());
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked, 3);
 }
 
 TEST_F(Picture, ASaveThatCannotBeWrittenSaysSoAndWritesNothing)
 {
     QSignalSpy failed(picture, &PictureBox::saveFailed);
-    for (const char* name : {"нет/рисунок.png", "нет/рисунок.pdf", "рисунок.xyz", "рисунок"}) {
+    for (const char* name : {"нет/рисунок.png", "нет/рисунок.pdf", "рисунок.xyz"}) {
         answer = dir.filePath(QString::fromUtf8(name));
         picture->saveAs();
     }
-    EXPECT_EQ(failed.count(), 4);
+    EXPECT_EQ(failed.count(), 3);
     answer.clear();  // the dialog cancelled
     picture->saveAs();
-    EXPECT_EQ(failed.count(), 4);
-    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(failed.count(), 3);
+    EXPECT_EQ(asked, 4);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

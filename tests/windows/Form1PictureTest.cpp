@@ -5,6 +5,7 @@
 #include "tests/support/MainWindowFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,12 +82,24 @@ TEST_F(MainPicture, NumberedBitmapInTheCurrentFolderOnly)
     EXPECT_EQ(QDir().entryList(QDir::Files).size(), 3);
 }
 
-TEST_F(MainPicture, SaveAsThatFailsShowsThePictureMessage)
+TEST_F(MainPicture, SaveAsAsksThroughTheDialogsAndTellsAFailure)
 {
     QTemporaryDir dir;
-    f.Picture1->chooseSaveFile = [&](QWidget*) { return dir.filePath(QStringLiteral("нет/рисунок.png")); };
+    const QString good = dir.filePath(QStringLiteral("сцена.pdf"));
+    const QString bad = dir.filePath(QStringLiteral("нет/сцена.png"));
+    dialogs.queueFile(good);
+    dialogs.queueFile(bad);
     f.Picture1->saveAsAction()->trigger();
-    EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: Ошибка сохранения изображения"});
+    f.Picture1->saveAsAction()->trigger();
+    f.Picture1->saveAsAction()->trigger();  // nothing queued: cancelled
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "save-file Сохранить рисунок: Vexlo.png -> " + Str(good),
+                              "save-file Сохранить рисунок: Vexlo.png -> " + Str(bad),
+                              "message Vexlo4: Ошибка сохранения изображения",
+                              "save-file Сохранить рисунок: Vexlo.png -> cancelled",
+                          }));
+    EXPECT_TRUE(QFileInfo(good).size() > 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("сцена.pdf")});
 }
 
 }  // namespace
