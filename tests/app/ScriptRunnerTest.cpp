@@ -35,6 +35,8 @@ std::string Describe(const Command& c)
     case Verb::PrintWindows: return "print windows";
     case Verb::PrintGeometry: return "print geometry " + Str(c.target());
     case Verb::Save: return "save " + Str(c.target()) + " [" + Str(c.text) + "]";
+    case Verb::AnswerFile: return "answer file [" + Str(c.text) + "]";
+    case Verb::Export: return "export " + Str(c.what) + " [" + Str(c.text) + "]";
     }
     return "?";
 }
@@ -54,6 +56,8 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"click\tForm1.Check5", "click Form1.Check5"},
         {"answer yes", "answer yes 1"},
         {"answer no 3", "answer no 3"},
+        {"answer file  a b.csv", "answer file [ a b.csv]"},
+        {"export experiment periods.csv", "export experiment [periods.csv]"},
         {"at-period 5 click Form1.Command2", "at-period 5: click Form1.Command2"},
         {"at-period 0 print windows", "at-period 0: print windows"},
         {"at-step 10   set Form1.Text12 30", "at-step 10: set Form1.Text12 [30]"},
