@@ -6,7 +6,10 @@
 
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
+#include "windows/Form1.h"
 #include "windows/Program.h"
+#include "windows/RunPace.h"
+#include "windows/RunStatusBar.h"
 
 #include <QApplication>
 
@@ -63,6 +66,8 @@ int main(int argc, char** argv)
 
     vexlo::MessageBoxDialogs dialogs;
     vexlo::Program program(dialogs);
+    // On the screen a run goes at a pace that can be watched.
+    program.form1().StatusBar->choosePace(vexlo::WatchablePace);
     program.start();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "ExperimentHost.h"
 #include "Program.h"
+#include "RunStatusBar.h"
 
 #include "core/Messages.h"
 #include "surfaces/PictureBox.h"
@@ -14,6 +15,7 @@ Form1::Form1(Program& program)
       program_(program), s(program.state()), dialogs_(program.dialogs())
 {
     buildControls();
+    buildStatusBar();
     run_ = std::make_unique<ExperimentHost>(*this, program, gridLayer_);
     wireHandlers();
     Form_Load();
@@ -163,6 +165,17 @@ void Form1::buildControls()
     Frame5 = Frame(this, "Frame5", "исходные данные", 2760, 7320, 1575, 615);
     Command10 = Button(Frame5, "Command10", "звук", 120, 240, 615);
     Command11 = Button(Frame5, "Command11", "свет", 840, 240, 615);
+}
+
+// Below the client area of the layout, which the window grows by the bar's
+// height: every control keeps its place.
+void Form1::buildStatusBar()
+{
+    constexpr int StatusBarHeight = 360;  // twips
+    StatusBar = new RunStatusBar(this);
+    StatusBar->setGeometry(0, height(), width(), Px(StatusBarHeight));
+    StatusBar->lower();  // under the boxes of the bottom row, whose last pixel row reaches it
+    setFixedSize(width(), height() + Px(StatusBarHeight));
 }
 
 void Form1::wireHandlers()

@@ -6,6 +6,7 @@
 #include "ExperimentHost.h"
 #include "HandlerStages.h"
 #include "Program.h"
+#include "RunStatusBar.h"
 
 #include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
@@ -25,6 +26,8 @@ void Form1::wireExperimentHandlers()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    run_->setPace(StatusBar->pace());
+    connect(StatusBar, &RunStatusBar::paceChosen, this, [this](int stepsPerSecond) { run_->setPace(stepsPerSecond); });
 }
 
 // "Начать эксперимент": both bodies back to time 0, the periods planned, and the run.

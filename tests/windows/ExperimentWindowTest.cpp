@@ -1,6 +1,7 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Program.h"
+#include "windows/RunStatusBar.h"
 
 #include "core/NumberText.h"
 #include "tests/support/MainWindowFixture.h"
@@ -58,6 +59,8 @@ TEST_F(Experiment, RunShowsTheStateWhenItStops)
     // The boxes show the last refresh, every NC0 = 20 steps.
     EXPECT_NEAR(ParseNumber(f.Text17->text()).value(), (s.Tcur - Real(s.StepCount) * s.dt).value(), 1e-9);
     EXPECT_NE(Str(f.Text13->text()), "Text13");
+    // The status bar: where the run stopped.
+    EXPECT_TRUE(f.StatusBar->RunStatus->text().startsWith(RunStatusText(s.PeriodNo, s.Tcur, s.dt, std::nullopt)));
 }
 
 TEST_F(Experiment, ContinueGoesOnFromWhereTheRunStopped)

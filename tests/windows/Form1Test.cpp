@@ -1,5 +1,6 @@
 #include "windows/Form1.h"
 #include "windows/Program.h"
+#include "windows/RunStatusBar.h"
 
 #include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
@@ -18,7 +19,9 @@ using MainWindowInC = test::MainWindowFixture<test::PlainC>;
 TEST_F(MainWindow, StartsWithTheDesignTextsAndStates)
 {
     EXPECT_EQ(Str(f.windowTitle()), "Vexlo4");
-    EXPECT_EQ(f.size(), QSize(792, 554));
+    // The layout's client area, 11880 × 8310 twips, with the status bar below it.
+    EXPECT_EQ(f.size(), QSize(792, 554 + 24));
+    EXPECT_EQ(f.StatusBar->geometry(), QRect(0, 554, 792, 24));
     const std::pair<QLineEdit*, const char*> texts[] = {
         {f.Text1, "86,60254"}, {f.Text5, "50"},      {f.Text3, "6"},        {f.Text7, "0"},
         {f.Text2, "50"},       {f.Text6, "0"},       {f.Text4, "10"},       {f.Text8, "0"},
