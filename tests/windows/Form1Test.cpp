@@ -6,6 +6,8 @@
 #include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
 
+#include <QStyle>
+
 #include <gtest/gtest.h>
 
 namespace vexlo {
@@ -200,6 +202,35 @@ TEST_F(MainWindow, LightPresetIsReadInKilometres)
     f.Option4->click();
     EXPECT_EQ(Str(f.Label14->text()), "Масштаб для рисунка,м/см");
     EXPECT_EQ(s.UnitFactor, Real(1000));
+}
+
+// Each caption shows whole: its text ends before the control beside it, and
+// the frame "dv1, dv2" ends above the status bar.
+TEST_F(MainWindow, CaptionsAreNotCoveredByTheirNeighbours)
+{
+    const int optionText = f.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, f.Option2) +
+                           f.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, f.Option2);
+    const struct {
+        QWidget* control;
+        const char* caption;
+        int textLeft;  // where the text begins, inside the control
+        QWidget* neighbour;
+    } cases[] = {
+        {f.Label14, "Масштаб рисунка, м/см", 0, f.Text19},
+        {f.Label14, "Масштаб для рисунка,м/см", 0, f.Text19},
+        {f.Label14, "Масштаб для рисунка,км/см", 0, f.Text19},
+        {f.Option2, "Сорвел (3)", optionText, f.Option1},
+        {f.Option3, "Лоренц (2)", optionText, f.Option2},
+    };
+    for (const auto& c : cases) {
+        const int textRight = c.control->x() + c.textLeft +
+                              QFontMetrics(c.control->font()).horizontalAdvance(QString::fromUtf8(c.caption));
+        EXPECT_LT(textRight, c.neighbour->x()) << c.caption;
+        EXPECT_LE(textRight, c.control->geometry().right() + 1) << c.caption;
+    }
+    f.Command11->click();  // "свет": the longest form
+    EXPECT_EQ(Str(f.Label14->text()), "Масштаб для рисунка,км/см");
+    EXPECT_LT(f.Frame4->geometry().bottom(), f.StatusBar->y());
 }
 
 TEST_F(MainWindow, ExitClosesEveryWindow)
