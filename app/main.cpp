@@ -12,6 +12,7 @@
 #include "windows/RunStatusBar.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = Answer(app.arguments()))
         return *status;
     vexlo::SetUpAppLook(app);
+    vexlo::InstallQtTranslations(app, QLocale());
 
     vexlo::MessageBoxDialogs dialogs;
     vexlo::Program program(dialogs);
