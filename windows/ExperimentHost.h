@@ -24,7 +24,7 @@ public:
     void setRunning(bool running);
     // Shows on the screen what is held back.
     void present();
-    // Steps a second of the runs from now on, the one that runs included; 0 for no limit.
+    // The pace in steps a second from now on, a run in progress included; 0 for no limit.
     void setPace(int stepsPerSecond) { pace_.setStepsPerSecond(stepsPerSecond); }
 
     bool autoMode() override;
