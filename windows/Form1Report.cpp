@@ -22,9 +22,9 @@ void Form1::Check5_Click()
         if (ProgramWindow* report = program_.existing(QStringLiteral("Form4")); report && !report->isVisible())
             MoveBeside(*report, *this);
         program_.open(QStringLiteral("Form4"));
-    }
-    else
+    } else {
         program_.discard(QStringLiteral("Form4"));
+    }
 }
 
 QString Form1::experimentTable() const { return ExperimentTable(s, formulaChoice()).text(); }
