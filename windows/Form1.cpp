@@ -181,6 +181,7 @@ void Form1::wireHandlers()
     wireReportHandlers();
     wireExperimentHandlers();
     wireFormulaHandlers();
+    wireGraphHandlers();
 }
 
 FormulaChoice Form1::formulaChoice() const
