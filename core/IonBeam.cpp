@@ -100,11 +100,12 @@ void IonBeamFrequencies(ExperimentState& s, DrawingSurface& picture, Real X, con
         // What the ions perceive, by (2).
         s.Tcur = (Real(1) - s.VX[1] / c) * s.v1n[1];
         s.R = (s.VX[1] / c + 1) * s.v1k[1];
+        // Points at 20 graph units or higher are left out.
         const Real x = GraphXFromSpeed(s.VX[1] / c);
-        if (s.Tcur / v0 / s.GraphScale < 20)
-            picture.drawPoint(x, GraphYFromRatio(s, s.Tcur / v0), AlongColour);
-        if (s.R / v0 / s.GraphScale < 20)
-            picture.drawPoint(x, GraphYFromRatio(s, s.R / v0), AgainstColour);
+        if (const Real y = GraphYFromRatio(s, s.Tcur / v0); y < 20)
+            picture.drawPoint(x, y, AlongColour);
+        if (const Real y = GraphYFromRatio(s, s.R / v0); y < 20)
+            picture.drawPoint(x, y, AgainstColour);
 
         if (s.Tcur / s.R < 1 && s.StopFlag == 0) {
             s.StopFlag = 1;
