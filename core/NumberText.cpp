@@ -55,7 +55,16 @@ QString FormatGeneral(double v, int digits)
 
 }  // namespace
 
-QString FormatNumber(double v) { return FormatGeneral(v, 15); }
+QString FormatNumber(double v)
+{
+    // The largest number of 15 significant digits within the range of double.
+    // The few doubles above it round to 1.79769313486232E+308, beyond the
+    // range, which no box could read back: they are written as this one.
+    constexpr double largestWritten = 1.79769313486231e308;
+    if (std::isfinite(v) && std::fabs(v) > largestWritten)
+        v = std::copysign(largestWritten, v);
+    return FormatGeneral(v, 15);
+}
 
 QString FormatSingle(float v) { return FormatGeneral(double(v), 7); }
 

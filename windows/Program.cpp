@@ -1,7 +1,10 @@
 #include "Program.h"
 
 #include "Form1.h"
+#include "Form3.h"
 #include "Form4.h"
+
+#include "PictureSaving.h"
 
 #include <algorithm>
 
@@ -20,8 +23,12 @@ Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
     windows_ = {
         {QStringLiteral("Form1"), [](Program& p) -> ProgramWindow* { return new Form1(p); }, false, {}},
         {QStringLiteral("Form2"), {}, true, {}},  // help
-        {QStringLiteral("Form3"), {}, true, {}},  // calculator
-        {QStringLiteral("Form4"), [](Program& p) -> ProgramWindow* { return new Form4(p.dialogs()); }, true, {}},
+        {QStringLiteral("Form3"), [](Program& p) -> ProgramWindow* { return new Form3(p); }, true, {}},
+        {QStringLiteral("Form4"),
+         [](Program& p) -> ProgramWindow* {
+             return new Form4(p.dialogs(), [&p] { return p.form1().experimentTable(); });
+         },
+         true, {}},
         {QStringLiteral("Form5"), {}, true, {}},  // centrifuges
     };
     existing(QStringLiteral("Form1"));
@@ -61,6 +68,7 @@ ProgramWindow* Program::existing(const QString& name)
         return nullptr;
     if (!s->window) {
         ProgramWindow* w = s->create(*this);
+        ServePictures(*w, dialogs_);
         if (s->discardedOnClose)
             forgetOnClose(*s, w);
         s->window = w;
