@@ -29,17 +29,20 @@ struct GraphSession {
         QCoreApplication::processEvents();
     }
 
-    // One click and the repaints it asks for.
+    // One click and the repaints it asks for; the handler's share is counted apart.
     void clickAndShow(benchmark::State& state, QPushButton* button)
     {
         QElapsedTimer timer;
         timer.start();
         button->click();
+        handlerNs += timer.nsecsElapsed();
         QCoreApplication::processEvents();
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
         if (!dialogs.entries().empty())
             state.SkipWithError("the handler showed a message");
+        state.counters["handler_ms"] = benchmark::Counter(double(handlerNs) * 1e-6, benchmark::Counter::kAvgIterations);
     }
+    long long handlerNs = 0;
 };
 
 void GraphFrame(benchmark::State& state)
