@@ -29,20 +29,16 @@ int ParseWholeNumber(const QString& text)
     }
 }
 
-QString FormatNumber(double v)
+namespace {
+
+// As printf's %.<digits>G would write v, but independent of the C library's
+// locale: "1e-05" becomes "1E-05".
+QString FormatGeneral(double v, int digits)
 {
     if (v == 0.0 || !std::isfinite(v))  // -0 reads as 0
         return QStringLiteral("0");
-    // The largest number of 15 significant digits within the range of double.
-    // The few doubles above it round to 1.79769313486232E+308, beyond the
-    // range, which no box could read back: they are written as this one.
-    constexpr double largestWritten = 1.79769313486231e308;
-    if (std::fabs(v) > largestWritten)
-        v = std::copysign(largestWritten, v);
-    // As printf's %.15G would write it, but independent of the C library's
-    // locale: "1e-05" becomes "1E-05".
     char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits).ptr;
     const QLocale locale;
     QString out;
     for (const char* c = buffer; c != end; ++c) {
@@ -56,6 +52,21 @@ QString FormatNumber(double v)
     }
     return out;
 }
+
+}  // namespace
+
+QString FormatNumber(double v)
+{
+    // The largest number of 15 significant digits within the range of double.
+    // The few doubles above it round to 1.79769313486232E+308, beyond the
+    // range, which no box could read back: they are written as this one.
+    constexpr double largestWritten = 1.79769313486231e308;
+    if (std::isfinite(v) && std::fabs(v) > largestWritten)
+        v = std::copysign(largestWritten, v);
+    return FormatGeneral(v, 15);
+}
+
+QString FormatSingle(float v) { return FormatGeneral(double(v), 7); }
 
 QString FormatNumber(Real v) { return FormatNumber(v.value()); }
 QString FormatNumber(int v) { return QString::number(v); }

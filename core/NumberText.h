@@ -31,6 +31,11 @@ QString FormatNumber(Real v);
 QString FormatNumber(double v);
 QString FormatNumber(int v);
 
+// A single-precision number as the boxes show one: the same general form with
+// at most 7 significant digits (the exponent form from 1E+07 on), so that
+// 0.5f reads "0,5" and not the 15 digits of the double nearest to it.
+QString FormatSingle(float v);
+
 // A number as the drawing surface writes it: a blank before a non-negative one.
 QString NumberForDrawing(Real v);
 

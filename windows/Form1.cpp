@@ -199,6 +199,7 @@ void Form1::wireHandlers()
     wirePictureHandlers();
     wireExperimentHandlers();
     wireFormulaHandlers();
+    wireGraphHandlers();
 }
 
 FormulaChoice Form1::formulaChoice() const

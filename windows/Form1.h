@@ -74,6 +74,14 @@ public:
     // speed is not below the signal speed. Numerical failures reach the caller.
     bool evaluateFormula();
 
+    // --- graphs (Form1Graphs.cpp) ---
+    void Command14_Click();  // "Очистить график"
+    void Command12_Click();  // "Построить график в функции от"
+    void Command7_Click();   // "На график экспериментальные точки"
+    void Command15_Click();  // "Поставить точку"
+    void Command20_Click();  // "Li+"
+    void Picture1_MouseDown(float x, float y);
+
     // --- clearing and saving the picture (Form1Picture.cpp) ---
     void Command5_Click();  // "Очистить рисунок"
     void Command6_Click();  // "Сохранить рисунок с №"
@@ -116,6 +124,9 @@ private:
     // Clears the other two of the special-relativity variants (4-1) to (4-3).
     void keepOnlyVariant(QCheckBox* kept);
     bool clearingVariants_ = false;
+
+    // --- graphs (Form1Graphs.cpp) ---
+    void wireGraphHandlers();
 
     void applyPreset(const Preset& preset);
 

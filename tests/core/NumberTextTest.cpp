@@ -147,6 +147,31 @@ TEST(FormatNumber, TruncationAndDrawnNumbers)
     EXPECT_EQ(NumberForDrawing(-3), QStringLiteral("-3"));
 }
 
+TEST(FormatSingle, SevenDigitsOfTheSingleValue)
+{
+    struct Case {
+        const char* locale;
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ru_RU", 10.0f / 20.0f, "0,5"},
+        {"ru_RU", 0.1f, "0,1"},  // the double nearest 0.1f has 15 digits "0,100000001490116"
+        {"ru_RU", 3.3f / 20.0f, "0,165"},
+        {"ru_RU", 1.0f / 3.0f, "0,3333333"},
+        {"ru_RU", -0.9876543f, "-0,9876543"},
+        {"ru_RU", 12345678.0f, "1,234568E+07"},
+        {"ru_RU", 1e-5f, "1E-05"},
+        {"ru_RU", 0.0f, "0"},
+        {"C", 10.0f / 20.0f, "0.5"},
+        {"C", -1.05f, "-1.05"},
+    };
+    for (const Case& c : cases) {
+        ScopedLocale locale(c.locale);
+        EXPECT_EQ(FormatSingle(c.value).toStdString(), c.text) << c.locale << " " << c.value;
+    }
+}
+
 TEST(StartText, SameNumberInTheUsersForm)
 {
     {

@@ -4,6 +4,7 @@
 #include "windows/RunStatusBar.h"
 
 #include "core/NumberText.h"
+#include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -199,16 +200,64 @@ TEST_F(Experiment, ClosingTheMainWindowStopsTheRun)
 
 TEST_F(Experiment, BoxWrittenDuringARunKeepsItsText)
 {
+    // The refresh of step 100 has the model time waiting to be shown; the
+    // user types over it, and no refresh follows before the run stops.
     atStep = [this](long n) {
         if (n == 100)
-            f.Command13->click();  // writes the propagation time into the time box
+            f.Text17->setText(QStringLiteral("5"));
         if (n == 110)
             f.Command2->click();
     };
-    f.Text10->setText(QStringLiteral("1000"));  // no refresh after it
     f.Command1->click();
-    EXPECT_LT(ParseNumber(f.Text17->text()).value(), 5.0);
-    EXPECT_GT(ParseNumber(f.Text17->text()).value(), 4.9999);
+    EXPECT_EQ(Str(f.Text17->text()), "5");
+}
+
+// While a run owns the shared state, the buttons whose handlers write what the
+// stepping loop reads do nothing, as for a user; those that only draw or read
+// go on working.
+TEST_F(Experiment, WritersOfWhatTheRunReadsWaitForIt)
+{
+    struct Snapshot {
+        std::vector<double> values;
+        std::vector<QString> texts;
+        std::size_t messages;
+        bool operator==(const Snapshot&) const = default;
+    };
+    const auto snapshot = [this] {
+        return Snapshot{{double(s.NC0), double(s.PeriodNo), double(s.StopFlag), s.Vs.value(), s.X[1].value(),
+                         s.VX[1].value(), s.VX[2].value(), s.T00.value(), s.Tcur.value(), s.Radius.value()},
+                        {f.Text17->text(), f.Text23->text(), f.Text25->text(), f.Text26->text(), f.Text28->text()},
+                        dialogs.entries().size()};
+    };
+    QPushButton* const writers[] = {f.Command13, f.Command17, f.Command18, f.Command19,
+                                    f.Command12, f.Command7,  f.Command20};
+    std::vector<std::string> ran;
+    bool disabled = true;
+    f.Check5->setChecked(false);
+    atStep = [&](long n) {
+        if (n != 50)
+            return;
+        for (QPushButton* b : writers) {
+            disabled = disabled && !b->isEnabled();
+            const Snapshot before = snapshot();
+            b->click();
+            if (!(snapshot() == before))
+                ran.push_back(Str(b->objectName()));
+        }
+        // Drawing and reading go on: the graph frame, a point pressed on the picture.
+        f.Command14->click();
+        f.Picture1->pressAt(10, 4);
+        f.Command2->click();
+    };
+    f.Command1->click();
+    EXPECT_TRUE(disabled);
+    EXPECT_TRUE(ran.empty()) << ran.front();
+    EXPECT_EQ(s.GraphScale, Real(0.25));
+    EXPECT_EQ(Str(f.Text25->text()), "0,5");
+    EXPECT_EQ(program.window(QStringLiteral("Form4")), nullptr);  // no sweep printed its table
+    for (QPushButton* b : writers)
+        EXPECT_TRUE(b->isEnabled()) << Str(b->objectName());
+    EXPECT_TRUE(messages().empty());
 }
 
 }  // namespace

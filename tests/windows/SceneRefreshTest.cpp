@@ -1,8 +1,13 @@
 #include "windows/SceneRefresh.h"
 
 #include "core/ExperimentRun.h"
+#include "core/ExperimentalPoints.h"
+#include "core/GraphFrame.h"
+#include "core/GraphSweep.h"
+#include "core/IonBeam.h"
 #include "tests/support/DesignRun.h"
 #include "tests/support/Locale.h"
+#include "tests/support/RecordingReport.h"
 #include "tests/support/RecordingSurface.h"
 #include "tests/support/UnlayeredSurface.h"
 
@@ -66,6 +71,76 @@ TEST(SceneRefresh, LayeredFramesEqualFramesDrawnAgain)
     s.StopFlag = 0;
     RunExperimentLoop(s, pictures);
     EXPECT_EQ(pictures.mismatches, 0);
+}
+
+// A graph as the graph buttons draw it, on both pictures from the same state:
+// the frame, two sweeps, "Li+" across all speeds and the experiment's points.
+// The state is left as it was, as a run continued afterwards would find it
+// had the user typed its inputs again.
+void DrawGraph(TwoPictures& pictures)
+{
+    for (DrawingSurface* picture : {static_cast<DrawingSurface*>(&pictures.layered),
+                                    static_cast<DrawingSurface*>(&pictures.direct)}) {
+        ExperimentState g = pictures.s;
+        g.Vs = 20, g.VX[1] = 6, g.VX[2] = 10;
+        test::RecordingReport report;
+        DrawGraphFrame(g, *picture, 0.5, false);
+        FormulaChoice f;
+        SweepFormula(g, f, SweptQuantity::ReceiverSpeed, *picture, report, false);
+        f.formula = FormulaChoice::Formula::Relativity44;
+        f.variant41 = true;
+        SweepFormula(g, f, SweptQuantity::SourceSpeed, *picture, report, false);
+        g.L0 = 546.467e12;
+        IonBeamFrequencies(g, *picture, 0, {});
+        PlotExperimentalPoints(g, *picture, report, false);
+    }
+}
+
+// Whether the picture still shows the graph: the legend's colour of (4-4).
+bool ShowsTheLegend(ImageSurface& picture)
+{
+    const QImage& image = picture.image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 0, 200))
+                return true;
+    return false;
+}
+
+// The scene's kept layers are laid over a graph only where they drew: the
+// picture is the one drawn without layers, whichever came first.
+TEST(SceneRefresh, GraphAndExperimentOverEachOther)
+{
+    test::ScopedLocale locale("ru_RU");
+    {
+        ExperimentState s = DesignRun();
+        s.NC0 = 250;
+        TwoPictures pictures(s);
+        DrawGraph(pictures);
+        ASSERT_EQ(pictures.layered.image(), pictures.direct.image());
+        pictures.stopAt = 3;
+        RunExperimentLoop(s, pictures);
+        EXPECT_GT(pictures.refreshes, 20);
+        EXPECT_EQ(pictures.mismatches, 0);
+        EXPECT_TRUE(ShowsTheLegend(pictures.layered));
+    }
+    {
+        ExperimentState s = DesignRun();
+        s.NC0 = 250;
+        TwoPictures pictures(s);
+        pictures.stopAt = 3;
+        RunExperimentLoop(s, pictures);  // the layers of period 3 are kept
+        DrawGraph(pictures);
+        ASSERT_EQ(pictures.layered.image(), pictures.direct.image());
+        ASSERT_TRUE(ShowsTheLegend(pictures.layered));
+        const int before = pictures.refreshes;
+        s.StopFlag = 0;
+        pictures.stopAt = 4;
+        RunExperimentLoop(s, pictures);  // continued over the graph
+        EXPECT_GT(pictures.refreshes, before + 10);
+        EXPECT_EQ(pictures.mismatches, 0);
+        EXPECT_TRUE(ShowsTheLegend(pictures.layered));
+    }
 }
 
 TEST(SceneRefresh, FrameBeforeTheFirstReception)

@@ -1,0 +1,52 @@
+#pragma once
+// "Построить график в функции от": the ratio of received to emitted frequency
+// by the chosen formula, in 5000 samples of the receiver's speed, the source's
+// speed or the line-of-sight angle, each drawn as one point in the formula's
+// colour over what the picture shows, and a table of every 100th computed
+// sample on the report.
+
+#include "DrawingSurface.h"
+#include "ExperimentState.h"
+#include "FormulaChoice.h"
+#include "Report.h"
+
+#include <vector>
+
+namespace vexlo {
+
+// What the graph is a function of: "VX1", "VX2" or "углов Q".
+enum class SweptQuantity {
+    ReceiverSpeed,  // VX(1) from -Vs to just below Vs; VX(2) as typed, the line of sight along X
+    SourceSpeed,    // VX(2) likewise; VX(1) as typed
+    Angle,          // the line-of-sight angle from 0° to just below 180°; both speeds as typed
+};
+
+enum class SweepOutcome {
+    Plotted,           // every sample done; the table printed
+    SpeedAboveSignal,  // a typed speed above Vs in magnitude; nothing done
+};
+
+constexpr int SweepSamples = 5000;
+constexpr int SweepRowInterval = 100;
+
+// The colours a sample is drawn in, in order: the formula's, then each
+// applicable variant's over it, so that the last one shows.
+std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept);
+
+// The caller has set Vs, X, Y, VX and VY (0) from the boxes, and v0 and
+// GraphScale are as they stand. The speeds and angles of the last samples, the
+// relativistic factors, the corrections, v1calc and with formula (3) across
+// angles the retarded-time root in T00 stay in the shared state; the row
+// counter is StepCount, the row interval NC0 and the table TextLine.
+//
+// The formula controls are read once, into `f`: the sweep runs to its end
+// without giving the window system a turn, so they cannot change within it.
+//
+// With `clearReport` the report is cleared first; the table is printed at
+// y = 599.3 whether the report is shown or not. A computing failure (a
+// GraphScale or v0 of 0, an invalid root, an overflow) ends the sweep there:
+// the points drawn stay, the table is not printed.
+SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
+                          Report& report, bool clearReport);
+
+}  // namespace vexlo

@@ -1,0 +1,146 @@
+#include "core/ExperimentRun.h"
+#include "core/ExperimentalPoints.h"
+
+#include "tests/support/DesignRun.h"
+#include "tests/support/Locale.h"
+#include "tests/support/RecordingReport.h"
+#include "tests/support/RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vexlo {
+namespace {
+
+using test::RecordingReport;
+using test::RecordingSurface;
+using test::ScopedLocale;
+
+// The design-time run, stopped once the start of `period` has been received.
+ExperimentState RunUntil(int period)
+{
+    struct Quiet : RunHost {
+        ExperimentState* s;
+        int until;
+        bool autoMode() override { return true; }
+        bool retardedLineOfSight() override { return false; }
+        void showDistance(Real) override {}
+        void showPeriod(int) override {}
+        void refresh() override { s->StepCount = 0; }
+        int ask(const QString&, const QString&) override { return AnswerYes; }
+        bool yield() override
+        {
+            if (s->PeriodNo >= until)
+                s->StopFlag = 1;
+            return true;
+        }
+    };
+    ExperimentState s = test::DesignRun();
+    Quiet host;
+    host.s = &s;
+    host.until = period + 1;
+    RunExperimentLoop(s, host);
+    s.GraphScale = 0.25;
+    return s;
+}
+
+// The direction from the source to the receiver, in degrees 0..360.
+double Direction(double dx, double dy)
+{
+    const double a = std::atan2(dy, dx) * 180 / 3.14159265358979;
+    return a < 0 ? a + 360 : a;
+}
+
+struct Circle {
+    double x, y;
+};
+Circle CircleAt(const QString& op)
+{
+    return {op.section(' ', 1, 1).toDouble(), op.section(' ', 2, 2).toDouble()};
+}
+
+TEST(ExperimentalPoints, ReceivedPeriodsAtTheirMeanAngleAndTheOthersAtDTOne)
+{
+    ScopedLocale locale("C");
+    ExperimentState s = RunUntil(3);  // periods 1 and 2 complete
+    RecordingSurface picture;
+    RecordingReport report;
+    PlotExperimentalPoints(s, picture, report, true);
+
+    ASSERT_EQ(picture.ops.size(), 20);
+    ASSERT_EQ(report.prints.size(), 1u);
+    EXPECT_EQ(report.prints[0].y, 599.3);
+    EXPECT_TRUE(report.clears.empty());
+    QStringList rows = report.prints[0].text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(rows.takeLast(), QString());
+    ASSERT_EQ(rows.size(), 20);
+    EXPECT_EQ(s.PeriodNo, 21);
+
+    for (int N = 1; N <= 20; ++N) {
+        const double a1 = Direction((s.Xn1[N] - s.Xn2[N + 1]).value(), (s.Yn1[N] - s.Yn2[N + 1]).value());
+        const double a2 = Direction((s.Xn1[N + 1] - s.Xn2[N + 2]).value(), (s.Yn1[N + 1] - s.Yn2[N + 2]).value());
+        const bool received = N <= 2;
+        const double dT = received ? (s.Tk1[N] - s.Tk1[N - 1]).value() : 1;
+        const double ratio = s.Nv0.value() / dT / s.v0.value();
+        const Circle c = CircleAt(picture.ops[N - 1]);
+        EXPECT_NEAR(c.x, 20 * ((a1 + a2) / 2 / 90 - 1), 1e-4) << N;
+        EXPECT_NEAR(c.y, ratio / 0.25, 1e-4) << N;
+        EXPECT_TRUE(picture.ops[N - 1].endsWith(QStringLiteral(" 0.2 rgb(1,0,0)")));
+        EXPECT_EQ(s.dT[N].value(), dT) << N;
+
+        const QString& row = rows[N - 1];
+        EXPECT_TRUE(row.startsWith(QStringLiteral("N= %1    An = ").arg(N))) << row.toStdString();
+        const QStringList parts = row.split(QStringLiteral("    "));
+        ASSERT_EQ(parts.size(), 5);
+        EXPECT_NEAR(parts[1].section(' ', 2).toDouble(), s.An[N].value(), 0.01);
+        EXPECT_NEAR(parts[2].section(' ', 2).toDouble(), (a1 + a2) / 2, 0.01);
+        EXPECT_NEAR(parts[3].section(' ', 2).toDouble(), dT, 0.01);
+        EXPECT_NEAR(parts[4].section(' ', 2).toDouble(), ratio, 0.01);
+    }
+    EXPECT_TRUE(rows[2].endsWith(QStringLiteral("dT = 1    v1/v0 = 5")));  // Nv0 = 1, v0 = 0.2
+    EXPECT_EQ(s.TextLine, report.prints[0].text);
+}
+
+TEST(ExperimentalPoints, NothingStoredYet)
+{
+    ScopedLocale locale("ru_RU");
+    ExperimentState s;
+    SetConstants(s);
+    s.GraphScale = 0.25;
+    s.Nv0 = 0.05;
+    RecordingSurface picture;
+    RecordingReport report;
+    PlotExperimentalPoints(s, picture, report, false);
+    // All positions 0: the direction of (0, 0) is 90°; no reception: dT = 1.
+    EXPECT_EQ(picture.ops, QStringList(20, QStringLiteral("circle 0 1 0.2 rgb(1,0,0)")));
+    EXPECT_TRUE(report.prints.empty());
+    EXPECT_TRUE(s.TextLine.startsWith(QStringLiteral("N= 1    An = 0    Asr = 90    dT = 1    v1/v0 = 0,25\r\n")));
+}
+
+TEST(ExperimentalPoints, FailingPointEndsThePlot)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(ExperimentState&);
+        int drawn;
+    };
+    const Case cases[] = {
+        {"two equal reception times", [](ExperimentState& s) { s.Tk1[2] = s.Tk1[1]; }, 1},
+        {"v0 of 0", [](ExperimentState& s) { s.v0 = 0; }, 0},
+        {"no frame", [](ExperimentState& s) { s.GraphScale = 0; }, 0},
+    };
+    for (const Case& c : cases) {
+        ExperimentState s = RunUntil(3);
+        c.spoil(s);
+        RecordingSurface picture;
+        RecordingReport report;
+        EXPECT_THROW(PlotExperimentalPoints(s, picture, report, true), CalcError) << c.what;
+        EXPECT_EQ(picture.ops.size(), c.drawn) << c.what;
+        EXPECT_EQ(s.PeriodNo, c.drawn + 1) << c.what;
+        EXPECT_TRUE(report.prints.empty()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace vexlo

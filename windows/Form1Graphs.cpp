@@ -1,0 +1,129 @@
+// The graphs on the main picture: the frame, the formulas swept over a speed
+// or the line-of-sight angle, the experiment's points, points typed or
+// pressed, and the ion-beam laser frequencies.
+
+#include "Form1.h"
+
+#include "HandlerStages.h"
+#include "Program.h"
+
+#include "core/ExperimentalPoints.h"
+#include "core/GraphFrame.h"
+#include "core/GraphPoints.h"
+#include "core/GraphSweep.h"
+#include "core/IonBeam.h"
+#include "surfaces/PictureBox.h"
+
+namespace vexlo {
+
+void Form1::wireGraphHandlers()
+{
+    connect(Command14, &QPushButton::clicked, this, &Form1::Command14_Click);
+    connect(Command12, &QPushButton::clicked, this, &Form1::Command12_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+    connect(Command15, &QPushButton::clicked, this, &Form1::Command15_Click);
+    connect(Command20, &QPushButton::clicked, this, &Form1::Command20_Click);
+    connect(Picture1, &PictureBox::mousePressed, this, [this](float x, float y) { Picture1_MouseDown(x, y); });
+}
+
+// "Очистить график": the frame for the quantity chosen beside "Построить
+// график в функции от", its vertical scale from the box under it.
+void Form1::Command14_Click()
+{
+    Real typedScale;
+    if (!ReadingStage(dialogs_, MainTitle, [&] { typedScale = BoxNumber(Text27); }))
+        return;
+    ComputingStage(dialogs_, MainTitle, SolutionMessage,
+                   [&] { DrawGraphFrame(s, Picture1->surface(), typedScale, Option8->isChecked()); });
+}
+
+// "Построить график в функции от": the chosen formula over 5000 values of
+// the chosen quantity, the bodies' places and speeds as typed (no unit factor:
+// only ratios and angles come out).
+void Form1::Command12_Click()
+{
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
+        s.Vs = BoxNumber(Text12);
+        s.X[1] = BoxNumber(Text1);
+        s.Y[1] = BoxNumber(Text5);
+        s.VX[1] = BoxNumber(Text3);
+        s.X[2] = BoxNumber(Text2);
+        s.Y[2] = BoxNumber(Text6);
+        s.VX[2] = BoxNumber(Text4);
+        s.VY[1] = 0;
+        s.VY[2] = 0;
+    });
+    if (!read)
+        return;
+
+    const SweptQuantity swept = Option8->isChecked()   ? SweptQuantity::Angle
+                                : Option7->isChecked() ? SweptQuantity::SourceSpeed
+                                                       : SweptQuantity::ReceiverSpeed;
+    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+        const SweepOutcome outcome =
+            SweepFormula(s, formulaChoice(), swept, Picture1->surface(), program_, Check5->isChecked());
+        if (outcome == SweepOutcome::SpeedAboveSignal)
+            dialogs_.message(MainTitle,
+                             QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"));
+    });
+}
+
+// "На график экспериментальные точки": the first 20 periods of the last
+// experiment; their table when a report is requested.
+void Form1::Command7_Click()
+{
+    ComputingStage(dialogs_, MainTitle, SolutionMessage,
+                   [&] { PlotExperimentalPoints(s, Picture1->surface(), program_, Check5->isChecked()); });
+}
+
+// "Поставить точку": the point typed in the boxes "X" and "Y".
+void Form1::Command15_Click()
+{
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
+        s.Aux1 = BoxNumber(Text25);
+        s.Aux2 = BoxNumber(Text26);
+    });
+    if (!read)
+        return;
+    ComputingStage(dialogs_, MainTitle, SolutionMessage,
+                   [&] { MarkTypedPoint(s, Picture1->surface(), Option8->isChecked()); });
+}
+
+// A press on the picture marks the point and puts its graph values into the
+// boxes "X" and "Y", whatever the picture shows.
+void Form1::Picture1_MouseDown(float x, float y)
+{
+    const PressedPoint point = MarkPressedPoint(s, Picture1->surface(), x, y, Option8->isChecked());
+    if (point.X)
+        Text25->setText(*point.X);
+    if (point.Y)
+        Text26->setText(*point.Y);
+    if (!point.found)
+        dialogs_.message(PictureTitle, QStringLiteral("Не могу найти эту точку"));
+}
+
+// "Li+": the lasers for the line L0(v0) (in THz here) on a beam at the speed
+// X (in parts of c), or across all speeds when X is 0.
+void Form1::Command20_Click()
+{
+    Real X;
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
+        s.L0 = BoxNumber(Text29) * Real(1e12);
+        X = BoxNumber(Text25);
+    });
+    if (!read)
+        return;
+
+    IonBeamChoice choice;
+    choice.experimentLasers = Check10->isChecked();
+    if (choice.experimentLasers) {
+        try {
+            choice.experimentSpeed = ParseNumber(Text30->text());
+        } catch (const InputError&) {
+        }
+    }
+    ComputingStage(dialogs_, MainTitle, SolutionMessage,
+                   [&] { IonBeamFrequencies(s, Picture1->surface(), X, choice); });
+}
+
+}  // namespace vexlo
