@@ -1,7 +1,9 @@
 #include "Program.h"
 
 #include "Form1.h"
+#include "Form2.h"
 #include "Form4.h"
+#include "Form5.h"
 
 #include <algorithm>
 
@@ -19,10 +21,10 @@ Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
     // The main window lives as long as the program; closing it only hides it.
     windows_ = {
         {QStringLiteral("Form1"), [](Program& p) -> ProgramWindow* { return new Form1(p); }, false, {}},
-        {QStringLiteral("Form2"), {}, true, {}},  // help
+        {QStringLiteral("Form2"), [](Program&) -> ProgramWindow* { return new Form2; }, true, {}},
         {QStringLiteral("Form3"), {}, true, {}},  // calculator
         {QStringLiteral("Form4"), [](Program& p) -> ProgramWindow* { return new Form4(p.dialogs()); }, true, {}},
-        {QStringLiteral("Form5"), {}, true, {}},  // centrifuges
+        {QStringLiteral("Form5"), [](Program& p) -> ProgramWindow* { return new Form5(p); }, true, {}},
     };
     existing(QStringLiteral("Form1"));
 }

@@ -127,14 +127,17 @@ TEST_F(Experiment, EndingTheProgramDuringARunEndsItQuietly)
 {
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"Выход", [this] { f.Command16->click(); }},
-        {"the last windows closed by their frames",
+        {"the windows closed by their frames, the main one last",
          [this] {
-             program.window(QStringLiteral("Form4"))->close();
+             for (const char* name : {"Form2", "Form4", "Form5"})
+                 program.window(QString::fromLatin1(name))->close();
              f.close();
          }},
     };
     for (const auto& [ending, end] : endings) {
         program.start();
+        program.open(QStringLiteral("Form2"));
+        program.open(QStringLiteral("Form5"));
         f.Check5->setChecked(true);  // the report window open
         dialogs.clearEntries();
         steps = 0;
