@@ -70,13 +70,15 @@ QString ReadOptions(const QStringList& words, Arguments& args, bool fileAllowed)
     return {};
 }
 
-// Qt's messages go to standard error as usual, but for the note that the
-// offscreen platform has no runtime folder, which says nothing about a run.
+// Qt's messages go to standard error as usual, but for the notes that the
+// offscreen platform has no runtime folder and cannot bring a window to the
+// front, which say nothing about a run.
 QtMessageHandler QtDefaultHandler = nullptr;
 
 void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+        text == QLatin1String("This plugin does not support raise()"))
         return;
     QtDefaultHandler(type, context, text);
 }
