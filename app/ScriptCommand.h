@@ -29,6 +29,7 @@ enum class Verb {
     Set,
     Click,
     Answer,
+    AnswerFile,
     AtPeriod,
     AtStep,
     Mouse,
@@ -38,6 +39,7 @@ enum class Verb {
     PrintWindows,
     PrintGeometry,
     Save,
+    Export,
 };
 
 struct Command {
@@ -45,7 +47,8 @@ struct Command {
     Verb verb = Verb::Print;
     QString window;                        // Form1..Form5
     QString control;                       // empty: the window itself (print geometry WINDOW)
-    QString text;                          // set: the new text; save: the file
+    QString text;                          // set: the new text; save, export, answer file: the file
+    QString what;                          // export: which table
     QuantityRef quantity;                  // print state
     int answer = 0;                        // answer: AnswerYes or AnswerNo
     int count = 1;                         // answer
@@ -62,6 +65,9 @@ struct Script {
     QStringList options;
     std::vector<Command> commands;
 };
+
+// The tables `export` writes: "experiment", ...
+const QStringList& ExportedTables();
 
 // One line of a scenario (neither blank nor a comment).
 Command ParseCommand(const QString& line, int lineNo);

@@ -142,9 +142,16 @@ void ParseClick(LineReader& r, Command& c)
 
 void ParseAnswer(LineReader& r, Command& c)
 {
-    const QString a = r.requiredWord(QStringLiteral("yes or no"));
+    const QString a = r.requiredWord(QStringLiteral("yes, no or file"));
+    if (a == QLatin1String("file")) {
+        c.verb = Verb::AnswerFile;
+        c.text = r.restAfterOneBlank();
+        if (c.text.isEmpty())
+            r.fail(QStringLiteral("answer file: missing FILE"));
+        return;
+    }
     if (a != QLatin1String("yes") && a != QLatin1String("no"))
-        r.fail(QStringLiteral("answer yes or no, not %1").arg(a));
+        r.fail(QStringLiteral("answer yes, no or file, not %1").arg(a));
     c.answer = a == QLatin1String("yes") ? AnswerYes : AnswerNo;
     if (!r.atEnd()) {
         c.count = r.whole(QStringLiteral("COUNT"));
@@ -216,6 +223,16 @@ void ParseSave(LineReader& r, Command& c)
         r.fail(QStringLiteral("save %1: FILE must end in .bmp or .png").arg(c.target()));
 }
 
+void ParseExport(LineReader& r, Command& c)
+{
+    c.what = r.requiredWord(QStringLiteral("which table"));
+    if (!ExportedTables().contains(c.what))
+        r.fail(QStringLiteral("export %1: no such table (%2)").arg(c.what, ExportedTables().join(QStringLiteral(", "))));
+    c.text = r.restAfterOneBlank();
+    if (c.text.isEmpty())
+        r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
+}
+
 // The verbs of a scenario: the word that starts a line, and how the rest of
 // the line is read.
 struct VerbRow {
@@ -233,6 +250,7 @@ const VerbRow Verbs[] = {
     {"mouse", Verb::Mouse, ParseMouse},
     {"print", Verb::Print, ParsePrint},  // print, print state, report, windows, geometry
     {"save", Verb::Save, ParseSave},
+    {"export", Verb::Export, ParseExport},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "windows/EventYield.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/TextFile.h"
+#include "windows/Form1.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -138,6 +140,7 @@ const Runner::Performer& Runner::PerformerOf(Verb verb)
         {Verb::Set, {&Runner::set, false}},
         {Verb::Click, {&Runner::click, false}},
         {Verb::Answer, {&Runner::answer, false}},
+        {Verb::AnswerFile, {&Runner::answerFile, false}},
         {Verb::AtPeriod, {&Runner::registerTimed, false}},
         {Verb::AtStep, {&Runner::registerTimed, false}},
         {Verb::Mouse, {&Runner::mouse, false}},
@@ -147,6 +150,7 @@ const Runner::Performer& Runner::PerformerOf(Verb verb)
         {Verb::PrintWindows, {&Runner::printWindows, true}},
         {Verb::PrintGeometry, {&Runner::printGeometry, true}},
         {Verb::Save, {&Runner::save, true}},
+        {Verb::Export, {&Runner::exportTable, true}},
     };
     for (const auto& [v, performer] : table)
         if (v == verb)
@@ -163,6 +167,8 @@ void Runner::perform(const Command& c)
 }
 
 void Runner::answer(const Command& c) { dialogs_.queueAnswers(c.answer, c.count); }
+
+void Runner::answerFile(const Command& c) { dialogs_.queueFile(c.text); }
 
 void Runner::registerTimed(const Command& c) { timed_.push_back({std::make_shared<Command>(c), false}); }
 
@@ -285,6 +291,41 @@ void Runner::save(const Command& c)
         throw ScriptError(c.line, QStringLiteral("%1 is not a picture").arg(c.target()));
     if (!picture->surface().save(c.text))
         throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+}
+
+namespace {
+
+// The tables a scenario can write, and where the program holds each.
+struct TableRow {
+    const char* name;
+    QString (*text)(Program&);
+};
+
+const TableRow Tables[] = {
+    {"experiment", [](Program& p) { return p.form1().experimentTable(); }},
+};
+
+}  // namespace
+
+const QStringList& ExportedTables()
+{
+    static const QStringList names = [] {
+        QStringList out;
+        for (const TableRow& t : Tables)
+            out << QString::fromLatin1(t.name);
+        return out;
+    }();
+    return names;
+}
+
+void Runner::exportTable(const Command& c)
+{
+    for (const TableRow& t : Tables)
+        if (c.what == QLatin1String(t.name)) {
+            if (!WriteTextFile(c.text, t.text(program_)))
+                throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+            return;
+        }
 }
 
 }  // namespace vexlo::script

@@ -60,6 +60,7 @@ private:
     bool due(const Command& at) const;
 
     void answer(const Command& c);
+    void answerFile(const Command& c);
     void registerTimed(const Command& c);
     void set(const Command& c);
     void click(const Command& c);
@@ -70,6 +71,7 @@ private:
     void printWindows(const Command& c);
     void printGeometry(const Command& c);
     void save(const Command& c);
+    void exportTable(const Command& c);
 
     Program& program_;
     RecordedDialogs& dialogs_;

@@ -3,6 +3,7 @@
 //
 //   vexlo4-script [--locale NAME] FILE
 
+#include "CommandLine.h"
 #include "ScriptRunner.h"
 
 #include "windows/AppLook.h"
@@ -19,17 +20,10 @@
 
 namespace {
 
+using vexlo::UsageFault;
+using vexlo::WriteLine;
+
 constexpr int ScriptFault = 2;
-
-void Write(std::FILE* to, const QString& line)
-{
-    const QByteArray bytes = line.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), to);
-    std::fputc('\n', to);
-    std::fflush(to);
-}
-
-const char Usage[] = "usage: vexlo4-script [--locale NAME] FILE   (NAME such as ru_RU or C)";
 
 // "C", "POSIX" and their ".UTF-8" forms name the C locale; any other name
 // that QLocale does not know would silently become it.
@@ -44,39 +38,23 @@ std::optional<QLocale> LocaleNamed(const QString& name)
     return locale;
 }
 
-struct Arguments {
-    std::optional<QString> locale;
-    QString file;
-};
-
-// The words of the command line, or of a scenario's first line "#! ...".
-// Returns an error text, empty when all is well.
-QString ReadOptions(const QStringList& words, Arguments& args, bool fileAllowed)
+// The runner's options, read alike on the command line and in a scenario's
+// first line "#! ...".
+QCommandLineOption LocaleOption()
 {
-    for (int i = 0; i < words.size(); ++i) {
-        const QString& w = words[i];
-        if (w == QLatin1String("--locale")) {
-            if (i + 1 >= words.size())
-                return QStringLiteral("--locale needs a NAME");
-            args.locale = words[++i];
-        } else if (w.startsWith(QLatin1String("--locale="))) {
-            args.locale = w.mid(9);
-        } else if (fileAllowed && !w.startsWith(QLatin1String("--")) && args.file.isEmpty()) {
-            args.file = w;
-        } else {
-            return QStringLiteral("unknown option %1").arg(w);
-        }
-    }
-    return {};
+    return QCommandLineOption(QStringLiteral("locale"),
+                              QStringLiteral("Types and shows numbers as a user of the locale NAME (ru_RU, C, "
+                                             "...) would. Wins over a locale in the scenario's first line."),
+                              QStringLiteral("NAME"));
 }
 
-// Qt's messages go to standard error as usual, but for the notes that the
-// offscreen platform has no runtime folder and cannot bring a window to the
-// front, which say nothing about a run.
+// Qt's messages go to standard error as usual.
 QtMessageHandler QtDefaultHandler = nullptr;
 
 void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    // Notes of the offscreen platform, which has no runtime folder and no
+    // window stacking, say nothing about a run.
     if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
         text == QLatin1String("This plugin does not support raise()"))
         return;
@@ -90,30 +68,30 @@ int main(int argc, char** argv)
     // No window ever reaches a screen; no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QtDefaultHandler = qInstallMessageHandler(QtMessages);
+    QCoreApplication::setApplicationName(QStringLiteral("vexlo4-script"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEXLO_VERSION));
     QApplication app(argc, argv);
     // Numbers follow the locale chosen below, never the C library's.
     std::setlocale(LC_NUMERIC, "C");
     vexlo::SetUpAppLook(app);
 
-    const QStringList words = app.arguments().mid(1);
-    if (words.contains(QLatin1String("--help")) || words.contains(QLatin1String("-h"))) {
-        Write(stdout, QString::fromLatin1(Usage));
-        return 0;
-    }
-    Arguments args;
-    if (const QString error = ReadOptions(words, args, true); !error.isEmpty() || args.file.isEmpty()) {
-        Write(stderr, QStringLiteral("vexlo4-script: %1").arg(error.isEmpty() ? QStringLiteral("no FILE") : error));
-        Write(stderr, QString::fromLatin1(Usage));
-        return ScriptFault;
-    }
+    vexlo::CommandLine commandLine;
+    commandLine.addHelpAndVersion(
+        QStringLiteral("Performs a scenario file over the program's windows, kept off the screen, and\n"
+                       "prints what the session shows."));
+    commandLine.parser.addOption(LocaleOption());
+    commandLine.addArgument(QStringLiteral("FILE"), QStringLiteral("The scenario file."));
+    if (const std::optional<int> status = commandLine.answer(app.arguments()))
+        return *status;
+    const QString fileName = commandLine.parser.positionalArguments().constFirst();
 
-    QFile file(args.file);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        Write(stderr, QStringLiteral("vexlo4-script: cannot read %1: %2").arg(args.file, file.errorString()));
-        return ScriptFault;
+        WriteLine(stderr, QStringLiteral("vexlo4-script: cannot read %1: %2").arg(fileName, file.errorString()));
+        return UsageFault;
     }
     const auto fault = [&](int line, const QString& message) {
-        Write(stderr, QStringLiteral("%1:%2: %3").arg(args.file).arg(line).arg(message));
+        WriteLine(stderr, QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(message));
         return ScriptFault;
     };
 
@@ -125,16 +103,19 @@ int main(int argc, char** argv)
     }
 
     // The command line's locale before the scenario's own "#! --locale".
-    Arguments inFile;
-    if (const QString error = ReadOptions(script.options, inFile, false); !error.isEmpty())
+    vexlo::CommandLine firstLine;
+    firstLine.parser.addOption(LocaleOption());
+    if (const QString error = firstLine.read(QStringList{fileName} + script.options); !error.isEmpty())
         return fault(1, error);
-    const std::optional<QString> localeName = args.locale ? args.locale : inFile.locale;
-    if (localeName) {
-        const std::optional<QLocale> locale = LocaleNamed(*localeName);
+    const bool localeGiven = commandLine.parser.isSet(QStringLiteral("locale"));
+    const QCommandLineParser& localeFrom = localeGiven ? commandLine.parser : firstLine.parser;
+    if (localeFrom.isSet(QStringLiteral("locale"))) {
+        const QString localeName = localeFrom.value(QStringLiteral("locale"));
+        const std::optional<QLocale> locale = LocaleNamed(localeName);
         if (!locale) {
-            if (args.locale)
-                Write(stderr, QStringLiteral("vexlo4-script: unknown locale %1").arg(*localeName));
-            return args.locale ? ScriptFault : fault(1, QStringLiteral("unknown locale %1").arg(*localeName));
+            if (localeGiven)
+                WriteLine(stderr, QStringLiteral("vexlo4-script: unknown locale %1").arg(localeName));
+            return localeGiven ? UsageFault : fault(1, QStringLiteral("unknown locale %1").arg(localeName));
         }
         // Before the program: the boxes' start texts follow the locale.
         QLocale::setDefault(*locale);
@@ -144,15 +125,15 @@ int main(int argc, char** argv)
     {
         vexlo::RecordedDialogs dialogs;
         vexlo::Program program(dialogs);
-        vexlo::script::Runner runner(program, dialogs, [](const QString& line) { Write(stdout, line); });
+        vexlo::script::Runner runner(program, dialogs, [](const QString& line) { WriteLine(stdout, line); });
         program.start();
         QCoreApplication::processEvents();
         try {
             runner.run(script.commands);
             for (const vexlo::script::Command* c : runner.waiting())
-                Write(
+                WriteLine(
                     stderr,
-                    QStringLiteral("%1:%2: note: not performed, the run never came to it").arg(args.file).arg(c->line));
+                    QStringLiteral("%1:%2: note: not performed, the run never came to it").arg(fileName).arg(c->line));
         } catch (const vexlo::script::ScriptError& e) {
             status = fault(e.line(), e.message());
         }

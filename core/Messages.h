@@ -19,5 +19,7 @@ inline const QString CalculatorTitle = QStringLiteral("Vexlo1");
 
 inline const QString InputMessage = QStringLiteral("Введите правильно данные");
 inline const QString SolutionMessage = QStringLiteral("Ошибка решения");
+// A picture that could not be written to its file, in every window.
+inline const QString PictureSaveMessage = QStringLiteral("Ошибка сохранения изображения");
 
 }  // namespace vexlo

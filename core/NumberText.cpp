@@ -33,6 +33,12 @@ QString FormatNumber(double v)
 {
     if (v == 0.0 || !std::isfinite(v))  // -0 reads as 0
         return QStringLiteral("0");
+    // The largest number of 15 significant digits within the range of double.
+    // The few doubles above it round to 1.79769313486232E+308, beyond the
+    // range, which no box could read back: they are written as this one.
+    constexpr double largestWritten = 1.79769313486231e308;
+    if (std::fabs(v) > largestWritten)
+        v = std::copysign(largestWritten, v);
     // As printf's %.15G would write it, but independent of the C library's
     // locale: "1e-05" becomes "1E-05".
     char buffer[40];

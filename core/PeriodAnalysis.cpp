@@ -17,33 +17,6 @@ QString R2(Real v) { return FormatNumber(TruncateTo(v, 100)); }
 
 Real CosDeg(const ExperimentState& s, Real degrees) { return cos(degrees / s.DegPerRad); }
 
-// The received frequency at the angles recorded for period k. The report
-// uses the plain two-dimensional forms: no aberration, no "+cos", no
-// wavelengths.
-Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice, int k)
-{
-    using Formula = FormulaChoice::Formula;
-    if (choice.formula != Formula::Relativity44) {
-        // (2) and (3) share the expression; they differ in the line of sight
-        // the stepping loop recorded.
-        Real v = s.v0 * (Real(1) - CosDeg(s, s.Qn1[k]) * s.V[1] / s.Vs) /
-                 (Real(1) - CosDeg(s, s.Qn2[k]) * s.V[2] / s.Vs);
-        if (choice.formula == Formula::Lorentz2 && choice.ives45)
-            v = v * s.G2 / s.G1;  // (4-5)
-        return v;
-    }
-    const Real sight = s.V12 * CosDeg(s, s.Qn12[k]) / s.Vs;
-    Real v = s.v0 * (Real(1) - sight);  // (4-4)
-    if (choice.variant41)
-        v = v / s.G;
-    // The guards leave out the cosine: they keep away from V12 = ±Vs.
-    if (choice.variant42 && abs(Real(1) - s.V12 / s.Vs) > Real(0.00001))
-        v = s.G * s.v0 / (Real(1) - sight);
-    if (choice.variant43 && abs(s.V12 / s.Vs + Real(1)) > Real(0.00001))
-        v = s.G * s.v0 / (sight + Real(1));
-    return v;
-}
-
 // Slot k of the report: 10 units below slot k - 1, slot 0 at y = 591.
 Real SlotY(Real k) { return Real(591) - Real(10) * k; }
 
@@ -133,6 +106,32 @@ QString SummaryTable(const ExperimentState& s)
 }
 
 }  // namespace
+
+// The report uses the plain two-dimensional forms: no aberration, no "+cos",
+// no wavelengths.
+Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice, int k)
+{
+    using Formula = FormulaChoice::Formula;
+    if (choice.formula != Formula::Relativity44) {
+        // (2) and (3) share the expression; they differ in the line of sight
+        // the stepping loop recorded.
+        Real v = s.v0 * (Real(1) - CosDeg(s, s.Qn1[k]) * s.V[1] / s.Vs) /
+                 (Real(1) - CosDeg(s, s.Qn2[k]) * s.V[2] / s.Vs);
+        if (choice.formula == Formula::Lorentz2 && choice.ives45)
+            v = v * s.G2 / s.G1;  // (4-5)
+        return v;
+    }
+    const Real sight = s.V12 * CosDeg(s, s.Qn12[k]) / s.Vs;
+    Real v = s.v0 * (Real(1) - sight);  // (4-4)
+    if (choice.variant41)
+        v = v / s.G;
+    // The guards leave out the cosine: they keep away from V12 = ±Vs.
+    if (choice.variant42 && abs(Real(1) - s.V12 / s.Vs) > Real(0.00001))
+        v = s.G * s.v0 / (Real(1) - sight);
+    if (choice.variant43 && abs(s.V12 / s.Vs + Real(1)) > Real(0.00001))
+        v = s.G * s.v0 / (sight + Real(1));
+    return v;
+}
 
 void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& report)
 {

@@ -14,6 +14,11 @@ namespace vexlo {
 // Shown by the main window when the analysis fails.
 inline const QString ReportFailureMessage = QStringLiteral("Ошибка в отчете ");
 
+// The received frequency at the angles recorded for period k, by the chosen
+// formula in the plain two-dimensional form the report uses: v1n(i) is that
+// of period i, v1k(i) that of period i + 1.
+Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice, int k);
+
 // For periods 1 .. PeriodNo - 1: stores dT, v1n, v1k and v1, prints one block
 // per period at y = 591, 581, ... and then the summary table in the next slot.
 // A failure (two equal reception times, an index beyond 100, overflow) throws

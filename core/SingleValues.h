@@ -18,10 +18,7 @@ enum class MovingBody { Receiver, Source, Neither };
 void SetLineOfSight(ExperimentState& s);
 
 // The source moved back to where it emitted the signal that reaches the
-// receiver now. The travel time t solves a·t² − b·t + c = 0 with
-// a = VX(2)² + VY(2)² − Vs², b = −2·dX·VX(2) − 2·dY·VY(2), c = dX² + dY²
-// (kept in Aux1, Aux2, Aux3; the roots in Root1, Root2); it is Root1, or
-// Root2 when Root1 is negative, and replaces T00. Only X(2) moves.
+// receiver now, T00 seconds ago (RetardedTravelTime). Only X(2) moves.
 void RetardedSourcePosition(ExperimentState& s);
 
 // The line of sight for the chosen formula: with (3) from where the source

@@ -1,13 +1,22 @@
 #include "PictureBox.h"
 
+#include "PictureFile.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace vexlo {
 
 namespace {
+
 constexpr int FrameWidth = 2;
-}
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QRect& outer) : QFrame(parent)
 {
@@ -15,6 +24,20 @@ PictureBox::PictureBox(QWidget* parent, const QRect& outer) : QFrame(parent)
     setLineWidth(FrameWidth);
     setGeometry(outer);
     makeSurface();
+
+    // A click gives the picture the focus its shortcuts need; Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    saveAs_ = new QAction(QStringLiteral("Сохранить как…"), this);
+    saveAs_->setShortcut(QKeySequence::Save);
+    copy_ = new QAction(QStringLiteral("Копировать"), this);
+    copy_->setShortcut(QKeySequence::Copy);
+    for (QAction* action : {saveAs_, copy_}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        addAction(action);
+    }
+    connect(saveAs_, &QAction::triggered, this, &PictureBox::saveAs);
+    connect(copy_, &QAction::triggered, this, &PictureBox::copyToClipboard);
 }
 
 void PictureBox::makeSurface()
@@ -67,11 +90,29 @@ void PictureBox::paintEvent(QPaintEvent* event)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton)
+        return;
     const QPointF inside = event->position() - contentsRect().topLeft();
     const QPointF user = surface_->toUser(inside);
     emit mousePressed(float(user.x()), float(user.y()), event->button(), event->modifiers());
 }
 
 void PictureBox::pressAt(float x, float y) { emit mousePressed(x, y, Qt::LeftButton, Qt::NoModifier); }
+
+void PictureBox::saveAs()
+{
+    // The window may be destroyed while its file dialog is open.
+    const QPointer<PictureBox> self(this);
+    QString path = chooseSaveFile ? chooseSaveFile(this) : QString();
+    if (!self || path.isEmpty())
+        return;
+    // A name typed without an ending is a PNG picture.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    if (!WritePictureFile(surface_->image(), path))
+        emit saveFailed();
+}
+
+void PictureBox::copyToClipboard() { QGuiApplication::clipboard()->setImage(surface_->image()); }
 
 }  // namespace vexlo

@@ -1,10 +1,16 @@
 #pragma once
 // The picture widget: shows the kept image of its ImageSurface (inside a
-// sunken frame) and reports mouse presses in the surface's user units.
+// sunken frame) and reports mouse presses in the surface's user units. Its
+// context menu, and Ctrl+S and Ctrl+C while it has the focus, save the kept
+// image to a file of the user's choice or copy it to the clipboard.
 
 #include "ImageSurface.h"
 
 #include <QFrame>
+
+#include <functional>
+
+class QAction;
 
 namespace vexlo {
 
@@ -32,8 +38,26 @@ public:
     // there reports it; scripted runs press the picture this way.
     void pressAt(float x, float y);
 
+    // "Сохранить как…": the kept image to the file chooseSaveFile names, as
+    // PNG or PDF by its ending (PNG, with ".png" added, for a name without
+    // one), written whole or not at all; saveFailed() when it cannot be
+    // written, nothing when no file is chosen.
+    void saveAs();
+    // "Копировать": the kept image to the clipboard.
+    void copyToClipboard();
+
+    // Asks for the file to save the picture in; an empty answer saves
+    // nothing. The program sets it for the pictures of its windows; unset,
+    // "Сохранить как…" saves nothing.
+    std::function<QString(QWidget* parent)> chooseSaveFile;
+
+    QAction* saveAsAction() const { return saveAs_; }
+    QAction* copyAction() const { return copy_; }
+
 signals:
+    // Left and middle presses; the right button opens the context menu.
     void mousePressed(float x, float y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void saveFailed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +68,8 @@ private:
     void surfaceChanged();
 
     std::unique_ptr<ImageSurface> surface_;
+    QAction* saveAs_;
+    QAction* copy_;
     bool deferred_ = false;
     bool dirty_ = false;
 };

@@ -4,6 +4,13 @@
 set -eu
 
 packages="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation2 xvfb xauth"
+# The icon's bitmaps are drawn from its SVG at build time (rsvg-convert); the
+# installed desktop entry and metainfo are checked with their validators; the
+# Debian package finds its library dependencies with dpkg-shlibdeps.
+packages="$packages librsvg2-bin desktop-file-utils appstream dpkg-dev"
+# The fuzz target is built with clang and linked with its fuzzer and
+# sanitizer runtimes.
+packages="$packages clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace vexlo {
@@ -22,24 +23,56 @@ int MessageBoxDialogs::ask(const QString& title, const QString& text)
     return answer == QMessageBox::Yes ? Yes : No;
 }
 
-void RecordedDialogs::message(const QString& title, const QString& text)
+QString MessageBoxDialogs::chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                          const QString& filters)
 {
-    entries_.push_back({false, title, text, 0, false});
+    return QFileDialog::getSaveFileName(parent, title, suggested, filters);
+}
+
+void RecordedDialogs::record(Entry entry)
+{
+    entries_.push_back(std::move(entry));
     if (listener_)
         listener_(entries_.back());
 }
 
+void RecordedDialogs::message(const QString& title, const QString& text)
+{
+    Entry entry;
+    entry.title = title;
+    entry.text = text;
+    record(entry);
+}
+
 int RecordedDialogs::ask(const QString& title, const QString& text)
 {
-    Entry entry{true, title, text, No, answers_.empty()};
+    Entry entry;
+    entry.kind = Entry::Question;
+    entry.title = title;
+    entry.text = text;
+    entry.answer = No;
+    entry.unanswered = answers_.empty();
     if (!answers_.empty()) {
         entry.answer = answers_.front();
         answers_.pop_front();
     }
-    entries_.push_back(entry);
-    if (listener_)
-        listener_(entries_.back());
+    record(entry);
     return entry.answer;
+}
+
+QString RecordedDialogs::chooseSaveFile(QWidget*, const QString& title, const QString& suggested, const QString&)
+{
+    Entry entry;
+    entry.kind = Entry::SaveFile;
+    entry.title = title;
+    entry.text = suggested;
+    entry.unanswered = files_.empty();
+    if (!files_.empty()) {
+        entry.file = files_.front();
+        files_.pop_front();
+    }
+    record(entry);
+    return entry.file;
 }
 
 void RecordedDialogs::queueAnswers(int answer, int count)
@@ -51,8 +84,11 @@ void RecordedDialogs::queueAnswers(int answer, int count)
 QString RecordedDialogs::describe(const Entry& entry)
 {
     const QString text = OneLine(entry.text);
-    if (!entry.question)
+    if (entry.kind == Entry::Message)
         return QStringLiteral("message %1: %2").arg(entry.title, text);
+    if (entry.kind == Entry::SaveFile)
+        return QStringLiteral("save-file %1: %2 -> %3")
+            .arg(entry.title, text, entry.unanswered ? QStringLiteral("cancelled") : OneLine(entry.file));
     return QStringLiteral("question %1: %2 -> %3%4")
         .arg(entry.title, text, entry.answer == Yes ? QStringLiteral("yes") : QStringLiteral("no"),
              entry.unanswered ? QStringLiteral(" (unanswered)") : QString());

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <deque>
 #include <functional>
 #include <vector>
@@ -26,41 +28,57 @@ public:
     virtual void message(const QString& title, const QString& text) = 0;
     // A Yes/No question; the answer code, Yes or No.
     virtual int ask(const QString& title, const QString& text) = 0;
+    // Where to save a file, offered `suggested` and the `filters` of a file
+    // dialog ("Текст (*.txt);;Все файлы (*)"); empty when the user cancels.
+    virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& filters) = 0;
 };
 
-// Message boxes on the screen.
+// Message boxes and file dialogs on the screen.
 class MessageBoxDialogs : public Dialogs {
 public:
     void message(const QString& title, const QString& text) override;
     int ask(const QString& title, const QString& text) override;
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filters) override;
 };
 
-// Records every message and question; answers questions from a queue, No
-// when the queue is empty.
+// Records every message, question and file dialog; answers questions from
+// a queue, No when the queue is empty, and file dialogs from a queue of file
+// names, cancelled when it is empty.
 class RecordedDialogs : public Dialogs {
 public:
     struct Entry {
-        bool question = false;
-        QString title, text;
+        enum Kind { Message, Question, SaveFile };
+        Kind kind = Message;
+        QString title, text;  // for a file dialog, the suggested name
         int answer = 0;
+        QString file;         // the file chosen, empty when cancelled
         bool unanswered = false;
     };
 
     void message(const QString& title, const QString& text) override;
     int ask(const QString& title, const QString& text) override;
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filters) override;
 
     void queueAnswers(int answer, int count = 1);
+    void queueFile(const QString& path) { files_.push_back(path); }
     const std::vector<Entry>& entries() const { return entries_; }
     void clearEntries() { entries_.clear(); }
     // Called with each new entry as it happens.
     void setListener(std::function<void(const Entry&)> listener) { listener_ = std::move(listener); }
 
-    // "message TITLE: TEXT" or "question TITLE: TEXT -> yes", line breaks as \n.
+    // "message TITLE: TEXT", "question TITLE: TEXT -> yes" or
+    // "save-file TITLE: SUGGESTED -> FILE", line breaks as \n.
     static QString describe(const Entry& entry);
 
 private:
+    void record(Entry entry);
+
     std::vector<Entry> entries_;
     std::deque<int> answers_;
+    std::deque<QString> files_;
     std::function<void(const Entry&)> listener_;
 };
 

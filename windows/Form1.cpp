@@ -179,6 +179,7 @@ void Form1::wireHandlers()
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
     connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
     wireReportHandlers();
+    wirePictureHandlers();
     wireExperimentHandlers();
     wireFormulaHandlers();
 }

@@ -72,6 +72,10 @@ public:
     // speed is not below the signal speed. Numerical failures reach the caller.
     bool evaluateFormula();
 
+    // --- clearing and saving the picture (Form1Picture.cpp) ---
+    void Command5_Click();  // "Очистить рисунок"
+    void Command6_Click();  // "Сохранить рисунок с №"
+
     // --- shell (Form1.cpp) ---
     void Command8_Click();   // "About"
     void Command9_Click();   // "Калькулятор"
@@ -82,6 +86,10 @@ public:
 
     // The formula the formula controls choose at this moment.
     FormulaChoice formulaChoice() const;
+
+    // The experiment's per-period table as CSV text in the user's locale,
+    // with the formula chosen now (Form1Report.cpp).
+    QString experimentTable() const;
 
     // Shows on the screen what a running experiment has drawn and written
     // since the screen last showed it.
@@ -94,6 +102,7 @@ private:
     void buildControls();
     void wireHandlers();
     void wireReportHandlers();  // Form1Report.cpp
+    void wirePictureHandlers();  // Form1Picture.cpp
     void wireExperimentHandlers();
     void readAlfaWithBodiesAtRest();
     // Runs the stepping loop with the buttons that start one disabled.

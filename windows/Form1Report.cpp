@@ -2,6 +2,8 @@
 
 #include "Program.h"
 
+#include "core/ExperimentTable.h"
+
 namespace vexlo {
 
 void Form1::wireReportHandlers()
@@ -18,5 +20,7 @@ void Form1::Check5_Click()
     else
         program_.discard(QStringLiteral("Form4"));
 }
+
+QString Form1::experimentTable() const { return ExperimentTable(s, formulaChoice()).text(); }
 
 }  // namespace vexlo

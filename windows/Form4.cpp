@@ -4,12 +4,11 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
+#include "TextFile.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QWheelEvent>
 
@@ -20,35 +19,16 @@ namespace vexlo {
 
 namespace {
 
-// A row below the surface: the horizontal scroll bar and the two buttons.
+// A row below the surface: the horizontal scroll bar and three buttons.
 constexpr int BarTop = 8100, BarHeight = 255;
-constexpr int ButtonWidth = 1125;
-
-QString ChooseSaveFileByDialog(QWidget* parent)
-{
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить отчет"),
-                                        QStringLiteral("Отчет Vexlo4.txt"),
-                                        QStringLiteral("Текст (*.txt);;Все файлы (*)"));
-}
-
-bool WriteUtf8(const QString& path, const QString& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+constexpr int CopyWidth = 1125, SaveWidth = 1125, TableWidth = 1800;
+constexpr int TableLeft = 5595 - TableWidth, SaveLeft = TableLeft - SaveWidth, CopyLeft = SaveLeft - CopyWidth;
 
 }  // namespace
 
-Form4::Form4(Dialogs& dialogs)
+Form4::Form4(Dialogs& dialogs, std::function<QString()> experimentTable)
     : ProgramWindow(QStringLiteral("Form4"), QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, 8385)),
-      chooseSaveFile(ChooseSaveFileByDialog), dialogs_(dialogs)
+      dialogs_(dialogs), experimentTable_(std::move(experimentTable))
 {
     picBox = new QFrame(this);
     picBox->setObjectName(QStringLiteral("picBox"));
@@ -65,15 +45,18 @@ Form4::Form4(Dialogs& dialogs)
 
     hsbScroll = new QScrollBar(Qt::Horizontal, picBox);
     hsbScroll->setObjectName(QStringLiteral("hsbScroll"));
-    hsbScroll->setGeometry(PxRect(0, BarTop, 5595 - 2 * ButtonWidth, BarHeight));
+    hsbScroll->setGeometry(PxRect(0, BarTop, CopyLeft, BarHeight));
 
-    cmdCopy = Button(picBox, "cmdCopy", "Копировать", 5595 - 2 * ButtonWidth, BarTop, ButtonWidth, BarHeight);
+    cmdCopy = Button(picBox, "cmdCopy", "Копировать", CopyLeft, BarTop, CopyWidth, BarHeight);
     cmdCopy->setToolTip(QStringLiteral("Копировать текст отчета (Ctrl+C)"));
-    cmdSave = Button(picBox, "cmdSave", "Сохранить…", 5595 - ButtonWidth, BarTop, ButtonWidth, BarHeight);
+    cmdSave = Button(picBox, "cmdSave", "Сохранить…", SaveLeft, BarTop, SaveWidth, BarHeight);
     cmdSave->setToolTip(QStringLiteral("Сохранить текст отчета в файл (Ctrl+S)"));
+    cmdTable = Button(picBox, "cmdTable", "Сохранить таблицу…", TableLeft, BarTop, TableWidth, BarHeight);
+    cmdTable->setToolTip(QStringLiteral("Сохранить таблицу периодов эксперимента для электронной таблицы (CSV)"));
 
     for (QWidget* above : {static_cast<QWidget*>(vsbScroll), static_cast<QWidget*>(hsbScroll),
-                           static_cast<QWidget*>(cmdCopy), static_cast<QWidget*>(cmdSave)})
+                           static_cast<QWidget*>(cmdCopy), static_cast<QWidget*>(cmdSave),
+                           static_cast<QWidget*>(cmdTable)})
         above->raise();
 
     fitScrollBars();
@@ -87,6 +70,7 @@ Form4::Form4(Dialogs& dialogs)
     connect(picMain, &ReportView::contentResized, this, &Form4::fitScrollBars);
     connect(cmdCopy, &QPushButton::clicked, this, &Form4::cmdCopy_Click);
     connect(cmdSave, &QPushButton::clicked, this, &Form4::cmdSave_Click);
+    connect(cmdTable, &QPushButton::clicked, this, &Form4::cmdTable_Click);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &Form4::cmdCopy_Click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &Form4::cmdSave_Click);
 }
@@ -117,12 +101,26 @@ void Form4::cmdCopy_Click() { QGuiApplication::clipboard()->setText(picMain->tex
 
 void Form4::cmdSave_Click()
 {
+    saveText(QStringLiteral("Сохранить отчет"), QStringLiteral("Отчет Vexlo4.txt"),
+             QStringLiteral("Текст (*.txt);;Все файлы (*)"), [this] { return picMain->text(); });
+}
+
+void Form4::cmdTable_Click()
+{
+    if (experimentTable_)
+        saveText(QStringLiteral("Сохранить таблицу"), QStringLiteral("Эксперимент Vexlo4.csv"),
+                 QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), experimentTable_);
+}
+
+void Form4::saveText(const QString& title, const QString& suggested, const QString& filters,
+                     const std::function<QString()>& text)
+{
     // The window may be destroyed while its file dialog is open.
     const QPointer<Form4> self(this);
-    const QString path = chooseSaveFile ? chooseSaveFile(this) : QString();
+    const QString path = dialogs_.chooseSaveFile(this, title, suggested, filters);
     if (!self || path.isEmpty())
         return;
-    if (!WriteUtf8(path, picMain->text()))
+    if (!WriteTextFile(path, text()))
         dialogs_.message(MainTitle, QStringLiteral("Ошибка сохранения"));
 }
 

@@ -19,7 +19,8 @@ class Dialogs;
 class Form4 : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit Form4(Dialogs& dialogs);
+    // `experimentTable`: the experiment's per-period table as CSV text.
+    Form4(Dialogs& dialogs, std::function<QString()> experimentTable);
     ~Form4() override;
 
     // Controls, by the names they carry.
@@ -29,15 +30,13 @@ public:
     ReportView* picMain;
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
+    QPushButton* cmdTable;
 
     void vsbScroll_Change();
     void hsbScroll_Change();
     void cmdCopy_Click();
-    void cmdSave_Click();
-
-    // Asks for the file to save the report in; an empty answer saves nothing.
-    // The file dialog unless replaced (tests and scripted runs replace it).
-    std::function<QString(QWidget* parent)> chooseSaveFile;
+    void cmdSave_Click();   // "Сохранить…": the report as UTF-8 text
+    void cmdTable_Click();  // "Сохранить таблицу…": the experiment's periods as CSV
 
     // The part of picBox where picMain shows, beside the scroll bars.
     QRect visibleArea() const;
@@ -47,8 +46,12 @@ protected:
 
 private:
     void fitScrollBars();
+    // Asks where to save; an empty answer saves nothing.
+    void saveText(const QString& title, const QString& suggested, const QString& filters,
+                  const std::function<QString()>& text);
 
     Dialogs& dialogs_;
+    std::function<QString()> experimentTable_;
 };
 
 }  // namespace vexlo

@@ -15,7 +15,6 @@ namespace vexlo {
 namespace {
 
 const QString CalculationMessage = QStringLiteral("Ошибка расчета");
-const QString SaveFailureMessage = QStringLiteral("Ошибка сохранения изображения");
 
 constexpr int ViewportBorder = 2;  // pixels on each side
 constexpr int ScrollMaximum = 100, ScrollLargeStep = 10;
@@ -198,7 +197,7 @@ void Form5::Command3_Click()
 void Form5::Command2_Click()
 {
     if (!SavePictureNumbered(Picture4->surface(), Text6->text()))
-        dialogs_.message(MainTitle, SaveFailureMessage);
+        dialogs_.message(MainTitle, PictureSaveMessage);
 }
 
 // The vertical move keeps 4 pixels for the viewport's border, the horizontal

@@ -2,8 +2,11 @@
 
 #include "Form1.h"
 #include "Form2.h"
+#include "Form3.h"
 #include "Form4.h"
 #include "Form5.h"
+
+#include "PictureSaving.h"
 
 #include <algorithm>
 
@@ -22,8 +25,12 @@ Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
     windows_ = {
         {QStringLiteral("Form1"), [](Program& p) -> ProgramWindow* { return new Form1(p); }, false, {}},
         {QStringLiteral("Form2"), [](Program&) -> ProgramWindow* { return new Form2; }, true, {}},
-        {QStringLiteral("Form3"), {}, true, {}},  // calculator
-        {QStringLiteral("Form4"), [](Program& p) -> ProgramWindow* { return new Form4(p.dialogs()); }, true, {}},
+        {QStringLiteral("Form3"), [](Program& p) -> ProgramWindow* { return new Form3(p); }, true, {}},
+        {QStringLiteral("Form4"),
+         [](Program& p) -> ProgramWindow* {
+             return new Form4(p.dialogs(), [&p] { return p.form1().experimentTable(); });
+         },
+         true, {}},
         {QStringLiteral("Form5"), [](Program& p) -> ProgramWindow* { return new Form5(p); }, true, {}},
     };
     existing(QStringLiteral("Form1"));
@@ -63,6 +70,7 @@ ProgramWindow* Program::existing(const QString& name)
         return nullptr;
     if (!s->window) {
         ProgramWindow* w = s->create(*this);
+        ServePictures(*w, dialogs_);
         if (s->discardedOnClose)
             forgetOnClose(*s, w);
         s->window = w;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vexlo {
 namespace {
 
@@ -101,6 +103,35 @@ TEST(FormatNumber, WhatIsWrittenReadsBack)
         for (double v : {86.60254, -1e-13, 1.5e15, 4.99999998, 0.2, 2.0 / 3.0})
             EXPECT_DOUBLE_EQ(ParseNumber(FormatNumber(v)).value(), std::stod(QString::number(v, 'g', 15).toStdString()))
                 << name << " " << v;
+    }
+}
+
+// At 15 digits the doubles nearest the end of the range would round to
+// 1.79769313486232E+308, beyond that range: a box would show a number that it
+// cannot read again. They are written toward zero instead.
+TEST(FormatNumber, TheLargestNumbersReadBack)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const double largest = std::numeric_limits<double>::max();
+    const Case cases[] = {
+        {largest, "1,79769313486231E+308"},
+        {-largest, "-1,79769313486231E+308"},
+        {1.797693134862315e308, "1,79769313486231E+308"},
+        {1.79769313486231e308, "1,79769313486231E+308"},
+        {1.7976931348623e308, "1,7976931348623E+308"},
+    };
+    for (const char* name : {"ru_RU", "C"}) {
+        ScopedLocale locale(name);
+        for (const Case& c : cases) {
+            const QString text = FormatNumber(c.value);
+            EXPECT_EQ(text.toStdString(), StartText(c.text).toStdString()) << name << " " << c.value;
+            double back = 0;
+            ASSERT_NO_THROW(back = ParseNumber(text).value()) << name << " " << text.toStdString();
+            EXPECT_NEAR(back / c.value, 1.0, 1e-14) << name << " " << c.value;
+        }
     }
 }
 

@@ -1,11 +1,126 @@
 #include "surfaces/PictureBox.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace vexlo {
 namespace {
+
+// A picture with a blue line across a white ground, in a window on the
+// (offscreen) screen.
+struct Picture : ::testing::Test {
+    QWidget window;
+    PictureBox* picture = new PictureBox(&window, QRect(0, 0, 44, 24));
+    QTemporaryDir dir;
+    int asked = 0;
+    QString answer;
+
+    Picture()
+    {
+        ImageSurface& s = picture->surface();
+        s.setUserScale(0, 20, 40, 0);
+        s.drawLine(0, 10, 40, 10, RgbColor(0, 0, 250));
+        picture->chooseSaveFile = [this](QWidget*) {
+            ++asked;
+            return answer;
+        };
+    }
+    QImage kept() { return picture->surface().image().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(Picture, ContextMenuSavesAsPngOrPdfAndCopies)
+{
+    EXPECT_EQ(picture->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList captions;
+    for (QAction* a : picture->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Сохранить как…"), QStringLiteral("Копировать")}));
+
+    answer = dir.filePath(QStringLiteral("рисунок.png"));
+    picture->saveAsAction()->trigger();
+    EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), kept());
+
+    // One page of the picture's size, a point a pixel, the image on it whole
+    // and losslessly compressed.
+    answer = dir.filePath(QStringLiteral("рисунок.pdf"));
+    picture->saveAsAction()->trigger();
+    QFile pdf(answer);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(pdf.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("%PDF-")));
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])")).match(text);
+    ASSERT_TRUE(page.hasMatch());
+    EXPECT_EQ(page.captured(1).toDouble(), 40.0);
+    EXPECT_EQ(page.captured(2).toDouble(), 20.0);
+    for (const char* key : {"/Width 40", "/Height 20", "/FlateDecode"})
+        EXPECT_TRUE(text.contains(QLatin1String(key))) << key;
+    EXPECT_FALSE(text.contains(QLatin1String("/DCTDecode")));
+
+    // A name without an ending is a PNG picture.
+    answer = dir.filePath(QStringLiteral("без окончания"));
+    picture->saveAsAction()->trigger();
+    EXPECT_EQ(QImage(answer + QStringLiteral(".png"), "PNG").convertToFormat(QImage::Format_RGB32), kept());
+
+    QGuiApplication::clipboard()->clear();
+    picture->copyAction()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), kept());
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(Picture, ASaveThatCannotBeWrittenSaysSoAndWritesNothing)
+{
+    QSignalSpy failed(picture, &PictureBox::saveFailed);
+    for (const char* name : {"нет/рисунок.png", "нет/рисунок.pdf", "рисунок.xyz"}) {
+        answer = dir.filePath(QString::fromUtf8(name));
+        picture->saveAs();
+    }
+    EXPECT_EQ(failed.count(), 3);
+    answer.clear();  // the dialog cancelled
+    picture->saveAs();
+    EXPECT_EQ(failed.count(), 3);
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(Picture, ShortcutsWhileThePictureHasTheFocus)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(picture->hasFocus());
+    answer = dir.filePath(QStringLiteral("кратко.png"));
+    QTest::keyClick(picture, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFile::exists(answer));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(picture, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), kept());
+}
+
+TEST_F(Picture, TheRightButtonOpensTheMenuInsteadOfPressing)
+{
+    std::vector<Qt::MouseButton> presses;
+    QObject::connect(picture, &PictureBox::mousePressed,
+                     [&](float, float, Qt::MouseButton b, Qt::KeyboardModifiers) { presses.push_back(b); });
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), b, b, Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &press);
+    }
+    EXPECT_EQ(presses, (std::vector<Qt::MouseButton>{Qt::LeftButton, Qt::MiddleButton}));
+}
 
 bool Blank(const QImage& image)
 {
@@ -28,8 +143,10 @@ TEST(PictureBox, ANewSizeBringsANewBlankKeptImageOfItsInnerSize)
     picture.setOuterSize(QSize(100, 60));
     EXPECT_FALSE(Blank(picture.surface().image()));
 
+    const int actions = int(picture.actions().size());
     picture.setOuterSize(QSize(523, 523));
     EXPECT_EQ(picture.geometry(), QRect(10, 20, 523, 523));
+    EXPECT_EQ(picture.actions().size(), actions);  // its menu as it was
     EXPECT_EQ(picture.surface().size(), QSize(519, 519));
     EXPECT_TRUE(Blank(picture.surface().image()));
 

@@ -1,5 +1,6 @@
 #include "windows/Form1.h"
 #include "windows/Form4.h"
+#include "windows/EventYield.h"
 #include "windows/Program.h"
 
 #include "tests/support/Locale.h"
@@ -28,6 +29,7 @@ struct ReportWindow : ::testing::Test {
     Form1& f = program.form1();
 
     Form4* form4() { return static_cast<Form4*>(program.window(QStringLiteral("Form4"))); }
+    ExperimentState& s() { return program.state(); }
 
     std::vector<std::string> messages() const
     {
@@ -70,12 +72,45 @@ TEST_F(ReportWindow, LayoutOfTheWindow)
     // The surface is a tenth wider than the frame and reaches under the bars.
     EXPECT_EQ(w.picMain->geometry(), QRect(0, 0, 410, 16383));
     EXPECT_EQ(w.visibleArea(), QRect(0, 0, 358, 540));
-    for (QWidget* control : std::vector<QWidget*>{w.vsbScroll, w.hsbScroll, w.cmdCopy, w.cmdSave}) {
+    for (QWidget* control : std::vector<QWidget*>{w.vsbScroll, w.hsbScroll, w.cmdCopy, w.cmdSave, w.cmdTable}) {
         EXPECT_EQ(control->parentWidget(), w.picBox);
         EXPECT_FALSE(w.visibleArea().intersects(control->geometry())) << Str(control->objectName());
     }
     EXPECT_EQ(Str(w.cmdCopy->text()), "Копировать");
     EXPECT_EQ(Str(w.cmdSave->text()), "Сохранить…");
+    EXPECT_EQ(Str(w.cmdTable->text()), "Сохранить таблицу…");
+    // The captions fit their buttons.
+    for (QPushButton* b : {w.cmdCopy, w.cmdSave, w.cmdTable})
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << Str(b->text());
+}
+
+TEST_F(ReportWindow, TheExperimentsTableIsSavedForASpreadsheet)
+{
+    f.Check5->setChecked(true);
+    f.Command13->click();
+    SetYieldHook([this] {
+        if (s().PeriodNo >= 3)
+            f.Command2->click();
+    });
+    f.Command1->click();
+    SetYieldHook({});
+    ASSERT_EQ(s().PeriodNo, 3);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("периоды.csv"));
+    dialogs.queueFile(path);
+    form4()->cmdTable->click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);  // the header, periods 1 and 2, and the end of the last line
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("i;Tn2(i), с;")));
+    const QStringList period2 = lines[2].split(QLatin1Char(';'));
+    ASSERT_EQ(period2.size(), 12);
+    bool ok = false;
+    EXPECT_EQ(QLocale().toDouble(period2[4], &ok), s().Tk1[1].value());  // the start of period 2 received
+    EXPECT_EQ(QLocale().toDouble(period2[7], &ok), s().dT[2].value());    // as the report computed it
+    EXPECT_TRUE(ok);
 }
 
 TEST_F(ReportWindow, PrintingCreatesItHiddenAndTheCheckBoxShowsAllPrinted)
@@ -258,9 +293,9 @@ TEST_F(ReportText, SaveWritesUtf8)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("report.txt"));
-    form4()->chooseSaveFile = [&](QWidget*) { return path; };
+    dialogs.queueFile(path);
     form4()->cmdSave->click();
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(messages(), std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> " + Str(path)});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -272,19 +307,14 @@ TEST_F(ReportText, FailingOrCancelledSave)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("нет/report.txt"));
-    form4()->chooseSaveFile = [&](QWidget*) { return missing; };
+    dialogs.queueFile(missing);
     form4()->cmdSave->click();
-    EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: Ошибка сохранения"});
+    EXPECT_EQ(messages(), (std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> " + Str(missing),
+                                                    "message Vexlo4: Ошибка сохранения"}));
 
     dialogs.clearEntries();
-    int asked = 0;
-    form4()->chooseSaveFile = [&](QWidget*) {
-        ++asked;
-        return QString();
-    };
-    form4()->cmdSave->click();
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(messages().empty());
+    form4()->cmdSave->click();  // cancelled
+    EXPECT_EQ(messages(), std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> cancelled"});
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// The experiment's per-period table, for a spreadsheet: for every completed
+// period where and when its start was emitted and received, the observed
+// period and frequency, the frequencies the chosen formula gives at the
+// start and end of the period, and the line-of-sight angle.
+
+#include "CsvTable.h"
+#include "ExperimentState.h"
+#include "FormulaChoice.h"
+
+namespace vexlo {
+
+// Periods 1 .. PeriodNo - 1, as the report lists them, computed from the
+// recorded arrays without changing them. A value that cannot be computed
+// (a division by zero when two reception times are equal, an angle beyond
+// the arrays) is an empty field.
+CsvTable ExperimentTable(const ExperimentState& s, const FormulaChoice& choice);
+
+}  // namespace vexlo

@@ -1,0 +1,438 @@
+// Random sessions: from fixed seeds, thousands of a user's actions over every
+// window of the program: texts of every kind typed into every box, every
+// button, check box, option, scroll bar and picture pressed, windows opened
+// and closed, questions and file dialogs answered, also inside running
+// experiments. After every action: the program is still there (no crash, no
+// hang), every message it showed is one of its own, and no text it wrote
+// into a box, the report or a table holds "nan" or "inf".
+//
+// VEXLO_SOAK_SEEDS and VEXLO_SOAK_ACTIONS (environment) make a longer soak:
+// seeds 1..N, each with that many actions.
+
+#include "windows/Dialogs.h"
+#include "windows/EventYield.h"
+#include "windows/Form1.h"
+#include "windows/Program.h"
+#include "windows/ProgramWindow.h"
+
+#include "surfaces/PictureBox.h"
+
+#include "tests/support/Locale.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <thread>
+
+namespace vexlo {
+namespace {
+
+// What a user may type: numbers in both locales' forms, huge and tiny
+// exponents, whole numbers beyond 32 bits, nothing, blanks, letters, the
+// words that some readers take for numbers, very long texts, paths.
+const char* const Typed[] = {
+    "0", "1", "-1", "5", "20", "10", "0,5", "0.5", "86,60254", "86.60254", "1E-3", "1e-3", "1,5E1", "3,344556E-27",
+    "1E308", "-1E308", "9E999", "1E-320", "4,9E-324", "2147483647", "2147483648", "-2147483649", "1E10", "0,001",
+    "0.00001", "-0", "", " ", "  7  ", "a", "abc", "5a", "NaN", "nan", "inf", "-inf", "Infinity", "1,2,3", "1.2.3",
+    "1 000", "--5", "+5", "1e", "e5", "../x", "a/b", "/tmp/x", "..", "C:\\x", "\t", "1\n2", "299792,5", "331",
+    "0,338", "0,064", "0,03", "546,467", "656,28", "100000", "60000", "-20", "180", "90", "45", "360", "1E-13",
+    "3E2", "1E-12", "1,5E1", "150", "0,012645",
+};
+
+// A long text of digits, and one of letters.
+QString LongText(std::mt19937& rng)
+{
+    const int n = std::uniform_int_distribution<int>(200, 5000)(rng);
+    return QString(n, (rng() & 1) ? QLatin1Char('9') : QChar(0x0416));
+}
+
+// The messages and questions of the program, and their titles.
+const std::set<QString>& OwnTitles()
+{
+    static const std::set<QString> titles{QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"),
+                                          QStringLiteral("Vexlo4")};
+    return titles;
+}
+
+const std::set<QString>& OwnTexts()
+{
+    static const std::set<QString> texts{
+        QStringLiteral("Введите правильно данные"),
+        QStringLiteral("Ошибка решения"),
+        QStringLiteral("Ошибка рассчета"),
+        QStringLiteral("Ошибка расчета"),
+        QStringLiteral("Ошибка в отчете "),
+        QStringLiteral("Ошибка сохранения изображения"),
+        QStringLiteral("Ошибка сохранения"),
+        QStringLiteral("Не могу найти эту точку"),
+        QStringLiteral("Скорости источника и приемника должны быть меньше скорости сигнала"),
+        QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
+        QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
+        QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
+        QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
+                       "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
+                       "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
+    };
+    return texts;
+}
+
+bool NotANumberText(const QString& text)
+{
+    static const QRegularExpression bad(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
+    return bad.match(text).hasMatch();
+}
+
+// A hang is a fault: an action that has not returned after a minute ends the
+// test program with the seed and the action it was stuck in.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([this] {
+              std::unique_lock lock(mutex_);
+              while (!done_) {
+                  const long seen = progress_;
+                  if (wake_.wait_for(lock, std::chrono::seconds(60), [&] { return done_ || progress_ != seen; }))
+                      continue;
+                  std::fprintf(stderr, "hang: seed %u, action %ld did not return within a minute\n", seed_.load(),
+                               action_.load());
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void at(unsigned seed, long action)
+    {
+        seed_ = seed;
+        action_ = action;
+        {
+            std::lock_guard lock(mutex_);
+            ++progress_;
+        }
+        wake_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    long progress_ = 0;
+    bool done_ = false;
+    std::atomic<unsigned> seed_{0};
+    std::atomic<long> action_{0};
+    std::thread thread_;
+};
+
+// A program and a user acting on it at random.
+class Session {
+public:
+    Session(unsigned seed, const char* locale) : locale_(locale), rng_(seed)
+    {
+        program_.start();
+        SetYieldHook([this] { duringRun(); });
+    }
+    ~Session()
+    {
+        SetYieldHook({});
+        program_.closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // One action and the checks after it; false when the program has ended
+    // (no window left open) and the session is over.
+    bool step(int action)
+    {
+        context_ = QStringLiteral("action %1").arg(action);
+        act();
+        QCoreApplication::processEvents();
+        check();
+        return ProgramWindow::AnyOpen();
+    }
+
+    // Ends the program as "Выход" does: nothing stays open.
+    void exit()
+    {
+        program_.form1().Command16->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(ProgramWindow::AnyOpen()) << context_.toStdString();
+        EXPECT_FALSE(program_.runActive());
+    }
+
+    long actions() const { return actions_; }
+    long runs() const { return runs_; }
+    // How often each message was shown.
+    std::map<QString, int> shown() const
+    {
+        std::map<QString, int> out;
+        for (const RecordedDialogs::Entry& e : dialogs_.entries())
+            ++out[e.kind == RecordedDialogs::Entry::SaveFile ? QStringLiteral("save-file") : e.text.left(30)];
+        return out;
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+    std::vector<ProgramWindow*> openWindows()
+    {
+        std::vector<ProgramWindow*> out;
+        for (const QString& name : Program::WindowNames())
+            if (ProgramWindow* w = program_.window(name); w && w->isVisible())
+                out.push_back(w);
+        return out;
+    }
+
+    template <class T>
+    std::vector<T*> usable(QWidget* window)
+    {
+        std::vector<T*> out;
+        for (T* w : window->findChildren<T*>())
+            if (w->isEnabled() && w->isVisibleTo(window))
+                out.push_back(w);
+        return out;
+    }
+
+    QString randomText()
+    {
+        if (chance(0.03))
+            return LongText(rng_);
+        return QString::fromUtf8(Typed[pick(int(std::size(Typed)))]);
+    }
+
+    void act()
+    {
+        ++actions_;
+        const std::vector<ProgramWindow*> windows = openWindows();
+        if (windows.empty())
+            return;
+        ProgramWindow* window = windows[std::size_t(pick(int(windows.size())))];
+        const int kind = pick(100);
+        if (kind < 40) {
+            type(window);
+        } else if (kind < 75) {
+            press(window);
+        } else if (kind < 82) {
+            scroll(window);
+        } else if (kind < 88) {
+            mouse(window);
+        } else if (kind < 93) {
+            trigger(window);
+        } else if (kind < 97) {
+            answer();
+        } else if (window != &program_.form1() || chance(0.02)) {
+            window->close();  // the main window rarely: the others can still be used
+        }
+    }
+
+    void type(QWidget* window)
+    {
+        const auto boxes = usable<QLineEdit>(window);
+        if (boxes.empty())
+            return;
+        QLineEdit* box = boxes[std::size_t(pick(int(boxes.size())))];
+        if (box->isReadOnly())
+            return;
+        // Half the time a sensible value, the box's first text, so that runs
+        // and graphs get going between the faults.
+        const auto first = firstTexts_.try_emplace(box, box->text()).first;
+        box->setText(chance(0.5) ? first->second : randomText());
+        typed_[box] = box->text();
+    }
+
+    void press(QWidget* window)
+    {
+        const auto buttons = usable<QAbstractButton>(window);
+        if (buttons.empty())
+            return;
+        QAbstractButton* button = buttons[std::size_t(pick(int(buttons.size())))];
+        // "Выход" ends the session; keep it rare so that sessions run long.
+        if (button == program_.form1().Command16 && !chance(0.02))
+            return;
+        answer();
+        runYields_ = 0;
+        stopAfter_ = pick(3000) + 1;
+        button->click();
+    }
+
+    void scroll(QWidget* window)
+    {
+        const auto bars = usable<QAbstractSlider>(window);
+        if (bars.empty())
+            return;
+        QAbstractSlider* bar = bars[std::size_t(pick(int(bars.size())))];
+        bar->setValue(bar->minimum() + pick(bar->maximum() - bar->minimum() + 1));
+    }
+
+    void mouse(QWidget* window)
+    {
+        const auto pictures = usable<PictureBox>(window);
+        if (pictures.empty())
+            return;
+        PictureBox* picture = pictures[std::size_t(pick(int(pictures.size())))];
+        const QPointF at = picture->surface().toUser(
+            QPointF(pick(picture->width() + 40) - 20, pick(picture->height() + 40) - 20));
+        picture->pressAt(float(at.x()), float(at.y()));
+    }
+
+    // The actions of menus and shortcuts (saving and copying pictures).
+    void trigger(QWidget* window)
+    {
+        std::vector<QAction*> actions;
+        for (QAction* a : window->findChildren<QAction*>())
+            if (a->isEnabled())
+                actions.push_back(a);
+        if (actions.empty())
+            return;
+        answer();
+        actions[std::size_t(pick(int(actions.size())))]->trigger();
+    }
+
+    // Answers for whatever asks next: Yes or No, a file or a cancelled dialog.
+    void answer()
+    {
+        if (chance(0.5))
+            dialogs_.queueAnswers(chance(0.7) ? Dialogs::Yes : Dialogs::No, 1 + pick(3));
+        if (chance(0.3)) {
+            const QString names[] = {QStringLiteral("a.csv"), QStringLiteral("b.png"), QStringLiteral("c.txt"),
+                                     QStringLiteral("d.pdf"), QStringLiteral("e.svg"), QStringLiteral("нет/f.png"),
+                                     QStringLiteral("")};
+            const QString& name = names[pick(int(std::size(names)))];
+            dialogs_.queueFile(name.isEmpty() ? QString() : files_.filePath(name));
+        }
+    }
+
+    // Inside a running experiment, at its yields: now and then an action,
+    // and "Остановить" after a while, as a user would.
+    void duringRun()
+    {
+        if (runYields_ == 0)
+            ++runs_;
+        ++runYields_;
+        if (inRunAction_)
+            return;
+        if (runYields_ >= stopAfter_) {
+            program_.form1().Command2->click();
+            return;
+        }
+        if (pick(400) == 0) {
+            inRunAction_ = true;
+            act();
+            inRunAction_ = false;
+        }
+    }
+
+    void check()
+    {
+        const auto& entries = dialogs_.entries();
+        for (; checkedEntries_ < entries.size(); ++checkedEntries_) {
+            const RecordedDialogs::Entry& e = entries[checkedEntries_];
+            if (e.kind == RecordedDialogs::Entry::SaveFile)
+                continue;
+            EXPECT_TRUE(OwnTitles().count(e.title) && OwnTexts().count(e.text))
+                << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString();
+        }
+        for (const QString& name : Program::WindowNames()) {
+            ProgramWindow* w = program_.window(name);
+            if (!w)
+                continue;
+            for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+                const auto typed = typed_.find(box);
+                if (typed != typed_.end() && typed->second == box->text())
+                    continue;  // what the user typed is the user's
+                EXPECT_FALSE(NotANumberText(box->text()))
+                    << context_.toStdString() << ": " << name.toStdString() << "."
+                    << box->objectName().toStdString() << " = " << box->text().toStdString();
+            }
+        }
+        for (const ReportPrint& p : program_.reportPrints())
+            EXPECT_FALSE(NotANumberText(p.text)) << context_.toStdString() << ": report " << p.text.toStdString();
+        EXPECT_FALSE(NotANumberText(program_.form1().experimentTable())) << context_.toStdString();
+        if (HasFailure())
+            FAIL() << "stopped at the first fault";
+    }
+
+    static bool HasFailure() { return ::testing::Test::HasFailure(); }
+
+    test::ScopedLocale locale_;
+    RecordedDialogs dialogs_;
+    Program program_{dialogs_};
+    std::mt19937 rng_;
+    QTemporaryDir files_;
+    std::map<QLineEdit*, QString> typed_;
+    std::map<QLineEdit*, QString> firstTexts_;
+    std::size_t checkedEntries_ = 0;
+    long actions_ = 0;
+    long runs_ = 0;
+    long runYields_ = 0, stopAfter_ = 1000;
+    bool inRunAction_ = false;
+    QString context_;
+};
+
+int FromEnvironment(const char* name, int otherwise)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : otherwise;
+}
+
+void RunSessions(const char* locale, unsigned firstSeed)
+{
+    const int seeds = FromEnvironment("VEXLO_SOAK_SEEDS", 4);
+    const int actions = FromEnvironment("VEXLO_SOAK_ACTIONS", 1500);
+    long total = 0, runs = 0;
+    std::map<QString, int> shown;
+    Watchdog watchdog;
+    for (int k = 0; k < seeds && !::testing::Test::HasFailure(); ++k) {
+        const unsigned seed = firstSeed + unsigned(k);
+        SCOPED_TRACE(QStringLiteral("seed %1, locale %2").arg(seed).arg(QLatin1String(locale)).toStdString());
+        Session session(seed, locale);
+        for (int a = 0; a < actions; ++a) {
+            watchdog.at(seed, a);
+            if (!session.step(a))
+                break;
+        }
+        session.exit();
+        total += session.actions();
+        runs += session.runs();
+        for (const auto& [text, n] : session.shown())
+            shown[text] += n;
+    }
+    ::testing::Test::RecordProperty("actions", int(total));
+    std::printf("%ld actions in %d sessions (%s), %ld experiment runs; shown:\n", total, seeds, locale, runs);
+    for (const auto& [text, n] : shown)
+        std::printf("  %5d  %s\n", n, text.toUtf8().constData());
+}
+
+TEST(RandomSessions, Russian) { RunSessions("ru_RU", 1); }
+
+TEST(RandomSessions, PlainC) { RunSessions("C", 101); }
+
+}  // namespace
+}  // namespace vexlo

@@ -1,0 +1,106 @@
+#include "windows/Form1.h"
+#include "windows/Program.h"
+
+#include "surfaces/PictureBox.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vexlo {
+namespace {
+
+using test::Str;
+
+// The process's current directory, for the life of a test.
+struct InFolder {
+    explicit InFolder(const QString& path) : saved(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~InFolder() { QDir::setCurrent(saved); }
+    QString saved;
+};
+
+struct MainPicture : test::MainWindowFixture<test::PlainC> {
+    ImageSurface& picture = f.Picture1->surface();
+    QImage kept() { return picture.image().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(MainPicture, ClearingRestoresTheEmptySceneAndItsScale)
+{
+    const QImage start = kept();
+    const QPointF origin = picture.toPixel(0, 0);
+    f.Command13->click();
+    // A graph's scale and a curve drawn in it.
+    picture.setUserScale(-21, 17, 20, -1);
+    picture.drawLine(-20, 1, 19, 16, RgbColor(255, 0, 0));
+    ASSERT_NE(kept(), start);
+    ASSERT_NE(picture.toPixel(0, 0), origin);
+
+    f.Command5->click();
+    EXPECT_EQ(kept(), start);
+    EXPECT_EQ(picture.toPixel(0, 0), origin);
+    // A press now lands in scene units: the far corner of the grid is (40, -4).
+    const QPointF corner = picture.toUser(QPointF(picture.size().width(), picture.size().height()));
+    EXPECT_NEAR(corner.x(), 40, 1e-4);
+    EXPECT_NEAR(corner.y(), -4, 1e-4);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(MainPicture, NumberedBitmapInTheCurrentFolderOnly)
+{
+    QTemporaryDir dir;
+    // Folders that a name with a separator would reach, so that only the
+    // refusal keeps the file out of them.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("work/Vexloa")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("work/Vexlo")));
+    InFolder in(dir.filePath(QStringLiteral("work")));
+    f.Command13->click();
+
+    const std::pair<const char*, const char*> saved[] = {{"", "Vexlo.bmp"}, {"12", "Vexlo12.bmp"}, {" 3", "Vexlo 3.bmp"}};
+    for (const auto& [number, name] : saved) {
+        f.Text21->setText(QString::fromUtf8(number));
+        f.Command6->click();
+        const QImage read(QString::fromUtf8(name));
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), kept()) << name;
+    }
+    EXPECT_TRUE(messages().empty());
+
+    // Out of the folder, or a name longer than the file system takes.
+    for (const QString& number : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("/../../y"),
+                                  QStringLiteral("a\\b"), QString(300, QLatin1Char('9'))}) {
+        dialogs.clearEntries();
+        f.Text21->setText(number);
+        f.Command6->click();
+        EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: Ошибка сохранения изображения"})
+            << Str(number);
+    }
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("work/Vexloa"))).isEmpty());
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("work/Vexlo"))).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("work")});
+    EXPECT_EQ(QDir().entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(MainPicture, SaveAsAsksThroughTheDialogsAndTellsAFailure)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("сцена.pdf"));
+    const QString bad = dir.filePath(QStringLiteral("нет/сцена.png"));
+    dialogs.queueFile(good);
+    dialogs.queueFile(bad);
+    f.Picture1->saveAsAction()->trigger();
+    f.Picture1->saveAsAction()->trigger();
+    f.Picture1->saveAsAction()->trigger();  // nothing queued: cancelled
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "save-file Сохранить рисунок: Vexlo.png -> " + Str(good),
+                              "save-file Сохранить рисунок: Vexlo.png -> " + Str(bad),
+                              "message Vexlo4: Ошибка сохранения изображения",
+                              "save-file Сохранить рисунок: Vexlo.png -> cancelled",
+                          }));
+    EXPECT_TRUE(QFileInfo(good).size() > 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("сцена.pdf")});
+}
+
+}  // namespace
+}  // namespace vexlo

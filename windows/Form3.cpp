@@ -1,0 +1,184 @@
+#include "Form3.h"
+
+#include "Controls.h"
+#include "HandlerStages.h"
+#include "Program.h"
+
+#include "core/Calculator.h"
+#include "core/IonEnergy.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
+
+namespace vexlo {
+
+namespace {
+
+// The layout of the calculator in twips, one row per box with its label.
+struct BoxRow {
+    QLineEdit* Form3::*box;
+    const char* name;
+    const char* caption;
+    int labelLeft, labelTop, labelWidth;
+    int left, top, width;
+    const char* startText;
+};
+
+const BoxRow Boxes[] = {
+    // The positions; distance and angle of the receiver from the source.
+    {&Form3::Text1, "Text1", "X2, м", 120, 720, 495, 600, 720, 1695, "50"},
+    {&Form3::Text2, "Text2", "Y2, м", 120, 1080, 495, 600, 1080, 1695, "0"},
+    {&Form3::Text3, "Text3", "X1, м", 120, 1440, 495, 600, 1440, 1695, "86,60254"},
+    {&Form3::Text4, "Text4", "Y1, м", 120, 1800, 495, 600, 1800, 1695, "50"},
+    {&Form3::Text5, "Text5", "R, м", 120, 2160, 495, 600, 2160, 1695, "61,966"},
+    {&Form3::Text6, "Text6", "Alfa, град", 120, 2520, 855, 960, 2520, 1335, "53,794"},
+    // The speeds, the signal speed and the two frequencies.
+    {&Form3::Text8, "Text8", "VX2, м/с", 2520, 720, 855, 3240, 660, 1575, "10"},
+    {&Form3::Text9, "Text9", "VY2, м/с", 2520, 1020, 735, 3240, 960, 1575, "0"},
+    {&Form3::Text10, "Text10", "VX1, м/с", 2520, 1320, 735, 3240, 1260, 1575, "6"},
+    {&Form3::Text11, "Text11", "VY1, м/с", 2520, 1620, 735, 3240, 1560, 1575, "0"},
+    {&Form3::Text7, "Text7", "Vs, м/с", 2520, 1960, 615, 3240, 1920, 1575, "20"},
+    {&Form3::Text12, "Text12", "v0, Гц", 2520, 2246, 615, 3240, 2220, 1575, "0,2"},
+    {&Form3::Text13, "Text13", "v1, Гц", 2520, 2546, 615, 3240, 2520, 1575, "Text13"},
+    // The result rows that finish the sentence of Label14.
+    {&Form3::Text14, "Text14", " R, м", 0, 4100, 495, 480, 4080, 1815, "Text14"},
+    {&Form3::Text15, "Text15", "Alfa, град", 2520, 4100, 855, 3360, 4080, 1455, "Text15"},
+    {&Form3::Text16, "Text16", " при времени движения сигнала до приемника,  с", 0, 4460, 3855, 3840, 4440, 975,
+     "Text16"},
+    // The ion: energy, mass, speed.
+    {&Form3::Text17, "Text17", "E, кэВ", 120, 4820, 495, 720, 4800, 735, "150"},
+    {&Form3::Text18, "Text18", "m, кг", 1560, 4820, 495, 2040, 4800, 1215, "3,344556E-27"},
+    {&Form3::Text19, "Text19", "V/Vsv", 3360, 4820, 615, 3960, 4800, 855, "0,012645"},
+};
+
+struct ButtonRow {
+    QPushButton* Form3::*button;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+    void (Form3::*click)();
+    bool lockedDuringRuns;  // its handler writes what a running experiment reads
+};
+
+const ButtonRow Buttons[] = {
+    {&Form3::Command1, "Command1", "Задать координаты", 120, 2880, 2055, &Form3::Command1_Click, true},
+    {&Form3::Command2, "Command2", "Рассчитать частоту приема", 2280, 2880, 2535, &Form3::Command2_Click, true},
+    {&Form3::Command3, "Command3", "E = m * V^2 / 2", 120, 5160, 1335, &Form3::Command3_Click, true},
+    {&Form3::Command4, "Command4", "m = 2 * E / V^2", 1560, 5160, 1695, &Form3::Command4_Click, true},
+    {&Form3::Command5, "Command5", "V = sqrt(2 * E / m)", 3360, 5160, 1455, &Form3::Command5_Click, true},
+    {&Form3::Command6, "Command6", "Перейти к экспериментам с эффектом Мессбауэра", 120, 5520, 4695,
+     &Form3::Command6_Click, false},
+};
+
+}  // namespace
+
+Form3::Form3(Program& program)
+    : ProgramWindow(QStringLiteral("Form3"), QStringLiteral("Калькулятор Vexlo4"), QRect(6615, 945, 4845, 5790)),
+      program_(program), s(program.state()), dialogs_(program.dialogs())
+{
+    buildControls();
+    for (const ButtonRow& r : Buttons) {
+        connect(this->*r.button, &QPushButton::clicked, this, r.click);
+        if (r.lockedDuringRuns)
+            program_.lockDuringRuns(this->*r.button);
+    }
+}
+
+void Form3::buildControls()
+{
+    Frame1 = Frame(this, "Frame1", "Координаты приемника ", 120, 90, 2535, 495);
+    Option1 = Option(Frame1, "Option1", "декартовы", 120, 240, 1215, true);
+    Option2 = Option(Frame1, "Option2", "полярные", 1320, 240, 1095, false);
+    Frame2 = Frame(this, "Frame2", "Формула для расчета", 2760, 90, 1935, 495);
+    Option3 = Option(Frame2, "Option3", "Лоренц", 120, 240, 975, false);
+    Option4 = Option(Frame2, "Option4", "Сорвел", 1080, 240, 820, true);
+
+    for (const BoxRow& r : Boxes)
+        this->*r.box = LabelledBox(this, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left, r.top,
+                                   r.width, r.startText);
+    for (const ButtonRow& r : Buttons)
+        this->*r.button = Button(this, r.name, r.caption, r.left, r.top, r.width);
+
+    Label14 = Label(this, QStringLiteral("Label14"),
+                    "координаты источника и приемника задаются для текущего времени, но по формуле Сорвела  "
+                    "рассчет ведется с учетом запаздывания по координатам, т.е. с учетом времени движения "
+                    "сигнала от источника до приемника и получается",
+                    120, 3240, 4815, 855);
+    Label14->setWordWrap(true);
+    Label14->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// "Задать координаты": the receiver's place completed in the chosen
+// coordinates, from the positions, the distance and the angle typed.
+void Form3::Command1_Click()
+{
+    const bool read = ReadingStage(dialogs_, CalculatorTitle, [&] {
+        s.X[1] = BoxNumber(Text3);
+        s.Y[1] = BoxNumber(Text4);
+        s.X[2] = BoxNumber(Text1);
+        s.Y[2] = BoxNumber(Text2);
+        s.R0 = BoxNumber(Text5);
+        s.Q = BoxNumber(Text6);
+    });
+    if (!read)
+        return;
+    ComputingStage(dialogs_, CalculatorTitle, SolutionMessage, [&] {
+        if (Option1->isChecked()) {
+            PolarFromCartesian(s);
+            Text5->setText(FormatNumber(s.R0));
+            Text6->setText(FormatNumber(s.Q));
+        } else {
+            ReceiverXFromPolar(s);
+            Text3->setText(FormatNumber(s.X[1]));
+            ReceiverYFromPolar(s);
+            Text4->setText(FormatNumber(s.Y[1]));
+        }
+    });
+}
+
+// "Рассчитать частоту приема": from the positions "Задать координаты" set
+// last; the transmitter frequency typed here is the one the experiment uses next.
+void Form3::Command2_Click()
+{
+    const bool read = ReadingStage(dialogs_, CalculatorTitle, [&] {
+        s.VX[1] = BoxNumber(Text10);
+        s.VY[1] = BoxNumber(Text11);
+        s.VX[2] = BoxNumber(Text8);
+        s.VY[2] = BoxNumber(Text9);
+        s.Vs = BoxNumber(Text7);
+        s.v0 = BoxNumber(Text12);
+    });
+    if (!read)
+        return;
+    ComputingStage(dialogs_, CalculatorTitle, SolutionMessage, [&] {
+        ReceptionFrequency(s, Option4->isChecked());
+        Text13->setText(FormatNumber(s.v1calc));
+        Text14->setText(FormatNumber(s.R0));
+        Text15->setText(FormatNumber(s.Q));
+        Text16->setText(FormatNumber(s.T00));
+    });
+}
+
+// A box that cannot be read or a computation that fails is reported with the
+// calculator's messages; the box to be written keeps its text.
+void Form3::ionDirection(QLineEdit* first, QLineEdit* second, QLineEdit* result,
+                         Real (*compute)(ExperimentState&, Real, Real))
+{
+    Real a, b;
+    if (!ReadingStage(dialogs_, CalculatorTitle, [&] {
+            a = BoxNumber(first);
+            b = BoxNumber(second);
+        }))
+        return;
+    ComputingStage(dialogs_, CalculatorTitle, SolutionMessage,
+                   [&] { result->setText(FormatNumber(compute(s, a, b))); });
+}
+
+void Form3::Command3_Click() { ionDirection(Text18, Text19, Text17, IonEnergyFromMassAndSpeed); }
+
+void Form3::Command4_Click() { ionDirection(Text17, Text19, Text18, IonMassFromEnergyAndSpeed); }
+
+void Form3::Command5_Click() { ionDirection(Text17, Text18, Text19, IonSpeedFromEnergyAndMass); }
+
+void Form3::Command6_Click() { program_.open(QStringLiteral("Form5")); }
+
+}  // namespace vexlo

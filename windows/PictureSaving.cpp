@@ -1,0 +1,22 @@
+#include "PictureSaving.h"
+
+#include "Dialogs.h"
+
+#include "core/Messages.h"
+#include "surfaces/PictureBox.h"
+
+namespace vexlo {
+
+void ServePictures(QWidget& window, Dialogs& dialogs)
+{
+    for (PictureBox* picture : window.findChildren<PictureBox*>()) {
+        picture->chooseSaveFile = [&dialogs](QWidget* parent) {
+            return dialogs.chooseSaveFile(parent, QStringLiteral("Сохранить рисунок"), QStringLiteral("Vexlo.png"),
+                                          QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"));
+        };
+        QObject::connect(picture, &PictureBox::saveFailed, &window,
+                         [&dialogs] { dialogs.message(MainTitle, PictureSaveMessage); });
+    }
+}
+
+}  // namespace vexlo
