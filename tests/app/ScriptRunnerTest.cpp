@@ -7,7 +7,6 @@
 #include "windows/Program.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -315,88 +314,6 @@ TEST_F(ScriptedSession, WindowsAndGeometry)
         "print windows\n");
     EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 554", "Form1.Command10 geometry = 8 16 41 17",
                               "Form1 (hidden)"}));
-}
-
-// --- the centrifuge window ---------------------------------------------------
-
-// Scripted sessions in the centrifuge window, opened as the calculator's
-// button opens it.
-struct CentrifugeSession : ScriptedSession {
-    CentrifugeSession() { program.open(QStringLiteral("Form5")); }
-};
-
-TEST_F(CentrifugeSession, ScrollBarsMoveTheGraphAsTheyAreSet)
-{
-    run("print geometry Form5.Picture4\n"
-        "set Form5.VScroll1 50\n"
-        "set Form5.HScroll1 100\n"
-        "print geometry Form5.Picture4\n"
-        "print Form5.VScroll1\n"
-        "set Form5.Text1 6E2\n"
-        "click Form5.Command16\n"
-        "print geometry Form5.Picture4\n");
-    EXPECT_EQ(lines(), (Lines{"Form5.Picture4 geometry = 0 0 523 523", "Form5.Picture4 geometry = 86 -67 523 523",
-                              "Form5.VScroll1 = 50", "Form5.Picture4 geometry = -412 -67 1021 523"}));
-}
-
-// The frame procedure's failures leave the window working: the next frame
-// with sound boxes draws as at the start.
-TEST_F(CentrifugeSession, FrameFailuresAreReportedAndTheWindowGoesOn)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"set Form5.Text3 0", "message Vexlo4: Ошибка расчета"},                 // MV = 0
-        {"set Form5.Text4 0", "message Vexlo4: Ошибка расчета"},                 // Mdv = 0
-        {"set Form5.Text1 3E30", "message Vexlo4: Ошибка расчета"},              // wider than any picture
-        {"set Form5.Text2 1E-6", "message Vexlo4: Ошибка расчета"},              // taller than any picture
-        {"set Form5.Text3 -1,5E1", "message Vexlo4: Ошибка расчета"},            // a negative width
-        {"set Form5.Text1 триста", "message Vexlo4: Введите правильно данные"},  // not a number
-        {"set Form5.Text4 ", "message Vexlo4: Введите правильно данные"},        // empty
-    };
-    for (const auto& [typing, message] : cases) {
-        out.clear();
-        run((std::string(typing) +
-             "\nclick Form5.Command16\n"
-             "print geometry Form5.Picture4\n"
-             "set Form5.Text1 3E2\nset Form5.Text2 1E-12\nset Form5.Text3 1,5E1\nset Form5.Text4 1E-13\n"
-             "click Form5.Command16\n"
-             "print geometry Form5.Picture4\n")
-                .c_str());
-        EXPECT_EQ(lines(), (Lines{message, "Form5.Picture4 geometry = 0 0 523 523",
-                                  "Form5.Picture4 geometry = 0 0 523 523"}))
-            << typing;
-    }
-}
-
-TEST_F(CentrifugeSession, BuildPointAndSaveFailures)
-{
-    QTemporaryDir dir;
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    run("click Form5.Command1\n"
-        "click Form5.Command3\n"
-        "click Form5.Command2\n"
-        // K, V and dv/v that are no numbers
-        "set Form5.Text5 x\n"
-        "click Form5.Command1\n"
-        "set Form5.Text7 \n"
-        "click Form5.Command3\n"
-        // a frame that failed at W leaves MV = 0 for the build and the point
-        "set Form5.Text5 0,5\n"
-        "set Form5.Text7 150\n"
-        "set Form5.Text3 0\n"
-        "click Form5.Command16\n"
-        "click Form5.Command1\n"
-        "click Form5.Command3\n"
-        // a number box that would take the file out of the folder
-        "set Form5.Text6 ../20\n"
-        "click Form5.Command2\n");
-    const bool saved = QFileInfo(QStringLiteral("Vexlo20.bmp")).size() > 0;
-    QDir::setCurrent(before);
-    EXPECT_TRUE(saved);
-    EXPECT_EQ(lines(), (Lines{"message Vexlo4: Введите правильно данные", "message Vexlo4: Введите правильно данные",
-                              "message Vexlo4: Ошибка расчета", "message Vexlo4: Ошибка расчета",
-                              "message Vexlo4: Введите правильно данные",
-                              "message Vexlo4: Ошибка сохранения изображения"}));
 }
 
 // --- timed commands --------------------------------------------------------

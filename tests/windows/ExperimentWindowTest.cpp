@@ -129,15 +129,15 @@ TEST_F(Experiment, EndingTheProgramDuringARunEndsItQuietly)
         {"Выход", [this] { f.Command16->click(); }},
         {"the windows closed by their frames, the main one last",
          [this] {
-             for (const char* name : {"Form2", "Form4", "Form5"})
+             for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
                  program.window(QString::fromLatin1(name))->close();
              f.close();
          }},
     };
     for (const auto& [ending, end] : endings) {
         program.start();
-        program.open(QStringLiteral("Form2"));
-        program.open(QStringLiteral("Form5"));
+        for (const char* name : {"Form2", "Form3", "Form5"})
+            program.open(QString::fromLatin1(name));
         f.Check5->setChecked(true);  // the report window open
         dialogs.clearEntries();
         steps = 0;

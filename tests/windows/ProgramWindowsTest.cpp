@@ -1,4 +1,5 @@
 #include "windows/Form2.h"
+#include "windows/Form3.h"
 #include "windows/Form4.h"
 #include "windows/Form5.h"
 #include "windows/Program.h"
@@ -20,8 +21,7 @@ using Windows = test::MainWindowFixture<test::Russian>;
 
 void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// The calculator, Form3, is not among them yet.
-const char* const Names[] = {"Form1", "Form2", "Form4", "Form5"};
+const char* const Names[] = {"Form1", "Form2", "Form3", "Form4", "Form5"};
 
 TEST_F(Windows, EveryWindowOpensBesideTheOthersAndOnlyOnce)
 {
@@ -60,6 +60,8 @@ TEST_F(Windows, AClosedWindowOpensAgainWithItsStartTexts)
     program.start();
     auto* help = static_cast<Form2*>(program.open(QStringLiteral("Form2")));
     help->Text1->setPlainText(QStringLiteral("заметка"));
+    auto* calculator = static_cast<Form3*>(program.open(QStringLiteral("Form3")));
+    calculator->Text3->setText(QStringLiteral("1"));
     auto* centrifuges = static_cast<Form5*>(program.open(QStringLiteral("Form5")));
     centrifuges->Text6->setText(QStringLiteral("7"));
     centrifuges->Text1->setText(QStringLiteral("6E2"));
@@ -68,10 +70,10 @@ TEST_F(Windows, AClosedWindowOpensAgainWithItsStartTexts)
     program.PrintToReport(599.9, QStringLiteral("отчет"));
     program.open(QStringLiteral("Form4"));
 
-    const QPointer<ProgramWindow> closed[] = {help, centrifuges, program.window(QStringLiteral("Form4"))};
+    const QPointer<ProgramWindow> closed[] = {help, calculator, centrifuges, program.window(QStringLiteral("Form4"))};
     for (ProgramWindow* w : closed)
         w->close();
-    for (const char* name : {"Form2", "Form4", "Form5"})
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
         EXPECT_EQ(program.window(QString::fromLatin1(name)), nullptr) << name;
     DeleteClosedWindows();
     for (const QPointer<ProgramWindow>& w : closed)
@@ -79,6 +81,8 @@ TEST_F(Windows, AClosedWindowOpensAgainWithItsStartTexts)
 
     help = static_cast<Form2*>(program.open(QStringLiteral("Form2")));
     EXPECT_EQ(help->Text1->toPlainText(), HelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    calculator = static_cast<Form3*>(program.open(QStringLiteral("Form3")));
+    EXPECT_EQ(Str(calculator->Text3->text()), "86,60254");
     centrifuges = static_cast<Form5*>(program.open(QStringLiteral("Form5")));
     EXPECT_EQ(Str(centrifuges->Text6->text()), "20");
     EXPECT_EQ(Str(centrifuges->Text1->text()), "3E2");
@@ -98,7 +102,7 @@ TEST_F(Windows, ExitClosesEveryWindowAndTheMainOneStaysHidden)
     EXPECT_FALSE(ProgramWindow::AnyOpen());
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(program.window(QStringLiteral("Form1")), &f);
-    for (const char* name : {"Form2", "Form4", "Form5"})
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
         EXPECT_EQ(program.window(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_TRUE(messages().empty());
 }
