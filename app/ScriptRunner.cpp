@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -174,10 +175,24 @@ void Runner::registerTimed(const Command& c) { timed_.push_back({std::make_share
 
 // Typing into a box: no handler runs. A box that a user could not type into
 // (disabled or read-only) keeps its text. A scroll bar moves, running its
-// change handler as a user's move does.
+// change handler as a user's move does; a list chooses the item of that text,
+// as a user's choice does.
 void Runner::set(const Command& c)
 {
     QWidget* w = Find(program_, c);
+    if (auto* list = As<QComboBox>(w)) {
+        const int index = list->findText(c.text, Qt::MatchExactly);
+        if (index < 0) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->itemText(i);
+            throw ScriptError(c.line, QStringLiteral("%1 offers %2, not %3")
+                                          .arg(c.target(), items.join(QStringLiteral(", ")), c.text));
+        }
+        if (list->isEnabled())
+            list->setCurrentIndex(index);
+        return;
+    }
     if (auto* slider = As<QAbstractSlider>(w)) {
         bool ok = false;
         const int value = c.text.trimmed().toInt(&ok);
@@ -244,6 +259,8 @@ void Runner::print(const Command& c)
         text = rich->toPlainText();
     else if (auto* slider = As<QAbstractSlider>(w))
         text = QString::number(slider->value());
+    else if (auto* list = As<QComboBox>(w))
+        text = list->currentText();
     else
         throw ScriptError(c.line, QStringLiteral("%1 has no text to print").arg(c.target()));
     out_(QStringLiteral("%1 = %2").arg(c.target(), OneLine(text)));

@@ -6,9 +6,13 @@
 
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
+#include "windows/Form1.h"
 #include "windows/Program.h"
+#include "windows/RunPace.h"
+#include "windows/RunStatusBar.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -60,9 +64,12 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = Answer(app.arguments()))
         return *status;
     vexlo::SetUpAppLook(app);
+    vexlo::InstallQtTranslations(app, QLocale());
 
     vexlo::MessageBoxDialogs dialogs;
     vexlo::Program program(dialogs);
+    // On the screen a run goes at a pace that can be watched.
+    program.form1().StatusBar->choosePace(vexlo::WatchablePace);
     program.start();
     return app.exec();
 }

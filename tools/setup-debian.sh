@@ -11,6 +11,9 @@ packages="$packages librsvg2-bin desktop-file-utils appstream dpkg-dev"
 # The fuzz target is built with clang and linked with its fuzzer and
 # sanitizer runtimes.
 packages="$packages clang libclang-rt-14-dev"
+# Qt's own texts (the buttons of the questions, the file dialogs) in the
+# user's language.
+packages="$packages qt6-translations-l10n"
 
 missing=""
 for p in $packages; do

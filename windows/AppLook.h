@@ -1,11 +1,19 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
+class QLocale;
+class QTranslator;
 
 namespace vexlo {
 
 // One style and one font with Cyrillic glyphs, on the screen and off it, so
 // that every caption fits the places the layout gives it.
 void SetUpAppLook(QApplication& app);
+
+// Qt's own texts (the buttons of message boxes and questions, the file
+// dialogs) in the language of `locale`, from Qt's translations when they are
+// installed; the translator installed, owned by `app`, or null.
+QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale);
 
 }  // namespace vexlo

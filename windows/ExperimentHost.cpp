@@ -3,6 +3,7 @@
 #include "EventYield.h"
 #include "Form1.h"
 #include "Program.h"
+#include "RunStatusBar.h"
 
 #include "surfaces/PictureBox.h"
 
@@ -31,12 +32,19 @@ void ExperimentHost::setRunning(bool running)
     texts_.setDeferring(running);
     form_.Picture1->setDeferredUpdates(running);
     sincePresent_.restart();
+    running_ = running;
+    if (running)
+        pace_.start();
 }
 
 void ExperimentHost::present()
 {
     texts_.present();
     form_.Picture1->present();
+    if (running_) {
+        const ExperimentState& s = program_.state();
+        form_.StatusBar->showRun(s.PeriodNo, s.Tcur, s.dt, pace_.measuredRate());
+    }
     sincePresent_.restart();
 }
 
@@ -62,14 +70,20 @@ void ExperimentHost::refresh()
 int ExperimentHost::ask(const QString& title, const QString& text)
 {
     present();  // the question is about what the user sees
-    return program_.dialogs().ask(title, text);
+    const int answer = program_.dialogs().ask(title, text);
+    pace_.start();  // the run goes on at its pace from the answer
+    return answer;
 }
 
 bool ExperimentHost::yield()
 {
     if (sincePresent_.hasExpired(PresentEveryMs))
         present();
-    return YieldToWindows();
+    if (!YieldToWindows())
+        return false;
+    // "Остановить" and "Выход" end the wait at once; the next step sees them.
+    pace_.afterStep([this] { return program_.state().StopFlag == 0 && ProgramWindow::AnyOpen(); });
+    return ProgramWindow::AnyOpen();
 }
 
 }  // namespace vexlo

@@ -3,6 +3,7 @@
 // loop reads, the boxes and the picture it shows, its questions and its yield.
 
 #include "DeferredTexts.h"
+#include "RunPace.h"
 #include "SceneRefresh.h"
 
 #include "core/ExperimentRun.h"
@@ -23,6 +24,8 @@ public:
     void setRunning(bool running);
     // Shows on the screen what is held back.
     void present();
+    // The pace in steps a second from now on, a run in progress included; 0 for no limit.
+    void setPace(int stepsPerSecond) { pace_.setStepsPerSecond(stepsPerSecond); }
 
     bool autoMode() override;
     bool retardedLineOfSight() override;
@@ -40,6 +43,8 @@ private:
     DeferredTexts texts_;
     int slotR_, slotX1_, slotX2_, slotY1_, slotY2_, slotT_, slotPeriod_;
     QElapsedTimer sincePresent_;
+    RunPace pace_;
+    bool running_ = false;
 };
 
 }  // namespace vexlo

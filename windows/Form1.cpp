@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "ExperimentHost.h"
 #include "Program.h"
+#include "RunStatusBar.h"
 
 #include "core/Messages.h"
 #include "surfaces/PictureBox.h"
@@ -14,6 +15,7 @@ Form1::Form1(Program& program)
       program_(program), s(program.state()), dialogs_(program.dialogs())
 {
     buildControls();
+    buildStatusBar();
     run_ = std::make_unique<ExperimentHost>(*this, program, gridLayer_);
     wireHandlers();
     Form_Load();
@@ -56,7 +58,9 @@ const BoxRow Boxes[] = {
     {&Form1::Text24, "Text24", "Nv0, шт=", 120, 7050, 735, 960, 7020, 975, "Text24"},
     {&Form1::Text20, "Text20", "№ условного периода Т00 =", 2160, 7050, 2175, 4440, 7020, 615, "0"},
     {&Form1::Text10, "Text10", "NC0", 4410, 8070, 375, 4770, 8040, 375, "20"},
-    {&Form1::Text19, "Text19", nullptr, 0, 0, 0, 8160, 7320, 615, "5"},
+    // 12 px right and 6 px narrower (the width of Text27) than 8160, 615, so
+    // that its caption's longest form, "Масштаб для рисунка,км/см", shows whole.
+    {&Form1::Text19, "Text19", nullptr, 0, 0, 0, 8340, 7320, 495, "5"},
     {&Form1::Text17, "Text17", "T, с", 6240, 7710, 375, 6600, 7680, 735, "Text17"},
     {&Form1::Text21, "Text21", nullptr, 0, 0, 0, 8400, 8040, 375, "1"},
     // Spectral line, single values and graph points.
@@ -125,8 +129,9 @@ void Form1::buildControls()
     Picture1 = new PictureBox(this, PxRect(45, 0, 11805, 5130));
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
-    // The scale's caption lies under its box, as in the layout.
-    Label14 = Label(this, QStringLiteral("Label14"), "Масштаб рисунка, м/см", 6240, 7350, 1935);
+    // The scale's caption, 5 px further left and 16 px wider than 6240, 1935,
+    // to reach its box: the presets and the unit switch lengthen it.
+    Label14 = Label(this, QStringLiteral("Label14"), "Масштаб рисунка, м/см", 6165, 7350, 2175);
     for (const BoxRow& r : Boxes)
         this->*r.box = r.caption ? LabelledBox(this, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left,
                                                r.top, r.width, r.startText)
@@ -138,8 +143,9 @@ void Form1::buildControls()
 
     Frame1 = Frame(this, "Frame1", "теоретические расчеты по формуле", 5160, 5160, 6735, 735);
     Option3 = Option(Frame1, "Option3", "Лоренц (2)", 60, 240, 1215, true);
-    // 1065 wide rather than 975: at 975 the caption loses its closing bracket.
-    Option2 = Option(Frame1, "Option2", "Сорвел (3)", 1320, 240, 1065, false);
+    // 1065 wide rather than 975: at 975 the caption loses its closing bracket;
+    // 2 px left of 1320, so that it does not touch Option1.
+    Option2 = Option(Frame1, "Option2", "Сорвел (3)", 1290, 240, 1065, false);
     Option1 = Option(Frame1, "Option1", "СТО (4-4) v=v0*( 1-V/Vs)", 2400, 240, 2175, false);
     Check3 = Check(Frame1, "Check3", "(4-1) v=v(4-4)/G", 4560, 240, 1455, false);
     Check2 = Check(Frame1, "Check2", "(4-2) v=v0*G/(1-V/Vs)", 2880, 480, 1935, false);
@@ -163,6 +169,17 @@ void Form1::buildControls()
     Frame5 = Frame(this, "Frame5", "исходные данные", 2760, 7320, 1575, 615);
     Command10 = Button(Frame5, "Command10", "звук", 120, 240, 615);
     Command11 = Button(Frame5, "Command11", "свет", 840, 240, 615);
+}
+
+// Below the client area of the layout, which the window grows by the bar's
+// height: every control keeps its place.
+void Form1::buildStatusBar()
+{
+    constexpr int StatusBarHeight = 360;  // twips
+    StatusBar = new RunStatusBar(this);
+    StatusBar->setGeometry(0, height(), width(), Px(StatusBarHeight));
+    StatusBar->lower();  // under the boxes of the bottom row, whose last pixel row reaches it
+    setFixedSize(width(), height() + Px(StatusBarHeight));
 }
 
 void Form1::wireHandlers()

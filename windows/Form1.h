@@ -19,6 +19,7 @@ namespace vexlo {
 class ExperimentHost;
 class Program;
 class PictureBox;
+class RunStatusBar;
 struct ExperimentState;
 class Dialogs;
 struct Preset;
@@ -43,6 +44,7 @@ public:
     QRadioButton *Option7, *Option8, *Option10, *Option11, *Option12;
     QGroupBox *Frame1, *Frame2, *Frame3, *Frame4, *Frame5;
     QLabel* Label14;
+    RunStatusBar* StatusBar;  // below the controls: the pace and how far a run has come
 
     // --- start-up, units, presets, conventional period (Form1Setup.cpp) ---
     void Form_Load();
@@ -100,6 +102,7 @@ protected:
 
 private:
     void buildControls();
+    void buildStatusBar();
     void wireHandlers();
     void wireReportHandlers();  // Form1Report.cpp
     void wirePictureHandlers();  // Form1Picture.cpp

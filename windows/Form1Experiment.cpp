@@ -6,6 +6,7 @@
 #include "ExperimentHost.h"
 #include "HandlerStages.h"
 #include "Program.h"
+#include "RunStatusBar.h"
 
 #include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
@@ -25,16 +26,35 @@ void Form1::wireExperimentHandlers()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    run_->setPace(StatusBar->pace());
+    connect(StatusBar, &RunStatusBar::paceChosen, this, [this](int stepsPerSecond) { run_->setPace(stepsPerSecond); });
 }
+
+namespace {
+
+// The number in `box`, read as unreadable when `refused`: a run cannot advance
+// with a step of 0 (the model time would stay at 0 for ever) nor go backwards
+// in time, and a signal front that shrinks has no meaning. A signal speed of 0
+// is read and fails in the run's preparation, as before.
+template <class Refused>
+Real BoxNumberRefusing(QLineEdit* box, Refused&& refused)
+{
+    const Real v = BoxNumber(box);
+    if (refused(v))
+        throw UnreadableBox(InputError("a value the run cannot use"), box);
+    return v;
+}
+
+}  // namespace
 
 // "Начать эксперимент": both bodies back to time 0, the periods planned, and the run.
 void Form1::Command1_Click()
 {
     const bool read = ReadingStage(dialogs_, MainTitle, [&] {
         readUnitsAndBodies();
-        s.Vs = BoxNumber(Text12) * s.UnitFactor;
+        s.Vs = BoxNumberRefusing(Text12, [](Real Vs) { return Vs < 0; }) * s.UnitFactor;
         s.Scale = BoxNumber(Text19) * s.UnitFactor;
-        s.dt = BoxNumber(Text9);
+        s.dt = BoxNumberRefusing(Text9, [](Real dt) { return dt <= 0; });
         s.NC0 = BoxWholeNumber(Text10);
     });
     if (!read)
@@ -58,7 +78,12 @@ void Form1::Command2_Click() { s.StopFlag = 1; }
 // "Продолжить"
 void Form1::Command3_Click()
 {
-    if (!ReadingStage(dialogs_, MainTitle, [&] { s.NC0 = BoxWholeNumber(Text10); }))
+    if (!ReadingStage(dialogs_, MainTitle, [&] {
+            s.NC0 = BoxWholeNumber(Text10);
+            // Before any run has read its step there is none to go on with.
+            if (s.dt <= 0)
+                throw InputError("no step to go on with");
+        }))
         return;
     s.StopFlag = 0;
     runExperiment();

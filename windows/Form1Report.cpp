@@ -1,6 +1,8 @@
 #include "Form1.h"
 
 #include "Program.h"
+#include "ProgramWindow.h"
+#include "WindowPlace.h"
 
 #include "core/ExperimentTable.h"
 
@@ -15,10 +17,14 @@ void Form1::wireReportHandlers()
 // throws the report away.
 void Form1::Check5_Click()
 {
-    if (Check5->isChecked())
+    if (Check5->isChecked()) {
+        // Its place in the layout covers this window's right edge.
+        if (ProgramWindow* report = program_.existing(QStringLiteral("Form4")); report && !report->isVisible())
+            MoveBeside(*report, *this);
         program_.open(QStringLiteral("Form4"));
-    else
+    } else {
         program_.discard(QStringLiteral("Form4"));
+    }
 }
 
 QString Form1::experimentTable() const { return ExperimentTable(s, formulaChoice()).text(); }

@@ -5,6 +5,7 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Program.h"
+#include "windows/RunStatusBar.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,6 +36,8 @@ std::string Describe(const Command& c)
     case Verb::PrintWindows: return "print windows";
     case Verb::PrintGeometry: return "print geometry " + Str(c.target());
     case Verb::Save: return "save " + Str(c.target()) + " [" + Str(c.text) + "]";
+    case Verb::AnswerFile: return "answer file [" + Str(c.text) + "]";
+    case Verb::Export: return "export " + Str(c.what) + " [" + Str(c.text) + "]";
     }
     return "?";
 }
@@ -54,6 +57,8 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"click\tForm1.Check5", "click Form1.Check5"},
         {"answer yes", "answer yes 1"},
         {"answer no 3", "answer no 3"},
+        {"answer file  a b.csv", "answer file [ a b.csv]"},
+        {"export experiment periods.csv", "export experiment [periods.csv]"},
         {"at-period 5 click Form1.Command2", "at-period 5: click Form1.Command2"},
         {"at-period 0 print windows", "at-period 0: print windows"},
         {"at-step 10   set Form1.Text12 30", "at-step 10: set Form1.Text12 [30]"},
@@ -226,10 +231,15 @@ TEST_F(ScriptedSession, ControlsPrintAsTheyShow)
         "print Form1.Option5\n"
         "print Form1.Label14\n"
         "print Form1.Command13\n"
-        "print Form1.Frame5\n");
+        "print Form1.Frame5\n"
+        "print Form1.PaceBox\n"
+        "set Form1.PaceBox 5000 шагов/с\n"
+        "print Form1.PaceBox\n");
     EXPECT_EQ(lines(), (Lines{"Form1.Check9 = 0", "Form1.Check1 = 1", "Form1.Option4 = 0", "Form1.Option5 = 1",
                               "Form1.Label14 = Масштаб для рисунка,км/см", "Form1.Command13 = Задать T00, с",
-                              "Form1.Frame5 = исходные данные"}));
+                              "Form1.Frame5 = исходные данные", "Form1.PaceBox = без ограничения",
+                              "Form1.PaceBox = 5000 шагов/с"}));
+    EXPECT_EQ(f.StatusBar->pace(), 5000);
 }
 
 TEST_F(ScriptedSession, AsForAUserDisabledControlsDoNothing)
@@ -284,6 +294,8 @@ TEST_F(ScriptedSession, WrongControlsAreScriptErrorsWithTheirLine)
         {"print Form1.Picture1\n", 1, "Form1.Picture1 has no text to print"},
         {"save Form1.Text1 a.bmp\n", 1, "Form1.Text1 is not a picture"},
         {"\n\nsave Form1.Picture1 no/such/folder/a.bmp\n", 3, "cannot write no/such/folder/a.bmp"},
+        {"set Form1.PaceBox 5000\n", 1,
+         "Form1.PaceBox offers 1000 шагов/с, 5000 шагов/с, 25000 шагов/с, без ограничения, not 5000"},
     };
     for (const auto& [text, line, message] : cases)
         EXPECT_EQ(fault(text), std::make_pair(line, std::string(message))) << text;
@@ -312,7 +324,7 @@ TEST_F(ScriptedSession, WindowsAndGeometry)
         "print geometry Form1.Command10\n"
         "click Form1.Command16\n"
         "print windows\n");
-    EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 554", "Form1.Command10 geometry = 8 16 41 17",
+    EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 578", "Form1.Command10 geometry = 8 16 41 17",
                               "Form1 (hidden)"}));
 }
 

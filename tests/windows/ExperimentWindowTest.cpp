@@ -1,6 +1,7 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Program.h"
+#include "windows/RunStatusBar.h"
 
 #include "core/NumberText.h"
 #include "tests/support/MainWindowFixture.h"
@@ -58,6 +59,8 @@ TEST_F(Experiment, RunShowsTheStateWhenItStops)
     // The boxes show the last refresh, every NC0 = 20 steps.
     EXPECT_NEAR(ParseNumber(f.Text17->text()).value(), (s.Tcur - Real(s.StepCount) * s.dt).value(), 1e-9);
     EXPECT_NE(Str(f.Text13->text()), "Text13");
+    // The status bar: where the run stopped.
+    EXPECT_TRUE(f.StatusBar->RunStatus->text().startsWith(RunStatusText(s.PeriodNo, s.Tcur, s.dt, std::nullopt)));
 }
 
 TEST_F(Experiment, ContinueGoesOnFromWhereTheRunStopped)
@@ -117,6 +120,55 @@ TEST_F(Experiment, BadRunControlInput)
     f.Text4->setText(QStringLiteral("30"));  // faster than the signal
     f.Command1->click();
     EXPECT_EQ(messages().back(), "message Vexlo4: Ошибка решения");
+    EXPECT_EQ(steps, 0);
+}
+
+// A run that could not advance (a step of 0 stays at time 0 for ever, a
+// negative one runs backwards) or has no meaning (a front that shrinks) is
+// refused at its start as unreadable input, its box shown; a signal speed of
+// 0 is read, and fails in the preparation.
+TEST_F(Experiment, RunsThatCannotAdvanceAreRefusedAtTheirStart)
+{
+    const struct {
+        QLineEdit* Form1::*box;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {&Form1::Text9, "0", "message Vexlo4: Введите правильно данные"},
+        {&Form1::Text9, "-1E-3", "message Vexlo4: Введите правильно данные"},
+        {&Form1::Text12, "-20", "message Vexlo4: Введите правильно данные"},
+        {&Form1::Text12, "-0,001", "message Vexlo4: Введите правильно данные"},
+        {&Form1::Text12, "0", "message Vexlo4: Ошибка решения"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* box = f.*c.box;
+        const QString before = box->text();
+        const ExperimentState setUp = s;
+        dialogs.clearEntries();
+        box->setText(QString::fromUtf8(c.text));
+        f.Command1->click();
+        EXPECT_EQ(messages(), std::vector<std::string>{c.message}) << c.text;
+        EXPECT_EQ(steps, 0) << c.text;
+        if (std::string(c.message).ends_with("данные")) {
+            EXPECT_EQ(f.focusWidget(), box) << c.text;
+            EXPECT_EQ(Str(box->selectedText()), c.text);
+            EXPECT_EQ(s.dt, setUp.dt) << c.text;  // the refused value is not stored
+            EXPECT_EQ(s.Vs, setUp.Vs) << c.text;
+        }
+        box->setText(before);
+    }
+    // The default step and signal speed run.
+    stopAtPeriod(2);
+    f.Command1->click();
+    EXPECT_GT(steps, 0);
+}
+
+// With no run started there is no step to go on with: "Продолжить" would
+// stay at time 0 for ever.
+TEST_F(Experiment, ContinueBeforeAnyRunIsRefused)
+{
+    f.Command3->click();
+    EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: Введите правильно данные"});
     EXPECT_EQ(steps, 0);
 }
 

@@ -1,9 +1,12 @@
 #include "windows/Form1.h"
 #include "windows/Program.h"
+#include "windows/RunStatusBar.h"
 
 #include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
+
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +21,9 @@ using MainWindowInC = test::MainWindowFixture<test::PlainC>;
 TEST_F(MainWindow, StartsWithTheDesignTextsAndStates)
 {
     EXPECT_EQ(Str(f.windowTitle()), "Vexlo4");
-    EXPECT_EQ(f.size(), QSize(792, 554));
+    // The layout's client area, 11880 × 8310 twips, with the status bar below it.
+    EXPECT_EQ(f.size(), QSize(792, 554 + 24));
+    EXPECT_EQ(f.StatusBar->geometry(), QRect(0, 554, 792, 24));
     const std::pair<QLineEdit*, const char*> texts[] = {
         {f.Text1, "86,60254"}, {f.Text5, "50"},      {f.Text3, "6"},        {f.Text7, "0"},
         {f.Text2, "50"},       {f.Text6, "0"},       {f.Text4, "10"},       {f.Text8, "0"},
@@ -197,6 +202,35 @@ TEST_F(MainWindow, LightPresetIsReadInKilometres)
     f.Option4->click();
     EXPECT_EQ(Str(f.Label14->text()), "Масштаб для рисунка,м/см");
     EXPECT_EQ(s.UnitFactor, Real(1000));
+}
+
+// Each caption shows whole: its text ends before the control beside it, and
+// the frame "dv1, dv2" ends above the status bar.
+TEST_F(MainWindow, CaptionsAreNotCoveredByTheirNeighbours)
+{
+    const int optionText = f.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, f.Option2) +
+                           f.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, f.Option2);
+    const struct {
+        QWidget* control;
+        const char* caption;
+        int textLeft;  // where the text begins, inside the control
+        QWidget* neighbour;
+    } cases[] = {
+        {f.Label14, "Масштаб рисунка, м/см", 0, f.Text19},
+        {f.Label14, "Масштаб для рисунка,м/см", 0, f.Text19},
+        {f.Label14, "Масштаб для рисунка,км/см", 0, f.Text19},
+        {f.Option2, "Сорвел (3)", optionText, f.Option1},
+        {f.Option3, "Лоренц (2)", optionText, f.Option2},
+    };
+    for (const auto& c : cases) {
+        const int textRight = c.control->x() + c.textLeft +
+                              QFontMetrics(c.control->font()).horizontalAdvance(QString::fromUtf8(c.caption));
+        EXPECT_LT(textRight, c.neighbour->x()) << c.caption;
+        EXPECT_LE(textRight, c.control->geometry().right() + 1) << c.caption;
+    }
+    f.Command11->click();  // "свет": the longest form
+    EXPECT_EQ(Str(f.Label14->text()), "Масштаб для рисунка,км/см");
+    EXPECT_LT(f.Frame4->geometry().bottom(), f.StatusBar->y());
 }
 
 TEST_F(MainWindow, ExitClosesEveryWindow)

@@ -1,0 +1,73 @@
+// The processor while a paced run waits between its steps: the CPU time of
+// the process over about one second of a paced run (one second's steps of
+// the example with its report, the main window on the offscreen screen),
+// against the real time it took (cpu_share). Unpaced, the same 5000 steps
+// keep the processor busy throughout.
+
+#include "windows/Dialogs.h"
+#include "windows/EventYield.h"
+#include "windows/Form1.h"
+#include "windows/Program.h"
+#include "windows/RunStatusBar.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace vexlo {
+namespace {
+
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void PacedSecond(benchmark::State& state)
+{
+    const int pace = int(state.range(0));
+    const long wanted = pace > 0 ? pace : 5000;
+    for (auto _ : state) {
+        RecordedDialogs dialogs;
+        dialogs.queueAnswers(Dialogs::Yes, 1000);
+        Program program(dialogs);
+        Form1& f = program.form1();
+        program.start();
+        f.StatusBar->choosePace(pace);
+        f.Check5->setChecked(true);
+        f.Command13->click();
+        f.Text10->setText(QString::number(state.range(1)));
+        long steps = 0;
+        SetYieldHook([&] {
+            if (++steps >= wanted)
+                program.state().StopFlag = 1;
+        });
+        const double cpuBefore = ProcessCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        f.Command1->click();
+        const double wall = double(timer.nsecsElapsed()) * 1e-9;
+        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        SetYieldHook({});
+        state.SetIterationTime(wall);
+        state.counters["steps"] = double(steps);
+        state.counters["cpu_ms"] = cpu * 1e3;
+        state.counters["cpu_share"] = cpu / wall;
+    }
+}
+// Steps a second (0: unpaced) and NC0: 20 as in the example, 0 for no
+// refresh at all, which leaves the wait and the boxes shown at the pace of
+// the screen.
+BENCHMARK(PacedSecond)
+    ->ArgsProduct({{1000, 5000, 25000, 0}, {20, 0}})
+    ->ArgNames({"pace", "NC0"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vexlo

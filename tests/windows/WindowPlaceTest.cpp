@@ -1,0 +1,69 @@
+#include "windows/WindowPlace.h"
+
+#include "windows/Form1.h"
+#include "windows/Form4.h"
+#include "windows/Program.h"
+
+#include "tests/support/Locale.h"
+
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace vexlo {
+namespace {
+
+// The main window's client area at (4, 30), 792 × 578; the report window's
+// at (737, 97) in the layout, 373 × 559.
+TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoom)
+{
+    const QPoint layout(737, 97);
+    const QSize report(373, 559);
+    const struct {
+        const char* what;
+        QRect mainFrame;
+        QMargins frame;
+        QRect available;
+        QPoint place;
+    } cases[] = {
+        {"no frames, a wide screen", QRect(4, 30, 792, 578), {}, QRect(0, 0, 1400, 900), QPoint(796, 97)},
+        {"just room", QRect(4, 30, 792, 578), {}, QRect(0, 0, 1169, 900), QPoint(796, 97)},
+        {"a pixel short", QRect(4, 30, 792, 578), {}, QRect(0, 0, 1168, 900), layout},
+        {"framed windows", QRect(0, 0, 800, 608), QMargins(4, 26, 4, 4), QRect(0, 0, 1366, 740), QPoint(804, 97)},
+        {"frames too wide for the room", QRect(0, 0, 800, 608), QMargins(4, 26, 4, 4), QRect(0, 0, 1180, 740),
+         layout},
+        {"a screen with a panel on its right", QRect(4, 30, 792, 578), {}, QRect(0, 0, 1100, 900), layout},
+        {"the second of two screens", QRect(1924, 30, 792, 578), {}, QRect(1920, 0, 1400, 900), QPoint(2716, 97)},
+        {"the main window off the screen's left edge", QRect(-800, 30, 792, 578), {}, QRect(0, 0, 1400, 900),
+         layout},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceBeside(c.mainFrame, c.frame, report, c.available, layout), c.place) << c.what;
+}
+
+// The offscreen platform's one screen has no room beside the main window at
+// its place; moved left, partly off the screen, the main window leaves room.
+TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
+{
+    test::ScopedLocale locale("ru_RU");
+    RecordedDialogs dialogs;
+    Program program(dialogs);
+    Form1& f = program.form1();
+    program.start();
+    const QRect screen = f.screen()->availableGeometry();
+    ASSERT_LT(screen.right(), 796 + 373 - 1) << "a screen this wide has room at the main window's place";
+
+    f.Check5->setChecked(true);
+    EXPECT_EQ(program.window(QStringLiteral("Form4"))->geometry(), QRect(737, 97, 373, 559));
+    f.Check5->setChecked(false);
+
+    f.move(f.pos() - QPoint(400, 0));
+    f.Check5->setChecked(true);
+    // Its frame just right of the main window's, framed as the main window is.
+    const int frameLeft = f.geometry().left() - f.frameGeometry().left();
+    EXPECT_EQ(program.window(QStringLiteral("Form4"))->geometry(),
+              QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 559));
+}
+
+}  // namespace
+}  // namespace vexlo
