@@ -23,8 +23,7 @@ PictureBox::PictureBox(QWidget* parent, const QRect& outer) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(FrameWidth);
     setGeometry(outer);
-    surface_ = std::make_unique<ImageSurface>(outer.size() - QSize(2 * FrameWidth, 2 * FrameWidth));
-    surface_->setChangeListener([this] { surfaceChanged(); });
+    makeSurface();
 
     // A click gives the picture the focus its shortcuts need; Tab passes it by.
     setFocusPolicy(Qt::ClickFocus);
@@ -39,6 +38,22 @@ PictureBox::PictureBox(QWidget* parent, const QRect& outer) : QFrame(parent)
     }
     connect(saveAs_, &QAction::triggered, this, &PictureBox::saveAs);
     connect(copy_, &QAction::triggered, this, &PictureBox::copyToClipboard);
+}
+
+void PictureBox::makeSurface()
+{
+    surface_ = std::make_unique<ImageSurface>(size() - QSize(2 * FrameWidth, 2 * FrameWidth));
+    surface_->setChangeListener([this] { surfaceChanged(); });
+}
+
+void PictureBox::setOuterSize(const QSize& outer)
+{
+    if (outer == size())
+        return;
+    resize(outer);
+    makeSurface();
+    dirty_ = false;
+    surfaceChanged();
 }
 
 // Only the first change after a paint asks for a repaint: a sweep draws

@@ -23,6 +23,11 @@ public:
 
     ImageSurface& surface() { return *surface_; }
 
+    // A new outer size, with a new blank kept image of the new inner size and
+    // the default user scale; the surface before it is gone, so take
+    // surface() afresh. The same size keeps the picture as it is.
+    void setOuterSize(const QSize& outer);
+
     // While deferred, drawing only marks the picture as changed; present()
     // shows the changes. A running experiment shows its frames this way at the
     // pace of the screen rather than at every refresh of the model.
@@ -59,6 +64,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void makeSurface();
     void surfaceChanged();
 
     std::unique_ptr<ImageSurface> surface_;

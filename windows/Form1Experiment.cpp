@@ -112,10 +112,15 @@ void Form1::runExperiment()
     run_->setRunning(true);
 
     const RunEnding ending = RunExperimentLoop(s, *run_);
-    run_->present();  // what the message and the report are about
-    if (ending == RunEnding::Failed || ending == RunEnding::WindowsClosed)
-        dialogs_.message(MainTitle, SolutionMessage);
-    reportStep();
+    // No window left open: the user has ended the program ("Выход", or the
+    // last window closed by its frame). That is no failure, and a report
+    // would only go into a new hidden window that dies with the program.
+    if (ending != RunEnding::WindowsClosed) {
+        run_->present();  // what the message and the report are about
+        if (ending == RunEnding::Failed)
+            dialogs_.message(MainTitle, SolutionMessage);
+        reportStep();
+    }
 
     run_->setRunning(false);
     program_.setRunActive(false);

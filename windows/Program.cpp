@@ -1,8 +1,10 @@
 #include "Program.h"
 
 #include "Form1.h"
+#include "Form2.h"
 #include "Form3.h"
 #include "Form4.h"
+#include "Form5.h"
 
 #include "PictureSaving.h"
 
@@ -22,14 +24,14 @@ Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
     // The main window lives as long as the program; closing it only hides it.
     windows_ = {
         {QStringLiteral("Form1"), [](Program& p) -> ProgramWindow* { return new Form1(p); }, false, {}},
-        {QStringLiteral("Form2"), {}, true, {}},  // help
+        {QStringLiteral("Form2"), [](Program&) -> ProgramWindow* { return new Form2; }, true, {}},
         {QStringLiteral("Form3"), [](Program& p) -> ProgramWindow* { return new Form3(p); }, true, {}},
         {QStringLiteral("Form4"),
          [](Program& p) -> ProgramWindow* {
              return new Form4(p.dialogs(), [&p] { return p.form1().experimentTable(); });
          },
          true, {}},
-        {QStringLiteral("Form5"), {}, true, {}},  // centrifuges
+        {QStringLiteral("Form5"), [](Program& p) -> ProgramWindow* { return new Form5(p); }, true, {}},
     };
     existing(QStringLiteral("Form1"));
 }

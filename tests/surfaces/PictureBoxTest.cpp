@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,42 @@ TEST_F(Picture, TheRightButtonOpensTheMenuInsteadOfPressing)
         QCoreApplication::sendEvent(picture, &press);
     }
     EXPECT_EQ(presses, (std::vector<Qt::MouseButton>{Qt::LeftButton, Qt::MiddleButton}));
+}
+
+bool Blank(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+TEST(PictureBox, ANewSizeBringsANewBlankKeptImageOfItsInnerSize)
+{
+    QWidget parent;
+    PictureBox picture(&parent, QRect(10, 20, 100, 60));
+    EXPECT_EQ(picture.surface().size(), QSize(96, 56));  // less the frame
+    picture.surface().setUserScale(0, 0, 96, 56);
+    picture.surface().drawLine(0, 10, 96, 10, Black);
+
+    // The same size keeps what is drawn.
+    picture.setOuterSize(QSize(100, 60));
+    EXPECT_FALSE(Blank(picture.surface().image()));
+
+    const int actions = int(picture.actions().size());
+    picture.setOuterSize(QSize(523, 523));
+    EXPECT_EQ(picture.geometry(), QRect(10, 20, 523, 523));
+    EXPECT_EQ(picture.actions().size(), actions);  // its menu as it was
+    EXPECT_EQ(picture.surface().size(), QSize(519, 519));
+    EXPECT_TRUE(Blank(picture.surface().image()));
+
+    // The new surface draws and shows like the first.
+    picture.surface().setUserScale(0, 0, 519, 519);
+    picture.surface().drawLine(0, 500, 518, 500, Black);
+    EXPECT_EQ(picture.surface().image().pixel(300, 500), qRgb(1, 0, 0));
+    const QImage shown = picture.grab().toImage();
+    EXPECT_EQ(shown.pixel(2 + 300, 2 + 500), qRgb(1, 0, 0));
 }
 
 }  // namespace

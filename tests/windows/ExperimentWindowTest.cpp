@@ -173,16 +173,39 @@ TEST_F(Experiment, ContinueBeforeAnyRunIsRefused)
     EXPECT_EQ(steps, 0);
 }
 
-TEST_F(Experiment, ExitDuringARunEndsTheRunAndTheWindows)
+// Ending the program during a run is no failure: the run ends at its next
+// yield with no message and no report, which would only go into a new hidden
+// report window that dies with the program.
+TEST_F(Experiment, EndingTheProgramDuringARunEndsItQuietly)
 {
-    atStep = [this](long n) {
-        if (n == 10)
-            f.Command16->click();
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"Выход", [this] { f.Command16->click(); }},
+        {"the windows closed by their frames, the main one last",
+         [this] {
+             for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
+                 program.window(QString::fromLatin1(name))->close();
+             f.close();
+         }},
     };
-    f.Command1->click();
-    EXPECT_EQ(steps, 10);
-    EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: Ошибка решения"});
-    EXPECT_FALSE(ProgramWindow::AnyOpen());
+    for (const auto& [ending, end] : endings) {
+        program.start();
+        for (const char* name : {"Form2", "Form3", "Form5"})
+            program.open(QString::fromLatin1(name));
+        f.Check5->setChecked(true);  // the report window open
+        dialogs.clearEntries();
+        steps = 0;
+        atStep = [&, end = end](long n) {
+            if (n == 10)
+                end();
+        };
+        f.Command1->click();
+        EXPECT_EQ(steps, 10) << ending;
+        EXPECT_TRUE(messages().empty()) << ending;
+        EXPECT_EQ(program.window(QStringLiteral("Form4")), nullptr) << ending;
+        EXPECT_FALSE(ProgramWindow::AnyOpen()) << ending;
+        EXPECT_TRUE(f.Command1->isEnabled()) << ending;  // the run is over
+        f.Check5->setChecked(false);
+    }
 }
 
 TEST_F(Experiment, ClosingTheMainWindowStopsTheRun)

@@ -1,0 +1,127 @@
+#include "Centrifuge.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace vexlo {
+
+namespace {
+
+const CentrifugeTheoryRow Theories[] = {
+    // Special relativity to the second order in b: K·b² (K = 0,5 is the
+    // first term of the exact theory).
+    {CentrifugeTheory::RelativityApprox, "СТО=",
+     [](Real b, Real, Real, Real K) { return K * b * b; },
+     [](Real b, Real, Real, Real K) { return -(K * b * b); }, RgbColor(255, 0, 0)},
+    // Special relativity exactly: the moving clock's time dilation.
+    {CentrifugeTheory::RelativityExact, "СТО точно",
+     [](Real b, Real, Real, Real) { return Real(1) / sqrt(Real(1) - b * b) - Real(1); },
+     [](Real b, Real, Real, Real) { return sqrt(Real(1) - b * b) - Real(1); }, RgbColor(0, 240, 0)},
+    // The classical transverse effect: the signal crosses the rotor's motion.
+    {CentrifugeTheory::Classical, "Классика",
+     [](Real, Real V, Real c, Real) { return sqrt(V * V + c * c) / c - Real(1); },
+     [](Real, Real V, Real c, Real) { return sqrt(c * c - V * V) / c - Real(1); }, RgbColor(0, 0, 255)},
+};
+
+constexpr Colour GridColour = RgbColor(200, 200, 200);
+constexpr Colour ZeroLineColour = RgbColor(100, 100, 100);
+constexpr double PointRadius = 0.08;  // grid units
+
+int PictureSide(Real extent)
+{
+    const double pixels = std::nearbyint(((extent + Real(1)) * Real(PixelsPerGridUnit)).value());
+    if (!(pixels >= 1 && pixels <= MaxFramePicturePixels))
+        throw CalcError("no picture of that size");
+    return int(pixels);
+}
+
+}  // namespace
+
+const CentrifugeTheoryRow& TheoryRow(CentrifugeTheory theory)
+{
+    for (const CentrifugeTheoryRow& row : Theories)
+        if (row.theory == theory)
+            return row;
+    throw std::logic_error("a theory without its row");
+}
+
+Real FrequencyShift(CentrifugeTheory theory, CentrifugeMotion motion, Real V, Real c, Real K)
+{
+    const CentrifugeTheoryRow& row = TheoryRow(theory);
+    const Real b = V / c;
+    return motion == CentrifugeMotion::Absorber ? row.absorber(b, V, c, K) : row.emitter(b, V, c, K);
+}
+
+int Nearest16(Real x)
+{
+    // nearbyint rounds in the current mode, which is to nearest with ties to even.
+    const double rounded = std::nearbyint(x.value());
+    if (!(rounded >= std::numeric_limits<short>::min() && rounded <= std::numeric_limits<short>::max()))
+        throw CalcError("outside the 16-bit range");
+    return int(rounded);
+}
+
+void SetFrameExtents(CentrifugeValues& v)
+{
+    v.H = Real(2) * v.dvmax / v.Mdv;
+    v.W = v.Vmax / v.MV;
+}
+
+QSize FramePictureSize(Real W, Real H) { return QSize(PictureSide(W), PictureSide(H)); }
+
+// The grid is a sweep over every column i and, within it, every row j, each
+// pass drawing row j's line, column i's line and both index labels. Lines and
+// labels drawn again land on the same pixels, so each is drawn here once, in
+// the order in which the sweep draws it for the last time: the picture is the
+// sweep's, without drawing every line and label a score of times.
+void DrawCentrifugeFrame(DrawingSurface& surface, Real W, Real H)
+{
+    const Real half = H / Real(2);
+    const Real bottom = Real(-1) - half;
+    // One spare grid unit left of x = 0 and below y = −H/2 for the labels.
+    surface.setUserScale(Real(-1), half, W, bottom);
+
+    const int lastColumn = Nearest16(W - Real(1));
+    const int firstRow = Nearest16(bottom);
+    const int lastRow = Nearest16(half);
+    const auto column = [&](int i) {
+        surface.drawLine(Real(i), -half, Real(i), half, GridColour);
+        surface.setCursor(Real(i) - Real(0.35), Real(-0.5) - half);
+        surface.drawNumber(Real(i));
+    };
+    if (lastColumn >= -1 && firstRow <= lastRow) {
+        for (int i = -1; i < lastColumn; ++i)
+            column(i);
+        for (int j = firstRow; j <= lastRow; ++j) {
+            surface.drawLine(Real(0), Real(j), W, Real(j), GridColour);
+            if (j == lastRow)
+                column(lastColumn);
+            surface.setCursor(Real(-1), Real(j) + Real(0.5));
+            surface.drawNumber(Real(j));
+        }
+    }
+    surface.drawLine(Real(0), Real(0), W, Real(0), ZeroLineColour);
+}
+
+void BuildCentrifugeCurve(DrawingSurface& surface, ExperimentState& s, const CentrifugeValues& v,
+                          CentrifugeTheory theory, CentrifugeMotion motion)
+{
+    const CentrifugeTheoryRow& row = TheoryRow(theory);
+    const auto shift = motion == CentrifugeMotion::Absorber ? row.absorber : row.emitter;
+    for (int i = 1; i <= CentrifugeSamples; ++i) {
+        const Real V = Real(i) * v.Vmax / Real(CentrifugeSamples);
+        s.Aux2 = V / v.c;
+        const Real b = s.Aux2;
+        if (b > Real(MaxDrawnSpeedFraction))
+            continue;
+        surface.drawPoint(V / v.MV, shift(b, V, v.c, v.K) / v.Mdv, row.colour);
+    }
+}
+
+void MarkCentrifugePoint(DrawingSurface& surface, const CentrifugeValues& v)
+{
+    surface.drawCircle(v.V / v.MV, v.dv / v.Mdv, Real(PointRadius), Black);
+}
+
+}  // namespace vexlo

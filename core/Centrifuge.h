@@ -1,0 +1,77 @@
+#pragma once
+// The relative frequency shift dv/v that Mössbauer experiments with
+// centrifuges should show, against the rotor speed V of the absorber or the
+// emitter on the rotor wall (b = V/c), by three theories, on a graph whose
+// grid unit the captions call a centimetre.
+
+#include "Colour.h"
+#include "DrawingSurface.h"
+#include "ExperimentState.h"
+#include "Real.h"
+
+#include <QSize>
+
+namespace vexlo {
+
+// Pixels of the picture's outer size per grid unit, in both directions.
+constexpr double PixelsPerGridUnit = 24.91;
+// The largest outer width or height of the graph's picture, in pixels (about
+// 160 grid units): a frame beyond it is a failure, never a giant image.
+constexpr int MaxFramePicturePixels = 4096;
+// Speeds above this fraction of c draw nothing.
+constexpr double MaxDrawnSpeedFraction = 0.995;
+constexpr int CentrifugeSamples = 5000;
+
+// The centrifuge window's own values.
+struct CentrifugeValues {
+    Real c;                     // the speed of light, taken when the window loads
+    Real Vmax, dvmax, MV, Mdv;  // range and scales of the last frame (m/s, dv/v per grid unit)
+    Real W, H;                  // the graph's extents in grid units
+    Real K;                     // the coefficient of the approximate relativity theory
+    Real V, dv;                 // the current experimental point
+};
+
+enum class CentrifugeMotion { Absorber, Emitter };
+enum class CentrifugeTheory { RelativityApprox, RelativityExact, Classical };
+
+// One theory: its option caption, dv/v with the absorber or with the emitter
+// moving, and the colour of its curve.
+struct CentrifugeTheoryRow {
+    CentrifugeTheory theory;
+    const char* caption;
+    Real (*absorber)(Real b, Real V, Real c, Real K);
+    Real (*emitter)(Real b, Real V, Real c, Real K);
+    Colour colour;
+};
+const CentrifugeTheoryRow& TheoryRow(CentrifugeTheory theory);
+
+// dv/v at speed V (b = V/c) by the theory for the moving body.
+Real FrequencyShift(CentrifugeTheory theory, CentrifugeMotion motion, Real V, Real c, Real K);
+
+// The 16-bit integer nearest to x, halves to the even neighbour; CalcError
+// outside the 16-bit range.
+int Nearest16(Real x);
+
+// H = 2·dvmax/Mdv, then W = Vmax/MV; CalcError (leaving the rest) at the first
+// that cannot be computed.
+void SetFrameExtents(CentrifugeValues& v);
+
+// The picture's outer size for extents W, H: (W + 1) and (H + 1) grid units,
+// to the nearest pixel. CalcError when a side comes out below one pixel or
+// above MaxFramePicturePixels.
+QSize FramePictureSize(Real W, Real H);
+
+// The user scale, the grid with its index labels and the zero line for
+// extents W, H (the picture already of FramePictureSize).
+void DrawCentrifugeFrame(DrawingSurface& surface, Real W, Real H);
+
+// The theory's curve over the last frame's range: CentrifugeSamples speeds up
+// to Vmax, one point each; b of every step is left in s.Aux2, and speeds above
+// MaxDrawnSpeedFraction of c draw nothing.
+void BuildCentrifugeCurve(DrawingSurface& surface, ExperimentState& s, const CentrifugeValues& v,
+                          CentrifugeTheory theory, CentrifugeMotion motion);
+
+// The current point (V, dv) as a small black circle.
+void MarkCentrifugePoint(DrawingSurface& surface, const CentrifugeValues& v);
+
+}  // namespace vexlo

@@ -1,0 +1,43 @@
+#pragma once
+// Which controls of a window cannot show their whole caption in the place
+// the layout gives them.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace vexlo::test {
+
+inline QStringList CutCaptions(const QWidget& window)
+{
+    QStringList cut;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const QFontMetrics metrics(w->font());
+        int needed = 0;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            text = label->text();
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                needed = std::max(needed, metrics.horizontalAdvance(line));
+            if (metrics.lineSpacing() * text.count(QLatin1Char('\n')) + metrics.height() > w->height())
+                needed = w->width() + 1;
+        } else if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+            text = static_cast<const QAbstractButton*>(w)->text();
+            needed = 13 + 3 + metrics.horizontalAdvance(text);  // the indicator and its spacing
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            text = button->text();
+            needed = metrics.horizontalAdvance(text) + 4;  // the button's frame
+        }
+        if (needed > w->width())
+            cut << w->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
+    }
+    return cut;
+}
+
+}  // namespace vexlo::test

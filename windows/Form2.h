@@ -1,0 +1,28 @@
+#pragma once
+// The help window: the program's description in a box that scrolls, can be
+// selected and copied, and takes typing that is lost when the window closes.
+
+#include "ProgramWindow.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vexlo {
+
+class Form2 : public ProgramWindow {
+    Q_OBJECT
+public:
+    Form2();
+    ~Form2() override;
+
+    // Controls, by the names they carry.
+    QPlainTextEdit* Text1;
+    QPushButton* Command1;
+    QLabel *Label1, *Label2;
+
+    void Form_Load();
+    void Command1_Click();  // "Закрыть"
+};
+
+}  // namespace vexlo

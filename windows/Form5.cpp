@@ -1,0 +1,219 @@
+#include "Form5.h"
+
+#include "Controls.h"
+#include "HandlerStages.h"
+#include "Program.h"
+
+#include "core/Messages.h"
+#include "surfaces/PictureBox.h"
+#include "surfaces/PictureFile.h"
+
+#include <cmath>
+
+namespace vexlo {
+
+namespace {
+
+const QString CalculationMessage = QStringLiteral("Ошибка расчета");
+
+constexpr int ViewportBorder = 2;  // pixels on each side
+constexpr int ScrollMaximum = 100, ScrollLargeStep = 10;
+
+struct BoxRow {
+    QLineEdit* Form5::*box;
+    const char* name;
+    const char* caption;  // the label beside the box; null for none
+    int labelLeft, labelTop, labelWidth;
+    int left, top, width;
+    const char* startText;
+};
+
+// The range and scales of the frame, the point and the file number.
+const BoxRow Boxes[] = {
+    {&Form5::Text1, "Text1", "Vmax, м/с", 6000, 6000, 840, 6840, 6000, 855, "3E2"},
+    {&Form5::Text2, "Text2", "dv/v max", 6000, 6360, 840, 6840, 6360, 855, "1E-12"},
+    {&Form5::Text3, "Text3", "MV, (м/с)/см", 7800, 6000, 1080, 8880, 6000, 735, "1,5E1"},
+    {&Form5::Text4, "Text4", "Mdv/v, ед/см", 7800, 6360, 1080, 8880, 6300, 735, "1E-13"},
+    {&Form5::Text7, "Text7", "V, м/с", 4200, 6990, 600, 4800, 6960, 975, "150"},
+    {&Form5::Text8, "Text8", "dv/v", 5880, 6990, 480, 6360, 6960, 735, "1E-13"},
+    {&Form5::Text6, "Text6", nullptr, 0, 0, 0, 9120, 6960, 495, "20"},
+};
+
+struct ButtonRow {
+    QPushButton* Form5::*button;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+};
+
+const ButtonRow Buttons[] = {
+    {&Form5::Command1, "Command1", "Построить график", 120, 6000, 2175},
+    {&Form5::Command16, "Command16", "Очистить рисунок", 7200, 6660, 2415},
+    {&Form5::Command3, "Command3", "Поставить на график точку", 1800, 6960, 2295},
+    {&Form5::Command2, "Command2", "Сохранить рисунок как", 7200, 6960, 1935},
+};
+
+QScrollBar* ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int left, int top, int width,
+                      int height)
+{
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setGeometry(PxRect(left, top, width, height));
+    bar->setRange(0, ScrollMaximum);
+    bar->setPageStep(ScrollLargeStep);
+    bar->setValue(0);
+    return bar;
+}
+
+// A place in pixels from a product of pixels and a scroll value.
+int Pixels(double v) { return int(std::nearbyint(v)); }
+
+}  // namespace
+
+Form5::Form5(Program& program)
+    : ProgramWindow(QStringLiteral("Form5"),
+                    QStringLiteral("Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
+                    QRect(60, 555, 9675, 7260)),
+      s_(program.state()), dialogs_(program.dialogs())
+{
+    buildControls();
+    wireHandlers();
+    Form_Load();
+}
+
+Form5::~Form5() = default;
+
+void Form5::buildControls()
+{
+    Picture2 = new QFrame(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture2->setLineWidth(ViewportBorder);
+    Picture2->setGeometry(PxRect(120, 0, 9135, 5895));
+    // The graph is placed within the viewport's border and cut off by it.
+    inside_ = new QWidget(Picture2);
+    inside_->setGeometry(Picture2->rect().adjusted(ViewportBorder, ViewportBorder, -ViewportBorder, -ViewportBorder));
+    // Sized by the frame procedure at load.
+    Picture4 = new PictureBox(inside_, QRect(0, 0, 1, 1));
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+
+    VScroll1 = ScrollBar(this, "VScroll1", Qt::Vertical, 9360, 0, 255, 5895);
+    HScroll1 = ScrollBar(this, "HScroll1", Qt::Horizontal, 2400, 6000, 3495, 255);
+
+    for (const BoxRow& r : Boxes)
+        this->*r.box = r.caption ? LabelledBox(this, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left,
+                                               r.top, r.width, r.startText)
+                                 : Box(this, r.name, r.left, r.top, r.width, r.startText);
+    for (const ButtonRow& r : Buttons)
+        this->*r.button = Button(this, r.name, r.caption, r.left, r.top, r.width);
+
+    Frame2 = Frame(this, "Frame2", "движется", 120, 6360, 1455, 855);
+    Option3 = Option(Frame2, "Option3", "поглотитель", 60, 280, 1335, true);
+    Option4 = Option(Frame2, "Option4", "излучатель", 60, 540, 1215, false);
+
+    Frame1 = Frame(this, "Frame1", "теория", 1680, 6360, 4215, 495);
+    Option1 = Option(Frame1, "Option1", "СТО=", 120, 220, 735, true);
+    Text5 = Box(Frame1, "Text5", 840, 160, 495, "0,5");
+    Label7 = Label(Frame1, QStringLiteral("Label7"), " * b^2", 1320, 240, 495);
+    Option5 = Option(Frame1, "Option5", "СТО точно", 1800, 240, 1095, false);
+    Option2 = Option(Frame1, "Option2", "Классика", 3000, 240, 1095, false);
+}
+
+void Form5::wireHandlers()
+{
+    connect(Command16, &QPushButton::clicked, this, &Form5::Command16_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+    // The graph follows the thumb on every change and while it is dragged.
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Form5::VScroll1_Change);
+    connect(VScroll1, &QScrollBar::sliderMoved, this, &Form5::VScroll1_Change);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form5::HScroll1_Change);
+    connect(HScroll1, &QScrollBar::sliderMoved, this, &Form5::HScroll1_Change);
+}
+
+CentrifugeTheory Form5::theory() const
+{
+    return Option5->isChecked()   ? CentrifugeTheory::RelativityExact
+           : Option2->isChecked() ? CentrifugeTheory::Classical
+                                  : CentrifugeTheory::RelativityApprox;
+}
+
+CentrifugeMotion Form5::motion() const
+{
+    return Option4->isChecked() ? CentrifugeMotion::Emitter : CentrifugeMotion::Absorber;
+}
+
+void Form5::Form_Load()
+{
+    v_.c = s_.LightSpeed;
+    drawFrame();
+}
+
+void Form5::Command16_Click() { drawFrame(); }
+
+// A box that holds no number is the input message; extents that give no
+// picture (MV or Mdv of 0, a graph too large to hold) the calculation
+// message. Either way the window stays as it was left and goes on working.
+void Form5::drawFrame()
+{
+    Picture4->surface().clear();
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
+        v_.Vmax = BoxNumber(Text1);
+        v_.MV = BoxNumber(Text3);
+        v_.dvmax = BoxNumber(Text2);
+        v_.Mdv = BoxNumber(Text4);
+    });
+    if (!read)
+        return;
+    ComputingStage(dialogs_, MainTitle, CalculationMessage, [&] {
+        SetFrameExtents(v_);
+        Picture4->setOuterSize(FramePictureSize(v_.W, v_.H));
+        DrawCentrifugeFrame(Picture4->surface(), v_.W, v_.H);
+        VScroll1_Change();
+        HScroll1_Change();
+    });
+}
+
+// Over the last frame's range and scales, whatever the boxes hold now.
+void Form5::Command1_Click()
+{
+    if (!ReadingStage(dialogs_, MainTitle, [&] { v_.K = BoxNumber(Text5); }))
+        return;
+    ComputingStage(dialogs_, MainTitle, CalculationMessage,
+                   [&] { BuildCentrifugeCurve(Picture4->surface(), s_, v_, theory(), motion()); });
+}
+
+// Any failure, in reading or in drawing, is the input message.
+void Form5::Command3_Click()
+{
+    ReadingStage(dialogs_, MainTitle, [&] {
+        v_.V = BoxNumber(Text7);
+        v_.dv = BoxNumber(Text8);
+        MarkCentrifugePoint(Picture4->surface(), v_);
+    });
+}
+
+void Form5::Command2_Click()
+{
+    if (!SavePictureNumbered(Picture4->surface(), Text6->text()))
+        dialogs_.message(MainTitle, PictureSaveMessage);
+}
+
+// The vertical move keeps 4 pixels for the viewport's border, the horizontal
+// one none: a graph smaller than the viewport moves down or right.
+void Form5::VScroll1_Change()
+{
+    const int room = Picture2->height() - Picture4->height() - 2 * ViewportBorder;
+    Picture4->move(Picture4->x(), Pixels(double(room) * VScroll1->sliderPosition() / ScrollMaximum));
+    Picture4->update();
+}
+
+void Form5::HScroll1_Change()
+{
+    const int room = Picture4->width() - Picture2->width();
+    Picture4->move(Pixels(double(room) * -HScroll1->sliderPosition() / ScrollMaximum), Picture4->y());
+    Picture4->update();
+}
+
+}  // namespace vexlo

@@ -1,0 +1,67 @@
+#pragma once
+// The centrifuge window: the relative frequency shift dv/v of Mössbauer
+// experiments with centrifuges against the rotor speed, by three theories,
+// on a graph that scrolls inside its viewport.
+
+#include "ProgramWindow.h"
+
+#include "core/Centrifuge.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace vexlo {
+
+class Dialogs;
+class PictureBox;
+class Program;
+struct ExperimentState;
+
+class Form5 : public ProgramWindow {
+    Q_OBJECT
+public:
+    explicit Form5(Program& program);
+    ~Form5() override;
+
+    // Controls, by the names they carry.
+    QFrame* Picture2;  // the viewport
+    PictureBox* Picture4;
+    QScrollBar *VScroll1, *HScroll1;
+    QPushButton *Command1, *Command2, *Command3, *Command16;
+    QGroupBox *Frame1, *Frame2;
+    QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
+    QLabel* Label7;
+
+    void Form_Load();
+    void Command16_Click();  // "Очистить рисунок"
+    void Command1_Click();   // "Построить график"
+    void Command3_Click();   // "Поставить на график точку"
+    void Command2_Click();   // "Сохранить рисунок как"
+    void VScroll1_Change();
+    void HScroll1_Change();
+
+    // The window's own values: c, the last frame's range and scales, K, the point.
+    const CentrifugeValues& values() const { return v_; }
+
+private:
+    void buildControls();
+    void wireHandlers();
+    // Clears the graph, reads the range and scales, sizes the picture to
+    // them and draws the grid.
+    void drawFrame();
+    CentrifugeTheory theory() const;
+    CentrifugeMotion motion() const;
+
+    ExperimentState& s_;
+    Dialogs& dialogs_;
+    CentrifugeValues v_;
+    QWidget* inside_;  // Picture2 within its border: what Picture4 moves in
+};
+
+}  // namespace vexlo
