@@ -7,6 +7,7 @@
 #include "windows/ProgramWindow.h"
 #include "windows/TextFile.h"
 #include "windows/Form1.h"
+#include "windows/Form5.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -320,6 +321,13 @@ struct TableRow {
 
 const TableRow Tables[] = {
     {"experiment", [](Program& p) { return p.form1().experimentTable(); }},
+    {"sweep", [](Program& p) { return p.form1().sweepTable(); }},
+    {"ions", [](Program& p) { return p.form1().ionBeamTable(); }},
+    {"centrifuge",
+     [](Program& p) {
+         auto* w = static_cast<Form5*>(p.window(QStringLiteral("Form5")));
+         return w ? w->centrifugeTable() : QString();
+     }},
 };
 
 }  // namespace
@@ -339,7 +347,10 @@ void Runner::exportTable(const Command& c)
 {
     for (const TableRow& t : Tables)
         if (c.what == QLatin1String(t.name)) {
-            if (!WriteTextFile(c.text, t.text(program_)))
+            const QString text = t.text(program_);
+            if (text.isEmpty())
+                throw ScriptError(c.line, QStringLiteral("export %1: no such table yet").arg(c.what));
+            if (!WriteTextFile(c.text, text))
                 throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
             return;
         }

@@ -90,8 +90,10 @@ std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept)
 }
 
 SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
-                          Report& report, bool clearReport)
+                          Report& report, bool clearReport, std::vector<SweepSample>* samples)
 {
+    if (samples)
+        samples->clear();
     if (abs(s.VX[1]) > s.Vs || abs(s.VX[2]) > s.Vs)
         return SweepOutcome::SpeedAboveSignal;
     if (clearReport)
@@ -143,10 +145,14 @@ SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuant
         if (f.wavelengths)
             s.v1calc = s.v0 * s.v0 / s.v1calc;  // the plotted ratio becomes v0 over the received frequency
 
-        const Real x = angles ? GraphXFromAngle(alpha) : GraphXFromSpeed(u / s.Vs);
-        const Real y = GraphYFromRatio(s, s.v1calc / s.v0);
+        const Real ratio = s.v1calc / s.v0;
+        const Real argument = angles ? alpha : u / s.Vs;
+        const Real x = angles ? GraphXFromAngle(alpha) : GraphXFromSpeed(argument);
+        const Real y = GraphYFromRatio(s, ratio);
         for (Colour c : colours)
             picture.drawPoint(x, y, c);
+        if (samples)
+            samples->push_back({i, argument.value(), s.Qn1[1].value(), ratio.value()});
 
         if (s.StepCount == s.NC0) {
             s.TextLine += Row(s, i, swept, u);

@@ -29,6 +29,16 @@ enum class SweepOutcome {
 constexpr int SweepSamples = 5000;
 constexpr int SweepRowInterval = 100;
 
+// One computed sample, for a table: the swept speed in parts of Vs or the
+// angle in degrees, the line-of-sight angle the formula used (the emission
+// angle with formula (3) across angles), and the ratio plotted.
+struct SweepSample {
+    int i;
+    double argument;
+    double sightAngle;
+    double ratio;
+};
+
 // The colours a sample is drawn in, in order: the formula's, then each
 // applicable variant's over it, so that the last one shows.
 std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept);
@@ -46,7 +56,10 @@ std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept);
 // y = 599.3 whether the report is shown or not. A computing failure (a
 // GraphScale or v0 of 0, an invalid root, an overflow) ends the sweep there:
 // the points drawn stay, the table is not printed.
+//
+// `samples`, when given, receives every computed sample in order (not only
+// the table's rows), as far as the sweep got.
 SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
-                          Report& report, bool clearReport);
+                          Report& report, bool clearReport, std::vector<SweepSample>* samples = nullptr);
 
 }  // namespace vexlo

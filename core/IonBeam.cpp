@@ -68,8 +68,11 @@ void WriteBlock(ExperimentState& s, DrawingSurface& picture)
 
 std::span<const ExperimentLasers> ExperimentLaserTable() { return Lasers; }
 
-void IonBeamFrequencies(ExperimentState& s, DrawingSurface& picture, Real X, const IonBeamChoice& choice)
+void IonBeamFrequencies(ExperimentState& s, DrawingSurface& picture, Real X, const IonBeamChoice& choice,
+                        std::vector<IonBeamSample>* samples)
 {
+    if (samples)
+        samples->clear();
     const Real c = s.LightSpeed;
     const Real v0 = s.L0;
     s.RadiusDrawn = X * 10000;
@@ -100,6 +103,9 @@ void IonBeamFrequencies(ExperimentState& s, DrawingSurface& picture, Real X, con
         // What the ions perceive, by (2).
         s.Tcur = (Real(1) - s.VX[1] / c) * s.v1n[1];
         s.R = (s.VX[1] / c + 1) * s.v1k[1];
+        if (samples)
+            samples->push_back({k, (Real(k) / IonBeamSteps).value(), s.v1n[1].value(), s.v1k[1].value(),
+                                s.Tcur.value(), s.R.value()});
         // Points at 20 graph units or higher are left out.
         const Real x = GraphXFromSpeed(s.VX[1] / c);
         if (const Real y = GraphYFromRatio(s, s.Tcur / v0); y < 20)

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace vexlo {
 
@@ -32,7 +33,15 @@ struct IonBeamChoice {
     std::optional<Real> experimentSpeed;
 };
 
-constexpr int IonBeamSteps = 20000;  // the speed of sample k is c·k/20000
+constexpr int IonBeamSteps = 20000;
+
+// One sample of the scan, for a table: k, the speed β = k/20000, the lasers
+// vp and va, the frequencies v0p and v0a the ions perceive (Hz).
+struct IonBeamSample {
+    int k;
+    double beta;
+    double vp, va, v0p, v0a;
+};  // the speed of sample k is c·k/20000
 
 // The caller has put v0 (Hz) in L0. X is the speed in parts of c: 0 scans
 // β = k/20000 for k = 1..19999 and draws v0p/v0 in blue and v0a/v0 in green
@@ -48,6 +57,9 @@ constexpr int IonBeamSteps = 20000;  // the speed of sample k is c·k/20000
 //
 // The experiment's speed is read once, into `choice`: the scan runs to its
 // end without giving the window system a turn, so it cannot change within it.
-void IonBeamFrequencies(ExperimentState& s, DrawingSurface& picture, Real X, const IonBeamChoice& choice);
+//
+// `samples`, when given, receives every sample computed, in order.
+void IonBeamFrequencies(ExperimentState& s, DrawingSurface& picture, Real X, const IonBeamChoice& choice,
+                        std::vector<IonBeamSample>* samples = nullptr);
 
 }  // namespace vexlo

@@ -5,6 +5,8 @@
 #include "ProgramWindow.h"
 
 #include "core/FormulaChoice.h"
+#include "core/GraphSweep.h"
+#include "core/IonBeam.h"
 #include "surfaces/ImageSurface.h"
 
 #include <QCheckBox>
@@ -81,6 +83,11 @@ public:
     void Command15_Click();  // "Поставить точку"
     void Command20_Click();  // "Li+"
     void Picture1_MouseDown(float x, float y);
+    // Every sample of the last sweep and of the last "Li+" run as CSV text in
+    // the user's locale; empty before the first. The picture's context menu
+    // saves them ("Сохранить таблицу графика…", "Сохранить таблицу Li+…").
+    QString sweepTable() const;
+    QString ionBeamTable() const;
 
     // --- clearing and saving the picture (Form1Picture.cpp) ---
     void Command5_Click();  // "Очистить рисунок"
@@ -127,6 +134,11 @@ private:
 
     // --- graphs (Form1Graphs.cpp) ---
     void wireGraphHandlers();
+    SweptQuantity lastSwept_ = SweptQuantity::ReceiverSpeed;
+    std::vector<SweepSample> lastSweep_;
+    std::vector<IonBeamSample> lastIonBeam_;
+    Real lastIonBeamV0_;
+    QAction *saveSweepTable_ = nullptr, *saveIonBeamTable_ = nullptr;
 
     void applyPreset(const Preset& preset);
 

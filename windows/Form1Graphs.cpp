@@ -7,12 +7,17 @@
 #include "HandlerStages.h"
 #include "Program.h"
 
+#include "TextFile.h"
+
 #include "core/ExperimentalPoints.h"
 #include "core/GraphFrame.h"
 #include "core/GraphPoints.h"
+#include "core/GraphTables.h"
 #include "core/GraphSweep.h"
 #include "core/IonBeam.h"
 #include "surfaces/PictureBox.h"
+
+#include <QAction>
 
 namespace vexlo {
 
@@ -24,6 +29,30 @@ void Form1::wireGraphHandlers()
     connect(Command15, &QPushButton::clicked, this, &Form1::Command15_Click);
     connect(Command20, &QPushButton::clicked, this, &Form1::Command20_Click);
     connect(Picture1, &PictureBox::mousePressed, this, [this](float x, float y) { Picture1_MouseDown(x, y); });
+
+    // The numbers behind the last curves, for a spreadsheet.
+    saveSweepTable_ = new QAction(QStringLiteral("Сохранить таблицу графика…"), Picture1);
+    saveIonBeamTable_ = new QAction(QStringLiteral("Сохранить таблицу Li+…"), Picture1);
+    for (QAction* a : {saveSweepTable_, saveIonBeamTable_}) {
+        a->setEnabled(false);
+        Picture1->addAction(a);
+    }
+    connect(saveSweepTable_, &QAction::triggered, this, [this] {
+        SaveTableAs(this, dialogs_, QStringLiteral("График Vexlo4.csv"), [this] { return sweepTable(); });
+    });
+    connect(saveIonBeamTable_, &QAction::triggered, this, [this] {
+        SaveTableAs(this, dialogs_, QStringLiteral("Li+ Vexlo4.csv"), [this] { return ionBeamTable(); });
+    });
+}
+
+QString Form1::sweepTable() const
+{
+    return saveSweepTable_->isEnabled() ? SweepTable(lastSwept_, lastSweep_).text() : QString();
+}
+
+QString Form1::ionBeamTable() const
+{
+    return saveIonBeamTable_->isEnabled() ? IonBeamTable(lastIonBeam_, lastIonBeamV0_.value()).text() : QString();
 }
 
 // "Очистить график": the frame for the quantity chosen beside "Построить
@@ -59,9 +88,11 @@ void Form1::Command12_Click()
     const SweptQuantity swept = Option8->isChecked()   ? SweptQuantity::Angle
                                 : Option7->isChecked() ? SweptQuantity::SourceSpeed
                                                        : SweptQuantity::ReceiverSpeed;
+    lastSwept_ = swept;
+    saveSweepTable_->setEnabled(true);
     ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
-        const SweepOutcome outcome =
-            SweepFormula(s, formulaChoice(), swept, Picture1->surface(), program_, Check5->isChecked());
+        const SweepOutcome outcome = SweepFormula(s, formulaChoice(), swept, Picture1->surface(), program_,
+                                                  Check5->isChecked(), &lastSweep_);
         if (outcome == SweepOutcome::SpeedAboveSignal)
             dialogs_.message(MainTitle,
                              QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"));
@@ -122,8 +153,10 @@ void Form1::Command20_Click()
         } catch (const InputError&) {
         }
     }
+    lastIonBeamV0_ = s.L0;
+    saveIonBeamTable_->setEnabled(true);
     ComputingStage(dialogs_, MainTitle, SolutionMessage,
-                   [&] { IonBeamFrequencies(s, Picture1->surface(), X, choice); });
+                   [&] { IonBeamFrequencies(s, Picture1->surface(), X, choice, &lastIonBeam_); });
 }
 
 }  // namespace vexlo

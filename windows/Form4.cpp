@@ -101,27 +101,14 @@ void Form4::cmdCopy_Click() { QGuiApplication::clipboard()->setText(picMain->tex
 
 void Form4::cmdSave_Click()
 {
-    saveText(QStringLiteral("Сохранить отчет"), QStringLiteral("Отчет Vexlo4.txt"),
-             QStringLiteral("Текст (*.txt);;Все файлы (*)"), [this] { return picMain->text(); });
+    SaveTextAs(this, dialogs_, QStringLiteral("Сохранить отчет"), QStringLiteral("Отчет Vexlo4.txt"),
+               QStringLiteral("Текст (*.txt);;Все файлы (*)"), [this] { return picMain->text(); });
 }
 
 void Form4::cmdTable_Click()
 {
     if (experimentTable_)
-        saveText(QStringLiteral("Сохранить таблицу"), QStringLiteral("Эксперимент Vexlo4.csv"),
-                 QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), experimentTable_);
-}
-
-void Form4::saveText(const QString& title, const QString& suggested, const QString& filters,
-                     const std::function<QString()>& text)
-{
-    // The window may be destroyed while its file dialog is open.
-    const QPointer<Form4> self(this);
-    const QString path = dialogs_.chooseSaveFile(this, title, suggested, filters);
-    if (!self || path.isEmpty())
-        return;
-    if (!WriteTextFile(path, text()))
-        dialogs_.message(MainTitle, QStringLiteral("Ошибка сохранения"));
+        SaveTableAs(this, dialogs_, QStringLiteral("Эксперимент Vexlo4.csv"), experimentTable_);
 }
 
 // The wheel over the report scrolls it; a sideways wheel or tilt scrolls

@@ -46,9 +46,6 @@ protected:
 
 private:
     void fitScrollBars();
-    // Asks where to save; an empty answer saves nothing.
-    void saveText(const QString& title, const QString& suggested, const QString& filters,
-                  const std::function<QString()>& text);
 
     Dialogs& dialogs_;
     std::function<QString()> experimentTable_;

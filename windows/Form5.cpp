@@ -3,10 +3,13 @@
 #include "Controls.h"
 #include "HandlerStages.h"
 #include "Program.h"
+#include "TextFile.h"
 
 #include "core/Messages.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
+
+#include <QAction>
 
 #include <cmath>
 
@@ -130,6 +133,14 @@ void Form5::wireHandlers()
     connect(VScroll1, &QScrollBar::sliderMoved, this, &Form5::VScroll1_Change);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form5::HScroll1_Change);
     connect(HScroll1, &QScrollBar::sliderMoved, this, &Form5::HScroll1_Change);
+
+    auto* saveTable = new QAction(QStringLiteral("Сохранить таблицу…"), Picture4);
+    Picture4->addAction(saveTable);
+    connect(saveTable, &QAction::triggered, this, [this] {
+        const QString table = centrifugeTable();
+        if (!table.isEmpty())
+            SaveTableAs(this, dialogs_, QStringLiteral("Центрифуги Vexlo4.csv"), [&] { return table; });
+    });
 }
 
 CentrifugeTheory Form5::theory() const
@@ -158,6 +169,7 @@ void Form5::Command16_Click() { drawFrame(); }
 void Form5::drawFrame()
 {
     Picture4->surface().clear();
+    points_.clear();
     const bool read = ReadingStage(dialogs_, MainTitle, [&] {
         v_.Vmax = BoxNumber(Text1);
         v_.MV = BoxNumber(Text3);
@@ -191,7 +203,16 @@ void Form5::Command3_Click()
         v_.V = BoxNumber(Text7);
         v_.dv = BoxNumber(Text8);
         MarkCentrifugePoint(Picture4->surface(), v_);
+        points_.emplace_back(v_.V.value(), v_.dv.value());
     });
+}
+
+QString Form5::centrifugeTable()
+{
+    CentrifugeValues v = v_;
+    if (!ReadingStage(dialogs_, MainTitle, [&] { v.K = BoxNumber(Text5); }))
+        return QString();
+    return CentrifugeTable(v, points_).text();
 }
 
 void Form5::Command2_Click()

@@ -6,6 +6,7 @@
 #include "ProgramWindow.h"
 
 #include "core/Centrifuge.h"
+#include "core/GraphTables.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -49,6 +50,12 @@ public:
     // The window's own values: c, the last frame's range and scales, K, the point.
     const CentrifugeValues& values() const { return v_; }
 
+    // The three theories' curves for both bodies over the last frame's range
+    // (K as "Построить график" would read it) and the points marked since,
+    // as CSV text in the user's locale; empty, after the input message, when
+    // K cannot be read. The picture's context menu saves it.
+    QString centrifugeTable();
+
 private:
     void buildControls();
     void wireHandlers();
@@ -61,6 +68,7 @@ private:
     ExperimentState& s_;
     Dialogs& dialogs_;
     CentrifugeValues v_;
+    std::vector<CentrifugePoint> points_;  // marked since the last frame
     QWidget* inside_;  // Picture2 within its border: what Picture4 moves in
 };
 

@@ -1,6 +1,12 @@
 #include "TextFile.h"
 
+#include "Dialogs.h"
+
+#include "core/Messages.h"
+
+#include <QPointer>
 #include <QSaveFile>
+#include <QWidget>
 
 namespace vexlo {
 
@@ -15,6 +21,23 @@ bool WriteTextFile(const QString& path, const QString& text)
         return false;
     }
     return file.commit();
+}
+
+void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
+                const QString& filters, const std::function<QString()>& text)
+{
+    const QPointer<QWidget> alive(parent);
+    const QString path = dialogs.chooseSaveFile(parent, title, suggested, filters);
+    if (!alive || path.isEmpty())
+        return;
+    if (!WriteTextFile(path, text()))
+        dialogs.message(MainTitle, QStringLiteral("Ошибка сохранения"));
+}
+
+void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text)
+{
+    SaveTextAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
+               QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), text);
 }
 
 }  // namespace vexlo

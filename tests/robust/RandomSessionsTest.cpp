@@ -373,7 +373,9 @@ private:
         }
         for (const ReportPrint& p : program_.reportPrints())
             EXPECT_FALSE(NotANumberText(p.text)) << context_.toStdString() << ": report " << p.text.toStdString();
-        EXPECT_FALSE(NotANumberText(program_.form1().experimentTable())) << context_.toStdString();
+        for (const QString& table :
+             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable()})
+            EXPECT_FALSE(NotANumberText(table)) << context_.toStdString() << ": " << table.left(200).toStdString();
         if (HasFailure())
             FAIL() << "stopped at the first fault";
     }

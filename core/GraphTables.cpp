@@ -1,0 +1,77 @@
+#include "GraphTables.h"
+
+namespace vexlo {
+
+namespace {
+
+template <class F>
+CsvField Computed(F&& value)
+{
+    try {
+        return value().value();
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+CsvTable SweepTable(SweptQuantity swept, const std::vector<SweepSample>& samples)
+{
+    const QString argument = swept == SweptQuantity::ReceiverSpeed ? QStringLiteral("VX1/Vs")
+                             : swept == SweptQuantity::SourceSpeed ? QStringLiteral("VX2/Vs")
+                                                                   : QStringLiteral("Q, град");
+    CsvTable table({QStringLiteral("i"), argument, QStringLiteral("угол луча зрения, град"), QStringLiteral("v1/v0")});
+    for (const SweepSample& s : samples)
+        table.addRow({double(s.i), s.argument, s.sightAngle, s.ratio});
+    return table;
+}
+
+CsvTable IonBeamTable(const std::vector<IonBeamSample>& samples, double v0)
+{
+    CsvTable table({QStringLiteral("k"), QStringLiteral("V/Vsv"), QStringLiteral("vp, Гц"), QStringLiteral("va, Гц"),
+                    QStringLiteral("v0p, Гц"), QStringLiteral("v0a, Гц"), QStringLiteral("v0p/v0"),
+                    QStringLiteral("v0a/v0")});
+    for (const IonBeamSample& s : samples)
+        table.addRow({double(s.k), s.beta, s.vp, s.va, s.v0p, s.v0a, Computed([&] { return Real(s.v0p) / v0; }),
+                      Computed([&] { return Real(s.v0a) / v0; })});
+    return table;
+}
+
+CsvTable CentrifugeTable(const CentrifugeValues& v, const std::vector<CentrifugePoint>& points)
+{
+    const CentrifugeTheory theories[] = {CentrifugeTheory::RelativityApprox, CentrifugeTheory::RelativityExact,
+                                         CentrifugeTheory::Classical};
+    const CentrifugeMotion motions[] = {CentrifugeMotion::Absorber, CentrifugeMotion::Emitter};
+    const QString names[] = {QStringLiteral("СТО K*b^2"), QStringLiteral("СТО точно"), QStringLiteral("Классика")};
+    QStringList header{QStringLiteral("i"), QStringLiteral("V, м/с"), QStringLiteral("b = V/c")};
+    for (const QString& body : {QStringLiteral("поглотитель "), QStringLiteral("излучатель ")})
+        for (const QString& name : names)
+            header << body + name + QStringLiteral(", dv/v");
+    header << QStringLiteral("точка V, м/с") << QStringLiteral("точка dv/v");
+    CsvTable table(header);
+
+    const std::size_t rows = std::max<std::size_t>(CentrifugeSamples, points.size());
+    for (std::size_t n = 0; n < rows; ++n) {
+        std::vector<CsvField> row;
+        const int i = int(n) + 1;
+        if (i <= CentrifugeSamples) {
+            const CsvField V = Computed([&] { return Real(i) * v.Vmax / Real(CentrifugeSamples); });
+            const CsvField b = V ? Computed([&] { return Real(*V) / v.c; }) : std::nullopt;
+            row = {double(i), V, b};
+            for (CentrifugeMotion motion : motions)
+                for (CentrifugeTheory theory : theories)
+                    row.push_back(b && *b <= MaxDrawnSpeedFraction
+                                      ? Computed([&] { return FrequencyShift(theory, motion, *V, v.c, v.K); })
+                                      : std::nullopt);
+        } else {
+            row.assign(9, std::nullopt);
+        }
+        if (n < points.size())
+            row.insert(row.end(), {points[n].first, points[n].second});
+        table.addRow(std::move(row));
+    }
+    return table;
+}
+
+}  // namespace vexlo
