@@ -28,6 +28,17 @@ struct CsvFormat {
 // observed frequency would divide by zero).
 using CsvField = std::optional<double>;
 
+// The value `compute()` gives, or an empty field when it fails (CalcError).
+template <class F>
+CsvField CsvComputed(F&& compute)
+{
+    try {
+        return compute().value();
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
 class CsvTable {
 public:
     explicit CsvTable(QStringList header) : header_(std::move(header)) {}

@@ -4,20 +4,6 @@
 
 namespace vexlo {
 
-namespace {
-
-template <class F>
-CsvField Computed(F&& value)
-{
-    try {
-        return value().value();
-    } catch (const CalcError&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 CsvTable ExperimentTable(const ExperimentState& s, const FormulaChoice& choice)
 {
     CsvTable table({QStringLiteral("i"), QStringLiteral("Tn2(i), с"), QStringLiteral("Xn2(i), м"),
@@ -26,12 +12,12 @@ CsvTable ExperimentTable(const ExperimentState& s, const FormulaChoice& choice)
                     QStringLiteral("v1n(i), Гц"), QStringLiteral("v1k(i), Гц"), QStringLiteral("An(i), град")});
     for (int i = 1; i < s.PeriodNo && i <= PeriodArray::Last; ++i) {
         // Emission of the start of period i; its reception ends period i - 1.
-        const CsvField dT = Computed([&] { return s.Tk1[i] - s.Tk1[i - 1]; });
+        const CsvField dT = CsvComputed([&] { return s.Tk1[i] - s.Tk1[i - 1]; });
         table.addRow({double(i), s.Tn2[i].value(), s.Xn2[i].value(), s.Yn2[i].value(), s.Tk1[i - 1].value(),
                       s.Xk1[i - 1].value(), s.Yk1[i - 1].value(), dT,
-                      Computed([&] { return s.Nv0 / (s.Tk1[i] - s.Tk1[i - 1]); }),
-                      Computed([&] { return TheoreticalFrequency(s, choice, i); }),
-                      Computed([&] { return TheoreticalFrequency(s, choice, i + 1); }), s.An[i].value()});
+                      CsvComputed([&] { return s.Nv0 / (s.Tk1[i] - s.Tk1[i - 1]); }),
+                      CsvComputed([&] { return TheoreticalFrequency(s, choice, i); }),
+                      CsvComputed([&] { return TheoreticalFrequency(s, choice, i + 1); }), s.An[i].value()});
     }
     return table;
 }

@@ -2,20 +2,6 @@
 
 namespace vexlo {
 
-namespace {
-
-template <class F>
-CsvField Computed(F&& value)
-{
-    try {
-        return value().value();
-    } catch (const CalcError&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 CsvTable SweepTable(SweptQuantity swept, const std::vector<SweepSample>& samples)
 {
     const QString argument = swept == SweptQuantity::ReceiverSpeed ? QStringLiteral("VX1/Vs")
@@ -33,8 +19,8 @@ CsvTable IonBeamTable(const std::vector<IonBeamSample>& samples, double v0)
                     QStringLiteral("v0p, Гц"), QStringLiteral("v0a, Гц"), QStringLiteral("v0p/v0"),
                     QStringLiteral("v0a/v0")});
     for (const IonBeamSample& s : samples)
-        table.addRow({double(s.k), s.beta, s.vp, s.va, s.v0p, s.v0a, Computed([&] { return Real(s.v0p) / v0; }),
-                      Computed([&] { return Real(s.v0a) / v0; })});
+        table.addRow({double(s.k), s.beta, s.vp, s.va, s.v0p, s.v0a, CsvComputed([&] { return Real(s.v0p) / v0; }),
+                      CsvComputed([&] { return Real(s.v0a) / v0; })});
     return table;
 }
 
@@ -56,13 +42,13 @@ CsvTable CentrifugeTable(const CentrifugeValues& v, const std::vector<Centrifuge
         std::vector<CsvField> row;
         const int i = int(n) + 1;
         if (i <= CentrifugeSamples) {
-            const CsvField V = Computed([&] { return Real(i) * v.Vmax / Real(CentrifugeSamples); });
-            const CsvField b = V ? Computed([&] { return Real(*V) / v.c; }) : std::nullopt;
+            const CsvField V = CsvComputed([&] { return Real(i) * v.Vmax / Real(CentrifugeSamples); });
+            const CsvField b = V ? CsvComputed([&] { return Real(*V) / v.c; }) : std::nullopt;
             row = {double(i), V, b};
             for (CentrifugeMotion motion : motions)
                 for (CentrifugeTheory theory : theories)
                     row.push_back(b && *b <= MaxDrawnSpeedFraction
-                                      ? Computed([&] { return FrequencyShift(theory, motion, *V, v.c, v.K); })
+                                      ? CsvComputed([&] { return FrequencyShift(theory, motion, *V, v.c, v.K); })
                                       : std::nullopt);
         } else {
             row.assign(9, std::nullopt);

@@ -47,4 +47,65 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int lef
 // the option is already the chosen one.
 void Select(QRadioButton* option);
 
+// --- layouts as tables: one row per control of window W -------------------
+
+template <class W>
+struct BoxRow {
+    QLineEdit* W::*box;
+    const char* name;
+    const char* caption;  // the label beside the box; null for none
+    int labelLeft, labelTop, labelWidth;
+    int left, top, width;
+    const char* startText;
+};
+
+template <class W>
+struct ButtonRow {
+    QPushButton* W::*button;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+    void (W::*click)() = nullptr;   // the click handler, when the row names it
+    bool lockedDuringRuns = false;  // it writes what a running experiment reads
+};
+
+template <class W>
+struct CheckRow {
+    QCheckBox* W::*check;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+    bool on;
+    int height = CheckHeight;
+};
+
+// The controls of the rows, in their order, as children of `parent`, each
+// into its member of `window`.
+template <class W, std::size_t N>
+void BuildBoxes(W& window, QWidget* parent, const BoxRow<W> (&rows)[N])
+{
+    for (const BoxRow<W>& r : rows)
+        window.*r.box = r.caption ? LabelledBox(parent, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth,
+                                                r.left, r.top, r.width, r.startText)
+                                  : Box(parent, r.name, r.left, r.top, r.width, r.startText);
+}
+
+template <class W, std::size_t N>
+void BuildButtons(W& window, QWidget* parent, const ButtonRow<W> (&rows)[N])
+{
+    for (const ButtonRow<W>& r : rows) {
+        QPushButton* button = Button(parent, r.name, r.caption, r.left, r.top, r.width);
+        window.*r.button = button;
+        if (r.click)
+            QObject::connect(button, &QPushButton::clicked, &window, r.click);
+    }
+}
+
+template <class W, std::size_t N>
+void BuildChecks(W& window, QWidget* parent, const CheckRow<W> (&rows)[N])
+{
+    for (const CheckRow<W>& r : rows)
+        window.*r.check = Check(parent, r.name, r.caption, r.left, r.top, r.width, r.on, r.height);
+}
+
 }  // namespace vexlo

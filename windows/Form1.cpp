@@ -26,16 +26,7 @@ Form1::~Form1() = default;
 namespace {
 
 // The layout of the main window in twips, one row per control.
-struct BoxRow {
-    QLineEdit* Form1::*box;
-    const char* name;
-    const char* caption;  // the label beside the box; null for none
-    int labelLeft, labelTop, labelWidth;
-    int left, top, width;
-    const char* startText;
-};
-
-const BoxRow Boxes[] = {
+const BoxRow<Form1> Boxes[] = {
     // Positions and speeds of the two bodies.
     {&Form1::Text1, "Text1", "X1n", 120, 5160, 375, 480, 5160, 855, "86,60254"},
     {&Form1::Text3, "Text3", "VX1", 1440, 5160, 375, 1800, 5160, 855, "6"},
@@ -74,14 +65,7 @@ const BoxRow Boxes[] = {
     {&Form1::Text26, "Text26", "Y", 10140, 7710, 255, 10320, 7680, 735, "1"},
 };
 
-struct ButtonRow {
-    QPushButton* Form1::*button;
-    const char* name;
-    const char* caption;
-    int left, top, width;
-};
-
-const ButtonRow Buttons[] = {
+const ButtonRow<Form1> Buttons[] = {
     {&Form1::Command1, "Command1", "Начать эксперимент", 120, 7320, 1815},
     {&Form1::Command2, "Command2", "Остановить", 120, 8040, 1095},
     {&Form1::Command3, "Command3", "Продолжить", 1320, 8040, 1155},
@@ -102,24 +86,15 @@ const ButtonRow Buttons[] = {
     {&Form1::Command20, "Command20", "Li+", 5160, 5970, 495},
 };
 
-struct CheckRow {
-    QCheckBox* Form1::*check;
-    const char* name;
-    const char* caption;
-    int left, top, width;
-    bool on;
-    int height;
-};
-
-const CheckRow Checks[] = {
-    {&Form1::Check1, "Check1", "Auto", 2040, 7320, 735, true, CheckHeight},
-    {&Form1::Check4, "Check4", "+sin", 2040, 7680, 615, true, CheckHeight},
-    {&Form1::Check5, "Check5", "+Создать отчет", 120, 7560, 1575, false, CheckHeight},
-    {&Form1::Check9, "Check9", "+ текст расчетов", 120, 7800, 1695, true, CheckHeight},
-    {&Form1::Check8, "Check8", "v(4-5)=v(2)*G2/G1", 5250, 5640, 1695, false, CheckHeight},
-    {&Form1::Check12, "Check12", "v0=v0+dv2", 6870, 5640, 1125, false, CheckHeight},
+const CheckRow<Form1> Checks[] = {
+    {&Form1::Check1, "Check1", "Auto", 2040, 7320, 735, true},
+    {&Form1::Check4, "Check4", "+sin", 2040, 7680, 615, true},
+    {&Form1::Check5, "Check5", "+Создать отчет", 120, 7560, 1575, false},
+    {&Form1::Check9, "Check9", "+ текст расчетов", 120, 7800, 1695, true},
+    {&Form1::Check8, "Check8", "v(4-5)=v(2)*G2/G1", 5250, 5640, 1695, false},
+    {&Form1::Check12, "Check12", "v0=v0+dv2", 6870, 5640, 1125, false},
     {&Form1::Check10, "Check10", "+взять va, vp для", 5760, 5970, 1695, false, 255},
-    {&Form1::Check7, "Check7", "L/L0", 11130, 7710, 735, false, CheckHeight},
+    {&Form1::Check7, "Check7", "L/L0", 11130, 7710, 735, false},
 };
 
 }  // namespace
@@ -132,14 +107,9 @@ void Form1::buildControls()
     // The scale's caption, 5 px further left and 16 px wider than 6240, 1935,
     // to reach its box: the presets and the unit switch lengthen it.
     Label14 = Label(this, QStringLiteral("Label14"), "Масштаб рисунка, м/см", 6165, 7350, 2175);
-    for (const BoxRow& r : Boxes)
-        this->*r.box = r.caption ? LabelledBox(this, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left,
-                                               r.top, r.width, r.startText)
-                                 : Box(this, r.name, r.left, r.top, r.width, r.startText);
-    for (const ButtonRow& r : Buttons)
-        this->*r.button = Button(this, r.name, r.caption, r.left, r.top, r.width);
-    for (const CheckRow& r : Checks)
-        this->*r.check = Check(this, r.name, r.caption, r.left, r.top, r.width, r.on, r.height);
+    BuildBoxes(*this, this, Boxes);
+    BuildButtons(*this, this, Buttons);
+    BuildChecks(*this, this, Checks);
 
     Frame1 = Frame(this, "Frame1", "теоретические расчеты по формуле", 5160, 5160, 6735, 735);
     Option3 = Option(Frame1, "Option3", "Лоренц (2)", 60, 240, 1215, true);

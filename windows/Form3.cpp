@@ -14,16 +14,7 @@ namespace vexlo {
 namespace {
 
 // The layout of the calculator in twips, one row per box with its label.
-struct BoxRow {
-    QLineEdit* Form3::*box;
-    const char* name;
-    const char* caption;
-    int labelLeft, labelTop, labelWidth;
-    int left, top, width;
-    const char* startText;
-};
-
-const BoxRow Boxes[] = {
+const BoxRow<Form3> Boxes[] = {
     // The positions; distance and angle of the receiver from the source.
     {&Form3::Text1, "Text1", "X2, м", 120, 720, 495, 600, 720, 1695, "50"},
     {&Form3::Text2, "Text2", "Y2, м", 120, 1080, 495, 600, 1080, 1695, "0"},
@@ -50,16 +41,8 @@ const BoxRow Boxes[] = {
     {&Form3::Text19, "Text19", "V/Vsv", 3360, 4820, 615, 3960, 4800, 855, "0,012645"},
 };
 
-struct ButtonRow {
-    QPushButton* Form3::*button;
-    const char* name;
-    const char* caption;
-    int left, top, width;
-    void (Form3::*click)();
-    bool lockedDuringRuns;  // its handler writes what a running experiment reads
-};
-
-const ButtonRow Buttons[] = {
+// The buttons, their handlers, and whether each waits while a run owns the shared state.
+const ButtonRow<Form3> Buttons[] = {
     {&Form3::Command1, "Command1", "Задать координаты", 120, 2880, 2055, &Form3::Command1_Click, true},
     {&Form3::Command2, "Command2", "Рассчитать частоту приема", 2280, 2880, 2535, &Form3::Command2_Click, true},
     {&Form3::Command3, "Command3", "E = m * V^2 / 2", 120, 5160, 1335, &Form3::Command3_Click, true},
@@ -76,11 +59,9 @@ Form3::Form3(Program& program)
       program_(program), s(program.state()), dialogs_(program.dialogs())
 {
     buildControls();
-    for (const ButtonRow& r : Buttons) {
-        connect(this->*r.button, &QPushButton::clicked, this, r.click);
+    for (const ButtonRow<Form3>& r : Buttons)
         if (r.lockedDuringRuns)
             program_.lockDuringRuns(this->*r.button);
-    }
 }
 
 void Form3::buildControls()
@@ -92,11 +73,8 @@ void Form3::buildControls()
     Option3 = Option(Frame2, "Option3", "Лоренц", 120, 240, 975, false);
     Option4 = Option(Frame2, "Option4", "Сорвел", 1080, 240, 820, true);
 
-    for (const BoxRow& r : Boxes)
-        this->*r.box = LabelledBox(this, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left, r.top,
-                                   r.width, r.startText);
-    for (const ButtonRow& r : Buttons)
-        this->*r.button = Button(this, r.name, r.caption, r.left, r.top, r.width);
+    BuildBoxes(*this, this, Boxes);
+    BuildButtons(*this, this, Buttons);
 
     Label14 = Label(this, QStringLiteral("Label14"),
                     "координаты источника и приемника задаются для текущего времени, но по формуле Сорвела  "

@@ -22,17 +22,8 @@ const QString CalculationMessage = QStringLiteral("Ошибка расчета")
 constexpr int ViewportBorder = 2;  // pixels on each side
 constexpr int ScrollMaximum = 100, ScrollLargeStep = 10;
 
-struct BoxRow {
-    QLineEdit* Form5::*box;
-    const char* name;
-    const char* caption;  // the label beside the box; null for none
-    int labelLeft, labelTop, labelWidth;
-    int left, top, width;
-    const char* startText;
-};
-
 // The range and scales of the frame, the point and the file number.
-const BoxRow Boxes[] = {
+const BoxRow<Form5> Boxes[] = {
     {&Form5::Text1, "Text1", "Vmax, м/с", 6000, 6000, 840, 6840, 6000, 855, "3E2"},
     {&Form5::Text2, "Text2", "dv/v max", 6000, 6360, 840, 6840, 6360, 855, "1E-12"},
     {&Form5::Text3, "Text3", "MV, (м/с)/см", 7800, 6000, 1080, 8880, 6000, 735, "1,5E1"},
@@ -42,14 +33,7 @@ const BoxRow Boxes[] = {
     {&Form5::Text6, "Text6", nullptr, 0, 0, 0, 9120, 6960, 495, "20"},
 };
 
-struct ButtonRow {
-    QPushButton* Form5::*button;
-    const char* name;
-    const char* caption;
-    int left, top, width;
-};
-
-const ButtonRow Buttons[] = {
+const ButtonRow<Form5> Buttons[] = {
     {&Form5::Command1, "Command1", "Построить график", 120, 6000, 2175},
     {&Form5::Command16, "Command16", "Очистить рисунок", 7200, 6660, 2415},
     {&Form5::Command3, "Command3", "Поставить на график точку", 1800, 6960, 2295},
@@ -103,12 +87,8 @@ void Form5::buildControls()
     VScroll1 = ScrollBar(this, "VScroll1", Qt::Vertical, 9360, 0, 255, 5895);
     HScroll1 = ScrollBar(this, "HScroll1", Qt::Horizontal, 2400, 6000, 3495, 255);
 
-    for (const BoxRow& r : Boxes)
-        this->*r.box = r.caption ? LabelledBox(this, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left,
-                                               r.top, r.width, r.startText)
-                                 : Box(this, r.name, r.left, r.top, r.width, r.startText);
-    for (const ButtonRow& r : Buttons)
-        this->*r.button = Button(this, r.name, r.caption, r.left, r.top, r.width);
+    BuildBoxes(*this, this, Boxes);
+    BuildButtons(*this, this, Buttons);
 
     Frame2 = Frame(this, "Frame2", "движется", 120, 6360, 1455, 855);
     Option3 = Option(Frame2, "Option3", "поглотитель", 60, 280, 1335, true);

@@ -70,36 +70,9 @@ TEST(CsvTable, TextsWithSeparatorsOrQuotesAreQuoted)
     EXPECT_EQ(table.text(semicolon), QStringLiteral("x;y\r\n1,5;\r\n"));
 }
 
-// The design-time run, stopped when period 10 has been received.
-ExperimentState RunToPeriod(int last)
-{
-    struct Host : RunHost {
-        ExperimentState* s;
-        int until;
-        bool autoMode() override { return true; }
-        bool retardedLineOfSight() override { return false; }
-        void showDistance(Real) override {}
-        void showPeriod(int) override {}
-        void refresh() override { s->StepCount = 0; }
-        int ask(const QString&, const QString&) override { return AnswerYes; }
-        bool yield() override
-        {
-            if (s->PeriodNo > until)
-                s->StopFlag = 1;
-            return true;
-        }
-    };
-    ExperimentState s = test::DesignRun();
-    Host host;
-    host.s = &s;
-    host.until = last;
-    RunExperimentLoop(s, host);
-    return s;
-}
-
 TEST(ExperimentTable, ThePerPeriodTableHoldsWhatTheReportComputes)
 {
-    const ExperimentState run = RunToPeriod(10);
+    const ExperimentState run = test::DesignRunThroughPeriod(10);
     ASSERT_EQ(run.PeriodNo, 11);
     ExperimentState reported = run;
     test::RecordingReport report;
@@ -139,7 +112,7 @@ TEST(ExperimentTable, ThePerPeriodTableHoldsWhatTheReportComputes)
 
 TEST(ExperimentTable, AValueWithNoMeaningIsAnEmptyField)
 {
-    ExperimentState s = RunToPeriod(2);
+    ExperimentState s = test::DesignRunThroughPeriod(2);
     s.Tk1[1] = s.Tk1[0];  // two equal reception times: no observed frequency
     const CsvFormat c{QLatin1Char(','), QLatin1Char('.')};
     const std::vector<QStringList> rows = Split(ExperimentTable(s, FormulaChoice{}).text(c), c.separator);

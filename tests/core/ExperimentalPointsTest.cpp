@@ -20,27 +20,7 @@ using test::ScopedLocale;
 // The design-time run, stopped once the start of `period` has been received.
 ExperimentState RunUntil(int period)
 {
-    struct Quiet : RunHost {
-        ExperimentState* s;
-        int until;
-        bool autoMode() override { return true; }
-        bool retardedLineOfSight() override { return false; }
-        void showDistance(Real) override {}
-        void showPeriod(int) override {}
-        void refresh() override { s->StepCount = 0; }
-        int ask(const QString&, const QString&) override { return AnswerYes; }
-        bool yield() override
-        {
-            if (s->PeriodNo >= until)
-                s->StopFlag = 1;
-            return true;
-        }
-    };
-    ExperimentState s = test::DesignRun();
-    Quiet host;
-    host.s = &s;
-    host.until = period + 1;
-    RunExperimentLoop(s, host);
+    ExperimentState s = test::DesignRunThroughPeriod(period);
     s.GraphScale = 0.25;
     return s;
 }

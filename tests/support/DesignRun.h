@@ -4,7 +4,10 @@
 // Vs = 20 m/s, T00 = 5 s, 5 m per grid unit, dt = 0.001 s, NC0 = 20.
 
 #include "core/ConventionalPeriod.h"
+#include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
+
+#include <functional>
 
 namespace vexlo::test {
 
@@ -22,6 +25,41 @@ inline ExperimentState DesignRun()
     ResetRunFlags(s);
     PlanPeriods(s);
     return s;
+}
+
+// The design-time run with no window: automatic, every question answered
+// Yes, no picture; it stops at the first yield at which `stop` holds.
+inline ExperimentState DesignRunUntil(const std::function<bool(const ExperimentState&)>& stop)
+{
+    struct Quiet : RunHost {
+        ExperimentState* s;
+        const std::function<bool(const ExperimentState&)>* stop;
+        bool autoMode() override { return true; }
+        bool retardedLineOfSight() override { return false; }
+        void showDistance(Real) override {}
+        void showPeriod(int) override {}
+        void refresh() override { s->StepCount = 0; }
+        int ask(const QString&, const QString&) override { return AnswerYes; }
+        bool yield() override
+        {
+            if ((*stop)(*s))
+                s->StopFlag = 1;
+            return true;
+        }
+    };
+    ExperimentState s = DesignRun();
+    Quiet host;
+    host.s = &s;
+    host.stop = &stop;
+    RunExperimentLoop(s, host);
+    return s;
+}
+
+// Stopped once the start of period `last` + 1 has been received: periods 1
+// to `last` are complete.
+inline ExperimentState DesignRunThroughPeriod(int last)
+{
+    return DesignRunUntil([last](const ExperimentState& s) { return s.PeriodNo > last; });
 }
 
 }  // namespace vexlo::test
