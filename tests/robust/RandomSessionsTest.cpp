@@ -178,6 +178,7 @@ public:
     // Ends the program as "Выход" does: nothing stays open.
     void exit()
     {
+        checkTables();
         program_.form1().Command16->click();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -373,11 +374,18 @@ private:
         }
         for (const ReportPrint& p : program_.reportPrints())
             EXPECT_FALSE(NotANumberText(p.text)) << context_.toStdString() << ": report " << p.text.toStdString();
+        // The tables are long (20000 rows after "Li+"): looked at now and then.
+        if (actions_ % 25 == 0)
+            checkTables();
+        if (HasFailure())
+            FAIL() << "stopped at the first fault";
+    }
+
+    void checkTables()
+    {
         for (const QString& table :
              {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable()})
             EXPECT_FALSE(NotANumberText(table)) << context_.toStdString() << ": " << table.left(200).toStdString();
-        if (HasFailure())
-            FAIL() << "stopped at the first fault";
     }
 
     static bool HasFailure() { return ::testing::Test::HasFailure(); }
@@ -406,8 +414,8 @@ int FromEnvironment(const char* name, int otherwise)
 
 void RunSessions(const char* locale, unsigned firstSeed)
 {
-    const int seeds = FromEnvironment("VEXLO_SOAK_SEEDS", 4);
-    const int actions = FromEnvironment("VEXLO_SOAK_ACTIONS", 1500);
+    const int seeds = FromEnvironment("VEXLO_SOAK_SEEDS", 6);
+    const int actions = FromEnvironment("VEXLO_SOAK_ACTIONS", 2000);
     long total = 0, runs = 0;
     std::map<QString, int> shown;
     Watchdog watchdog;
