@@ -1,8 +1,10 @@
 // What a user waits for in an experiment: a step of the stepping loop with
 // its yield, a display refresh early and late in a run, and the whole
-// default run. Run: build/bench/vexlo4-bench (offscreen, no display needed).
+// default run with its report. Run: build/bench/vexlo4-bench (offscreen, no
+// display needed).
 
 #include "core/ExperimentRun.h"
+#include "core/Messages.h"
 #include "surfaces/ImageSurface.h"
 #include "tests/support/DesignRun.h"
 #include "windows/AppLook.h"
@@ -94,28 +96,40 @@ void RefreshAtPeriod(benchmark::State& state)
     SceneRefresh scene;
     SurfaceLayer grid;
     scene.draw(picture, s, true, true, grid);  // the layers of this period
-    const Real start = s.Radius;
+    const ExperimentState start = s;
     int frame = 0;
     for (auto _ : state) {
-        // The front grows by NC0 steps between refreshes, over a real front's range.
-        s.Radius = start + Real(frame++ % 100) * 0.4;
+        // NC0 steps between refreshes, over a real front's range: the front
+        // grows and both bodies move on.
+        const Real steps = Real(frame++ % 100) * Real(s.NC0);
+        s.Radius = start.Radius + steps * s.Vs * s.dt;
+        for (int body = 1; body <= 2; ++body) {
+            s.X[body] = start.X[body] + steps * s.VX[body] * s.dt;
+            s.Y[body] = start.Y[body] + steps * s.VY[body] * s.dt;
+        }
         scene.draw(picture, s, true, true, grid);
     }
 }
 BENCHMARK(RefreshAtPeriod)->Arg(1)->Arg(99)->Unit(benchmark::kMicrosecond);
 
-void DefaultRun(benchmark::State& state)
+// "Начать эксперимент" with the report on, unpaced, until the run ends by
+// itself at the end of the arrays ("Ошибка решения") and prints the report.
+void DefaultRunWithReport(benchmark::State& state)
 {
     for (auto _ : state) {
         Session session(true);
         QElapsedTimer timer;
         timer.start();
-        session.f.Command1->click();  // to its end near period 100
+        session.f.Command1->click();
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
+        const auto& entries = session.dialogs.entries();
+        if (entries.empty() || entries.back().text != SolutionMessage)
+            state.SkipWithError("the run did not end at the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
+        state.counters["report prints"] = double(session.program.reportPrints().size());
     }
 }
-BENCHMARK(DefaultRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(DefaultRunWithReport)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vexlo
