@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 namespace vexlo {
@@ -40,32 +41,6 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& box)
     return true;
 }
 
-// The pixels of a 32-bit image (whose rows have no padding), set one by one;
-// with a log, the offset of every pixel that changes is written down.
-struct Pixels {
-    Pixels(QImage& image, std::vector<std::uint32_t>* log)
-        : bits(reinterpret_cast<QRgb*>(image.bits())), width(image.width()), height(image.height()), changes(log)
-    {
-    }
-    Q_ALWAYS_INLINE void plot(int x, int y, QRgb colour) const
-    {
-        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height))
-            set(std::size_t(y) * std::size_t(width) + std::size_t(x), colour);
-    }
-    Q_ALWAYS_INLINE void set(std::size_t offset, QRgb colour) const
-    {
-        QRgb& pixel = bits[offset];
-        if (pixel == colour)
-            return;
-        pixel = colour;
-        if (changes)
-            changes->push_back(std::uint32_t(offset));
-    }
-    QRgb* bits;
-    int width, height;
-    std::vector<std::uint32_t>* changes;
-};
-
 std::uint64_t NextSurfaceId()
 {
     static std::atomic<std::uint64_t> last{0};
@@ -74,7 +49,101 @@ std::uint64_t NextSurfaceId()
 
 QPoint Rounded(QPointF p) { return QPoint(int(std::floor(p.x() + 0.5)), int(std::floor(p.y() + 0.5))); }
 
+// Bits from..to - 1 of a word, 0 <= from < to <= 64.
+std::uint64_t Bits(unsigned from, unsigned to)
+{
+    const std::uint64_t below = to == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << to) - 1;
+    return below & ~((std::uint64_t(1) << from) - 1);
+}
+
 }  // namespace
+
+// The pixels of a 32-bit image (whose rows have no padding), set one by one.
+// On a surface that keeps a log, every pixel that changes is written down, in
+// runs of this operation alone; the log has room for them.
+struct ImageSurface::Pixels {
+    explicit Pixels(ImageSurface& surface)
+        : bits(reinterpret_cast<QRgb*>(surface.image_.bits())), width(surface.image_.width()),
+          height(surface.image_.height()), logged(&surface.logged_), first(surface.changes_.data()),
+          next(surface.tracking_ ? first + surface.logged_ : nullptr)
+    {
+    }
+    ~Pixels()
+    {
+        if (next) {
+            endRun();
+            *logged = std::size_t(next - first);
+        }
+    }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+
+    Q_ALWAYS_INLINE void plot(int x, int y, QRgb colour)
+    {
+        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height))
+            set(std::uint32_t(y) * std::uint32_t(width) + std::uint32_t(x), colour);
+    }
+    Q_ALWAYS_INLINE void set(std::uint32_t offset, QRgb colour)
+    {
+        QRgb& pixel = bits[offset];
+        if (pixel == colour)
+            return;
+        pixel = colour;
+        if (!next)
+            return;
+        // The run being written grows at either end, or a new one begins.
+        if (offset == runEnd && runEnd != runStart) {
+            ++runEnd;
+        } else if (offset + 1 == runStart) {
+            --runStart;
+        } else {
+            endRun();
+            runStart = offset;
+            runEnd = offset + 1;
+        }
+    }
+    // Pixels offset..offset + length - 1 take the colours at `from` (one
+    // colour for all when `step` is 0); only the ones that differ are written.
+    Q_ALWAYS_INLINE void span(std::uint32_t offset, std::uint32_t length, const QRgb* from, std::size_t step)
+    {
+        const std::uint32_t stop = offset + length;
+        std::uint32_t at = offset;
+        while (at < stop) {
+            while (at < stop && bits[at] == *from) {
+                ++at;
+                from += step;
+            }
+            if (at == stop)
+                break;
+            const std::uint32_t changed = at;
+            while (at < stop && bits[at] != *from) {
+                bits[at++] = *from;
+                from += step;
+            }
+            if (next) {
+                if (changed == runEnd && runEnd != runStart) {
+                    runEnd = at;
+                } else {
+                    endRun();
+                    runStart = changed;
+                    runEnd = at;
+                }
+            }
+        }
+    }
+    Q_ALWAYS_INLINE void endRun()
+    {
+        if (runEnd != runStart)
+            *next++ = {runStart, runEnd - runStart};
+    }
+
+    QRgb* bits;
+    int width, height;
+    std::size_t* logged;
+    Change* first;
+    Change* next;                            // where the next run goes, null without a log
+    std::uint32_t runStart = 0, runEnd = 0;  // the pixels changed last, not yet in the log
+};
 
 QFont ImageSurface::textFont()
 {
@@ -130,15 +199,25 @@ void ImageSurface::notify()
 
 void ImageSurface::limitChanges()
 {
-    if (changes_.size() > std::size_t(image_.width()) * std::size_t(image_.height()))
-        forgetChanges();
+    // A layer laid at every refresh needs only the changes of one refresh.
+    const std::size_t pixels = std::size_t(image_.width()) * std::size_t(image_.height());
+    const std::size_t limit = std::max<std::size_t>(4096, pixels / 8);
+    if (logged_ > limit) {
+        const std::size_t dropped = logged_ - limit / 2;
+        std::copy(changes_.begin() + std::ptrdiff_t(dropped), changes_.begin() + std::ptrdiff_t(logged_),
+                  changes_.begin());
+        logged_ -= dropped;
+        changesStart_ += dropped;
+    }
+    if (tracking_ && changes_.size() < logged_ + pixels)
+        changes_.resize(logged_ + pixels);
 }
 
 void ImageSurface::forgetChanges()
 {
     // Skipping a count leaves every layer laid so far behind the log's start.
     changesStart_ = changeCount() + 1;
-    changes_.clear();
+    logged_ = 0;
 }
 
 const QImage& ImageSurface::image()
@@ -196,11 +275,27 @@ void ImageSurface::drawLine(Real x1, Real y1, Real x2, Real y2, Colour colour)
     const QRectF inside(-0.5, -0.5, image_.width(), image_.height());
     limitChanges();
     if (ClipSegment(a, b, inside)) {
-        const Pixels pixels(image_, tracking_ ? &changes_ : nullptr);
+        Pixels pixels(*this);
         const QRgb c = ToQRgb(colour);
-        // Bresenham from end to end, both ends included.
+        // Bresenham from end to end, both ends included; along a row or a
+        // column that is every pixel between the ends.
         const QPoint from = Rounded(a), to = Rounded(b);
-        include(QRect(from, to).normalized());
+        const QRect box = QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                                QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))) &
+                          image_.rect();
+        include(box);
+        if (from.y() == to.y() && !box.isEmpty()) {
+            pixels.span(std::uint32_t(box.top()) * std::uint32_t(pixels.width) + std::uint32_t(box.left()),
+                        std::uint32_t(box.width()), &c, 0);
+            notify();
+            return;
+        }
+        if (from.x() == to.x()) {
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                pixels.set(std::uint32_t(y) * std::uint32_t(pixels.width) + std::uint32_t(box.left()), c);
+            notify();
+            return;
+        }
         int x = from.x(), y = from.y();
         const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
         const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
@@ -233,7 +328,7 @@ void ImageSurface::drawCircle(Real x, Real y, Real r, Colour colour)
     // such radii only arise from degenerate scales and are left undrawn.
     limitChanges();
     if (reaches && radius < 1e6) {
-        const Pixels pixels(image_, tracking_ ? &changes_ : nullptr);
+        Pixels pixels(*this);
         const QRgb c = ToQRgb(colour);
         const QPoint m = Rounded(centre);
         const int R = int(std::floor(radius + 0.5));
@@ -266,7 +361,7 @@ void ImageSurface::drawPoint(Real x, Real y, Colour colour)
     const QPointF at = toPixel(ToSingle(x), ToSingle(y));
     limitChanges();
     if (at.x() > -1 && at.y() > -1 && at.x() < image_.width() + 1 && at.y() < image_.height() + 1) {
-        const Pixels pixels(image_, tracking_ ? &changes_ : nullptr);
+        Pixels pixels(*this);
         const QPoint px = Rounded(at);
         pixels.plot(px.x(), px.y(), ToQRgb(colour));
         include(QRect(px, QSize(1, 1)));
@@ -315,8 +410,8 @@ void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
     if (!reusable)
         paintLayer(layer, key, paint);
     endPainting();
-    limitChanges();
     tracking_ = true;
+    limitChanges();
     // Where the layer was laid last and nothing changed since, its pixels
     // are still there.
     const std::uint64_t since = layer.laidAt_;
@@ -367,28 +462,30 @@ void ImageSurface::paintLayer(SurfaceLayer& layer, const LayerKey& key,
     layer.bounds_ = scratch.drawn_;
 
     // Every pixel of the layer is opaque (no smoothing anywhere), so laying
-    // it over is writing its pixels; they are kept as runs along the rows.
+    // it over is writing its pixels.
     layer.runs_.clear();
     layer.pixelCount_ = 0;
-    const QRect& b = layer.bounds_;
     const int width = layer.pixels_.width();
+    layer.painted_.assign((std::size_t(width) * std::size_t(layer.pixels_.height()) + 63) / 64, 0);
+    const QRect& b = layer.bounds_;
     QRgb* bits = reinterpret_cast<QRgb*>(layer.pixels_.bits());
     for (int row = b.top(); row <= b.bottom(); ++row) {
-        QRgb* line = bits + std::size_t(row) * std::size_t(width);
         bool inRun = false;
         for (int col = b.left(); col <= b.right(); ++col) {
-            QRgb& pixel = line[col];
+            const std::uint32_t at = std::uint32_t(row) * std::uint32_t(width) + std::uint32_t(col);
+            QRgb& pixel = bits[at];
             if (qAlpha(pixel) == 0) {
                 pixel = 0;
                 inRun = false;
                 continue;
             }
             pixel |= 0xFF000000u;
+            layer.painted_[at / 64] |= std::uint64_t(1) << (at % 64);
             ++layer.pixelCount_;
             if (inRun)
                 ++layer.runs_.back().length;
             else
-                layer.runs_.push_back({std::uint32_t(row * width + col), 1});
+                layer.runs_.push_back({at, 1});
             inRun = true;
         }
     }
@@ -402,23 +499,42 @@ void ImageSurface::paintLayer(SurfaceLayer& layer, const LayerKey& key,
 
 void ImageSurface::layAll(const SurfaceLayer& layer)
 {
+    Pixels pixels(*this);
     // 32-bit rows have no padding: an offset counts pixels from the first.
-    const Pixels pixels(image_, &changes_);
     const QRgb* own = reinterpret_cast<const QRgb*>(layer.pixels_.constBits());
     for (const SurfaceLayer::Run& run : layer.runs_)
-        for (std::uint32_t at = run.offset; at < run.offset + run.length; ++at)
-            pixels.set(at, own[at]);
+        pixels.span(run.offset, run.length, own + run.offset, 1);
 }
 
 void ImageSurface::layChangedSince(const SurfaceLayer& layer, std::uint64_t count)
 {
-    const Pixels pixels(image_, &changes_);
+    Pixels pixels(*this);
     const QRgb* own = reinterpret_cast<const QRgb*>(layer.pixels_.constBits());
-    const std::size_t end = changes_.size();  // what this laying changes is not looked at again
+    const std::uint64_t* painted = layer.painted_.data();
+    const std::size_t end = logged_;  // what this laying changes is not looked at again
     for (std::size_t i = std::size_t(count - changesStart_); i < end; ++i) {
-        const std::uint32_t at = changes_[i];
-        if (own[at] != 0)
-            pixels.set(at, own[at]);
+        const Change change = changes_[i];
+        if (change.length == 1) {
+            if (own[change.offset] != 0)
+                pixels.set(change.offset, own[change.offset]);
+            continue;
+        }
+        // A longer run is looked at a word of the layer's bits at a time.
+        const std::uint32_t stop = change.offset + change.length;
+        for (std::uint32_t at = change.offset; at < stop;) {
+            const std::uint32_t word = at / 64;
+            const std::uint32_t wordStop = std::min(stop, (word + 1) * 64);
+            // Each stretch of consecutive painted pixels at once.
+            std::uint64_t hit = painted[word] & Bits(at % 64, wordStop - word * 64);
+            while (hit != 0) {
+                const unsigned first = unsigned(std::countr_zero(hit));
+                const unsigned count = unsigned(std::countr_one(hit >> first));
+                const std::uint32_t pixel = word * 64 + first;
+                pixels.span(pixel, count, own + pixel, 1);
+                hit &= count + first == 64 ? 0 : ~std::uint64_t(0) << (first + count);
+            }
+            at = wordStop;
+        }
     }
 }
 

@@ -59,10 +59,17 @@ private:
     void notify();
 
     // Pixel changes are written down once a layer has been laid here, so
-    // that laying it again only looks where something changed since.
-    std::uint64_t changeCount() const { return changesStart_ + changes_.size(); }
-    // Called before each drawing operation: a log longer than the image is
-    // of no use, a layer is then laid in full.
+    // that laying it again only looks where something changed since. The
+    // log holds runs of consecutive changed pixels.
+    struct Change {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    struct Pixels;
+    std::uint64_t changeCount() const { return changesStart_ + logged_; }
+    // Called before each drawing operation: keeps the log short, dropping its
+    // oldest changes (a layer laid before them is then laid in full), and
+    // makes room for the most one operation writes, a run per pixel.
     void limitChanges();
     // The pixels changed in a way the log does not hold.
     void forgetChanges();
@@ -86,9 +93,10 @@ private:
 
     std::uint64_t id_;  // tells this surface from every other one
     bool tracking_ = false;
-    std::vector<std::uint32_t> changes_;  // offsets of the changed pixels, in order
-    std::uint64_t changesStart_ = 0;      // the change count at changes_[0]
-    QRect drawn_;                          // nothing outside differs from the background
+    std::vector<Change> changes_;     // the log, logged_ of them in use
+    std::size_t logged_ = 0;
+    std::uint64_t changesStart_ = 0;  // the change count at changes_[0]
+    QRect drawn_;                      // nothing outside differs from the background
 };
 
 }  // namespace vexlo

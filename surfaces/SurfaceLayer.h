@@ -21,8 +21,8 @@ public:
 
 private:
     friend class ImageSurface;
-    // Consecutive painted pixels of one row; the offset counts pixels from
-    // the first pixel of the image.
+    // Consecutive pixels; the offset counts pixels from the first pixel of
+    // the image, row after row.
     struct Run {
         std::uint32_t offset;
         std::uint32_t length;
@@ -32,14 +32,19 @@ private:
     QSize size_;
     double scale_[4] = {};
     QPointF cursorAfter_;
-    // The painted pixels, made opaque, on an otherwise transparent (zero)
-    // image of the surface's size; nothing painted lies outside `bounds_`.
+
+    // The painted pixels, made opaque, on an image of the surface's size
+    // that is zero (transparent) elsewhere; a bit for each of its pixels that
+    // tells whether it is painted; and the painted pixels as runs along the
+    // rows. Nothing painted lies outside `bounds_`.
     QImage pixels_;
-    QRect bounds_;
+    std::vector<std::uint64_t> painted_;
     std::vector<Run> runs_;
     std::size_t pixelCount_ = 0;
-    // The surface it was last laid on, and that surface's count of pixel
-    // changes right after: what changed since is all that can hide it.
+    QRect bounds_;
+
+    // The surface it was last laid on, and that surface's count of changes
+    // right after: what changed since is all that can hide it.
     std::uint64_t laidOn_ = 0;
     std::uint64_t laidAt_ = 0;
 };
