@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace vexlo {
 
@@ -405,8 +406,10 @@ void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
                              const std::function<void(DrawingSurface&)>& paint)
 {
     const double scale[4] = {left_, top_, right_, bottom_};
-    const bool reusable = layer.valid_ && layer.key_ == key && layer.size_ == image_.size() &&
-                          std::equal(scale, scale + 4, layer.scale_);
+    // Keys equal to the bit paint the same; compared as bytes, at once.
+    const bool reusable = layer.valid_ && layer.key_.size() == key.size() &&
+                          (key.empty() || std::memcmp(layer.key_.data(), key.data(), key.size() * sizeof(double)) == 0) &&
+                          layer.size_ == image_.size() && std::equal(scale, scale + 4, layer.scale_);
     if (!reusable)
         paintLayer(layer, key, paint);
     endPainting();

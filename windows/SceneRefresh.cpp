@@ -2,6 +2,9 @@
 
 #include "Scene.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vexlo {
 
 namespace {
@@ -133,13 +136,21 @@ void DrawReceivedPeriod(DrawingSurface& picture, const ExperimentState& s, int k
 // where drawing them would.
 void HistoryKey(LayerKey& key, const ExperimentState& s, int p, bool withSine, bool withTexts)
 {
-    key.assign({double(p), s.Scale.value(), s.PeriodSpan.value(), double(withSine), double(withTexts),
-                double(s.SgnVX1), double(s.SgnVX2), s.Xn2[1].value(), s.Yn2[1].value(), s.Xn1[0].value(),
-                s.Yn1[0].value(), s.Tn1[0].value(), s.Xn2[p].value(), s.Yn2[p].value(), s.Tn2[p].value()});
-    for (int k = 1; k <= p - 1; ++k)
-        for (Real v : {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)), s.Xn1[k],
-                       s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1], s.Xn2[k + 1], s.Yn2[k + 1]})
-            key.push_back(v.value());
+    const Real current[] = {p, s.Scale, s.PeriodSpan, Real(withSine), Real(withTexts), Real(s.SgnVX1),
+                            Real(s.SgnVX2), s.Xn2[1], s.Yn2[1], s.Xn1[0], s.Yn1[0], s.Tn1[0], s.Xn2[p], s.Yn2[p],
+                            s.Tn2[p]};
+    constexpr std::size_t PerPeriod = 14;
+    key.resize(std::size(current) + PerPeriod * std::size_t(std::max(p - 1, 0)));
+    double* v = key.data();
+    for (Real r : current)
+        *v++ = r.value();
+    for (int k = 1; k <= p - 1; ++k) {
+        const Real period[PerPeriod] = {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)),
+                                        s.Xn1[k], s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1],
+                                        s.Xn2[k + 1], s.Yn2[k + 1]};
+        for (Real r : period)
+            *v++ = r.value();
+    }
 }
 
 }  // namespace
@@ -159,9 +170,9 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     picture.drawLine(s.Xn2[0] / S, s.Yn2[0] / S, s.X[2] / S, s.Y[2] / S, SceneColour::Source);
     picture.drawLine(s.Xn2[1] / S, s.Yn2[1] / S, s.Xn1[0] / S, s.Yn1[0] / S, SceneColour::Simultaneous);
 
-    const LayerKey bodiesKey{S.value(), s.Xn1[0].value(), s.Yn1[0].value(), s.Xn2[0].value(),
-                             s.Yn2[0].value(), s.Xn2[p].value(), s.Yn2[p].value()};
-    picture.drawLayer(bodies_, bodiesKey, [&](DrawingSurface& layer) {
+    bodiesKey_.assign({S.value(), s.Xn1[0].value(), s.Yn1[0].value(), s.Xn2[0].value(), s.Yn2[0].value(),
+                       s.Xn2[p].value(), s.Yn2[p].value()});
+    picture.drawLayer(bodies_, bodiesKey_, [&](DrawingSurface& layer) {
         Dot(layer, s.Xn1[0], s.Yn1[0], S, SceneColour::Receiver);
         Dot(layer, s.Xn2[0], s.Yn2[0], S, SceneColour::Source);
         Dot(layer, s.Xn2[p], s.Yn2[p], S, SceneColour::Source);
