@@ -131,6 +131,51 @@ void DefaultRunWithReport(benchmark::State& state)
 }
 BENCHMARK(DefaultRunWithReport)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// A refresh at which the period's layer is painted anew (as at every
+// reception): its sine, its texts and the markers of the received periods.
+void RefreshRepaintingPeriod(benchmark::State& state)
+{
+    const int p = int(state.range(0));
+    ExperimentState s = StateAtPeriod(p);
+    ImageSurface picture(QSize(783, 338));
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    scene.draw(picture, s, true, true, grid);
+    const Real start = s.Tn2[p];
+    int frame = 0;
+    for (auto _ : state) {
+        s.Tn2[p] = start + Real(frame++ % 2);  // a label of the period's layer
+        scene.draw(picture, s, true, true, grid);
+    }
+}
+BENCHMARK(RefreshRepaintingPeriod)->Arg(2)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// The grid laid again over the three circles of a front that grows.
+void GridOverFront(benchmark::State& state)
+{
+    ImageSurface picture(QSize(783, 338));
+    SurfaceLayer grid;
+    DrawSceneGrid(picture, grid);
+    int frame = 0;
+    for (auto _ : state) {
+        const Real r = 5 + Real(frame++ % 100) * 0.08;
+        picture.drawCircle(10, 5, r - 0.08, RgbColor(250, 250, 250));
+        picture.drawCircle(10, 5, r - 0.12, RgbColor(250, 250, 250));
+        picture.drawCircle(10, 5, r, RgbColor(255, 0, 0));
+        DrawSceneGrid(picture, grid);
+    }
+}
+BENCHMARK(GridOverFront)->Unit(benchmark::kMicrosecond);
+
+// The stepping loop's yield alone, with the main window open.
+void YieldAlone(benchmark::State& state)
+{
+    Session session(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(YieldToWindows());
+}
+BENCHMARK(YieldAlone)->Unit(benchmark::kNanosecond);
+
 }  // namespace
 }  // namespace vexlo
 
@@ -146,28 +191,3 @@ int main(int argc, char** argv)
     return 0;
 }
 
-namespace vexlo {
-namespace {
-void GridLayer(benchmark::State& state)
-{
-    ImageSurface picture(QSize(783, 338));
-    SurfaceLayer grid;
-    DrawSceneGrid(picture, grid);
-    for (auto _ : state)
-        DrawSceneGrid(picture, grid);
-}
-BENCHMARK(GridLayer)->Unit(benchmark::kMicrosecond);
-
-void FrontCircles(benchmark::State& state)
-{
-    ImageSurface picture(QSize(783, 338));
-    picture.setUserScale(-1, 14, 40, -4);
-    for (auto _ : state) {
-        picture.drawCircle(10, 5, 9.96, RgbColor(250, 250, 250));
-        picture.drawCircle(10, 5, 9.92, RgbColor(250, 250, 250));
-        picture.drawCircle(10, 5, 10, RgbColor(255, 0, 0));
-    }
-}
-BENCHMARK(FrontCircles)->Unit(benchmark::kMicrosecond);
-}  // namespace
-}  // namespace vexlo

@@ -198,8 +198,24 @@ void ImageSurface::notify()
         changed_();
 }
 
+void ImageSurface::include(const QRect& pixels)
+{
+    const int left = std::max(pixels.left(), 0), top = std::max(pixels.top(), 0);
+    const int right = std::min(pixels.right(), image_.width() - 1);
+    const int bottom = std::min(pixels.bottom(), image_.height() - 1);
+    if (left > right || top > bottom)
+        return;
+    if (drawn_.isEmpty())
+        drawn_.setCoords(left, top, right, bottom);
+    else
+        drawn_.setCoords(std::min(drawn_.left(), left), std::min(drawn_.top(), top), std::max(drawn_.right(), right),
+                         std::max(drawn_.bottom(), bottom));
+}
+
 void ImageSurface::limitChanges()
 {
+    if (!tracking_)
+        return;
     // A layer laid at every refresh needs only the changes of one refresh.
     const std::size_t pixels = std::size_t(image_.width()) * std::size_t(image_.height());
     const std::size_t limit = std::max<std::size_t>(4096, pixels / 8);
@@ -210,7 +226,7 @@ void ImageSurface::limitChanges()
         logged_ -= dropped;
         changesStart_ += dropped;
     }
-    if (tracking_ && changes_.size() < logged_ + pixels)
+    if (changes_.size() < logged_ + pixels)
         changes_.resize(logged_ + pixels);
 }
 
@@ -477,6 +493,14 @@ void ImageSurface::paintLayer(SurfaceLayer& layer, const LayerKey& key,
         for (int col = b.left(); col <= b.right(); ++col) {
             const std::uint32_t at = std::uint32_t(row) * std::uint32_t(width) + std::uint32_t(col);
             QRgb& pixel = bits[at];
+            if (pixel == 0) {
+                // Mostly nothing is painted: four pixels at a time.
+                for (const QRgb* ahead = &pixel + 1;
+                     col + 4 <= b.right() && (ahead[0] | ahead[1] | ahead[2] | ahead[3]) == 0; ahead += 4)
+                    col += 4;
+                inRun = false;
+                continue;
+            }
             if (qAlpha(pixel) == 0) {
                 pixel = 0;
                 inRun = false;

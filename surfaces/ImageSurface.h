@@ -77,7 +77,8 @@ private:
                     const std::function<void(DrawingSurface&)>& paint);
     void layAll(const SurfaceLayer& layer);
     void layChangedSince(const SurfaceLayer& layer, std::uint64_t count);
-    void include(const QRect& pixels) { drawn_ |= pixels & image_.rect(); }
+    // Widens drawn_ to hold the part of `pixels` on the image.
+    void include(const QRect& pixels);
 
     QImage image_;
     QColor background_;

@@ -53,12 +53,14 @@ void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
     auto x = [&](int k) { return Real(k) * s.PeriodSpan / 2000 + x0; };
     auto y = [&](int k) { return sin(Real(k) * s.PeriodSpan * S / 5 / 2000 / 1.592); };
 
-    // Late in a run the curve reaches far beyond the picture. A point more
-    // than the scene's width beside it shows on no picture at least a pixel
-    // wide, and x grows (or falls) steadily with k, so only the points
-    // between two found by halving are drawn. Where a point would fail, every
-    // point is drawn as it comes, for the failure to happen at the same one:
-    // both x and the sine's argument are steady in k, so the two ends tell.
+    // Late in a run the curve reaches far beyond the picture. A point right
+    // of the scene lies beyond the picture's right edge, whatever its size;
+    // one left of it may still round into the first column of a very narrow
+    // picture, but not one more than the scene's width away. As x grows (or
+    // falls) steadily with k, only the points between two found by halving
+    // are drawn. Where a point would fail, every point is drawn as it comes,
+    // for the failure to happen at the same one: both x and the sine's
+    // argument are steady in k, so the two ends tell.
     int first = 1, end = last;
     const auto computes = [&](int k) {
         try {
@@ -70,8 +72,7 @@ void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
         }
     };
     if (last >= 1 && computes(1) && computes(last)) {
-        const double width = SceneRight - SceneLeft;
-        const double lo = SceneLeft - width, hi = SceneRight + width;
+        const double lo = SceneLeft - (SceneRight - SceneLeft), hi = SceneRight + 1;
         const bool rising = s.PeriodSpan >= 0;
         first = FirstReached(1, last, [&](int k) { return rising ? x(k) >= lo : x(k) <= hi; });
         end = FirstReached(1, last, [&](int k) { return rising ? x(k) > hi : x(k) < lo; }) - 1;
