@@ -103,33 +103,38 @@ struct ImageSurface::Pixels {
             runEnd = offset + 1;
         }
     }
-    // Pixels offset..offset + length - 1 take the colours at `from` (one
-    // colour for all when `step` is 0); only the ones that differ are written.
-    Q_ALWAYS_INLINE void span(std::uint32_t offset, std::uint32_t length, const QRgb* from, std::size_t step)
+    // Pixels offset..offset + length - 1 take the colours from `from` on
+    // (with One, all take the one colour there); only those that differ are
+    // written.
+    template <bool One>
+    Q_ALWAYS_INLINE void span(std::uint32_t offset, std::uint32_t length, const QRgb* from)
     {
-        const std::uint32_t stop = offset + length;
-        std::uint32_t at = offset;
-        while (at < stop) {
-            while (at < stop && bits[at] == *from) {
-                ++at;
-                from += step;
+        QRgb* to = bits + offset;
+        QRgb* const stop = to + length;
+        while (to != stop) {
+            while (to != stop && *to == *from) {
+                ++to;
+                from += One ? 0 : 1;
             }
-            if (at == stop)
+            if (to == stop)
                 break;
-            const std::uint32_t changed = at;
-            while (at < stop && bits[at] != *from) {
-                bits[at++] = *from;
-                from += step;
+            QRgb* const changed = to;
+            while (to != stop && *to != *from) {
+                *to++ = *from;
+                from += One ? 0 : 1;
             }
-            if (next) {
-                if (changed == runEnd && runEnd != runStart) {
-                    runEnd = at;
-                } else {
-                    endRun();
-                    runStart = changed;
-                    runEnd = at;
-                }
-            }
+            if (next)
+                noteRun(std::uint32_t(changed - bits), std::uint32_t(to - bits));
+        }
+    }
+    Q_ALWAYS_INLINE void noteRun(std::uint32_t start, std::uint32_t end)
+    {
+        if (start == runEnd && runEnd != runStart) {
+            runEnd = end;
+        } else {
+            endRun();
+            runStart = start;
+            runEnd = end;
         }
     }
     Q_ALWAYS_INLINE void endRun()
@@ -302,8 +307,8 @@ void ImageSurface::drawLine(Real x1, Real y1, Real x2, Real y2, Colour colour)
                           image_.rect();
         include(box);
         if (from.y() == to.y() && !box.isEmpty()) {
-            pixels.span(std::uint32_t(box.top()) * std::uint32_t(pixels.width) + std::uint32_t(box.left()),
-                        std::uint32_t(box.width()), &c, 0);
+            pixels.span<true>(std::uint32_t(box.top()) * std::uint32_t(pixels.width) + std::uint32_t(box.left()),
+                              std::uint32_t(box.width()), &c);
             notify();
             return;
         }
@@ -530,7 +535,7 @@ void ImageSurface::layAll(const SurfaceLayer& layer)
     // 32-bit rows have no padding: an offset counts pixels from the first.
     const QRgb* own = reinterpret_cast<const QRgb*>(layer.pixels_.constBits());
     for (const SurfaceLayer::Run& run : layer.runs_)
-        pixels.span(run.offset, run.length, own + run.offset, 1);
+        pixels.span<false>(run.offset, run.length, own + run.offset);
 }
 
 void ImageSurface::layChangedSince(const SurfaceLayer& layer, std::uint64_t count)
@@ -542,7 +547,8 @@ void ImageSurface::layChangedSince(const SurfaceLayer& layer, std::uint64_t coun
     for (std::size_t i = std::size_t(count - changesStart_); i < end; ++i) {
         const Change change = changes_[i];
         if (change.length == 1) {
-            if (own[change.offset] != 0)
+            // The bits are at hand where the image is not.
+            if ((painted[change.offset / 64] >> (change.offset % 64)) & 1)
                 pixels.set(change.offset, own[change.offset]);
             continue;
         }
@@ -557,7 +563,7 @@ void ImageSurface::layChangedSince(const SurfaceLayer& layer, std::uint64_t coun
                 const unsigned first = unsigned(std::countr_zero(hit));
                 const unsigned count = unsigned(std::countr_one(hit >> first));
                 const std::uint32_t pixel = word * 64 + first;
-                pixels.span(pixel, count, own + pixel, 1);
+                pixels.span<false>(pixel, count, own + pixel);
                 hit &= count + first == 64 ? 0 : ~std::uint64_t(0) << (first + count);
             }
             at = wordStop;
