@@ -1,8 +1,10 @@
 // What a user waits for in an experiment: a step of the stepping loop with
 // its yield, a display refresh early and late in a run, and the whole
-// default run. Run: build/bench/vexlo4-bench (offscreen, no display needed).
+// default run with its report. Run: build/bench/vexlo4-bench (offscreen, no
+// display needed).
 
 #include "core/ExperimentRun.h"
+#include "core/Messages.h"
 #include "surfaces/ImageSurface.h"
 #include "tests/support/DesignRun.h"
 #include "windows/AppLook.h"
@@ -92,28 +94,85 @@ void RefreshAtPeriod(benchmark::State& state)
     SceneRefresh scene;
     SurfaceLayer grid;
     scene.draw(picture, s, true, true, grid);  // the layers of this period
-    const Real start = s.Radius;
+    const ExperimentState start = s;
     int frame = 0;
     for (auto _ : state) {
-        // The front grows by NC0 steps between refreshes, over a real front's range.
-        s.Radius = start + Real(frame++ % 100) * 0.4;
+        // NC0 steps between refreshes, over a real front's range: the front
+        // grows and both bodies move on.
+        const Real steps = Real(frame++ % 100) * Real(s.NC0);
+        s.Radius = start.Radius + steps * s.Vs * s.dt;
+        for (int body = 1; body <= 2; ++body) {
+            s.X[body] = start.X[body] + steps * s.VX[body] * s.dt;
+            s.Y[body] = start.Y[body] + steps * s.VY[body] * s.dt;
+        }
         scene.draw(picture, s, true, true, grid);
     }
 }
 BENCHMARK(RefreshAtPeriod)->Arg(1)->Arg(99)->Unit(benchmark::kMicrosecond);
 
-void DefaultRun(benchmark::State& state)
+// "Начать эксперимент" with the report on, unpaced, until the run ends by
+// itself at the end of the arrays ("Ошибка решения") and prints the report.
+void DefaultRunWithReport(benchmark::State& state)
 {
     for (auto _ : state) {
         Session session(true);
         QElapsedTimer timer;
         timer.start();
-        session.f.Command1->click();  // to its end near period 100
+        session.f.Command1->click();
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
+        const auto& entries = session.dialogs.entries();
+        if (entries.empty() || entries.back().text != SolutionMessage)
+            state.SkipWithError("the run did not end at the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
+        state.counters["report prints"] = double(session.program.reportPrints().size());
     }
 }
-BENCHMARK(DefaultRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(DefaultRunWithReport)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// A refresh at which the period's layer is painted anew (as at every
+// reception): its sine, its texts and the markers of the received periods.
+void RefreshRepaintingPeriod(benchmark::State& state)
+{
+    const int p = int(state.range(0));
+    ExperimentState s = StateAtPeriod(p);
+    ImageSurface picture(QSize(783, 338));
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    scene.draw(picture, s, true, true, grid);
+    const Real start = s.Tn2[p];
+    int frame = 0;
+    for (auto _ : state) {
+        s.Tn2[p] = start + Real(frame++ % 2);  // a label of the period's layer
+        scene.draw(picture, s, true, true, grid);
+    }
+}
+BENCHMARK(RefreshRepaintingPeriod)->Arg(2)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// The grid laid again over the three circles of a front that grows.
+void GridOverFront(benchmark::State& state)
+{
+    ImageSurface picture(QSize(783, 338));
+    SurfaceLayer grid;
+    DrawSceneGrid(picture, grid);
+    int frame = 0;
+    for (auto _ : state) {
+        const Real r = 5 + Real(frame++ % 100) * 0.08;
+        picture.drawCircle(10, 5, r - 0.08, RgbColor(250, 250, 250));
+        picture.drawCircle(10, 5, r - 0.12, RgbColor(250, 250, 250));
+        picture.drawCircle(10, 5, r, RgbColor(255, 0, 0));
+        DrawSceneGrid(picture, grid);
+    }
+}
+BENCHMARK(GridOverFront)->Unit(benchmark::kMicrosecond);
+
+// The stepping loop's yield alone, with the main window open.
+void YieldAlone(benchmark::State& state)
+{
+    Session session(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(YieldToWindows());
+}
+BENCHMARK(YieldAlone)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 }  // namespace vexlo
@@ -130,28 +189,3 @@ int main(int argc, char** argv)
     return 0;
 }
 
-namespace vexlo {
-namespace {
-void GridLayer(benchmark::State& state)
-{
-    ImageSurface picture(QSize(783, 338));
-    SurfaceLayer grid;
-    DrawSceneGrid(picture, grid);
-    for (auto _ : state)
-        DrawSceneGrid(picture, grid);
-}
-BENCHMARK(GridLayer)->Unit(benchmark::kMicrosecond);
-
-void FrontCircles(benchmark::State& state)
-{
-    ImageSurface picture(QSize(783, 338));
-    picture.setUserScale(-1, 14, 40, -4);
-    for (auto _ : state) {
-        picture.drawCircle(10, 5, 9.96, RgbColor(250, 250, 250));
-        picture.drawCircle(10, 5, 9.92, RgbColor(250, 250, 250));
-        picture.drawCircle(10, 5, 10, RgbColor(255, 0, 0));
-    }
-}
-BENCHMARK(FrontCircles)->Unit(benchmark::kMicrosecond);
-}  // namespace
-}  // namespace vexlo

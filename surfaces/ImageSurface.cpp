@@ -5,7 +5,10 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace vexlo {
 
@@ -41,24 +44,114 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& box)
     return true;
 }
 
-// The pixels of a 32-bit image (whose rows have no padding), set one by one.
-struct Pixels {
-    explicit Pixels(QImage& image)
-        : bits(reinterpret_cast<QRgb*>(image.bits())), width(image.width()), height(image.height())
-    {
-    }
-    void plot(int x, int y, QRgb colour) const
-    {
-        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height))
-            bits[std::size_t(y) * std::size_t(width) + std::size_t(x)] = colour;
-    }
-    QRgb* bits;
-    int width, height;
-};
+std::uint64_t NextSurfaceId()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 QPoint Rounded(QPointF p) { return QPoint(int(std::floor(p.x() + 0.5)), int(std::floor(p.y() + 0.5))); }
 
+// Bits from..to - 1 of a word, 0 <= from < to <= 64.
+std::uint64_t Bits(unsigned from, unsigned to)
+{
+    const std::uint64_t below = to == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << to) - 1;
+    return below & ~((std::uint64_t(1) << from) - 1);
+}
+
 }  // namespace
+
+// The pixels of a 32-bit image (whose rows have no padding), set one by one.
+// On a surface that keeps a log, every pixel that changes is written down, in
+// runs of this operation alone; the log has room for them.
+struct ImageSurface::Pixels {
+    explicit Pixels(ImageSurface& surface)
+        : bits(reinterpret_cast<QRgb*>(surface.image_.bits())), width(surface.image_.width()),
+          height(surface.image_.height()), logged(&surface.logged_), first(surface.changes_.data()),
+          next(surface.tracking_ ? first + surface.logged_ : nullptr)
+    {
+    }
+    ~Pixels()
+    {
+        if (next) {
+            endRun();
+            *logged = std::size_t(next - first);
+        }
+    }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+
+    Q_ALWAYS_INLINE void plot(int x, int y, QRgb colour)
+    {
+        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height))
+            set(std::uint32_t(y) * std::uint32_t(width) + std::uint32_t(x), colour);
+    }
+    Q_ALWAYS_INLINE void set(std::uint32_t offset, QRgb colour)
+    {
+        QRgb& pixel = bits[offset];
+        if (pixel == colour)
+            return;
+        pixel = colour;
+        if (!next)
+            return;
+        // The run being written grows at either end, or a new one begins.
+        if (offset == runEnd && runEnd != runStart) {
+            ++runEnd;
+        } else if (offset + 1 == runStart) {
+            --runStart;
+        } else {
+            endRun();
+            runStart = offset;
+            runEnd = offset + 1;
+        }
+    }
+    // Pixels offset..offset + length - 1 take the colours from `from` on
+    // (with One, all take the one colour there); only those that differ are
+    // written.
+    template <bool One>
+    Q_ALWAYS_INLINE void span(std::uint32_t offset, std::uint32_t length, const QRgb* from)
+    {
+        QRgb* to = bits + offset;
+        QRgb* const stop = to + length;
+        while (to != stop) {
+            while (to != stop && *to == *from) {
+                ++to;
+                from += One ? 0 : 1;
+            }
+            if (to == stop)
+                break;
+            QRgb* const changed = to;
+            while (to != stop && *to != *from) {
+                *to++ = *from;
+                from += One ? 0 : 1;
+            }
+            if (next)
+                noteRun(std::uint32_t(changed - bits), std::uint32_t(to - bits));
+        }
+    }
+    Q_ALWAYS_INLINE void noteRun(std::uint32_t start, std::uint32_t end)
+    {
+        if (start == runEnd && runEnd != runStart) {
+            runEnd = end;
+        } else {
+            endRun();
+            runStart = start;
+            runEnd = end;
+        }
+    }
+    Q_ALWAYS_INLINE void endRun()
+    {
+        if (runEnd != runStart)
+            *next++ = {runStart, runEnd - runStart};
+    }
+
+    QRgb* bits;
+    int width, height;
+    std::size_t* logged;
+    Change* first;
+    Change* next;                            // where the next run goes, null without a log
+    std::uint32_t runStart = 0, runEnd = 0;  // the pixels changed last, not yet in the log
+};
 
 QFont ImageSurface::textFont()
 {
@@ -73,14 +166,22 @@ QFont ImageSurface::textFont()
 ImageSurface::ImageSurface(QSize size, QColor background)
     : image_(size.expandedTo(QSize(1, 1)),
              background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
-      background_(background), font_(textFont())
+      background_(background), font_(textFont()), id_(NextSurfaceId())
 {
     image_.fill(background_);
     const QFontMetrics metrics(font_);
     lineSpacing_ = metrics.lineSpacing();
     ascent_ = metrics.ascent();
+    maxAdvance_ = 2 * metrics.maxWidth();
     right_ = float(image_.width());
     bottom_ = float(image_.height());
+}
+
+ImageSurface::ImageSurface(QImage canvas, const ImageSurface& like)
+    : image_(std::move(canvas)), background_(Qt::transparent), font_(like.font_), lineSpacing_(like.lineSpacing_),
+      ascent_(like.ascent_), maxAdvance_(like.maxAdvance_), left_(like.left_), top_(like.top_), right_(like.right_),
+      bottom_(like.bottom_), cursor_(like.cursor_), id_(NextSurfaceId())
+{
 }
 
 ImageSurface::~ImageSurface() { endPainting(); }
@@ -102,6 +203,45 @@ void ImageSurface::notify()
 {
     if (changed_)
         changed_();
+}
+
+void ImageSurface::include(const QRect& pixels)
+{
+    const int left = std::max(pixels.left(), 0), top = std::max(pixels.top(), 0);
+    const int right = std::min(pixels.right(), image_.width() - 1);
+    const int bottom = std::min(pixels.bottom(), image_.height() - 1);
+    if (left > right || top > bottom)
+        return;
+    if (drawn_.isEmpty())
+        drawn_.setCoords(left, top, right, bottom);
+    else
+        drawn_.setCoords(std::min(drawn_.left(), left), std::min(drawn_.top(), top), std::max(drawn_.right(), right),
+                         std::max(drawn_.bottom(), bottom));
+}
+
+void ImageSurface::limitChanges()
+{
+    if (!tracking_)
+        return;
+    // A layer laid at every refresh needs only the changes of one refresh.
+    const std::size_t pixels = std::size_t(image_.width()) * std::size_t(image_.height());
+    const std::size_t limit = std::max<std::size_t>(4096, pixels / 8);
+    if (logged_ > limit) {
+        const std::size_t dropped = logged_ - limit / 2;
+        std::copy(changes_.begin() + std::ptrdiff_t(dropped), changes_.begin() + std::ptrdiff_t(logged_),
+                  changes_.begin());
+        logged_ -= dropped;
+        changesStart_ += dropped;
+    }
+    if (changes_.size() < logged_ + pixels)
+        changes_.resize(logged_ + pixels);
+}
+
+void ImageSurface::forgetChanges()
+{
+    // Skipping a count leaves every layer laid so far behind the log's start.
+    changesStart_ = changeCount() + 1;
+    logged_ = 0;
 }
 
 const QImage& ImageSurface::image()
@@ -143,6 +283,8 @@ void ImageSurface::clear()
 {
     endPainting();
     image_.fill(background_);
+    forgetChanges();
+    drawn_ = QRect();
     cursor_ = QPointF(0, 0);
     notify();
 }
@@ -155,11 +297,29 @@ void ImageSurface::drawLine(Real x1, Real y1, Real x2, Real y2, Colour colour)
     QPointF a = toPixel(ToSingle(x1), ToSingle(y1));
     QPointF b = toPixel(ToSingle(x2), ToSingle(y2));
     const QRectF inside(-0.5, -0.5, image_.width(), image_.height());
+    limitChanges();
     if (ClipSegment(a, b, inside)) {
-        const Pixels pixels(image_);
+        Pixels pixels(*this);
         const QRgb c = ToQRgb(colour);
-        // Bresenham from end to end, both ends included.
+        // Bresenham from end to end, both ends included; along a row or a
+        // column that is every pixel between the ends.
         const QPoint from = Rounded(a), to = Rounded(b);
+        const QRect box = QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                                QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))) &
+                          image_.rect();
+        include(box);
+        if (from.y() == to.y() && !box.isEmpty()) {
+            pixels.span<true>(std::uint32_t(box.top()) * std::uint32_t(pixels.width) + std::uint32_t(box.left()),
+                              std::uint32_t(box.width()), &c);
+            notify();
+            return;
+        }
+        if (from.x() == to.x()) {
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                pixels.set(std::uint32_t(y) * std::uint32_t(pixels.width) + std::uint32_t(box.left()), c);
+            notify();
+            return;
+        }
         int x = from.x(), y = from.y();
         const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
         const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
@@ -190,11 +350,13 @@ void ImageSurface::drawCircle(Real x, Real y, Real r, Colour colour)
                          centre.y() + radius > -1 && centre.y() - radius < image_.height() + 1;
     // A circle wider than the picture many times over crosses it as a line would;
     // such radii only arise from degenerate scales and are left undrawn.
+    limitChanges();
     if (reaches && radius < 1e6) {
-        const Pixels pixels(image_);
+        Pixels pixels(*this);
         const QRgb c = ToQRgb(colour);
         const QPoint m = Rounded(centre);
         const int R = int(std::floor(radius + 0.5));
+        include(QRect(m.x() - R, m.y() - R, 2 * R + 1, 2 * R + 1));
         // The midpoint circle, eight octants at a time.
         int px = R, py = 0, err = 1 - R;
         while (px >= py) {
@@ -221,10 +383,12 @@ void ImageSurface::drawCircle(Real x, Real y, Real r, Colour colour)
 void ImageSurface::drawPoint(Real x, Real y, Colour colour)
 {
     const QPointF at = toPixel(ToSingle(x), ToSingle(y));
+    limitChanges();
     if (at.x() > -1 && at.y() > -1 && at.x() < image_.width() + 1 && at.y() < image_.height() + 1) {
-        const Pixels pixels(image_);
+        Pixels pixels(*this);
         const QPoint px = Rounded(at);
         pixels.plot(px.x(), px.y(), ToQRgb(colour));
+        include(QRect(px, QSize(1, 1)));
     }
     notify();
 }
@@ -233,8 +397,6 @@ void ImageSurface::setCursor(Real x, Real y) { cursor_ = toPixel(ToSingle(x), To
 
 void ImageSurface::drawText(const QString& text)
 {
-    QPainter& p = painter();
-    p.setPen(Qt::black);
     const QPoint start = Rounded(cursor_);
     int y = start.y();
     int x = start.x();
@@ -242,8 +404,17 @@ void ImageSurface::drawText(const QString& text)
     while (true) {
         const qsizetype end = text.indexOf(QLatin1String("\r\n"), from);
         const QString line = text.mid(from, end < 0 ? -1 : end - from);
-        if (!line.isEmpty() && y + lineSpacing_ > 0 && y < image_.height())
+        // A line wholly beside the picture is not shaped at all.
+        const bool beside = x >= image_.width() + lineSpacing_ ||
+                            double(x) + double(maxAdvance_) * double(line.size()) + lineSpacing_ <= 0;
+        if (!line.isEmpty() && y + lineSpacing_ > 0 && y < image_.height() && !beside) {
+            QPainter& p = painter();
+            p.setPen(Qt::black);
             p.drawText(QPoint(x, y + ascent_), line);
+            forgetChanges();
+            // Glyphs reach right from x; the margins take any overhang.
+            include(QRect(x - lineSpacing_, y - lineSpacing_, image_.width() + lineSpacing_ - x, 3 * lineSpacing_));
+        }
         if (end < 0)
             break;
         from = end + 2;
@@ -258,49 +429,148 @@ void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
                              const std::function<void(DrawingSurface&)>& paint)
 {
     const double scale[4] = {left_, top_, right_, bottom_};
-    const bool reusable = layer.valid_ && layer.key_ == key && layer.size_ == image_.size() &&
-                          std::equal(scale, scale + 4, layer.scale_);
-    if (!reusable) {
-        layer.valid_ = false;
-        ImageSurface scratch(image_.size(), Qt::transparent);
-        scratch.left_ = left_;
-        scratch.top_ = top_;
-        scratch.right_ = right_;
-        scratch.bottom_ = bottom_;
-        scratch.cursor_ = cursor_;
-        try {
-            paint(scratch);
-        } catch (...) {
-            // What was painted before the failure stays, as if drawn directly.
-            endPainting();
-            QPainter(&image_).drawImage(0, 0, scratch.image());
-            notify();
-            throw;
-        }
-        const QImage& pixels = scratch.image();
-        layer.pixels_.clear();
-        const int width = pixels.width();
-        for (int row = 0; row < pixels.height(); ++row) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
-            for (int col = 0; col < width; ++col)
-                if (qAlpha(line[col]) != 0)
-                    layer.pixels_.push_back({std::uint32_t(row * width + col), line[col] | 0xFF000000u});
-        }
-        layer.key_ = key;
-        layer.size_ = image_.size();
-        std::copy(scale, scale + 4, layer.scale_);
-        layer.cursorAfter_ = scratch.cursor_;
-        layer.valid_ = true;
-    }
+    // Keys equal to the bit paint the same; compared as bytes, at once.
+    const bool reusable = layer.valid_ && layer.key_.size() == key.size() &&
+                          (key.empty() || std::memcmp(layer.key_.data(), key.data(), key.size() * sizeof(double)) == 0) &&
+                          layer.size_ == image_.size() && std::equal(scale, scale + 4, layer.scale_);
+    if (!reusable)
+        paintLayer(layer, key, paint);
     endPainting();
-    // Every pixel of the layer is opaque (no smoothing anywhere), so laying it
-    // over is writing its pixels.
-    // 32-bit rows have no padding: an offset counts pixels from the first.
-    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
-    for (const SurfaceLayer::Pixel& px : layer.pixels_)
-        bits[px.offset] = px.colour;
+    tracking_ = true;
+    limitChanges();
+    // Where the layer was laid last and nothing changed since, its pixels
+    // are still there.
+    const std::uint64_t since = layer.laidAt_;
+    if (layer.laidOn_ == id_ && since >= changesStart_ && changeCount() - since <= layer.pixelCount_)
+        layChangedSince(layer, since);
+    else
+        layAll(layer);
+    layer.laidOn_ = id_;
+    layer.laidAt_ = changeCount();
+    include(layer.bounds_);
     cursor_ = layer.cursorAfter_;
     notify();
+}
+
+void ImageSurface::paintLayer(SurfaceLayer& layer, const LayerKey& key,
+                              const std::function<void(DrawingSurface&)>& paint)
+{
+    layer.valid_ = false;
+    layer.laidOn_ = 0;
+    // The layer's last image is painted on again once what it held is wiped.
+    QImage canvas = std::move(layer.pixels_);
+    if (canvas.size() == image_.size() && canvas.format() == QImage::Format_ARGB32_Premultiplied) {
+        const QRect& old = layer.bounds_;
+        for (int row = old.top(); row <= old.bottom(); ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(canvas.scanLine(row));
+            std::fill(line + old.left(), line + old.right() + 1, QRgb(0));
+        }
+    } else {
+        canvas = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+    }
+    layer.bounds_ = QRect();
+
+    ImageSurface scratch(std::move(canvas), *this);
+    try {
+        paint(scratch);
+    } catch (...) {
+        // What was painted before the failure stays, as if drawn directly.
+        endPainting();
+        QPainter(&image_).drawImage(0, 0, scratch.image());
+        forgetChanges();
+        include(scratch.drawn_);
+        notify();
+        throw;
+    }
+    scratch.endPainting();
+    layer.pixels_ = std::move(scratch.image_);
+    layer.bounds_ = scratch.drawn_;
+
+    // Every pixel of the layer is opaque (no smoothing anywhere), so laying
+    // it over is writing its pixels.
+    layer.runs_.clear();
+    layer.pixelCount_ = 0;
+    const int width = layer.pixels_.width();
+    layer.painted_.assign((std::size_t(width) * std::size_t(layer.pixels_.height()) + 63) / 64, 0);
+    const QRect& b = layer.bounds_;
+    QRgb* bits = reinterpret_cast<QRgb*>(layer.pixels_.bits());
+    for (int row = b.top(); row <= b.bottom(); ++row) {
+        bool inRun = false;
+        for (int col = b.left(); col <= b.right(); ++col) {
+            const std::uint32_t at = std::uint32_t(row) * std::uint32_t(width) + std::uint32_t(col);
+            QRgb& pixel = bits[at];
+            if (pixel == 0) {
+                // Mostly nothing is painted: four pixels at a time.
+                for (const QRgb* ahead = &pixel + 1;
+                     col + 4 <= b.right() && (ahead[0] | ahead[1] | ahead[2] | ahead[3]) == 0; ahead += 4)
+                    col += 4;
+                inRun = false;
+                continue;
+            }
+            if (qAlpha(pixel) == 0) {
+                pixel = 0;
+                inRun = false;
+                continue;
+            }
+            pixel |= 0xFF000000u;
+            layer.painted_[at / 64] |= std::uint64_t(1) << (at % 64);
+            ++layer.pixelCount_;
+            if (inRun)
+                ++layer.runs_.back().length;
+            else
+                layer.runs_.push_back({at, 1});
+            inRun = true;
+        }
+    }
+    layer.key_ = key;
+    layer.size_ = image_.size();
+    const double scale[4] = {left_, top_, right_, bottom_};
+    std::copy(scale, scale + 4, layer.scale_);
+    layer.cursorAfter_ = scratch.cursor_;
+    layer.valid_ = true;
+}
+
+void ImageSurface::layAll(const SurfaceLayer& layer)
+{
+    Pixels pixels(*this);
+    // 32-bit rows have no padding: an offset counts pixels from the first.
+    const QRgb* own = reinterpret_cast<const QRgb*>(layer.pixels_.constBits());
+    for (const SurfaceLayer::Run& run : layer.runs_)
+        pixels.span<false>(run.offset, run.length, own + run.offset);
+}
+
+void ImageSurface::layChangedSince(const SurfaceLayer& layer, std::uint64_t count)
+{
+    Pixels pixels(*this);
+    const QRgb* own = reinterpret_cast<const QRgb*>(layer.pixels_.constBits());
+    const std::uint64_t* painted = layer.painted_.data();
+    const std::size_t end = logged_;  // what this laying changes is not looked at again
+    for (std::size_t i = std::size_t(count - changesStart_); i < end; ++i) {
+        const Change change = changes_[i];
+        if (change.length == 1) {
+            // The bits are at hand where the image is not.
+            if ((painted[change.offset / 64] >> (change.offset % 64)) & 1)
+                pixels.set(change.offset, own[change.offset]);
+            continue;
+        }
+        // A longer run is looked at a word of the layer's bits at a time.
+        const std::uint32_t stop = change.offset + change.length;
+        for (std::uint32_t at = change.offset; at < stop;) {
+            const std::uint32_t word = at / 64;
+            const std::uint32_t wordStop = std::min(stop, (word + 1) * 64);
+            // Each stretch of consecutive painted pixels at once.
+            std::uint64_t hit = painted[word] & Bits(at % 64, wordStop - word * 64);
+            while (hit != 0) {
+                const unsigned first = unsigned(std::countr_zero(hit));
+                const unsigned count = unsigned(std::countr_one(hit >> first));
+                const std::uint32_t pixel = word * 64 + first;
+                pixels.span<false>(pixel, count, own + pixel);
+                hit &= count + first == 64 ? 0 : ~std::uint64_t(0) << (first + count);
+            }
+            at = wordStop;
+        }
+    }
 }
 
 }  // namespace vexlo

@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QPointF>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vexlo {
 
@@ -48,9 +50,35 @@ public:
     static QFont textFont();
 
 private:
+    // Draws on `canvas` with the font, scale and cursor of `like`: where a
+    // layer is painted.
+    ImageSurface(QImage canvas, const ImageSurface& like);
+
     QPainter& painter();
     void endPainting();
     void notify();
+
+    // Pixel changes are written down once a layer has been laid here, so
+    // that laying it again only looks where something changed since. The
+    // log holds runs of consecutive changed pixels.
+    struct Change {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    struct Pixels;
+    std::uint64_t changeCount() const { return changesStart_ + logged_; }
+    // Called before each drawing operation: keeps the log short, dropping its
+    // oldest changes (a layer laid before them is then laid in full), and
+    // makes room for the most one operation writes, a run per pixel.
+    void limitChanges();
+    // The pixels changed in a way the log does not hold.
+    void forgetChanges();
+    void paintLayer(SurfaceLayer& layer, const LayerKey& key,
+                    const std::function<void(DrawingSurface&)>& paint);
+    void layAll(const SurfaceLayer& layer);
+    void layChangedSince(const SurfaceLayer& layer, std::uint64_t count);
+    // Widens drawn_ to hold the part of `pixels` on the image.
+    void include(const QRect& pixels);
 
     QImage image_;
     QColor background_;
@@ -58,10 +86,18 @@ private:
     QFont font_;
     int lineSpacing_ = 0;
     int ascent_ = 0;
+    int maxAdvance_ = 0;  // of a character, with room to spare
     // left, top, right, bottom of the user scale
     float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     QPointF cursor_;  // in pixels
     std::function<void()> changed_;
+
+    std::uint64_t id_;  // tells this surface from every other one
+    bool tracking_ = false;
+    std::vector<Change> changes_;     // the log, logged_ of them in use
+    std::size_t logged_ = 0;
+    std::uint64_t changesStart_ = 0;  // the change count at changes_[0]
+    QRect drawn_;                      // nothing outside differs from the background
 };
 
 }  // namespace vexlo

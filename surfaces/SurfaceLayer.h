@@ -4,7 +4,9 @@
 
 #include "core/DrawingSurface.h"
 
+#include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 
 #include <cstdint>
@@ -19,16 +21,32 @@ public:
 
 private:
     friend class ImageSurface;
-    struct Pixel {
+    // Consecutive pixels; the offset counts pixels from the first pixel of
+    // the image, row after row.
+    struct Run {
         std::uint32_t offset;
-        std::uint32_t colour;  // QRgb
+        std::uint32_t length;
     };
     bool valid_ = false;
     LayerKey key_;
     QSize size_;
     double scale_[4] = {};
     QPointF cursorAfter_;
-    std::vector<Pixel> pixels_;
+
+    // The painted pixels, made opaque, on an image of the surface's size
+    // that is zero (transparent) elsewhere; a bit for each of its pixels that
+    // tells whether it is painted; and the painted pixels as runs along the
+    // rows. Nothing painted lies outside `bounds_`.
+    QImage pixels_;
+    std::vector<std::uint64_t> painted_;
+    std::vector<Run> runs_;
+    std::size_t pixelCount_ = 0;
+    QRect bounds_;
+
+    // The surface it was last laid on, and that surface's count of changes
+    // right after: what changed since is all that can hide it.
+    std::uint64_t laidOn_ = 0;
+    std::uint64_t laidAt_ = 0;
 };
 
 }  // namespace vexlo

@@ -26,7 +26,7 @@ void DrawGridLines(DrawingSurface& picture)
 
 void DrawSceneGrid(DrawingSurface& picture, SurfaceLayer& layer)
 {
-    picture.setUserScale(-1, 14, 40, -4);
+    picture.setUserScale(SceneLeft, SceneTop, SceneRight, SceneBottom);
     picture.drawLayer(layer, {}, DrawGridLines);
 }
 

@@ -17,6 +17,10 @@ constexpr Colour Simultaneous = RgbColor(255, 0, 255);
 constexpr Colour PaintOver = RgbColor(250, 250, 250);
 }  // namespace SceneColour
 
+// The scene's user scale: x from SceneLeft to SceneRight, y from SceneTop
+// down to SceneBottom.
+constexpr double SceneLeft = -1, SceneTop = 14, SceneRight = 40, SceneBottom = -4;
+
 // Radius of the dot that marks a body, in grid units.
 constexpr double DotRadius = 0.2;
 

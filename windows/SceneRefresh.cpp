@@ -2,6 +2,9 @@
 
 #include "Scene.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vexlo {
 
 namespace {
@@ -27,12 +30,55 @@ void DrawFront(DrawingSurface& picture, ExperimentState& s, int p, Real S)
     picture.drawCircle(cx, cy, s.Radius / S, SceneColour::Front);
 }
 
+// The first k from `from` to `to` at which `reached` holds, for a `reached`
+// that stays true once it holds; to + 1 when it never does.
+template <typename Reached>
+int FirstReached(int from, int to, Reached reached)
+{
+    int end = to + 1;
+    while (from < end) {
+        const int mid = from + (end - from) / 2;
+        if (reached(mid))
+            end = mid;
+        else
+            from = mid + 1;
+    }
+    return from;
+}
+
 void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
 {
     const Real x0 = s.Xn2[1] / S;
-    for (int k = 1; k <= (p - 1) * 2000; ++k)
-        picture.drawPoint(Real(k) * s.PeriodSpan / 2000 + x0, sin(Real(k) * s.PeriodSpan * S / 5 / 2000 / 1.592),
-                          SceneColour::Marker);
+    const int last = (p - 1) * 2000;
+    auto x = [&](int k) { return Real(k) * s.PeriodSpan / 2000 + x0; };
+    auto y = [&](int k) { return sin(Real(k) * s.PeriodSpan * S / 5 / 2000 / 1.592); };
+
+    // Late in a run the curve reaches far beyond the picture. A point right
+    // of the scene lies beyond the picture's right edge, whatever its size;
+    // one left of it may still round into the first column of a very narrow
+    // picture, but not one more than the scene's width away. As x grows (or
+    // falls) steadily with k, only the points between two found by halving
+    // are drawn. Where a point would fail, every point is drawn as it comes,
+    // for the failure to happen at the same one: both x and the sine's
+    // argument are steady in k, so the two ends tell.
+    int first = 1, end = last;
+    const auto computes = [&](int k) {
+        try {
+            ToSingle(x(k));
+            ToSingle(y(k));
+            return true;
+        } catch (const CalcError&) {
+            return false;
+        }
+    };
+    if (last >= 1 && computes(1) && computes(last)) {
+        const double lo = SceneLeft - (SceneRight - SceneLeft), hi = SceneRight + 1;
+        const bool rising = s.PeriodSpan >= 0;
+        first = FirstReached(1, last, [&](int k) { return rising ? x(k) >= lo : x(k) <= hi; });
+        end = FirstReached(1, last, [&](int k) { return rising ? x(k) > hi : x(k) < lo; }) - 1;
+    }
+    for (int k = first; k <= end; ++k)
+        picture.drawPoint(x(k), y(k), SceneColour::Marker);
 }
 
 void DrawCurrentTexts(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
@@ -86,19 +132,26 @@ void DrawReceivedPeriod(DrawingSurface& picture, const ExperimentState& s, int k
     DrawText(picture, s.Xk1[k - 1] / S - 0.2, s.Yk1[k - 1] / S + 3.9, SceneLabel("Tk1", k - 1, s.Tk1[k - 1]));
 }
 
-// Everything the history layer is drawn from. Reading these elements fails
-// only where drawing them would.
-LayerKey HistoryKey(const ExperimentState& s, int p, bool withSine, bool withTexts)
+// Everything the history layer is drawn from, written into `key` (whose room
+// is kept from one refresh to the next). Reading these elements fails only
+// where drawing them would.
+void HistoryKey(LayerKey& key, const ExperimentState& s, int p, bool withSine, bool withTexts)
 {
-    LayerKey key{double(p), s.Scale.value(), s.PeriodSpan.value(), double(withSine), double(withTexts),
-                 double(s.SgnVX1), double(s.SgnVX2), s.Xn2[1].value(), s.Yn2[1].value(), s.Xn1[0].value(),
-                 s.Yn1[0].value(), s.Tn1[0].value(), s.Xn2[p].value(), s.Yn2[p].value(), s.Tn2[p].value()};
-    key.reserve(key.size() + 16 * std::size_t(std::max(p, 0)));
-    for (int k = 1; k <= p - 1; ++k)
-        for (Real v : {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)), s.Xn1[k],
-                       s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1], s.Xn2[k + 1], s.Yn2[k + 1]})
-            key.push_back(v.value());
-    return key;
+    const Real current[] = {p, s.Scale, s.PeriodSpan, Real(withSine), Real(withTexts), Real(s.SgnVX1),
+                            Real(s.SgnVX2), s.Xn2[1], s.Yn2[1], s.Xn1[0], s.Yn1[0], s.Tn1[0], s.Xn2[p], s.Yn2[p],
+                            s.Tn2[p]};
+    constexpr std::size_t PerPeriod = 14;
+    key.resize(std::size(current) + PerPeriod * std::size_t(std::max(p - 1, 0)));
+    double* v = key.data();
+    for (Real r : current)
+        *v++ = r.value();
+    for (int k = 1; k <= p - 1; ++k) {
+        const Real period[PerPeriod] = {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)),
+                                        s.Xn1[k], s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1],
+                                        s.Xn2[k + 1], s.Yn2[k + 1]};
+        for (Real r : period)
+            *v++ = r.value();
+    }
 }
 
 }  // namespace
@@ -118,9 +171,9 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     picture.drawLine(s.Xn2[0] / S, s.Yn2[0] / S, s.X[2] / S, s.Y[2] / S, SceneColour::Source);
     picture.drawLine(s.Xn2[1] / S, s.Yn2[1] / S, s.Xn1[0] / S, s.Yn1[0] / S, SceneColour::Simultaneous);
 
-    const LayerKey bodiesKey{S.value(), s.Xn1[0].value(), s.Yn1[0].value(), s.Xn2[0].value(),
-                             s.Yn2[0].value(), s.Xn2[p].value(), s.Yn2[p].value()};
-    picture.drawLayer(bodies_, bodiesKey, [&](DrawingSurface& layer) {
+    bodiesKey_.assign({S.value(), s.Xn1[0].value(), s.Yn1[0].value(), s.Xn2[0].value(), s.Yn2[0].value(),
+                       s.Xn2[p].value(), s.Yn2[p].value()});
+    picture.drawLayer(bodies_, bodiesKey_, [&](DrawingSurface& layer) {
         Dot(layer, s.Xn1[0], s.Yn1[0], S, SceneColour::Receiver);
         Dot(layer, s.Xn2[0], s.Yn2[0], S, SceneColour::Source);
         Dot(layer, s.Xn2[p], s.Yn2[p], S, SceneColour::Source);
@@ -130,7 +183,8 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     if (withSine)
         s.PeriodSpan = s.T00 * s.VX[2] / S;
 
-    picture.drawLayer(history_, HistoryKey(s, p, withSine, withTexts), [&](DrawingSurface& layer) {
+    HistoryKey(historyKey_, s, p, withSine, withTexts);
+    picture.drawLayer(history_, historyKey_, [&](DrawingSurface& layer) {
         if (withSine)
             DrawSine(layer, s, p, S);
         if (withTexts)

@@ -20,6 +20,7 @@ public:
 private:
     SurfaceLayer bodies_;   // the dots of the start positions and of the current emission point
     SurfaceLayer history_;  // the sine, the texts, the received periods
+    LayerKey bodiesKey_, historyKey_;  // room kept from one refresh to the next
 };
 
 }  // namespace vexlo

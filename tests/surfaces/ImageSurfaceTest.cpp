@@ -1,10 +1,14 @@
 #include "surfaces/ImageSurface.h"
 
+#include "tests/support/UnlayeredSurface.h"
+
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vexlo {
 namespace {
@@ -90,6 +94,23 @@ TEST(ImageSurface, TextOnTransparentBackgroundWithNewLines)
     EXPECT_EQ(ColoursOf(over.image()), (QSet<QRgb>{qRgb(0, 250, 0), qRgb(0, 0, 0), qRgb(255, 255, 255)}));
 }
 
+TEST(ImageSurface, TextOverAnEdgeShowsItsPartAndTextBesideNone)
+{
+    const struct {
+        float x, y;
+        bool shows;
+    } cases[] = {
+        {-8, 40, true}, {195, 40, true}, {80, -6, true}, {80, 95, true},  // over an edge
+        {-400, 40, false}, {230, 40, false}, {80, -30, false}, {80, 101, false},
+    };
+    for (const auto& c : cases) {
+        PixelSurface surface;
+        surface.setCursor(c.x, c.y);
+        surface.drawText(QStringLiteral("Xn2(1)= 0"));
+        EXPECT_EQ(ColoursOf(surface.image()).contains(qRgb(0, 0, 0)), c.shows) << c.x << " " << c.y;
+    }
+}
+
 TEST(ImageSurface, NumbersGetALeadingBlankWhenNotNegative)
 {
     PixelSurface number;
@@ -128,6 +149,123 @@ TEST(ImageSurface, LayerGivesTheSamePictureAsDrawingAgain)
     // A different key paints the layer again.
     layered.drawLayer(layer, {2.0}, paint);
     EXPECT_EQ(paints, 5);
+}
+
+// Layers out to the edges: each alone, since what one operation draws may
+// hide where another one ends.
+void WriteAt(DrawingSurface& picture, float x, float y, const char* text)
+{
+    picture.setCursor(x, y);
+    picture.drawText(QString::fromUtf8(text));
+}
+
+const struct {
+    const char* name;
+    void (*paint)(DrawingSurface&);
+} Layers[] = {
+    {"a line right to left", [](DrawingSurface& p) { p.drawLine(150, 80, 10, 80, RgbColor(0, 0, 250)); }},
+    {"a line bottom to top", [](DrawingSurface& p) { p.drawLine(30, 99, 30, 0, RgbColor(200, 200, 200)); }},
+    {"a slant to the top left corner", [](DrawingSurface& p) { p.drawLine(199, 99, 0, 0, RgbColor(0, 250, 0)); }},
+    {"lines beyond the edges",
+     [](DrawingSurface& p) {
+         p.drawLine(-50, 20, 250, 20, Black);
+         p.drawLine(120, -10, 120, 120, RgbColor(200, 200, 200));
+         p.drawLine(0, 99, 199, 0, RgbColor(0, 250, 0));
+     }},
+    {"a circle cut by the edge and corner points",
+     [](DrawingSurface& p) {
+         p.drawCircle(190, 10, 25, RgbColor(250, 0, 0));
+         p.drawPoint(0, 0, RgbColor(255, 0, 255));
+         p.drawPoint(199, 99, RgbColor(255, 0, 255));
+     }},
+    {"text over the right edge", [](DrawingSurface& p) { WriteAt(p, 185, 60, "Tk1(0)= 5"); }},
+    {"text over the left and top edges",
+     [](DrawingSurface& p) {
+         WriteAt(p, -8, 40, "Xn2(1)= 0");
+         WriteAt(p, 80, -6, "Xk1");
+     }},
+    {"text over the bottom edge, on two lines", [](DrawingSurface& p) { WriteAt(p, 60, 92, "Tn1(99)= 495\r\nXk2"); }},
+};
+
+void OtherLayer(DrawingSurface& picture)
+{
+    picture.drawCircle(100, 50, 30, RgbColor(255, 0, 255));
+    picture.drawLine(0, 50, 199, 50, RgbColor(250, 0, 0));
+}
+
+// What is drawn between two layings of the layer, in frame f, and how often
+// the layer is painted in five frames.
+struct Damage {
+    const char* name;
+    std::function<void(ImageSurface&, SurfaceLayer& other, int f)> draw;
+    int paints = 1;
+};
+
+const Damage Damages[] = {
+    {"nothing", [](ImageSurface&, SurfaceLayer&, int) {}},
+    {"a growing front",
+     [](ImageSurface& p, SurfaceLayer&, int f) {
+         p.drawCircle(100, 50, 20 + 7 * f, RgbColor(255, 0, 0));
+         p.drawCircle(100, 50, 16 + 7 * f, RgbColor(250, 250, 250));
+     }},
+    {"lines over the layer's own",
+     [](ImageSurface& p, SurfaceLayer&, int f) {
+         p.drawLine(10, 80, 150 - f, 80, RgbColor(250, 0, 0));
+         p.drawLine(30, 0, 30, 99 - f, RgbColor(250, 0, 0));
+         p.drawLine(0, 0, 199, 99, RgbColor(0, 0, 250));
+         p.drawLine(199, 60 + f, 0, 40, RgbColor(0, 0, 250));  // right to left, rows of neighbours
+     }},
+    {"text over it",
+     [](ImageSurface& p, SurfaceLayer&, int f) {
+         p.setCursor(15 + f, 35);
+         p.drawText(QStringLiteral("Тест Xn2(1)= 0"));
+     }},
+    {"another layer", [](ImageSurface& p, SurfaceLayer& other, int) { p.drawLayer(other, {2.0}, OtherLayer); }},
+    {"cleared", [](ImageSurface& p, SurfaceLayer&, int) { p.clear(); }},
+    {"more changes than the log keeps",
+     [](ImageSurface& p, SurfaceLayer&, int f) {
+         for (int i = 0; i < 6000; ++i)
+             p.drawPoint(float((i * 37) % 200), float((i * 11 + f) % 100), RgbColor(i % 2 * 250, 0, 0));
+     }},
+    {"a new scale from frame 3",
+     [](ImageSurface& p, SurfaceLayer&, int f) {
+         const float by = f < 3 ? 0 : float(f);
+         p.setUserScale(-5 * by, 0, 200 - 5 * by, 100 + 3 * by);
+     },
+     3},
+};
+
+TEST(ImageSurface, LayerLaidOverWhateverChangedEqualsPaintingItAgain)
+{
+    for (const auto& content : Layers)
+        for (const Damage& damage : Damages) {
+            SCOPED_TRACE(std::string(content.name) + ", " + damage.name);
+            ImageSurface layered(QSize(200, 100)), elsewhere(QSize(200, 100));
+            test::UnlayeredSurface direct(QSize(200, 100)), alone(QSize(200, 100));
+            for (ImageSurface* p : {&layered, &elsewhere, static_cast<ImageSurface*>(&direct),
+                                    static_cast<ImageSurface*>(&alone)})
+                p->setUserScale(0, 0, 200, 100);
+            content.paint(alone);
+            SurfaceLayer layer, other, otherDirect;
+            int paints = 0;
+            const auto paint = [&](DrawingSurface& picture) {
+                ++paints;
+                content.paint(picture);
+            };
+            for (int f = 0; f < 5; ++f) {
+                damage.draw(layered, other, f);
+                damage.draw(direct, otherDirect, f);
+                layered.drawLayer(layer, {1.0}, paint);
+                direct.drawLayer(layer, {1.0}, content.paint);
+                ASSERT_TRUE(layered.image() == direct.image()) << "frame " << f;
+                if (f == 2) {
+                    // Laid on another picture meanwhile, and then back here.
+                    elsewhere.drawLayer(layer, {1.0}, paint);
+                    EXPECT_TRUE(elsewhere.image() == alone.image());
+                }
+            }
+            EXPECT_EQ(paints, damage.paints);
+        }
 }
 
 TEST(ImageSurface, FarCoordinatesAreClippedAndTooLargeOnesOverflow)

@@ -1,6 +1,8 @@
 #include "windows/SceneRefresh.h"
 
+#include "core/ConventionalPeriod.h"
 #include "core/ExperimentRun.h"
+#include "core/ExperimentStart.h"
 #include "core/ExperimentalPoints.h"
 #include "core/GraphFrame.h"
 #include "core/GraphSweep.h"
@@ -13,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace vexlo {
 namespace {
 
@@ -21,7 +26,8 @@ using test::RecordingSurface;
 using test::DesignRun;
 
 // Runs the loop on two pictures, one drawn with layers, one without, and
-// compares them at every refresh.
+// compares them at every refresh. At period 3 `change` alters the state; a
+// refresh that fails fails on both, and the pictures are compared after it.
 struct TwoPictures : RunHost {
     ExperimentState& s;
     ImageSurface layered{QSize(783, 338)};
@@ -29,7 +35,8 @@ struct TwoPictures : RunHost {
     SceneRefresh layeredScene, directScene;
     SurfaceLayer layeredGrid, directGrid;
     bool sine = true, texts = true;
-    int stopAt = 4, refreshes = 0, mismatches = 0;
+    int stopAt = 4, refreshes = 0, mismatches = 0, failures = 0;
+    std::function<void(ExperimentState&)> change;
 
     explicit TwoPictures(ExperimentState& state) : s(state) {}
     bool autoMode() override { return true; }
@@ -39,15 +46,30 @@ struct TwoPictures : RunHost {
     void refresh() override
     {
         ExperimentState copy = s;
-        layeredScene.draw(layered, s, sine, texts, layeredGrid);
-        directScene.draw(direct, copy, sine, texts, directGrid);
+        bool failed = false, directFailed = false;
+        try {
+            layeredScene.draw(layered, s, sine, texts, layeredGrid);
+        } catch (const CalcError&) {
+            failed = true;
+        }
+        try {
+            directScene.draw(direct, copy, sine, texts, directGrid);
+        } catch (const CalcError&) {
+            directFailed = true;
+        }
         ++refreshes;
-        if (layered.image() != direct.image())
+        if (layered.image() != direct.image() || failed != directFailed)
             ++mismatches;
+        if (failed) {
+            ++failures;
+            throw CalcError("refresh failed");
+        }
     }
     int ask(const QString&, const QString&) override { return AnswerYes; }
     bool yield() override
     {
+        if (change && s.PeriodNo >= 3)
+            std::exchange(change, nullptr)(s);
         if (s.PeriodNo >= stopAt)
             s.StopFlag = 1;
         return true;
@@ -140,6 +162,53 @@ TEST(SceneRefresh, GraphAndExperimentOverEachOther)
         EXPECT_GT(pictures.refreshes, before + 10);
         EXPECT_EQ(pictures.mismatches, 0);
         EXPECT_TRUE(ShowsTheLegend(pictures.layered));
+    }
+}
+
+// The design-time run with the bodies elsewhere: receiver at (x1, y1) moving
+// at vx1, source at x2 moving at vx2.
+ExperimentState RunFrom(double x1, double y1, double vx1, double x2, double vx2)
+{
+    ExperimentState s;
+    SetConstants(s);
+    s.Vs = 20, s.Scale = 5, s.dt = 0.001, s.NC0 = 20, s.T00 = 5;
+    s.X[1] = x1, s.Y[1] = y1, s.VX[1] = vx1, s.X[2] = x2, s.VX[2] = vx2;
+    PlaceSourceAtTimeZero(s);
+    RecordFirstPeriod(s);
+    CountTransmitterPeriods(s);
+    s.X[1] = x1, s.Y[1] = y1, s.X[2] = x2, s.Y[2] = 0;
+    PrepareRun(s);
+    ResetRunFlags(s);
+    PlanPeriods(s);
+    return s;
+}
+
+TEST(SceneRefresh, LayeredFramesEqualFramesDrawnAgainAtTheEdgesAndAfterChanges)
+{
+    test::ScopedLocale locale("ru_RU");
+    const struct {
+        const char* name;
+        ExperimentState start;
+        std::function<void(ExperimentState&)> atPeriod3;
+        bool fails;
+    } runs[] = {
+        {"moving left from the right edge", RunFrom(190, 60, -6, 200, -10), nullptr, false},
+        {"texts over the top edge", RunFrom(40, 64, 3, 10, 4), nullptr, false},
+        {"a new scale", DesignRun(), [](ExperimentState& s) { s.Scale = 3; }, false},
+        {"a failing path", DesignRun(), [](ExperimentState& s) { s.X[1] = 1e40; }, true},
+        {"a failing mark of period 1", DesignRun(), [](ExperimentState& s) { s.Xk1[0] = 1e300; }, true},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        ExperimentState s = run.start;
+        s.NC0 = 250;
+        TwoPictures pictures(s);
+        pictures.stopAt = 5;
+        pictures.change = run.atPeriod3;
+        RunExperimentLoop(s, pictures);
+        EXPECT_GT(pictures.refreshes, 20);
+        EXPECT_EQ(pictures.failures, run.fails ? 1 : 0);
+        EXPECT_EQ(pictures.mismatches, 0);
     }
 }
 
@@ -246,6 +315,67 @@ TEST(SceneRefresh, SmallFrontPaintedOverOnceAndSourceAtRestAlwaysDrawn)
     RecordingSurface rest;
     scene.draw(rest, s, false, false, grid);
     EXPECT_EQ(rest.ops.filter(QStringLiteral("rgb(255,0,0)")).size(), 1);
+}
+
+// Late in a run the sine reaches far beyond the picture: every point that
+// lands on the picture is still drawn, in order, whichever way the source
+// moves; where a point fails, the points before it are drawn and it fails.
+TEST(SceneRefresh, SineShowsEveryPointThatLandsOnThePicture)
+{
+    const struct {
+        const char* name;
+        double sourceSpeed, sourceStart;
+        int failingPoint;  // 0: none
+    } cases[] = {
+        {"rising", 10, 0, 0},
+        {"falling", -10, 250, 0},
+        {"far end too large", 1e40, 0, 69},  // 69 · 1e40 / 2000 exceeds single precision
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExperimentState s = DesignRun();
+        s.PeriodNo = c.failingPoint ? 2 : 30;
+        s.VX[2] = c.sourceSpeed;
+        s.SgnVX2 = c.sourceSpeed < 0 ? -1 : 1;
+        s.Xn2[1] = c.sourceStart;
+        RecordingSurface picture;
+        SceneRefresh scene;
+        SurfaceLayer grid;
+        if (c.failingPoint) {
+            EXPECT_THROW(scene.draw(picture, s, true, false, grid), CalcError);
+        } else {
+            scene.draw(picture, s, true, false, grid);
+        }
+        const QStringList drawn = picture.ops.filter(QStringLiteral("point "));
+
+        // Every point in turn, as the picture of the main window shows it.
+        ImageSurface shown(QSize(783, 338));
+        shown.setUserScale(-1, 14, 40, -4);
+        const Real S = s.Scale, span = Real(c.sourceSpeed) * s.T00 / S, x0 = s.Xn2[1] / S;
+        QStringList expected;
+        int onPicture = 0;
+        for (int k = 1; k <= (s.PeriodNo - 1) * 2000; ++k) {
+            const Real x = Real(k) * span / 2000 + x0, y = sin(Real(k) * span * S / 5 / 2000 / 1.592);
+            if (k == c.failingPoint)
+                break;
+            const QPoint at = shown.toPixel(ToSingle(x), ToSingle(y)).toPoint();
+            if (c.failingPoint || QRect(QPoint(0, 0), shown.size()).contains(at)) {
+                expected << QStringLiteral("point %1 %2 rgb(0,250,0)").arg(RecordingSurface::n(x), RecordingSurface::n(y));
+                ++onPicture;
+            }
+        }
+        EXPECT_GT(onPicture, 60);
+        // Drawn in order, among any others drawn beside the picture; before a
+        // failing point, every one and no other.
+        qsizetype from = 0;
+        for (const QString& point : expected) {
+            from = drawn.indexOf(point, from);
+            ASSERT_GE(from, 0) << point.toStdString();
+        }
+        if (c.failingPoint) {
+            EXPECT_EQ(drawn.size(), c.failingPoint - 1);
+        }
+    }
 }
 
 TEST(SceneRefresh, ZeroScaleFails)
