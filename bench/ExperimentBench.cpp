@@ -62,27 +62,8 @@ BENCHMARK(StepWithYield)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisec
 // A state in the middle of period `p` of the design-time run.
 ExperimentState StateAtPeriod(int p)
 {
-    struct Quiet : RunHost {
-        ExperimentState* s;
-        int until;
-        bool autoMode() override { return true; }
-        bool retardedLineOfSight() override { return false; }
-        void showDistance(Real) override {}
-        void showPeriod(int) override {}
-        void refresh() override { s->StepCount = 0; }
-        int ask(const QString&, const QString&) override { return AnswerYes; }
-        bool yield() override
-        {
-            if (s->PeriodNo >= until && s->Radius > s->R / 2)
-                s->StopFlag = 1;
-            return true;
-        }
-    };
-    ExperimentState s = test::DesignRun();
-    Quiet host;
-    host.s = &s;
-    host.until = p;
-    RunExperimentLoop(s, host);
+    ExperimentState s =
+        test::DesignRunUntil([p](const ExperimentState& st) { return st.PeriodNo >= p && st.Radius > st.R / 2; });
     s.StopFlag = 0;
     return s;
 }
