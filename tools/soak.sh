@@ -1,0 +1,9 @@
+#!/bin/sh
+# A longer soak of the random sessions: SEEDS sessions of ACTIONS actions each
+# in every locale (defaults 200 and 3000), with no display.
+#   sh tools/soak.sh [SEEDS [ACTIONS]]
+set -eu
+cd "$(dirname "$0")/.."
+sh tools/build.sh
+export QT_QPA_PLATFORM=offscreen
+VEXLO_SOAK_SEEDS=${1:-200} VEXLO_SOAK_ACTIONS=${2:-3000} build/tests/robust_tests
