@@ -48,26 +48,13 @@ QCommandLineOption LocaleOption()
                               QStringLiteral("NAME"));
 }
 
-// Qt's messages go to standard error as usual.
-QtMessageHandler QtDefaultHandler = nullptr;
-
-void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    // Notes of the offscreen platform, which has no runtime folder and no
-    // window stacking, say nothing about a run.
-    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
-        text == QLatin1String("This plugin does not support raise()"))
-        return;
-    QtDefaultHandler(type, context, text);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     // No window ever reaches a screen; no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtDefaultHandler = qInstallMessageHandler(QtMessages);
+    vexlo::QuietOffscreenNotes();
     QCoreApplication::setApplicationName(QStringLiteral("vexlo4-script"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEXLO_VERSION));
     QApplication app(argc, argv);

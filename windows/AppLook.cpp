@@ -58,4 +58,20 @@ QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale)
     return translator;
 }
 
+namespace {
+
+QtMessageHandler QtDefaultHandler = nullptr;
+
+void WithoutOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+        text == QLatin1String("This plugin does not support raise()"))
+        return;
+    QtDefaultHandler(type, context, text);
+}
+
+}  // namespace
+
+void QuietOffscreenNotes() { QtDefaultHandler = qInstallMessageHandler(WithoutOffscreenNotes); }
+
 }  // namespace vexlo

@@ -16,4 +16,9 @@ void SetUpAppLook(QApplication& app);
 // installed; the translator installed, owned by `app`, or null.
 QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale);
 
+// Qt's messages go to standard error as usual, but for the notes of the
+// offscreen platform (it has no runtime folder and stacks no windows), which
+// say nothing about a scripted run or a test. Before the application object.
+void QuietOffscreenNotes();
+
 }  // namespace vexlo
