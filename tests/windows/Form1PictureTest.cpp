@@ -32,9 +32,10 @@ TEST_F(MainPicture, ClearingRestoresTheEmptySceneAndItsScale)
     const QImage start = kept();
     const QPointF origin = picture.toPixel(0, 0);
     f.Command13->click();
-    // A graph's scale and a curve drawn in it.
-    picture.setUserScale(-21, 17, 20, -1);
-    picture.drawLine(-20, 1, 19, 16, RgbColor(255, 0, 0));
+    // The graph frame, its labels and legend, and a curve drawn in it.
+    f.Command14->click();
+    f.Command12->click();
+    ASSERT_TRUE(messages().empty());
     ASSERT_NE(kept(), start);
     ASSERT_NE(picture.toPixel(0, 0), origin);
 
