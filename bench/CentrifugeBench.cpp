@@ -2,6 +2,7 @@
 // 5000 samples on a new picture, and the same through the window's buttons.
 
 #include "core/Centrifuge.h"
+#include "tests/support/CentrifugeStart.h"
 #include "surfaces/ImageSurface.h"
 #include "windows/Dialogs.h"
 #include "windows/Form5.h"
@@ -12,23 +13,10 @@
 namespace vexlo {
 namespace {
 
-CentrifugeValues StartValues()
-{
-    CentrifugeValues v;
-    v.c = 299792500;
-    v.Vmax = 3e2;
-    v.dvmax = 1e-12;
-    v.MV = 15;
-    v.Mdv = 1e-13;
-    v.K = 0.5;
-    SetFrameExtents(v);
-    return v;
-}
-
 // The picture of the start frame made anew, its grid, and one curve.
 void CentrifugeBuild(benchmark::State& state)
 {
-    const CentrifugeValues v = StartValues();
+    const CentrifugeValues v = test::CentrifugeStartValues();
     ExperimentState s;
     for (auto _ : state) {
         ImageSurface picture(FramePictureSize(v.W, v.H) - QSize(4, 4));

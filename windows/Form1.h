@@ -151,7 +151,6 @@ private:
     Dialogs& dialogs_;
     SurfaceLayer gridLayer_;
     std::unique_ptr<ExperimentHost> run_;
-    bool running_ = false;
 };
 
 }  // namespace vexlo

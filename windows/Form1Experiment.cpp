@@ -107,7 +107,6 @@ void Form1::Command4_Click()
 
 void Form1::runExperiment()
 {
-    running_ = true;
     program_.setRunActive(true);
     run_->setRunning(true);
 
@@ -124,7 +123,6 @@ void Form1::runExperiment()
 
     run_->setRunning(false);
     program_.setRunActive(false);
-    running_ = false;
 }
 
 void Form1::reportStep()
@@ -138,7 +136,7 @@ void Form1::reportStep()
 // (with no window left at all, the loop's yield ends it).
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (running_)
+    if (program_.runActive())
         s.StopFlag = 1;
     ProgramWindow::closeEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "core/Centrifuge.h"
+#include "tests/support/CentrifugeStart.h"
 
 #include "tests/support/RecordingSurface.h"
 
@@ -16,20 +17,6 @@ namespace {
 using test::RecordingSurface;
 
 constexpr double LightSpeed = 299792500;
-
-// The window's values after loading with its start texts.
-CentrifugeValues StartValues()
-{
-    CentrifugeValues v;
-    v.c = LightSpeed;
-    v.Vmax = 3e2;
-    v.dvmax = 1e-12;
-    v.MV = 15;
-    v.Mdv = 1e-13;
-    v.K = 0.5;
-    SetFrameExtents(v);
-    return v;
-}
 
 struct Point {
     double x, y;
@@ -50,7 +37,7 @@ std::vector<Point> Points(const RecordingSurface& surface)
 
 TEST(CentrifugeFrame, StartValuesGiveATwentyUnitSquareOf523Pixels)
 {
-    const CentrifugeValues v = StartValues();
+    const CentrifugeValues v = test::CentrifugeStartValues();
     EXPECT_EQ(v.W, Real(20));
     EXPECT_EQ(v.H, Real(20));
     EXPECT_EQ(FramePictureSize(v.W, v.H), QSize(523, 523));
@@ -115,7 +102,7 @@ TEST(CentrifugeFrame, NearestSixteenBitIntegerHalvesToEven)
 // what was computed before the failure stays.
 TEST(CentrifugeFrame, ImpossibleExtentsFail)
 {
-    CentrifugeValues v = StartValues();
+    CentrifugeValues v = test::CentrifugeStartValues();
     v.Mdv = 0;
     v.MV = 0;
     EXPECT_THROW(SetFrameExtents(v), CalcError);
@@ -150,7 +137,7 @@ TEST(CentrifugeFrame, RowsRunOnlyWhenTheHeightIsNotNegative)
 // terms beyond it are far below the rounding of doubles near 1.
 TEST(CentrifugeBuild, TheThreeTheoriesEndTogether)
 {
-    const CentrifugeValues v = StartValues();
+    const CentrifugeValues v = test::CentrifugeStartValues();
     const double b = 300 / LightSpeed;
     const double second = 0.5 * b * b / 1e-13;  // just above 5
     const double rounding = 8 * DBL_EPSILON / 1e-13;
@@ -182,7 +169,7 @@ TEST(CentrifugeBuild, TheThreeTheoriesEndTogether)
 
 TEST(CentrifugeBuild, SpeedsAboveThePointNineNineFiveOfLightDrawNothing)
 {
-    CentrifugeValues v = StartValues();
+    CentrifugeValues v = test::CentrifugeStartValues();
     v.Vmax = 2 * LightSpeed;  // b = i / 2500
     v.MV = 1e7;
     ExperimentState s;
@@ -199,14 +186,14 @@ TEST(CentrifugeBuild, SpeedsAboveThePointNineNineFiveOfLightDrawNothing)
 
 TEST(CentrifugeBuild, FailuresReachTheCaller)
 {
-    CentrifugeValues v = StartValues();
+    CentrifugeValues v = test::CentrifugeStartValues();
     ExperimentState s;
     RecordingSurface surface;
     v.MV = 0;  // left by a frame that failed at W
     EXPECT_THROW(BuildCentrifugeCurve(surface, s, v, CentrifugeTheory::Classical, CentrifugeMotion::Absorber),
                  CalcError);
     EXPECT_TRUE(surface.ops.isEmpty());
-    v = StartValues();
+    v = test::CentrifugeStartValues();
     v.Mdv = 1e-300;  // dv/v per grid unit so small the point overflows
     EXPECT_THROW(BuildCentrifugeCurve(surface, s, v, CentrifugeTheory::RelativityExact, CentrifugeMotion::Absorber),
                  CalcError);
@@ -214,7 +201,7 @@ TEST(CentrifugeBuild, FailuresReachTheCaller)
 
 TEST(CentrifugePoint, ASmallBlackCircleWhereItFalls)
 {
-    CentrifugeValues v = StartValues();
+    CentrifugeValues v = test::CentrifugeStartValues();
     const std::tuple<double, double, const char*> cases[] = {
         {150, 1e-13, "circle 10 1 0.08 rgb(1,0,0)"},
         {-600, -5e-12, "circle -40 -50 0.08 rgb(1,0,0)"},  // outside the frame: clipped by the picture
