@@ -28,6 +28,9 @@ else
     sudo=
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
+# Several builds may set up at once: wait for the package lock rather than fail.
+lock="-o DPkg::Lock::Timeout=900"
 # shellcheck disable=SC2086
-$sudo apt-get install -y -q --no-install-recommends $missing
+$sudo apt-get $lock update -q
+# shellcheck disable=SC2086
+$sudo apt-get $lock install -y -q --no-install-recommends $missing
