@@ -285,7 +285,7 @@ QStringList ReportLines(const std::vector<ReportPrint>& prints)
 
 void Runner::printReport(const Command&)
 {
-    for (const QString& line : ReportLines(program_.reportPrints()))
+    for (const QString& line : ReportLines(program_.report().prints()))
         out_(line);
 }
 
@@ -325,7 +325,7 @@ const TableRow Tables[] = {
     {"ions", [](Program& p) { return p.form1().ionBeamTable(); }},
     {"centrifuge",
      [](Program& p) {
-         auto* w = static_cast<Form5*>(p.window(QStringLiteral("Form5")));
+         Form5* w = p.window<Form5>();
          return w ? w->centrifugeTable() : QString();
      }},
 };

@@ -1,6 +1,8 @@
 #include "Form1.h"
 
 #include "Controls.h"
+#include "Form2.h"
+#include "Form3.h"
 #include "ExperimentHost.h"
 #include "Program.h"
 #include "RunStatusBar.h"
@@ -11,8 +13,8 @@
 namespace vexlo {
 
 Form1::Form1(Program& program)
-    : ProgramWindow(QStringLiteral("Form1"), QStringLiteral("Vexlo4"), QRect(60, 450, 11880, 8310)),
-      program_(program), s(program.state()), dialogs_(program.dialogs())
+    : ProgramWindow(program, QStringLiteral("Vexlo4"), QRect(60, 450, 11880, 8310)), s(program.state()),
+      dialogs_(program.dialogs())
 {
     buildControls();
     buildStatusBar();
@@ -193,9 +195,9 @@ FormulaChoice Form1::formulaChoice() const
 
 void Form1::flushDisplay() { run_->present(); }
 
-void Form1::Command8_Click() { program_.open(QStringLiteral("Form2")); }
+void Form1::Command8_Click() { program_.open<Form2>(); }
 
-void Form1::Command9_Click() { program_.open(QStringLiteral("Form3")); }
+void Form1::Command9_Click() { program_.open<Form3>(); }
 
 void Form1::Command16_Click() { program_.closeAllWindows(); }
 

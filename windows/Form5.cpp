@@ -58,8 +58,7 @@ int Pixels(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 Form5::Form5(Program& program)
-    : ProgramWindow(QStringLiteral("Form5"),
-                    QStringLiteral("Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
+    : ProgramWindow(program, QStringLiteral("Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
                     QRect(60, 555, 9675, 7260)),
       s_(program.state()), dialogs_(program.dialogs())
 {

@@ -1,20 +1,18 @@
 #pragma once
-// A top-level window of the program. The windows keep a registry so that the
-// stepping loop's yield can tell cheaply whether any of them is still open.
+// A top-level window of the program, made by the program's window registry,
+// which names it.
 
 #include <QWidget>
 
 namespace vexlo {
 
+class Program;
+
 class ProgramWindow : public QWidget {
     Q_OBJECT
 public:
     // `clientTwips`: the client area's place on the screen and size in twips.
-    ProgramWindow(const QString& name, const QString& title, const QRect& clientTwips);
-    ~ProgramWindow() override;
-
-    // Any window of the program shown (also minimised).
-    static bool AnyOpen();
+    ProgramWindow(Program& program, const QString& title, const QRect& clientTwips);
 
 signals:
     // The window is being closed (and, for a window that closing discards,
@@ -23,6 +21,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+    Program& program_;
 };
 
 // Twips to pixels at 15 twips a pixel.

@@ -347,7 +347,7 @@ struct TimedCommands : ScriptedSession {
                     ++s.PeriodNo;
                 if (s.StopFlag == 1)
                     return;
-                YieldToWindows();
+                YieldToWindows(program);
             }
         });
         s.PeriodNo = 1;
@@ -381,13 +381,13 @@ TEST_F(TimedCommands, DrivenByTheYieldItself)
 {
     run("at-step 2 print windows\n"
         "at-period 3 print state PeriodNo\n");
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_TRUE(out.isEmpty());
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_EQ(lines(), Lines{"Form1"});
     s.PeriodNo = 3;
-    YieldToWindows();
-    YieldToWindows();
+    YieldToWindows(program);
+    YieldToWindows(program);
     EXPECT_EQ(lines(), (Lines{"Form1", "PeriodNo = 3"}));
 }
 
@@ -397,7 +397,7 @@ TEST_F(TimedCommands, ThoseDueTogetherFireInFileOrder)
         "at-step 1 print state StepCount\n"
         "at-step 1 print state PeriodNo\n");
     s.PeriodNo = 2;
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_EQ(lines(), (Lines{"Tcur = 0", "StepCount = 0", "PeriodNo = 2"}));
 }
 
@@ -440,7 +440,7 @@ TEST(TimedCommandsAfterTheRunner, AreGone)
         Runner runner(program, dialogs, [&](const QString& line) { out << line; });
         runner.run(ParseScript(QStringLiteral("at-step 1 print windows\n")).commands);
     }
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_TRUE(out.isEmpty());
     dialogs.message(QStringLiteral("Vexlo4"), QStringLiteral("Ошибка решения"));
     EXPECT_TRUE(out.isEmpty());
