@@ -174,6 +174,16 @@ void Form1::wireHandlers()
     wireGraphHandlers();
 }
 
+std::span<const TableRow<Form1>> Form1::Tables()
+{
+    static const TableRow<Form1> tables[] = {
+        {"experiment", [](Form1& w) { return w.experimentTable(); }},
+        {"sweep", [](Form1& w) { return w.sweepTable(); }},
+        {"ions", [](Form1& w) { return w.ionBeamTable(); }},
+    };
+    return tables;
+}
+
 FormulaChoice Form1::formulaChoice() const
 {
     FormulaChoice f;

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <span>
+
 namespace vexlo {
 
 class ExperimentHost;
@@ -107,6 +109,9 @@ public:
     // The experiment's per-period table as CSV text in the user's locale,
     // with the formula chosen now (Form1Report.cpp).
     QString experimentTable() const;
+
+    // The tables above, as scenarios export them: "experiment", "sweep", "ions".
+    static std::span<const TableRow<Form1>> Tables();
 
     // Shows on the screen what a running experiment has drawn and written
     // since the screen last showed it.

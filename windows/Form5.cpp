@@ -194,6 +194,14 @@ QString Form5::centrifugeTable()
     return CentrifugeTable(v, points_).text();
 }
 
+std::span<const TableRow<Form5>> Form5::Tables()
+{
+    static const TableRow<Form5> tables[] = {
+        {"centrifuge", [](Form5& w) { return w.centrifugeTable(); }},
+    };
+    return tables;
+}
+
 void Form5::Command2_Click()
 {
     if (!SavePictureNumbered(Picture4->surface(), Text6->text()))

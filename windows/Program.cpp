@@ -9,16 +9,23 @@
 #include "PictureSaving.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vexlo {
 
-// A window of the program: its name, its type, and whether closing it
-// discards it with what it holds (otherwise closing only hides it).
+// A window of the program: its name, its type, whether closing it discards
+// it with what it holds (otherwise closing only hides it), and the tables it
+// offers.
 struct WindowRow {
+    struct Table {
+        QString name;
+        std::function<QString(ProgramWindow&)> text;
+    };
     const char* name;
     const std::type_info& type;
     ProgramWindow* (*create)(Program&);
     bool discardedOnClose;
+    std::vector<Table> tables;
 };
 
 namespace {
@@ -28,7 +35,12 @@ enum Closing : bool { Hides = false, Discards = true };
 template <class W>
 WindowRow Row(const char* name, Closing closing)
 {
-    return {name, typeid(W), [](Program& p) -> ProgramWindow* { return new W(p); }, closing == Discards};
+    WindowRow row{name, typeid(W), [](Program& p) -> ProgramWindow* { return new W(p); }, closing == Discards, {}};
+    if constexpr (requires { W::Tables(); })
+        for (const TableRow<W>& t : W::Tables())
+            row.tables.push_back(
+                {QString::fromLatin1(t.name), [text = t.text](ProgramWindow& w) { return text(static_cast<W&>(w)); }});
+    return row;
 }
 
 // The registry: every window the program has, in the order "Выход" closes
@@ -56,6 +68,27 @@ const QStringList& Program::WindowNames()
         return out;
     }();
     return names;
+}
+
+const QStringList& Program::TableNames()
+{
+    static const QStringList names = [] {
+        QStringList out;
+        for (const WindowRow& row : Rows())
+            for (const WindowRow::Table& t : row.tables)
+                out << t.name;
+        return out;
+    }();
+    return names;
+}
+
+QString Program::table(const QString& name)
+{
+    for (const WindowSlot& s : windows_)
+        for (const WindowRow::Table& t : s.row->tables)
+            if (t.name == name)
+                return s.window ? t.text(*s.window) : QString();
+    return QString();
 }
 
 Program::Program(Dialogs& dialogs) : dialogs_(dialogs)

@@ -72,6 +72,12 @@ public:
     // Any window of the program shown (also minimised).
     bool anyWindowOpen() const;
 
+    // The tables the windows offer for a spreadsheet, in the registry's order.
+    static const QStringList& TableNames();
+    // The table's text from the window that offers it; empty while that
+    // window does not exist or holds no such table yet.
+    QString table(const QString& name);
+
     // Shows the main window.
     void start();
 

@@ -8,6 +8,15 @@ namespace vexlo {
 
 class Program;
 
+// A table a window of type W offers for a spreadsheet: its name, as a
+// scenario exports it, and its text as CSV, empty while the window holds
+// none. A window offers its tables as `static std::span<const TableRow<W>> Tables()`.
+template <class W>
+struct TableRow {
+    const char* name;
+    QString (*text)(W& window);
+};
+
 class ProgramWindow : public QWidget {
     Q_OBJECT
 public:
