@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+class QAction;
+
 namespace vexlo {
 
 class Form1;
@@ -57,6 +59,7 @@ public:
     // shared state until it stops. A window registers such a control once,
     // when it builds it; one made during a run starts disabled.
     void lockDuringRuns(QWidget* control);
+    void lockDuringRuns(QAction* action);  // a menu entry
     void setRunActive(bool active);
     bool runActive() const { return runActive_; }
 
@@ -84,6 +87,7 @@ private:
     WindowSlot* slot(const QString& name);
     const WindowSlot* slot(const QString& name) const;
     void forgetOnClose(WindowSlot& slot, ProgramWindow* window);
+    void lock(QObject* controlOrAction);
     Form4* reportWindow() const;
 
     ExperimentState state_;
@@ -91,7 +95,7 @@ private:
     std::vector<WindowSlot> windows_;
     // Closed windows on their way to deletion.
     std::vector<QPointer<ProgramWindow>> closed_;
-    std::vector<QPointer<QWidget>> lockedDuringRuns_;
+    std::vector<QPointer<QObject>> lockedDuringRuns_;
     bool runActive_ = false;
 };
 
