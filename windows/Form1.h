@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -33,6 +34,11 @@ class Form1 : public ProgramWindow {
 public:
     explicit Form1(Program& program);
     ~Form1() override;
+
+    // The menu bar across the top, and below it the layout's client area,
+    // which holds every control and the status bar.
+    QMenuBar* MenuBar;
+    QWidget* ClientArea;
 
     // Controls, by the names they carry.
     PictureBox* Picture1;
@@ -123,6 +129,7 @@ protected:
 private:
     void buildControls();
     void buildStatusBar();
+    void buildMenuBar();
     void wireHandlers();
     void wireReportHandlers();  // Form1Report.cpp
     void wirePictureHandlers();  // Form1Picture.cpp

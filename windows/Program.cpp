@@ -8,6 +8,8 @@
 
 #include "PictureSaving.h"
 
+#include <QAction>
+
 #include <algorithm>
 #include <functional>
 
@@ -206,20 +208,37 @@ bool Program::anyWindowOpen() const
 
 void Program::start() { form1().show(); }
 
-void Program::lockDuringRuns(QWidget* control)
+namespace {
+
+// Enables or disables a control or a menu entry.
+void SetEnabled(QObject* o, bool enabled)
 {
-    std::erase_if(lockedDuringRuns_, [](const QPointer<QWidget>& c) { return c.isNull(); });
-    lockedDuringRuns_.emplace_back(control);
+    if (auto* control = qobject_cast<QWidget*>(o))
+        control->setEnabled(enabled);
+    else if (auto* action = qobject_cast<QAction*>(o))
+        action->setEnabled(enabled);
+}
+
+}  // namespace
+
+void Program::lockDuringRuns(QWidget* control) { lock(control); }
+
+void Program::lockDuringRuns(QAction* action) { lock(action); }
+
+void Program::lock(QObject* o)
+{
+    std::erase_if(lockedDuringRuns_, [](const QPointer<QObject>& c) { return c.isNull(); });
+    lockedDuringRuns_.emplace_back(o);
     if (runActive_)
-        control->setEnabled(false);
+        SetEnabled(o, false);
 }
 
 void Program::setRunActive(bool active)
 {
     runActive_ = active;
-    for (const QPointer<QWidget>& control : lockedDuringRuns_)
-        if (control)
-            control->setEnabled(!active);
+    for (const QPointer<QObject>& o : lockedDuringRuns_)
+        if (o)
+            SetEnabled(o, !active);
 }
 
 void Program::flushDisplay() { form1().flushDisplay(); }

@@ -14,6 +14,8 @@
 #include <typeinfo>
 #include <vector>
 
+class QAction;
+
 namespace vexlo {
 
 class Form1;
@@ -87,6 +89,7 @@ public:
     // shared state until it stops. A window registers such a control once,
     // when it builds it; one made during a run starts disabled.
     void lockDuringRuns(QWidget* control);
+    void lockDuringRuns(QAction* action);  // a menu entry
     void setRunActive(bool active);
     bool runActive() const { return runActive_; }
 
@@ -107,6 +110,7 @@ private:
     void discard(const std::type_info& type);
     static ProgramWindow& show(ProgramWindow& window);
     void forgetOnClose(WindowSlot& slot, ProgramWindow* window);
+    void lock(QObject* controlOrAction);
 
     ExperimentState state_;
     Dialogs& dialogs_;
@@ -114,7 +118,7 @@ private:
     std::vector<WindowSlot> windows_;
     // Closed windows on their way to deletion.
     std::vector<QPointer<ProgramWindow>> closed_;
-    std::vector<QPointer<QWidget>> lockedDuringRuns_;
+    std::vector<QPointer<QObject>> lockedDuringRuns_;
     bool runActive_ = false;
 };
 

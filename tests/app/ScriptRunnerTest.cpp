@@ -355,7 +355,7 @@ TEST_F(ScriptedSession, WindowsAndGeometry)
         "print geometry Form1.Command10\n"
         "click Form1.Command16\n"
         "print windows\n");
-    EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 578", "Form1.Command10 geometry = 8 16 41 17",
+    EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 596", "Form1.Command10 geometry = 8 16 41 17",
                               "Form1 (hidden)"}));
 }
 
