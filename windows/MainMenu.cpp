@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "Form2.h"
 #include "Program.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@ namespace vexlo {
 namespace {
 
 const MenuRow Rows[] = {
-    {"Справка", "mnuAbout", "About", nullptr, [](Program& p) { p.open(QStringLiteral("Form2")); }, false},
+    {"Справка", "mnuAbout", "About", nullptr, [](Program& p) { p.open<Form2>(); }, false},
     {"Справка", "mnuAboutProgram", "О программе", nullptr,
      [](Program& p) { p.dialogs().message(AboutProgramTitle, AboutProgramText()); }, false},
 };
