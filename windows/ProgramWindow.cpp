@@ -1,5 +1,7 @@
 #include "ProgramWindow.h"
 
+#include "Program.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -42,6 +44,8 @@ ProgramWindow::ProgramWindow(Program& program, const QString& title, const QRect
     setGeometry(PxRect(clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()));
     setFixedSize(size());
 }
+
+void ProgramWindow::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }
 
 void ProgramWindow::closeEvent(QCloseEvent* event)
 {
