@@ -41,18 +41,21 @@ const ButtonRow<Form5> Buttons[] = {
 };
 
 
+const char* Caption(CentrifugeMotion motion) { return MotionRow(motion).caption; }
+const char* Caption(CentrifugeTheory theory) { return TheoryRow(theory).caption; }
+
 const FrameChild<Form5> Motions[] = {
-    OptionRow<Form5>{&Form5::Option3, "Option3", "поглотитель", 60, 280, 1335, true},
-    OptionRow<Form5>{&Form5::Option4, "Option4", "излучатель", 60, 540, 1215, false},
+    OptionRow<Form5>{&Form5::Option3, "Option3", Caption(CentrifugeMotion::Absorber), 60, 280, 1335, true},
+    OptionRow<Form5>{&Form5::Option4, "Option4", Caption(CentrifugeMotion::Emitter), 60, 540, 1215, false},
 };
 
 // The theories; K, the coefficient of b² of the first, beside it.
 const FrameChild<Form5> Theories[] = {
-    OptionRow<Form5>{&Form5::Option1, "Option1", "СТО=", 120, 220, 735, true},
+    OptionRow<Form5>{&Form5::Option1, "Option1", Caption(CentrifugeTheory::RelativityApprox), 120, 220, 735, true},
     BoxRow<Form5>{&Form5::Text5, "Text5", nullptr, 0, 0, 0, 840, 160, 495, "0,5"},
     LabelRow<Form5>{&Form5::Label7, "Label7", " * b^2", 1320, 240, 495},
-    OptionRow<Form5>{&Form5::Option5, "Option5", "СТО точно", 1800, 240, 1095, false},
-    OptionRow<Form5>{&Form5::Option2, "Option2", "Классика", 3000, 240, 1095, false},
+    OptionRow<Form5>{&Form5::Option5, "Option5", Caption(CentrifugeTheory::RelativityExact), 1800, 240, 1095, false},
+    OptionRow<Form5>{&Form5::Option2, "Option2", Caption(CentrifugeTheory::Classical), 3000, 240, 1095, false},
 };
 
 const FrameRow<Form5> Frames[] = {
