@@ -4,9 +4,9 @@
 
 #include "DeferredTexts.h"
 #include "RunPace.h"
-#include "SceneRefresh.h"
 
 #include "core/ExperimentRun.h"
+#include "core/SceneRefresh.h"
 
 #include <QElapsedTimer>
 

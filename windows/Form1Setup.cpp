@@ -5,11 +5,11 @@
 #include "Controls.h"
 #include "HandlerStages.h"
 #include "Program.h"
-#include "Scene.h"
 
 #include "core/ConventionalPeriod.h"
 #include "core/NumberText.h"
 #include "core/Presets.h"
+#include "core/Scene.h"
 #include "surfaces/PictureBox.h"
 
 namespace vexlo {
