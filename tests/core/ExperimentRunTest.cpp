@@ -146,7 +146,7 @@ TEST_F(Run, NoToThePropagationWarningEndsWithoutStopping)
     prepare(86.60254, 50, 6, 0, 50, 0, 10, 0, 4);  // the period is shorter than the propagation
     EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Declined);
     ASSERT_EQ(host.asked.size(), 1u);
-    EXPECT_EQ(host.asked[0], "Vexlo4: ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
+    EXPECT_EQ(host.asked[0], "Vexlo4: ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
                              "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                              "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
     EXPECT_EQ(s.StopFlag, 0);
