@@ -34,12 +34,17 @@ bool WarnAboutPropagation(ExperimentState& s, RunHost& host)
 
 // The front stays at the source until the source reaches the emission point
 // of period p in its direction of motion (along X, or along Y when it moves
-// only along Y).
-bool SourceBeforeEmissionPoint(const ExperimentState& s, int p)
+// only along Y). A source at rest is always at its emission point, so in Auto
+// mode its clock holds the front instead, until the emission time Tn2(p);
+// half a step allows for the rounding that adding dt step by step gathers.
+// In manual mode the jump already starts each period at its time.
+bool FrontHeldAtSource(const ExperimentState& s, RunHost& host, int p)
 {
     if (s.VX[2] != 0)
         return Real(s.SgnVX2) * s.Xn2[p] > Real(s.SgnVX2) * s.X[2];
-    return Real(s.SgnVY2) * s.Yn2[p] > Real(s.SgnVY2) * s.Y[2];
+    if (Real(s.SgnVY2) * s.Yn2[p] > Real(s.SgnVY2) * s.Y[2])
+        return true;
+    return s.VY[2] == 0 && host.autoMode() && s.Tcur + s.dt / Real(2) < s.Tn2[p];
 }
 
 // Manual mode: both bodies jump to the start of the next period, time p·T00.
@@ -100,7 +105,7 @@ std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
     if (s.WarnArmed != 0 && s.R / s.Vs > s.T00 && !WarnAboutPropagation(s, host))
         return RunEnding::Declined;
 
-    if (SourceBeforeEmissionPoint(s, p))
+    if (FrontHeldAtSource(s, host, p))
         s.Radius = 0;
     s.Radius = s.Vs * s.dt + s.Radius;
     if (s.Radius > s.R)

@@ -163,17 +163,51 @@ TEST_F(Run, NoToThePropagationWarningEndsWithoutStopping)
     EXPECT_EQ(s.PeriodNo, 3);
 }
 
-TEST_F(Run, SourceAtRestSendsEachFrontAtOnce)
+TEST_F(Run, SourceAtRestSendsEachFrontAtItsEmissionTime)
 {
-    prepare(50, 40, 0, 0, 10, 10, 0, 0);
-    stopAtPeriod(4);
-    RunExperimentLoop(s, host);
-    ASSERT_GE(host.receptionSteps.size(), 3u);
-    // 50 m at 20 m/s: every 2500 steps, not every T00 = 5000 steps.
-    EXPECT_EQ(host.receptionSteps[0], 2500);
-    EXPECT_EQ(host.receptionSteps[1], 5000);
-    EXPECT_EQ(host.receptionSteps[2], 7500);
-    EXPECT_NEAR((s.Tk1[1] - s.Tk1[0]).value(), 2.5, 1e-9);
+    // 50 m at 20 m/s takes 2500 steps; T00 is 5000 steps. In Auto mode each
+    // front waits for its emission time: the last step held is the one before
+    // it, as the source's own move holds a moving source's front, so a period
+    // starts growing from Vs·dt two steps early. In manual mode the jump puts
+    // the clock at each period's start, with nothing to hold.
+    struct Case {
+        bool automatic;
+        std::vector<long> receptionSteps;
+        double period;  // Tk1(2) − Tk1(1)
+    };
+    for (const Case& c : {Case{true, {2500, 7498, 12498}, 5.0}, Case{false, {2500, 5000, 7500}, 5.0}}) {
+        SCOPED_TRACE(c.automatic ? "Auto" : "manual");
+        host = FakeHost{};
+        host.s = &s;
+        host.automatic = c.automatic;
+        host.answers = {AnswerYes, AnswerYes};
+        prepare(50, 40, 0, 0, 10, 10, 0, 0);
+        stopAtPeriod(4);
+        RunExperimentLoop(s, host);
+        ASSERT_GE(host.receptionSteps.size(), 3u);
+        EXPECT_EQ(std::vector<long>(host.receptionSteps.begin(), host.receptionSteps.begin() + 3), c.receptionSteps);
+        EXPECT_NEAR((s.Tk1[2] - s.Tk1[1]).value(), c.period, 1e-9);
+        EXPECT_NEAR((s.Tk1[1] - s.Tk1[0]).value(), 5.0, 2 * 0.001 + 1e-9);
+    }
+}
+
+TEST_F(Run, ReceiverApproachingASourceAtRestObservesTheClassicalPeriod)
+{
+    // Receiver at 2 m/s straight at the source: the classical period at the
+    // receiver is T00/(1 + 2/20). Both modes observe it within two steps.
+    for (bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "Auto" : "manual");
+        host = FakeHost{};
+        host.s = &s;
+        host.automatic = automatic;
+        host.answers.assign(6, AnswerYes);
+        prepare(60, 0, -2, 0, 0, 0, 0, 0);
+        stopAtPeriod(8);  // manual mode: No at the start of period 7
+        RunExperimentLoop(s, host);
+        ASSERT_EQ(host.periodsShown.size(), 7u);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_NEAR((s.Tk1[i] - s.Tk1[i - 1]).value(), 5 / 1.1, 2 * 0.001 + 1e-9) << "period " << i;
+    }
 }
 
 TEST_F(Run, SourceMovingAlongYAloneIsGatedAlongY)
