@@ -1,6 +1,7 @@
 #include "ExperimentRun.h"
 
 #include "Messages.h"
+#include "PeriodArray.h"
 #include "PolarAngle.h"
 
 #include <limits>
@@ -58,32 +59,40 @@ void JumpToNextPeriod(ExperimentState& s, int p)
     s.Y[2] = s.Yn2[p + 1];
 }
 
-// The start of period p has reached the receiver.
-void RecordReception(ExperimentState& s, RunHost& host, int p)
+// The start of period p has reached the receiver. True when p is the last
+// period the records hold: there is no period p + 1 to go on to, and the run
+// ends as a stop does, without the line of sight at the same moment, which
+// would need the source at the start of period p + 1.
+bool RecordReception(ExperimentState& s, RunHost& host, int p)
 {
+    const bool last = p == PeriodArray::Last;
     s.Tk1[p - 1] = s.Tcur;
     s.Xk1[p - 1] = s.X[1];
     s.Yk1[p - 1] = s.Y[1];
     s.Xk2[p] = s.X[2];
     s.Yk2[p] = s.Y[2];
-    s.An[p] = LineOfSightAngle(s, p, host.retardedLineOfSight());
-    s.Qn1[p] = s.An[p] - s.Qn1[p];
-    s.Qn2[p] = s.An[p] - s.Qn2[p];
-    s.Qn12[p] = s.Qn12[p] + s.An[p];
+    const bool retarded = host.retardedLineOfSight();
+    if (retarded || !last) {
+        s.An[p] = LineOfSightAngle(s, p, retarded);
+        s.Qn1[p] = s.An[p] - s.Qn1[p];
+        s.Qn2[p] = s.An[p] - s.Qn2[p];
+        s.Qn12[p] = s.Qn12[p] + s.An[p];
+    }
 
-    if (!host.autoMode()) {
+    if (!last && !host.autoMode()) {
         JumpToNextPeriod(s, p);
         s.Answer = AnswerYes;
         s.Answer = host.ask(ManualModeTitle, GoOn);
         if (s.Answer != AnswerYes)
             s.StopFlag = 1;
     }
-    if (s.StopFlag == 0)
+    if (!last && s.StopFlag == 0)
         s.PeriodNo = Incremented(p);
     host.showPeriod(s.PeriodNo);
     s.FrontArrived = 0;
     s.Radius = 0;
     s.RadiusDrawn = 0;
+    return last;
 }
 
 // One step; the ending when the loop ends with it.
@@ -110,11 +119,12 @@ std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
     s.Radius = s.Vs * s.dt + s.Radius;
     if (s.Radius > s.R)
         s.FrontArrived = 1;
-    if (s.FrontArrived == 1)
-        RecordReception(s, host, p);
+    const bool lastPeriod = s.FrontArrived == 1 && RecordReception(s, host, p);
 
     if (s.StepCount == s.NC0)
         host.refresh();
+    if (lastPeriod)
+        return RunEnding::LastPeriod;
     if (s.StopFlag == 1)
         return RunEnding::Stopped;
     if (!host.yield())

@@ -1,9 +1,12 @@
 #include "core/ConventionalPeriod.h"
 #include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
+#include "core/PeriodAnalysis.h"
+#include "tests/support/RecordingReport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <deque>
 #include <functional>
@@ -271,25 +274,44 @@ TEST_F(Run, NoWindowLeftEndsTheRun)
     EXPECT_EQ(host.steps, 1);
 }
 
-TEST_F(Run, TheArraysEndAtPeriod100)
+TEST_F(Run, TheLastPeriodTheRecordsHoldEndsTheRunAsAStop)
 {
-    host.answers = {AnswerYes};  // the source outruns the receiver: propagation exceeds T00
-    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Failed);
-    // The line of sight of period 100 needs the source at the start of period 101.
-    EXPECT_EQ(s.PeriodNo, 100);
-    EXPECT_GT(s.Tk1[99], Real(0));
-    EXPECT_EQ(host.periodsShown.size(), 99u);
-}
+    // The start of period 100 is the last reception: it is recorded and the
+    // run ends there, whatever the line of sight and the mode. The line of
+    // sight at the same moment would need the source at the start of period
+    // 101, so it is left out; the retarded one needs only period 100.
+    struct Case {
+        const char* name;
+        bool retarded, automatic;
+    };
+    for (const Case& c : {Case{"simultaneous", false, true}, Case{"retarded", true, true},
+                          Case{"manual", false, false}}) {
+        SCOPED_TRACE(c.name);
+        prepare(86.60254, 50, 6, 0, 50, 0, 10, 0);
+        host = FakeHost{};
+        host.s = &s;
+        host.retarded = c.retarded;
+        host.automatic = c.automatic;
+        host.answers.assign(200, AnswerYes);  // the propagation warning, and each period in manual mode
+        const Real startAngle = s.Qn1[100];
+        EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::LastPeriod);
+        EXPECT_EQ(s.PeriodNo, 100);
+        EXPECT_EQ(s.StopFlag, 0);
+        EXPECT_EQ(s.Tk1[99], s.Tcur);  // no jump after the last reception
+        EXPECT_EQ(s.Xk2[100], s.X[2]);
+        EXPECT_EQ(s.Radius, Real(0));
+        EXPECT_EQ(host.periodsShown.size(), 100u);
+        EXPECT_EQ(host.periodsShown.back(), 100);
+        // No question at the last reception.
+        const auto manualQuestions = std::count(host.asked.begin(), host.asked.end(), "Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
+        EXPECT_EQ(manualQuestions, c.automatic ? 0 : 99);
+        EXPECT_EQ(s.Qn1[100] == startAngle, !c.retarded);
 
-TEST_F(Run, RetardedRunFailsJustAfterPeriod100)
-{
-    host.retarded = true;
-    host.answers = {AnswerYes};
-    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Failed);
-    EXPECT_EQ(host.asked.size(), 1u);
-    // Period 100 is received; the next step needs its emission point, Xn2(101).
-    EXPECT_EQ(s.PeriodNo, 101);
-    EXPECT_GT(s.Tk1[99], Real(0));
+        // The report of periods 1 to 99 is whole.
+        test::RecordingReport report;
+        EXPECT_NO_THROW(AnalysePeriods(s, FormulaChoice{}, report));
+        EXPECT_EQ(report.prints.size(), 100u);
+    }
 }
 
 TEST_F(Run, ZeroSignalSpeedFailsInTheFirstStep)
