@@ -14,14 +14,22 @@ const CentrifugeTheoryRow Theories[] = {
     {CentrifugeTheory::RelativityApprox, "СТО=",
      [](Real b, Real, Real, Real K) { return K * b * b; },
      [](Real b, Real, Real, Real K) { return -(K * b * b); }, RgbColor(255, 0, 0)},
-    // Special relativity exactly: the moving clock's time dilation.
+    // Special relativity exactly: the moving clock's time dilation,
+    // 1/√(1 − b²) − 1 and √(1 − b²) − 1. At rotor speeds b² is about 1E-12
+    // and those differences of numbers near 1 would keep only a few digits,
+    // so they are written without the subtraction: 1 − √(1 − b²) is
+    // b²/(1 + √(1 − b²)).
     {CentrifugeTheory::RelativityExact, "СТО точно",
-     [](Real b, Real, Real, Real) { return Real(1) / sqrt(Real(1) - b * b) - Real(1); },
-     [](Real b, Real, Real, Real) { return sqrt(Real(1) - b * b) - Real(1); }, RgbColor(0, 240, 0)},
-    // The classical transverse effect: the signal crosses the rotor's motion.
+     [](Real b, Real, Real, Real) {
+         const Real root = sqrt(Real(1) - b * b);
+         return b * b / (root * (Real(1) + root));
+     },
+     [](Real b, Real, Real, Real) { return -(b * b / (Real(1) + sqrt(Real(1) - b * b))); }, RgbColor(0, 240, 0)},
+    // The classical transverse effect: the signal crosses the rotor's motion,
+    // √(V² + c²)/c − 1 and √(c² − V²)/c − 1, likewise without the subtraction.
     {CentrifugeTheory::Classical, "Классика",
-     [](Real, Real V, Real c, Real) { return sqrt(V * V + c * c) / c - Real(1); },
-     [](Real, Real V, Real c, Real) { return sqrt(c * c - V * V) / c - Real(1); }, RgbColor(0, 0, 255)},
+     [](Real, Real V, Real c, Real) { return V * V / (c * (sqrt(V * V + c * c) + c)); },
+     [](Real, Real V, Real c, Real) { return -(V * V / (c * (sqrt(c * c - V * V) + c))); }, RgbColor(0, 0, 255)},
 };
 
 constexpr Colour GridColour = RgbColor(200, 200, 200);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vexlo {
@@ -165,6 +166,42 @@ TEST(CentrifugeBuild, TheThreeTheoriesEndTogether)
             }
             EXPECT_DOUBLE_EQ(s.Aux2.value(), b) << what;  // b of the last step
         }
+}
+
+// At rotor speeds b² is near 1E-12: the exact and the classical shifts keep
+// all their digits, down to the slowest speeds. Their series in b:
+// 1/√(1 − b²) − 1 = b²/2·(1 + 3b²/4 + ...), √(1 − b²) − 1 = −b²/2·(1 + b²/4 + ...),
+// √(1 + b²) − 1 = b²/2·(1 − b²/4 + ...); at these speeds the terms left out
+// are below 1E-28 of the shift. Far from the rotor speeds the same functions
+// give their plain values.
+TEST(CentrifugeShift, ExactAndClassicalHoldTheirDigits)
+{
+    const CentrifugeValues v = test::CentrifugeStartValues();
+    const auto series = [](CentrifugeTheory theory, CentrifugeMotion motion, double b) {
+        const double b2 = b * b;
+        if (theory == CentrifugeTheory::RelativityExact)
+            return motion == CentrifugeMotion::Absorber ? b2 / 2 * (1 + 3 * b2 / 4) : -b2 / 2 * (1 + b2 / 4);
+        return motion == CentrifugeMotion::Absorber ? b2 / 2 * (1 - b2 / 4) : -b2 / 2 * (1 + b2 / 4);
+    };
+    for (CentrifugeTheory theory : {CentrifugeTheory::RelativityExact, CentrifugeTheory::Classical})
+        for (CentrifugeMotion motion : {CentrifugeMotion::Absorber, CentrifugeMotion::Emitter})
+            for (double V : {15.0, 300.0, 0.06, 1e-3}) {
+                const double expected = series(theory, motion, V / LightSpeed);
+                const double shift = FrequencyShift(theory, motion, V, v.c, v.K).value();
+                EXPECT_NEAR(shift / expected, 1, 1e-9)
+                    << TheoryRow(theory).caption << (motion == CentrifugeMotion::Absorber ? " absorber " : " emitter ")
+                    << V;
+            }
+
+    const std::tuple<CentrifugeTheory, CentrifugeMotion, double> plain[] = {
+        {CentrifugeTheory::RelativityExact, CentrifugeMotion::Absorber, 0.25},  // 1/0,8 − 1
+        {CentrifugeTheory::RelativityExact, CentrifugeMotion::Emitter, -0.2},   // 0,8 − 1
+        {CentrifugeTheory::Classical, CentrifugeMotion::Absorber, std::sqrt(1.36) - 1},
+        {CentrifugeTheory::Classical, CentrifugeMotion::Emitter, -0.2},
+    };
+    for (const auto& [theory, motion, expected] : plain)
+        EXPECT_NEAR(FrequencyShift(theory, motion, 0.6 * LightSpeed, v.c, v.K).value(), expected, 4 * DBL_EPSILON)
+            << TheoryRow(theory).caption;
 }
 
 TEST(CentrifugeBuild, SpeedsAboveThePointNineNineFiveOfLightDrawNothing)
