@@ -36,12 +36,23 @@ constexpr Colour GridColour = RgbColor(200, 200, 200);
 constexpr Colour ZeroLineColour = RgbColor(100, 100, 100);
 constexpr double PointRadius = 0.08;  // grid units
 
-int PictureSide(Real extent)
+double PictureSide(Real extent)
 {
     const double pixels = std::nearbyint(((extent + Real(1)) * Real(PixelsPerGridUnit)).value());
     if (!(pixels >= 1 && pixels <= MaxFramePicturePixels))
         throw CalcError("no picture of that size");
-    return int(pixels);
+    return pixels;
+}
+
+// The grid's last column and its first and last rows, each a 16-bit integer.
+struct GridIndices {
+    int lastColumn, firstRow, lastRow;
+};
+
+GridIndices FrameGridIndices(Real W, Real H)
+{
+    const Real half = H / Real(2);
+    return {Nearest16(W - Real(1)), Nearest16(Real(-1) - half), Nearest16(half)};
 }
 
 }  // namespace
@@ -76,7 +87,14 @@ void SetFrameExtents(CentrifugeValues& v)
     v.W = v.Vmax / v.MV;
 }
 
-QSize FramePictureSize(Real W, Real H) { return QSize(PictureSide(W), PictureSide(H)); }
+QSize FramePictureSize(Real W, Real H)
+{
+    const double width = PictureSide(W), height = PictureSide(H);
+    if (width * height > MaxFramePicturePixels)
+        throw CalcError("a picture too large to hold");
+    FrameGridIndices(W, H);
+    return QSize(int(width), int(height));
+}
 
 // The grid is a sweep over every column i and, within it, every row j, each
 // pass drawing row j's line, column i's line and both index labels. Lines and
@@ -90,9 +108,7 @@ void DrawCentrifugeFrame(DrawingSurface& surface, Real W, Real H)
     // One spare grid unit left of x = 0 and below y = −H/2 for the labels.
     surface.setUserScale(Real(-1), half, W, bottom);
 
-    const int lastColumn = Nearest16(W - Real(1));
-    const int firstRow = Nearest16(bottom);
-    const int lastRow = Nearest16(half);
+    const auto [lastColumn, firstRow, lastRow] = FrameGridIndices(W, H);
     const auto column = [&](int i) {
         surface.drawLine(Real(i), -half, Real(i), half, GridColour);
         surface.setCursor(Real(i) - Real(0.35), Real(-0.5) - half);

@@ -115,15 +115,22 @@ TEST(CentrifugeFrame, ImpossibleExtentsFail)
     EXPECT_EQ(v.W, Real(20));
 
     const std::pair<double, double> sizes[] = {
-        {-1, 20},    // no width at all
-        {20, -3},    // a negative height
-        {164, 20},   // 4110 pixels wide
-        {20, 1e6},   // a giant
-        {1e300, 20}, // (W + 1) · 24,91 overflows
+        {-1, 20},      // no width at all
+        {20, -3},      // a negative height
+        {4912, 20},    // 122383 × 523 pixels: just over 64 million
+        {20, 1e6},     // a giant
+        {1e300, 20},   // (W + 1) · 24,91 overflows
+        {40000, -0.5}, // 12 million pixels, 12 high, but its columns beyond 16 bits
+        {-0.9, 70000}, // 2 pixels wide, 3,5 million pixels, but its rows beyond 16 bits
     };
     for (const auto& [W, H] : sizes)
         EXPECT_THROW(FramePictureSize(W, H), CalcError) << W << " " << H;
+    // Any side within the area and the grid's 16-bit indices.
     EXPECT_EQ(FramePictureSize(163, -0.5), QSize(4085, 12));
+    EXPECT_EQ(FramePictureSize(200, 20), QSize(5007, 523));  // Vmax 3000 m/s at 15 (m/s)/cm
+    EXPECT_EQ(FramePictureSize(4911, 20), QSize(122358, 523));
+    EXPECT_EQ(FramePictureSize(32000, -0.5), QSize(797145, 12));
+    EXPECT_EQ(FramePictureSize(-0.9, 60000), QSize(2, 1494625));
 }
 
 TEST(CentrifugeFrame, RowsRunOnlyWhenTheHeightIsNotNegative)
