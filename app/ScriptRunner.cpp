@@ -350,7 +350,7 @@ void Runner::exportTable(const Command& c)
             const QString text = t.text(program_);
             if (text.isEmpty())
                 throw ScriptError(c.line, QStringLiteral("export %1: no such table yet").arg(c.what));
-            if (!WriteTextFile(c.text, text))
+            if (!WriteTableFile(c.text, text))
                 throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
             return;
         }
