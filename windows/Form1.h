@@ -14,8 +14,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <span>
 
 namespace vexlo {
 
@@ -32,6 +35,11 @@ class Form1 : public ProgramWindow {
 public:
     explicit Form1(Program& program);
     ~Form1() override;
+
+    // The menu bar across the top, and below it the layout's client area,
+    // which holds every control and the status bar.
+    QMenuBar* MenuBar;
+    QWidget* ClientArea;
 
     // Controls, by the names they carry.
     PictureBox* Picture1;
@@ -109,6 +117,9 @@ public:
     // with the formula chosen now (Form1Report.cpp).
     QString experimentTable() const;
 
+    // The tables above, as scenarios export them: "experiment", "sweep", "ions".
+    static std::span<const TableRow<Form1>> Tables();
+
     // Shows on the screen what a running experiment has drawn and written
     // since the screen last showed it.
     void flushDisplay();
@@ -119,6 +130,7 @@ protected:
 private:
     void buildControls();
     void buildStatusBar();
+    void buildMenuBar();
     void wireHandlers();
     void wireReportHandlers();  // Form1Report.cpp
     void wirePictureHandlers();  // Form1Picture.cpp
@@ -153,7 +165,6 @@ private:
     // the order a run reads them, each times the unit factor.
     void readUnitsAndBodies();
 
-    Program& program_;
     ExperimentState& s;
     Dialogs& dialogs_;
     SurfaceLayer gridLayer_;

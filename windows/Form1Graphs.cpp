@@ -101,8 +101,8 @@ void Form1::Command12_Click()
     const FormulaChoice formula = formulaChoice();
     SweepCurve curve = NewSweepCurve(formula, swept, s);
     ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
-        const SweepOutcome outcome =
-            SweepFormula(s, formula, swept, Picture1->surface(), program_, Check5->isChecked(), &curve.samples);
+        const SweepOutcome outcome = SweepFormula(s, formula, swept, Picture1->surface(), program_.report(),
+                                                  Check5->isChecked(), &curve.samples);
         if (outcome == SweepOutcome::SpeedAboveSignal)
             dialogs_.message(MainTitle,
                              QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"));
@@ -119,7 +119,7 @@ void Form1::Command12_Click()
 void Form1::Command7_Click()
 {
     ComputingStage(dialogs_, MainTitle, SolutionMessage,
-                   [&] { PlotExperimentalPoints(s, Picture1->surface(), program_, Check5->isChecked()); });
+                   [&] { PlotExperimentalPoints(s, Picture1->surface(), program_.report(), Check5->isChecked()); });
 }
 
 // "Поставить точку": the point typed in the boxes "X" and "Y".

@@ -64,7 +64,7 @@ void SweepTableHoldsEveryComputedSample(T& t)
     EXPECT_EQ(rows.back()[2], (t.s.v1calc / t.s.v0).value());
     ASSERT_EQ(rows.back().size(), 3u);  // i, the speed, the one curve
     // The table's rows of the report are among them: every 100th computed sample.
-    const std::vector<ReportPrint> prints = t.program.reportPrints();
+    const std::vector<ReportPrint> prints = t.program.report().prints();
     ASSERT_FALSE(prints.empty());
     EXPECT_EQ(prints.back().text.count(QStringLiteral("  i= ")), 38);
 }
@@ -217,7 +217,7 @@ TEST_F(TablesC, IonBeamTableHoldsTheScan) { IonBeamTableHoldsTheScan(*this); }
 template <class T>
 void CentrifugeTableHoldsTheCurvesAndPoints(T& t)
 {
-    auto& w = *static_cast<Form5*>(t.program.open(QStringLiteral("Form5")));
+    auto& w = t.program.template open<Form5>();
     w.Command3->click();  // the point at its start texts: 150 m/s, 1E-13
     const auto rows = Rows(w.centrifugeTable());
     ASSERT_EQ(rows.size(), std::size_t(CentrifugeSamples));
