@@ -11,51 +11,65 @@ namespace {
 using Formula = FormulaChoice::Formula;
 using Aberration = FormulaChoice::Aberration;
 
+// The words of a curve's name for the formula and its options, by the
+// captions of their controls; each option only where it changes the formula.
+struct FormulaWord {
+    Formula formula;
+    const char* word;
+};
+const FormulaWord FormulaWords[] = {
+    {Formula::Lorentz2, "Лоренц (2)"},
+    {Formula::Retarded3, "Сорвел (3)"},
+    {Formula::Relativity44, "СТО (4-4)"},
+};
+
+struct OptionWord {
+    bool (*applies)(Formula);
+    bool FormulaChoice::*chosen;
+    const char* word;
+};
+bool Lorentz(Formula f) { return f == Formula::Lorentz2; }
+bool Relativity(Formula f) { return f == Formula::Relativity44; }
+bool Corrected(Formula f) { return f != Formula::Relativity44; }  // the aberration corrections (3-2)
+bool Any(Formula) { return true; }
+const OptionWord OptionWords[] = {
+    {Lorentz, &FormulaChoice::ives45, "v(4-5)"},
+    {Relativity, &FormulaChoice::variant41, "(4-1)"},
+    {Relativity, &FormulaChoice::variant42, "(4-2)"},
+    {Relativity, &FormulaChoice::variant43, "(4-3)"},
+    {Any, &FormulaChoice::projectOnSight, "+cos"},
+    {Any, &FormulaChoice::wavelengths, "L/L0"},
+};
+
 QString Held(const char* name, Real value) { return QString::fromLatin1(name) + QLatin1Char('=') + FormatNumber(value); }
 
 }  // namespace
 
 SweepCurve NewSweepCurve(const FormulaChoice& f, SweptQuantity swept, const ExperimentState& s)
 {
-    const bool angles = swept == SweptQuantity::Angle;
     QStringList words;
     words << (swept == SweptQuantity::ReceiverSpeed ? QStringLiteral("VX1")
               : swept == SweptQuantity::SourceSpeed ? QStringLiteral("VX2")
                                                     : QStringLiteral("углов Q"));
-    switch (f.formula) {
-    case Formula::Lorentz2:
-        words << QStringLiteral("Лоренц (2)");
-        if (f.ives45)
-            words << QStringLiteral("v(4-5)");
-        break;
-    case Formula::Retarded3: words << QStringLiteral("Сорвел (3)"); break;
-    case Formula::Relativity44:
-        words << QStringLiteral("СТО (4-4)");
-        if (f.variant41)
-            words << QStringLiteral("(4-1)");
-        if (f.variant42)
-            words << QStringLiteral("(4-2)");
-        if (f.variant43)
-            words << QStringLiteral("(4-3)");
-        break;
-    }
-    if (f.formula != Formula::Relativity44 && f.aberration != Aberration::None) {
+    for (const FormulaWord& w : FormulaWords)
+        if (w.formula == f.formula)
+            words << QString::fromUtf8(w.word);
+    for (const OptionWord& o : OptionWords)
+        if (o.applies(f.formula) && f.*o.chosen)
+            words << QString::fromUtf8(o.word);
+    if (Corrected(f.formula) && f.aberration != Aberration::None) {
         words << (f.aberration == Aberration::Exact ? QStringLiteral("dv1, dv2 точно")
                                                     : QStringLiteral("dv1, dv2 прибл."));
         if (f.correctSourceFirst)
             words << QStringLiteral("v0=v0+dv2");
     }
-    if (f.projectOnSight)
-        words << QStringLiteral("+cos");
-    if (f.wavelengths)
-        words << QStringLiteral("L/L0");
 
     words << Held("Vs", s.Vs);
     if (swept != SweptQuantity::ReceiverSpeed)
         words << Held("VX1", s.VX[1]);
     if (swept != SweptQuantity::SourceSpeed)
         words << Held("VX2", s.VX[2]);
-    const bool emissionAngles = angles && f.formula == Formula::Retarded3;
+    const bool emissionAngles = swept == SweptQuantity::Angle && f.formula == Formula::Retarded3;
     if (emissionAngles)
         words << Held("Y1", s.Y[1]) << Held("Y2", s.Y[2]);
     return {swept, words.join(QStringLiteral("; ")), emissionAngles, {}};
