@@ -1,6 +1,8 @@
 #include "ScriptRunner.h"
 
 #include "surfaces/PictureBox.h"
+#include "surfaces/PictureFile.h"
+#include "windows/BoundedTextBox.h"
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Program.h"
@@ -47,10 +49,9 @@ Runner::~Runner()
     dialogs_.setListener({});
 }
 
-void Runner::run(const std::vector<Command>& commands)
+void Runner::run(const Script& script)
 {
-    for (const Command& c : commands)
-        performTopLevel(c);
+    script.forEachCommand([this](const Command& c) { performTopLevel(c); });
     if (pendingError_)
         throw *std::exchange(pendingError_, std::nullopt);
 }
@@ -127,6 +128,11 @@ QWidget* Find(Program& program, const Command& c)
     if (!control)
         throw ScriptError(c.line, QStringLiteral("no control %1 in %2").arg(c.control, c.window));
     return control;
+}
+
+ScriptError CannotWrite(const Command& c, const Written& written)
+{
+    return ScriptError(c.line, QStringLiteral("cannot write %1: %2").arg(c.text, written.fault));
 }
 
 QString Geometry(const QRect& r)
@@ -212,6 +218,8 @@ void Runner::set(const Command& c)
         return;
     if (box && !box->isReadOnly())
         box->setText(c.text);
+    else if (auto* bounded = As<BoundedTextBox>(w); bounded && !bounded->isReadOnly())
+        bounded->replaceText(c.text);
     else if (plain && !plain->isReadOnly())
         plain->setPlainText(c.text);
     else if (rich && !rich->isReadOnly())
@@ -307,8 +315,10 @@ void Runner::save(const Command& c)
     auto* picture = As<PictureBox>(Find(program_, c));
     if (!picture)
         throw ScriptError(c.line, QStringLiteral("%1 is not a picture").arg(c.target()));
-    if (!picture->surface().save(c.text))
-        throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+    // The scenario names the file: a link standing there is refused, as for
+    // the program's own names.
+    if (const Written written = WritePictureFile(picture->surface().image(), c.text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
 }
 
 namespace {
@@ -350,8 +360,8 @@ void Runner::exportTable(const Command& c)
             const QString text = t.text(program_);
             if (text.isEmpty())
                 throw ScriptError(c.line, QStringLiteral("export %1: no such table yet").arg(c.what));
-            if (!WriteTextFile(c.text, text))
-                throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+            if (const Written written = WriteTextFile(c.text, text, LinkRule::Refuse); !written)
+                throw CannotWrite(c, written);
             return;
         }
 }

@@ -4,23 +4,16 @@
 
 #include "core/Messages.h"
 
+#include <QIODevice>
 #include <QPointer>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace vexlo {
 
-bool WriteTextFile(const QString& path, const QString& text)
+Written WriteTextFile(const QString& path, const QString& text, LinkRule links)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, links, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
@@ -30,7 +23,7 @@ void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const Q
     const QString path = dialogs.chooseSaveFile(parent, title, suggested, filters);
     if (!alive || path.isEmpty())
         return;
-    if (!WriteTextFile(path, text()))
+    if (!WriteTextFile(path, text(), LinkRule::Follow))
         dialogs.message(MainTitle, QStringLiteral("Ошибка сохранения"));
 }
 
