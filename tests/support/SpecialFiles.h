@@ -67,11 +67,12 @@ inline bool MakeSocket(const QString& path)
 
 inline bool MakeLink(const QString& target, const QString& path) { return QFile::link(target, path); }
 
-// The content of a file, or "(none)" when it cannot be read.
+// The start of a regular file (its first 64 bytes, enough for a test's
+// short texts), or "(none)" when it cannot be read.
 inline std::string ContentOf(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(none)";
+    return file.open(QIODevice::ReadOnly) ? file.read(64).toStdString() : "(none)";
 }
 
 }  // namespace vexlo::test
