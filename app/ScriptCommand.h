@@ -29,27 +29,19 @@ private:
     QString message_;
 };
 
-enum class Verb {
-    Set,
-    Click,
-    Answer,
-    AnswerFile,
-    AtPeriod,
-    AtStep,
-    Mouse,
-    Print,
-    PrintState,
-    PrintReport,
-    PrintWindows,
-    PrintGeometry,
-    Save,
-    Export,
+// What a scenario can name besides its verbs: the program's windows and the
+// tables they export.
+struct ScriptNames {
+    QStringList windows;
+    QStringList tables;
 };
+
+struct VerbRow;  // ScriptVerbs.h
 
 struct Command {
     int line = 0;
-    Verb verb = Verb::Print;
-    QString window;                        // Form1..Form5
+    const VerbRow* verb = nullptr;
+    QString window;                        // a window of ScriptNames
     QString control;                       // empty: the window itself (print geometry WINDOW)
     QString text;                          // set: the new text; save, export, answer file: the file
     QString what;                          // export: which table
@@ -57,6 +49,7 @@ struct Command {
     int answer = 0;                        // answer: AnswerYes or AnswerNo
     int count = 1;                         // answer
     int n = 0;                             // at-period, at-step
+    bool atPeriod = false;                 // at-period rather than at-step
     double x = 0, y = 0;                   // mouse
     std::shared_ptr<const Command> timed;  // at-period, at-step: what to perform then
 
@@ -72,7 +65,7 @@ public:
     // The UTF-8 text of a scenario file: one command a line; blank lines and
     // lines whose first non-blank is '#' are skipped. ScriptError at the
     // first line that is no valid UTF-8 or no command.
-    explicit Script(QByteArray text);
+    Script(QByteArray text, ScriptNames names);
 
     // The words of a first line "#! --locale ru_RU".
     const QStringList& options() const { return options_; }
@@ -81,10 +74,12 @@ public:
     std::vector<Command> commands() const;
 
 private:
-    // Calls `take` with the number and text of each line that holds a command.
+    // Calls `take` with the number and text of every line, a first line's
+    // byte-order mark and each line's CR LF aside.
     void forEachLine(const std::function<void(int lineNo, const QString& line)>& take) const;
 
     QByteArray text_;
+    ScriptNames names_;
     QStringList options_;
 };
 
@@ -98,13 +93,10 @@ constexpr qint64 MaxLineBytes = qint64(1) << 20;
 // endless input such as /dev/zero ends at once.
 QByteArray ReadScenario(QIODevice& file, qint64 maxBytes = MaxScenarioBytes, qint64 maxLine = MaxLineBytes);
 
-// The tables `export` writes: "experiment", ...
-const QStringList& ExportedTables();
-
 // One line of a scenario (neither blank nor a comment).
-Command ParseCommand(const QString& line, int lineNo);
+Command ParseCommand(const QString& line, int lineNo, const ScriptNames& names);
 
-// A whole scenario from its text: Script(text.toUtf8()).
-Script ParseScript(const QString& text);
+// A whole scenario from its text: Script(text.toUtf8(), names).
+Script ParseScript(const QString& text, const ScriptNames& names);
 
 }  // namespace vexlo::script

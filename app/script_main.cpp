@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     // Read with its bounds and checked whole before anything is performed.
     std::optional<vexlo::script::Script> script;
     try {
-        script.emplace(vexlo::script::ReadScenario(file));
+        script.emplace(vexlo::script::ReadScenario(file), vexlo::script::ProgramNames());
     } catch (const vexlo::script::ScriptError& e) {
         return fault(e.line(), e.message());
     }
