@@ -25,16 +25,18 @@ QString TargetFault(const QString& path, LinkRule links)
 
 Written WriteWholeFile(const QString& path, LinkRule links, const std::function<bool(QIODevice&)>& write)
 {
+    // QSaveFile alone would rename its temporary file over a device or FIFO
+    // (as root, over /dev/full itself) and write through every link.
     if (const QString fault = TargetFault(path, links); !fault.isEmpty())
         return {fault};
-    // A device or FIFO would be replaced by the temporary file's rename, not
-    // written to: the check above keeps them. No direct write as a fallback.
     QSaveFile file(path);
+    // Never writing into the target itself where no temporary file can be made.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return {file.errorString()};
     if (!write(file)) {
-        const QString fault = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("not written");
+        const QString fault =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the content could not be written");
         file.cancelWriting();
         return {fault};
     }

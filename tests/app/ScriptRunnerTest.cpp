@@ -435,11 +435,7 @@ TEST_F(ScriptedSession, WritesNeitherThroughALinkNorInPlaceOfADevice)
     QTemporaryDir dir;
     const QDir d(dir.path());
     const QString other = d.filePath(QStringLiteral("other.txt"));
-    {
-        QFile file(other);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("keep me");
-    }
+    ASSERT_TRUE(test::MakeFile(other, "keep me"));
     ASSERT_TRUE(test::MakeLink(other, d.filePath(QStringLiteral("link.bmp"))));
     ASSERT_TRUE(test::MakeLink(other, d.filePath(QStringLiteral("link.csv"))));
     ASSERT_TRUE(test::MakeLink(d.filePath(QStringLiteral("made.png")), d.filePath(QStringLiteral("dangling.png"))));

@@ -24,9 +24,7 @@ struct Place {
     Place()
     {
         QDir(dir.path()).mkdir(QStringLiteral("elsewhere"));
-        QFile file(target);
-        file.open(QIODevice::WriteOnly);
-        file.write("old");
+        test::MakeFile(target, "old");
     }
 };
 
@@ -42,12 +40,6 @@ std::string Seen(const QString& path)
     return kind == "file" ? test::ContentOf(path) : kind;
 }
 
-bool MakeFile(const QString& path, const char* content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == qint64(qstrlen(content));
-}
-
 // What stands at the name before the write, under each rule: whether the
 // write happens, its fault, and then what stands at the name and what
 // stands elsewhere, where a link leads.
@@ -59,7 +51,7 @@ TEST(WriteWholeFile, RefusesWhatIsNoRegularFileAndLinksItWasNotToFollow)
     }();
     ASSERT_NE(node, "none");
     const auto nothing = [](Place&) { return true; };
-    const auto file = [](Place& p) { return MakeFile(p.out, "older"); };
+    const auto file = [](Place& p) { return test::MakeFile(p.out, "older"); };
     const auto folder = [](Place& p) { return QDir().mkdir(p.out); };
     const auto link = [](Place& p) { return test::MakeLink(p.target, p.out); };
     const auto dangling = [](Place& p) { return QFile::remove(p.target) && test::MakeLink(p.target, p.out); };

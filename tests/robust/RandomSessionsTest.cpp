@@ -403,11 +403,9 @@ private:
     void placeFiles()
     {
         const QDir here(files_.path()), there(elsewhere_.path());
-        QFile victim(there.filePath(QStringLiteral("victim.txt")));
-        ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
-        victim.write("keep me");
-        victim.close();
-        ASSERT_TRUE(test::MakeLink(victim.fileName(), here.filePath(QStringLiteral("Vexlo1.bmp"))));
+        const QString victim = there.filePath(QStringLiteral("victim.txt"));
+        ASSERT_TRUE(test::MakeFile(victim, "keep me"));
+        ASSERT_TRUE(test::MakeLink(victim, here.filePath(QStringLiteral("Vexlo1.bmp"))));
         ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("made.bmp")), here.filePath(QStringLiteral("Vexlo5.bmp"))));
         ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("picked.csv")), here.filePath(QStringLiteral("link.csv"))));
         ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("picked.png")), here.filePath(QStringLiteral("link.png"))));

@@ -67,6 +67,13 @@ inline bool MakeSocket(const QString& path)
 
 inline bool MakeLink(const QString& target, const QString& path) { return QFile::link(target, path); }
 
+// A regular file holding `content`.
+inline bool MakeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 // The start of a regular file (its first 64 bytes, enough for a test's
 // short texts), or "(none)" when it cannot be read.
 inline std::string ContentOf(const QString& path)

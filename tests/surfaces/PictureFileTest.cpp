@@ -66,11 +66,7 @@ TEST(SavePictureNumbered, NeverWritesThroughALinkNorInPlaceOfADevice)
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("work")));
     const QString other = dir.filePath(QStringLiteral("other.txt"));
-    {
-        QFile file(other);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("keep me");
-    }
+    ASSERT_TRUE(test::MakeFile(other, "keep me"));
     InFolder in(dir.path() + QStringLiteral("/work"));
     ASSERT_TRUE(test::MakeLink(other, QStringLiteral("Vexlo12.bmp")));
     ASSERT_TRUE(test::MakeLink(dir.filePath(QStringLiteral("made.txt")), QStringLiteral("Vexlo13.bmp")));

@@ -92,11 +92,7 @@ TEST_F(MainPicture, NumberedBitmapNeverWrittenThroughALinkNorInPlaceOfADevice)
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("work")));
     const QString other = dir.filePath(QStringLiteral("other.txt"));
-    {
-        QFile file(other);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("keep me");
-    }
+    ASSERT_TRUE(test::MakeFile(other, "keep me"));
     InFolder in(dir.filePath(QStringLiteral("work")));
     ASSERT_TRUE(test::MakeLink(other, QStringLiteral("Vexlo12.bmp")));
     const std::string node = test::MakeDeviceOrFifo(QStringLiteral("Vexlo13.bmp"));
