@@ -214,7 +214,7 @@ void Export(Runner& r, const Command& c)
     const QString text = r.program().table(c.what);
     if (text.isEmpty())
         throw ScriptError(c.line, QStringLiteral("export %1: no such table yet").arg(c.what));
-    if (const Written written = WriteTextFile(c.text, text, LinkRule::Refuse); !written)
+    if (const Written written = WriteTableFile(c.text, text, LinkRule::Refuse); !written)
         throw CannotWrite(c, written);
 }
 

@@ -16,6 +16,11 @@ class Dialogs;
 // Writes `text` as UTF-8, whole or not at all, by WriteWholeFile's rules.
 Written WriteTextFile(const QString& path, const QString& text, LinkRule links);
 
+// Writes a table for a spreadsheet (CSV) as WriteTextFile does, after a
+// byte-order mark: without it some spreadsheets read UTF-8 in the system's
+// 8-bit code page, and the Cyrillic headers come out garbled.
+Written WriteTableFile(const QString& path, const QString& csv, LinkRule links);
+
 // Asks through `dialogs` where to save (an empty answer saves nothing), then
 // writes `text()` there, through a link the dialog showed; a file that
 // cannot be written, or a folder, device or FIFO picked, shows "Ошибка
@@ -24,7 +29,7 @@ Written WriteTextFile(const QString& path, const QString& text, LinkRule links);
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
                 const QString& filters, const std::function<QString()>& text);
 
-// The same for a table for a spreadsheet (CSV).
+// The same for a table for a spreadsheet, written by WriteTableFile.
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text);
 
 }  // namespace vexlo
