@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
@@ -7,6 +8,7 @@
 #include "windows/ProgramWindow.h"
 #include "windows/TextFile.h"
 #include "windows/Form1.h"
+#include "windows/Form4.h"
 #include "windows/Form5.h"
 
 #include <QAbstractButton>
@@ -313,21 +315,48 @@ void Runner::save(const Command& c)
 
 namespace {
 
-// The tables a scenario can write, and where the program holds each.
-struct TableRow {
-    const char* name;
-    QString (*text)(Program&);
+// What `export` writes: the file's bytes, or why there are none yet.
+struct Exported {
+    QByteArray bytes;
+    QString refusal;
 };
 
-const TableRow Tables[] = {
-    {"experiment", [](Program& p) { return p.form1().experimentTable(); }},
-    {"sweep", [](Program& p) { return p.form1().sweepTable(); }},
-    {"ions", [](Program& p) { return p.form1().ionBeamTable(); }},
+Exported Table(const QString& csv) { return {csv.toUtf8(), csv.isEmpty() ? QStringLiteral("no such table yet") : QString()}; }
+
+// The sound, each conventional period lasting what the report window's box
+// says (1 s while the window does not exist).
+Exported Sound(Program& p)
+{
+    double seconds = 1;
+    if (auto* report = static_cast<Form4*>(p.window(QStringLiteral("Form4")))) {
+        try {
+            seconds = report->soundPeriod();
+        } catch (const InputError&) {
+            return {{}, QStringLiteral("Form4.txtSoundPeriod holds no duration of %1 to %2 s")
+                            .arg(ShortestSoundPeriod)
+                            .arg(LongestSoundPeriod)};
+        }
+    }
+    const SoundFile file = p.form1().soundFile(seconds);
+    return {file.wav, file.refusal};
+}
+
+// The files a scenario can write, and where the program holds each.
+struct ExportRow {
+    const char* name;
+    Exported (*file)(Program&);
+};
+
+const ExportRow Exports[] = {
+    {"experiment", [](Program& p) { return Table(p.form1().experimentTable()); }},
+    {"sweep", [](Program& p) { return Table(p.form1().sweepTable()); }},
+    {"ions", [](Program& p) { return Table(p.form1().ionBeamTable()); }},
     {"centrifuge",
      [](Program& p) {
          auto* w = static_cast<Form5*>(p.window(QStringLiteral("Form5")));
-         return w ? w->centrifugeTable() : QString();
+         return Table(w ? w->centrifugeTable() : QString());
      }},
+    {"sound", Sound},
 };
 
 }  // namespace
@@ -336,7 +365,7 @@ const QStringList& ExportedTables()
 {
     static const QStringList names = [] {
         QStringList out;
-        for (const TableRow& t : Tables)
+        for (const ExportRow& t : Exports)
             out << QString::fromLatin1(t.name);
         return out;
     }();
@@ -345,12 +374,12 @@ const QStringList& ExportedTables()
 
 void Runner::exportTable(const Command& c)
 {
-    for (const TableRow& t : Tables)
+    for (const ExportRow& t : Exports)
         if (c.what == QLatin1String(t.name)) {
-            const QString text = t.text(program_);
-            if (text.isEmpty())
-                throw ScriptError(c.line, QStringLiteral("export %1: no such table yet").arg(c.what));
-            if (!WriteTextFile(c.text, text))
+            const Exported file = t.file(program_);
+            if (!file.refusal.isEmpty())
+                throw ScriptError(c.line, QStringLiteral("export %1: %2").arg(c.what, file.refusal));
+            if (!WriteFileBytes(c.text, file.bytes))
                 throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
             return;
         }

@@ -33,6 +33,9 @@ public:
     void setChannels(SoundChannels channels) { channels_.store(int(channels)); }
     void setPlaying(bool playing) { playing_.store(playing); }
     bool playing() const { return playing_.load(); }
+    double transmitter() const { return transmitterHz_.load(); }
+    double receiver() const { return receiverHz_.load(); }
+    SoundChannels channels() const { return SoundChannels(channels_.load()); }
 
     // --- from the device's thread ---
     // `count` frames of two 16-bit samples, left and right.

@@ -2,6 +2,7 @@
 
 #include "Program.h"
 #include "ProgramWindow.h"
+#include "RunStatusBar.h"
 #include "WindowPlace.h"
 
 #include "core/ExperimentTable.h"
@@ -28,5 +29,10 @@ void Form1::Check5_Click()
 }
 
 QString Form1::experimentTable() const { return ExperimentTable(s, formulaChoice()).text(); }
+
+SoundFile Form1::soundFile(double secondsPerPeriod) const
+{
+    return RecordedSoundFile(s, StatusBar->transmitterTone(s), secondsPerPeriod);
+}
 
 }  // namespace vexlo

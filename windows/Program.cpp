@@ -19,7 +19,7 @@ const QStringList& Program::WindowNames()
     return names;
 }
 
-Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
+Program::Program(Dialogs& dialogs, std::unique_ptr<SoundOutput> sound) : dialogs_(dialogs), sound_(std::move(sound))
 {
     // The main window lives as long as the program; closing it only hides it.
     windows_ = {
@@ -28,7 +28,9 @@ Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
         {QStringLiteral("Form3"), [](Program& p) -> ProgramWindow* { return new Form3(p); }, true, {}},
         {QStringLiteral("Form4"),
          [](Program& p) -> ProgramWindow* {
-             return new Form4(p.dialogs(), [&p] { return p.form1().experimentTable(); });
+             return new Form4(
+                 p.dialogs(), [&p] { return p.form1().experimentTable(); },
+                 [&p](double secondsPerPeriod) { return p.form1().soundFile(secondsPerPeriod); });
          },
          true, {}},
         {QStringLiteral("Form5"), [](Program& p) -> ProgramWindow* { return new Form5(p); }, true, {}},

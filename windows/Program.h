@@ -3,6 +3,7 @@
 // windows. The main window opens at start; the others on request.
 
 #include "Dialogs.h"
+#include "SoundOutput.h"
 
 #include "core/ExperimentState.h"
 #include "core/Report.h"
@@ -22,13 +23,16 @@ class ProgramWindow;
 
 class Program : public Report {
 public:
-    explicit Program(Dialogs& dialogs);
+    // `sound`: where a run is heard; none, as in the tests and scripted runs,
+    // is a machine without a sound device.
+    explicit Program(Dialogs& dialogs, std::unique_ptr<SoundOutput> sound = nullptr);
     ~Program() override;
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     ExperimentState& state() { return state_; }
     Dialogs& dialogs() { return dialogs_; }
+    SoundOutput* sound() { return sound_.get(); }
 
     // --- the window registry -------------------------------------------
     // "Form1".."Form5", in the order "Выход" closes them.
@@ -88,6 +92,7 @@ private:
 
     ExperimentState state_;
     Dialogs& dialogs_;
+    std::unique_ptr<SoundOutput> sound_;
     std::vector<WindowSlot> windows_;
     // Closed windows on their way to deletion.
     std::vector<QPointer<ProgramWindow>> closed_;

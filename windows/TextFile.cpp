@@ -10,12 +10,11 @@
 
 namespace vexlo {
 
-bool WriteTextFile(const QString& path, const QString& text)
+bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
@@ -23,15 +22,23 @@ bool WriteTextFile(const QString& path, const QString& text)
     return file.commit();
 }
 
-void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
-                const QString& filters, const std::function<QString()>& text)
+bool WriteTextFile(const QString& path, const QString& text) { return WriteFileBytes(path, text.toUtf8()); }
+
+void SaveFileAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
+                const QString& filters, const std::function<QByteArray()>& bytes)
 {
     const QPointer<QWidget> alive(parent);
     const QString path = dialogs.chooseSaveFile(parent, title, suggested, filters);
     if (!alive || path.isEmpty())
         return;
-    if (!WriteTextFile(path, text()))
+    if (!WriteFileBytes(path, bytes()))
         dialogs.message(MainTitle, QStringLiteral("Ошибка сохранения"));
+}
+
+void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
+                const QString& filters, const std::function<QString()>& text)
+{
+    SaveFileAs(parent, dialogs, title, suggested, filters, [&text] { return text().toUtf8(); });
 }
 
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text)

@@ -1,6 +1,7 @@
 #pragma once
-// Texts written to files (the report, tables): UTF-8, whole or not at all.
+// Files written by the program (the report, tables, sounds): whole or not at all.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -11,15 +12,22 @@ namespace vexlo {
 
 class Dialogs;
 
-// Writes `text` as UTF-8 through a temporary file that replaces `path` only
-// once it is complete, so a failed or interrupted save never leaves a
-// truncated file in place of a good one. False when it could not be written.
+// Writes `bytes` through a temporary file that replaces `path` only once it
+// is complete, so a failed or interrupted save never leaves a truncated file
+// in place of a good one. False when it could not be written.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// `text` as UTF-8, the same way.
 bool WriteTextFile(const QString& path, const QString& text);
 
 // Asks through `dialogs` where to save (an empty answer saves nothing), then
-// writes `text()` there; a file that cannot be written shows "Ошибка
+// writes `bytes()` there; a file that cannot be written shows "Ошибка
 // сохранения" titled as the main window's messages. `parent` may be
 // destroyed while its file dialog is open: then nothing is written.
+void SaveFileAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
+                const QString& filters, const std::function<QByteArray()>& bytes);
+
+// The same for `text()` as UTF-8.
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
                 const QString& filters, const std::function<QString()>& text);
 
