@@ -13,6 +13,10 @@ namespace vexlo {
 // Seconds a conventional period may last in a sound file.
 constexpr double ShortestSoundPeriod = 0.01, LongestSoundPeriod = 60;
 
+// Why there is no sound file to write.
+inline const QString NoSoundYetMessage = QStringLiteral("Звука еще нет: ни один период не принят");
+inline const QString SoundTooLongMessage = QStringLiteral("Звук длиннее 10 минут: задайте период короче");
+
 struct SoundFile {
     QByteArray wav;
     QString refusal;  // when there is no file to write, why

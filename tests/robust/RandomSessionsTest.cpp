@@ -14,6 +14,7 @@
 #include "windows/Form1.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/SoundFile.h"
 
 #include "surfaces/PictureBox.h"
 
@@ -88,6 +89,8 @@ const std::set<QString>& OwnTexts()
         QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
         QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
         QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
+        NoSoundYetMessage,
+        SoundTooLongMessage,
         QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                        "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
