@@ -162,7 +162,7 @@ void RunStatusBar::disableSound(const QString& note)
     SoundCheck->setEnabled(false);
     SoundChoice->setEnabled(false);
     SoundCheck->setToolTip(note);
-    showMessage(note, 10000);
+    RunStatus->setText(note);  // until a run shows how far it has come
 }
 
 void RunStatusBar::rememberSound()

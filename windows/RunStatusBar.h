@@ -50,7 +50,8 @@ public:
     // audible; chosen again when offered, if the user chose it last.
     void offerTruePitch(bool audible);
     // Without a device, or after it failed: the sound control is disabled and
-    // `note` shown; the tone stays, since it also makes the sound files.
+    // `note` shown, in its tip and in place of the run's progress until a run
+    // shows it; the tone stays, since it also makes the sound files.
     void disableSound(const QString& note);
     // The sound control as the user last left it, and every change the user
     // makes remembered for the next start of the program.

@@ -181,7 +181,7 @@ TEST_F(SoundRun, ADeviceThatFailsDuringARunDisablesTheSoundAndChangesNothingElse
     ASSERT_TRUE(failed);
     EXPECT_FALSE(f.StatusBar->SoundCheck->isEnabled());
     EXPECT_FALSE(f.StatusBar->SoundChoice->isEnabled());
-    EXPECT_EQ(Str(f.StatusBar->currentMessage()), Str(SoundDeviceFailedNote));
+    EXPECT_EQ(Str(f.StatusBar->SoundCheck->toolTip()), Str(SoundDeviceFailedNote));
     EXPECT_EQ(output->plays, 1);
     EXPECT_FALSE(output->generator->playing());
     EXPECT_TRUE(dialogs.entries().empty());
@@ -282,7 +282,7 @@ TEST(SoundControl, WithoutASoundDeviceTheControlIsDisabledWithANote)
     EXPECT_FALSE(bar.SoundCheck->isEnabled());
     EXPECT_FALSE(bar.SoundChoice->isEnabled());
     EXPECT_TRUE(bar.SoundTone->isEnabled());  // it also makes the sound files
-    EXPECT_EQ(Str(bar.currentMessage()), "Звук недоступен: нет звукового устройства");
+    EXPECT_EQ(Str(bar.RunStatus->text()), "Звук недоступен: нет звукового устройства");
     EXPECT_EQ(Str(bar.SoundCheck->toolTip()), "Звук недоступен: нет звукового устройства");
     bar.SoundCheck->click();
     EXPECT_FALSE(bar.SoundCheck->isChecked());
