@@ -38,14 +38,21 @@ int LargestStep(const std::vector<std::int16_t>& s, int channel, std::size_t fro
     return largest;
 }
 
+// Plays `channels`, the transmitter at `transmitterHz`, the receiver at `receiverHz`.
+void Play(ToneGenerator& g, SoundChannels channels, double transmitterHz, double receiverHz)
+{
+    g.setChannels(channels);
+    g.setTransmitter(transmitterHz);
+    g.setReceiver(receiverHz);
+    g.setPlaying(true);
+}
+
 double SlopeLimit(double hz) { return 0.5 * 32767 * 2 * std::numbers::pi * hz / Rate * 1.02 + 2; }
 
 TEST(ToneGenerator, ANewPeriodsToneGoesOnFromThePhaseReached)
 {
     ToneGenerator g;
-    g.setChannels(SoundChannels::Receiver);
-    g.setReceiver(440);
-    g.setPlaying(true);
+    Play(g, SoundChannels::Receiver, 0, 440);
     std::vector<std::int16_t> s;
     Render(g, s, 0.4567);  // not a whole number of turns
     const double change = double(s.size() / 2) / Rate;
@@ -107,10 +114,7 @@ TEST(ToneGenerator, EachChoiceOfChannelsPutsEachSignalWhereItBelongs)
     };
     for (const Case& c : cases) {
         ToneGenerator g;
-        g.setChannels(c.channels);
-        g.setTransmitter(440);
-        g.setReceiver(660);
-        g.setPlaying(true);
+        Play(g, c.channels, 440, 660);
         std::vector<std::int16_t> s;
         Render(g, s, 0.5);
         for (int ear = 0; ear < 2; ++ear)
@@ -121,10 +125,7 @@ TEST(ToneGenerator, EachChoiceOfChannelsPutsEachSignalWhereItBelongs)
     // Mixed: both signals in both ears, half as loud each, so that they
     // never clip: the sum of a 440 Hz and a 660 Hz tone.
     ToneGenerator g;
-    g.setChannels(SoundChannels::Mixed);
-    g.setTransmitter(440);
-    g.setReceiver(660);
-    g.setPlaying(true);
+    Play(g, SoundChannels::Mixed, 440, 660);
     std::vector<std::int16_t> s;
     Render(g, s, 0.5);
     double phase440 = 0, phase660 = 0, largestError = 0;
@@ -142,9 +143,7 @@ TEST(ToneGenerator, EachChoiceOfChannelsPutsEachSignalWhereItBelongs)
 TEST(ToneGenerator, ASilencedOrUnhearableSignalFadesOutAndAnotherChoiceCrossFades)
 {
     ToneGenerator g;
-    g.setChannels(SoundChannels::Receiver);
-    g.setReceiver(500);
-    g.setPlaying(true);
+    Play(g, SoundChannels::Receiver, 0, 500);
     std::vector<std::int16_t> s;
     Render(g, s, 0.1);
     g.setReceiver(0);  // a new run: nothing received yet
