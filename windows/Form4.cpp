@@ -4,7 +4,10 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
+#include "Form1.h"
 #include "HandlerStages.h"
+#include "Program.h"
+#include "SoundFile.h"
 #include "TextFile.h"
 
 #include <QClipboard>
@@ -33,10 +36,9 @@ constexpr int PeriodLabelWidth = 2100, PeriodLabelLeft = PeriodLeft - 60 - Perio
 
 }  // namespace
 
-Form4::Form4(Dialogs& dialogs, std::function<QString()> experimentTable, std::function<SoundFile(double)> soundFile)
-    : ProgramWindow(QStringLiteral("Form4"), QStringLiteral("Отчет Vexlo4"),
-                    QRect(11055, 1455, 5595, LayoutHeight + SoundRowHeight)),
-      dialogs_(dialogs), experimentTable_(std::move(experimentTable)), soundFile_(std::move(soundFile))
+Form4::Form4(Program& program)
+    : ProgramWindow(program, QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, LayoutHeight + SoundRowHeight)),
+      dialogs_(program.dialogs())
 {
     picBox = new QFrame(this);
     picBox->setObjectName(QStringLiteral("picBox"));
@@ -124,8 +126,8 @@ void Form4::cmdSave_Click()
 
 void Form4::cmdTable_Click()
 {
-    if (experimentTable_)
-        SaveTableAs(this, dialogs_, QStringLiteral("Эксперимент Vexlo4.csv"), experimentTable_);
+    SaveTableAs(this, dialogs_, QStringLiteral("Эксперимент Vexlo4.csv"),
+                [this] { return program_.form1().experimentTable(); });
 }
 
 double Form4::soundPeriod() const
@@ -138,9 +140,9 @@ double Form4::soundPeriod() const
 void Form4::cmdSound_Click()
 {
     double seconds = 0;
-    if (!soundFile_ || !ReadingStage(dialogs_, MainTitle, [&] { seconds = soundPeriod(); }))
+    if (!ReadingStage(dialogs_, MainTitle, [&] { seconds = soundPeriod(); }))
         return;
-    const SoundFile file = soundFile_(seconds);
+    const SoundFile file = program_.form1().soundFile(seconds);
     if (!file.refusal.isEmpty()) {
         dialogs_.message(MainTitle, file.refusal);
         return;

@@ -4,7 +4,6 @@
 // file; below, the row that saves the sound of the experiment.
 
 #include "ProgramWindow.h"
-#include "SoundFile.h"
 
 #include "surfaces/ReportView.h"
 
@@ -13,19 +12,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <functional>
-
 namespace vexlo {
 
 class Dialogs;
+class Program;
 
 class Form4 : public ProgramWindow {
     Q_OBJECT
 public:
-    // `experimentTable`: the experiment's per-period table as CSV text;
-    // `soundFile`: the sound of the periods recorded so far, each
-    // conventional period lasting the seconds given.
-    Form4(Dialogs& dialogs, std::function<QString()> experimentTable, std::function<SoundFile(double)> soundFile);
+    explicit Form4(Program& program);
     ~Form4() override;
 
     // Controls, by the names they carry.
@@ -60,8 +55,6 @@ private:
     void fitScrollBars();
 
     Dialogs& dialogs_;
-    std::function<QString()> experimentTable_;
-    std::function<SoundFile(double)> soundFile_;
 };
 
 }  // namespace vexlo

@@ -187,4 +187,10 @@ void RunStatusBar::rememberSound()
     connect(SoundTone, &QComboBox::activated, this, [this, save](int i) { save("sound/tone", SoundTone->itemData(i)); });
 }
 
+void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
+{
+    RunStatus->setText(RunStatusText(periodNo, Tcur, dt, std::nullopt) +
+                       QStringLiteral("    достигнут последний период"));
+}
+
 }  // namespace vexlo

@@ -24,6 +24,14 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 
 bool WriteTextFile(const QString& path, const QString& text) { return WriteFileBytes(path, text.toUtf8()); }
 
+namespace {
+
+QByteArray TableBytes(const QString& csv) { return (QChar(0xFEFF) + csv).toUtf8(); }
+
+}  // namespace
+
+bool WriteTableFile(const QString& path, const QString& csv) { return WriteFileBytes(path, TableBytes(csv)); }
+
 void SaveFileAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
                 const QString& filters, const std::function<QByteArray()>& bytes)
 {
@@ -43,8 +51,8 @@ void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const Q
 
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text)
 {
-    SaveTextAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
-               QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), text);
+    SaveFileAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
+               QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), [&text] { return TableBytes(text()); });
 }
 
 }  // namespace vexlo

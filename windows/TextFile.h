@@ -20,6 +20,11 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // `text` as UTF-8, the same way.
 bool WriteTextFile(const QString& path, const QString& text);
 
+// Writes a table for a spreadsheet (CSV) as WriteTextFile does, after a
+// byte-order mark: without it some spreadsheets read UTF-8 in the system's
+// 8-bit code page, and the Cyrillic headers come out garbled.
+bool WriteTableFile(const QString& path, const QString& csv);
+
 // Asks through `dialogs` where to save (an empty answer saves nothing), then
 // writes `bytes()` there; a file that cannot be written shows "Ошибка
 // сохранения" titled as the main window's messages. `parent` may be
@@ -31,7 +36,7 @@ void SaveFileAs(QWidget* parent, Dialogs& dialogs, const QString& title, const Q
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
                 const QString& filters, const std::function<QString()>& text);
 
-// The same for a table for a spreadsheet (CSV).
+// The same for a table for a spreadsheet, written by WriteTableFile.
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text);
 
 }  // namespace vexlo

@@ -161,7 +161,7 @@ Outcome Record(Program& program)
     Outcome o{program.state().PeriodNo, {}, {}};
     for (int i = 0; i <= 100; ++i)
         o.Tk1.push_back(program.state().Tk1[i].value());
-    for (const ReportPrint& p : program.reportPrints())
+    for (const ReportPrint& p : program.report().prints())
         o.report << QString::number(p.y) + p.text;
     return o;
 }
