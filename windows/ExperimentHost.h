@@ -29,7 +29,6 @@ public:
     void setPace(int stepsPerSecond);
     // The loop has ended: what is heard fades out before the report and its messages.
     void loopEnded() { sound_.setRunning(false); }
-    RunSound& sound() { return sound_; }
 
     bool autoMode() override;
     bool retardedLineOfSight() override;

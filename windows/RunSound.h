@@ -34,9 +34,6 @@ public:
     // After each reception: the tone of the period just completed.
     void periodReceived();
 
-    // What the generator plays; for the tests.
-    const ToneGenerator& generator() const { return *generator_; }
-
 private:
     void follow();
     void deviceFailed();

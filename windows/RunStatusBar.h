@@ -28,10 +28,10 @@ public:
 
     // Controls, by the names they carry.
     QLabel* RunStatus;
-    QCheckBox* SoundCheck;      // "Звук": a paced run is heard
-    QComboBox* SoundChoice;     // who is heard: the receiver, the transmitter, both
-    QComboBox* SoundTone;       // the transmitter's tone, or its own frequency
-    QComboBox* PaceBox;  // steps a second, or "без ограничения"
+    QCheckBox* SoundCheck;   // "Звук": a paced run is heard
+    QComboBox* SoundChoice;  // who is heard: the receiver, the transmitter, both
+    QComboBox* SoundTone;    // the transmitter's tone, or its own frequency
+    QComboBox* PaceBox;      // steps a second, or "без ограничения"
 
     // The chosen pace in steps a second; 0 for no limit.
     int pace() const;
