@@ -8,11 +8,15 @@
 #include "ScriptRunner.h"
 
 #include "core/Answer.h"
+#include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"
+#include "windows/Form1.h"
+#include "windows/Form4.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/SoundFile.h"
 #include "windows/TextFile.h"
 
 #include <algorithm>
@@ -141,6 +145,13 @@ void ReadExport(LineReader& r, Command& c)
         r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
 }
 
+void ReadExportSound(LineReader& r, Command& c)
+{
+    c.text = r.restAfterOneBlank();
+    if (c.text.isEmpty())
+        r.fail(QStringLiteral("export sound: missing FILE"));
+}
+
 // --- performers -------------------------------------------------------------
 
 void Set(Runner& r, const Command& c) { SetControl(Find(r.program(), c), c); }
@@ -218,6 +229,27 @@ void Export(Runner& r, const Command& c)
         throw CannotWrite(c, written);
 }
 
+// The sound, each conventional period lasting what the report window's box
+// says (1 s while that window does not exist).
+void ExportSound(Runner& r, const Command& c)
+{
+    double seconds = 1;
+    if (const Form4* report = r.program().window<Form4>()) {
+        try {
+            seconds = report->soundPeriod();
+        } catch (const InputError&) {
+            throw ScriptError(c.line, QStringLiteral("export sound: Form4.txtSoundPeriod holds no duration of %1 to %2 s")
+                                          .arg(ShortestSoundPeriod)
+                                          .arg(LongestSoundPeriod));
+        }
+    }
+    const SoundFile file = r.program().form1().soundFile(seconds);
+    if (!file.refusal.isEmpty())
+        throw ScriptError(c.line, QStringLiteral("export sound: %1").arg(file.refusal));
+    if (const Written written = WriteFileBytes(c.text, file.wav, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
+}
+
 // --- the verbs ----------------------------------------------------------------
 
 constexpr VerbRow Verbs[] = {
@@ -235,6 +267,7 @@ constexpr VerbRow Verbs[] = {
     {"print geometry", ReadPrintGeometry, PrintGeometry, Before::ShowingTheScreen},
     {"save", ReadSave, Save, Before::ShowingTheScreen},
     {"export", ReadExport, Export, Before::ShowingTheScreen},
+    {"export sound", ReadExportSound, ExportSound, Before::ShowingTheScreen},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "windows/Program.h"
 #include "windows/RunPace.h"
 #include "windows/RunStatusBar.h"
+#include "windows/SoundOutput.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -59,9 +60,11 @@ int main(int argc, char** argv)
     vexlo::InstallQtTranslations(app, QLocale());
 
     vexlo::MessageBoxDialogs dialogs;
-    vexlo::Program program(dialogs);
-    // On the screen a run goes at a pace that can be watched.
+    vexlo::Program program(dialogs, vexlo::DefaultSoundOutput());
+    // On the screen a run goes at a pace that can be watched, and is heard
+    // as the user last chose.
     program.form1().StatusBar->choosePace(vexlo::WatchablePace);
+    program.form1().StatusBar->rememberSound();
     program.start();
     return app.exec();
 }

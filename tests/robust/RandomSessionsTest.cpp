@@ -19,6 +19,7 @@
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/SoundFile.h"
 
 #include "surfaces/PictureBox.h"
 
@@ -95,6 +96,8 @@ const std::set<QString>& OwnTexts()
         QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
         QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
         QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
+        NoSoundYetMessage,
+        SoundTooLongMessage,
         AboutProgramText(),
         QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
