@@ -8,10 +8,15 @@
 #include "ScriptRunner.h"
 
 #include "core/Answer.h"
+#include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
+#include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"
+#include "windows/Form1.h"
+#include "windows/Form4.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/SoundFile.h"
 #include "windows/TextFile.h"
 
 #include <algorithm>
@@ -140,6 +145,13 @@ void ReadExport(LineReader& r, Command& c)
         r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
 }
 
+void ReadExportSound(LineReader& r, Command& c)
+{
+    c.text = r.restAfterOneBlank();
+    if (c.text.isEmpty())
+        r.fail(QStringLiteral("export sound: missing FILE"));
+}
+
 // --- performers -------------------------------------------------------------
 
 void Set(Runner& r, const Command& c) { SetControl(Find(r.program(), c), c); }
@@ -194,10 +206,18 @@ void PrintGeometry(Runner& r, const Command& c)
                 .arg(g.height()));
 }
 
+ScriptError CannotWrite(const Command& c, const Written& written)
+{
+    return ScriptError(c.line, QStringLiteral("cannot write %1: %2").arg(c.text, written.fault));
+}
+
+// The scenario names the file: a link standing there is refused, as for the
+// names the program forms itself.
 void Save(Runner& r, const Command& c)
 {
-    if (!Picture(Find(r.program(), c), c).surface().save(c.text))
-        throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+    const QImage& image = Picture(Find(r.program(), c), c).surface().image();
+    if (const Written written = WritePictureFile(image, c.text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
 }
 
 void Export(Runner& r, const Command& c)
@@ -205,8 +225,29 @@ void Export(Runner& r, const Command& c)
     const QString text = r.program().table(c.what);
     if (text.isEmpty())
         throw ScriptError(c.line, QStringLiteral("export %1: no such table yet").arg(c.what));
-    if (!WriteTableFile(c.text, text))
-        throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+    if (const Written written = WriteTableFile(c.text, text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
+}
+
+// The sound, each conventional period lasting what the report window's box
+// says (1 s while that window does not exist).
+void ExportSound(Runner& r, const Command& c)
+{
+    double seconds = 1;
+    if (const Form4* report = r.program().window<Form4>()) {
+        try {
+            seconds = report->soundPeriod();
+        } catch (const InputError&) {
+            throw ScriptError(c.line, QStringLiteral("export sound: Form4.txtSoundPeriod holds no duration of %1 to %2 s")
+                                          .arg(ShortestSoundPeriod)
+                                          .arg(LongestSoundPeriod));
+        }
+    }
+    const SoundFile file = r.program().form1().soundFile(seconds);
+    if (!file.refusal.isEmpty())
+        throw ScriptError(c.line, QStringLiteral("export sound: %1").arg(file.refusal));
+    if (const Written written = WriteFileBytes(c.text, file.wav, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
 }
 
 // --- the verbs ----------------------------------------------------------------
@@ -226,6 +267,7 @@ constexpr VerbRow Verbs[] = {
     {"print geometry", ReadPrintGeometry, PrintGeometry, Before::ShowingTheScreen},
     {"save", ReadSave, Save, Before::ShowingTheScreen},
     {"export", ReadExport, Export, Before::ShowingTheScreen},
+    {"export sound", ReadExportSound, ExportSound, Before::ShowingTheScreen},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // buttons and option groups of the experiment, the formulas and the graphs.
 
 #include "ProgramWindow.h"
+#include "SoundFile.h"
 
 #include "core/FormulaChoice.h"
 #include "core/GraphSweep.h"
@@ -116,6 +117,9 @@ public:
     // The experiment's per-period table as CSV text in the user's locale,
     // with the formula chosen now (Form1Report.cpp).
     QString experimentTable() const;
+    // The sound of the periods recorded so far, the transmitter at the tone
+    // the status bar chooses (Form1Report.cpp).
+    SoundFile soundFile(double secondsPerPeriod) const;
 
     // The tables above, as scenarios export them: "experiment", "sweep", "ions".
     static std::span<const TableRow<Form1>> Tables();

@@ -23,26 +23,13 @@ void Form1::wireExperimentHandlers()
     connect(StatusBar, &RunStatusBar::paceChosen, this, [this](int stepsPerSecond) { run_->setPace(stepsPerSecond); });
 }
 
-namespace {
-
-// The number in `box`, read as unreadable when `refused`: a run cannot advance
-// with a step of 0 (the model time would stay at 0 for ever) nor go backwards
-// in time, and a signal front that shrinks has no meaning. A signal speed of 0
-// is read and fails in the run's preparation, as before.
-template <class Refused>
-Real BoxNumberRefusing(QLineEdit* box, Refused&& refused)
-{
-    const Real v = BoxNumber(box);
-    if (refused(v))
-        throw UnreadableBox(InputError("a value the run cannot use"), box);
-    return v;
-}
-
-}  // namespace
-
 // "Начать эксперимент": both bodies back to time 0, the periods planned, and the run.
 void Form1::Command1_Click()
 {
+    // A run cannot advance with a step of 0 (the model time would stay at 0
+    // for ever) nor go backwards in time, and a signal front that shrinks has
+    // no meaning. A signal speed of 0 is read and fails in the run's
+    // preparation.
     const bool read = ReadingStage(dialogs_, MainTitle, [&] {
         readUnitsAndBodies();
         s.Vs = BoxNumberRefusing(Text12, [](Real Vs) { return Vs < 0; }) * s.UnitFactor;
@@ -97,6 +84,7 @@ void Form1::runExperiment()
     run_->setRunning(true);
 
     const RunEnding ending = RunExperimentLoop(s, *run_);
+    run_->loopEnded();
     // No window left open: the user has ended the program ("Выход", or the
     // last window closed by its frame). That is no failure, and a report
     // would only go into a new hidden window that dies with the program.
