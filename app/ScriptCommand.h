@@ -1,6 +1,7 @@
 #pragma once
 // A scenario of a scripted run as read from its file: one command a line.
 
+#include "core/ExperimentSeries.h"
 #include "core/StateQuantities.h"
 
 #include <QString>
@@ -40,6 +41,7 @@ enum class Verb {
     PrintGeometry,
     Save,
     Export,
+    Series,
 };
 
 struct Command {
@@ -54,6 +56,7 @@ struct Command {
     int count = 1;                         // answer
     int n = 0;                             // at-period, at-step
     double x = 0, y = 0;                   // mouse
+    SeriesPlan series;                     // series
     std::shared_ptr<const Command> timed;  // at-period, at-step: what to perform then
 
     // "Form1.Text17", or "Form1" for a window.

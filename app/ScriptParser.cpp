@@ -233,6 +233,25 @@ void ParseExport(LineReader& r, Command& c)
         r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
 }
 
+// series VX1|VX2|Q FROM TO N [M]
+void ParseSeries(LineReader& r, Command& c)
+{
+    const QString varied = r.requiredWord(QStringLiteral("VX1, VX2 or Q"));
+    if (varied == QLatin1String("VX1"))
+        c.series.varied = SweptQuantity::ReceiverSpeed;
+    else if (varied == QLatin1String("VX2"))
+        c.series.varied = SweptQuantity::SourceSpeed;
+    else if (varied == QLatin1String("Q"))
+        c.series.varied = SweptQuantity::Angle;
+    else
+        r.fail(QStringLiteral("series of VX1, VX2 or Q, not %1").arg(varied));
+    c.series.from = r.real(QStringLiteral("FROM"));
+    c.series.to = r.real(QStringLiteral("TO"));
+    c.series.points = r.whole(QStringLiteral("N"));
+    c.series.lastPeriod = r.atEnd() ? DefaultLastPeriod : r.whole(QStringLiteral("M"));
+    r.expectEnd();
+}
+
 // The verbs of a scenario: the word that starts a line, and how the rest of
 // the line is read.
 struct VerbRow {
@@ -251,6 +270,7 @@ const VerbRow Verbs[] = {
     {"print", Verb::Print, ParsePrint},  // print, print state, report, windows, geometry
     {"save", Verb::Save, ParseSave},
     {"export", Verb::Export, ParseExport},
+    {"series", Verb::Series, ParseSeries},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "windows/TextFile.h"
 #include "windows/Form1.h"
 #include "windows/Form5.h"
+#include "windows/SeriesDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -59,7 +60,9 @@ void Runner::performTopLevel(const Command& c)
 {
     if (pendingError_)
         throw *std::exchange(pendingError_, std::nullopt);
-    if (c.verb == Verb::Click)
+    // A series makes its runs as a click makes one; during a series the loop
+    // gives the timed commands a turn after each point.
+    if (c.verb == Verb::Click || c.verb == Verb::Series)
         yieldsSinceClick_ = 0;
     perform(c);
     if (pendingError_)
@@ -153,6 +156,7 @@ const Runner::Performer& Runner::PerformerOf(Verb verb)
         {Verb::PrintGeometry, {&Runner::printGeometry, true}},
         {Verb::Save, {&Runner::save, true}},
         {Verb::Export, {&Runner::exportTable, true}},
+        {Verb::Series, {&Runner::series, false}},
     };
     for (const auto& [v, performer] : table)
         if (v == verb)
@@ -216,6 +220,15 @@ void Runner::set(const Command& c)
         plain->setPlainText(c.text);
     else if (rich && !rich->isReadOnly())
         rich->setPlainText(c.text);
+}
+
+// A user's series: the plan typed into «Серия опытов» and «Провести серию»
+// pressed, which does nothing during a run.
+void Runner::series(const Command& c)
+{
+    SeriesDialog& dialog = program_.form1().seriesDialog();
+    dialog.fill(c.series);
+    dialog.Command1->click();
 }
 
 // QAbstractButton::click() does nothing on a disabled control, as for a user.
@@ -323,6 +336,7 @@ const TableRow Tables[] = {
     {"experiment", [](Program& p) { return p.form1().experimentTable(); }},
     {"sweep", [](Program& p) { return p.form1().sweepTable(); }},
     {"ions", [](Program& p) { return p.form1().ionBeamTable(); }},
+    {"series", [](Program& p) { return p.form1().seriesTable(); }},
     {"centrifuge",
      [](Program& p) {
          auto* w = static_cast<Form5*>(p.window(QStringLiteral("Form5")));

@@ -72,6 +72,7 @@ private:
     void printGeometry(const Command& c);
     void save(const Command& c);
     void exportTable(const Command& c);
+    void series(const Command& c);
 
     Program& program_;
     RecordedDialogs& dialogs_;

@@ -27,6 +27,8 @@ struct RunInputs {
     BodyPair X{}, Y{}, VX{}, VY{};
     Real Vs, Scale, T00, dt;
     std::int32_t NC0 = 0;
+
+    bool operator==(const RunInputs&) const = default;
 };
 
 // The inputs as the main window's reading left them in the state.

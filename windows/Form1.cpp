@@ -170,6 +170,7 @@ void Form1::wireHandlers()
     wireExperimentHandlers();
     wireFormulaHandlers();
     wireGraphHandlers();
+    wireSeriesHandlers();
 }
 
 FormulaChoice Form1::formulaChoice() const

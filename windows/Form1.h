@@ -4,6 +4,7 @@
 
 #include "ProgramWindow.h"
 
+#include "core/ExperimentSeries.h"
 #include "core/FormulaChoice.h"
 #include "core/GraphSweep.h"
 #include "core/IonBeam.h"
@@ -22,6 +23,7 @@ class ExperimentHost;
 class Program;
 class PictureBox;
 class RunStatusBar;
+class SeriesDialog;
 struct ExperimentState;
 class Dialogs;
 struct Preset;
@@ -89,6 +91,20 @@ public:
     QString sweepTable() const;
     QString ionBeamTable() const;
 
+    // --- a series of experiments (Form1Series.cpp) ---
+    // «Серия опытов», made hidden at its first use.
+    SeriesDialog& seriesDialog();
+    // Measures `plan` in the set-up of the boxes, point by point, on the graph
+    // frame with the chosen formula's curve; pressed again with only the
+    // formula changed, the same points with that formula's curve added.
+    void runSeries(const SeriesPlan& plan);
+    // «Остановить» during a series: it ends after its current point.
+    void stopSeries();
+    bool seriesRunning() const { return seriesRunning_; }
+    // The last series' table as CSV text in the user's locale; empty before
+    // the first. The picture's context menu saves it ("Сохранить таблицу серии…").
+    QString seriesTable() const;
+
     // --- clearing and saving the picture (Form1Picture.cpp) ---
     void Command5_Click();  // "Очистить рисунок"
     void Command6_Click();  // "Сохранить рисунок с №"
@@ -123,6 +139,9 @@ private:
     void wirePictureHandlers();  // Form1Picture.cpp
     void wireExperimentHandlers();
     void readAlfaWithBodiesAtRest();
+    // What "Начать эксперимент" reads: the unit, the bodies, Vs, the scale,
+    // the step and NC0.
+    void readRunBoxes();
     // Runs the stepping loop with the buttons that start one disabled.
     void runExperiment();
 
@@ -134,11 +153,38 @@ private:
 
     // --- graphs (Form1Graphs.cpp) ---
     void wireGraphHandlers();
+    // What a sweep reads: Vs, the places and X speeds as typed, no Y speeds.
+    void readSweepBoxes();
+    // A sweep refused for a typed speed above Vs says so.
+    void showSweepRefused();
     SweptQuantity lastSwept_ = SweptQuantity::ReceiverSpeed;
     std::vector<SweepSample> lastSweep_;
     std::vector<IonBeamSample> lastIonBeam_;
     Real lastIonBeamV0_;
     QAction *saveSweepTable_ = nullptr, *saveIonBeamTable_ = nullptr;
+
+    // --- a series of experiments (Form1Series.cpp) ---
+    void wireSeriesHandlers();
+    // The frame, every formula's curve pressed for the series, and its points.
+    bool drawSeries(Real typedScale);
+    // The points of the series, measured and drawn one by one.
+    void measureSeries();
+    // The table in the report, and how many points failed.
+    void reportSeries(bool measured);
+    struct Series {
+        SeriesPlan plan;
+        RunInputs typed;
+        Real v0;
+        FormulaChoice formula;  // the formula pressed last: the table's corrections
+        std::vector<SeriesPoint> points;
+        std::vector<FormulaChoice> curves;
+        bool complete = false;
+    };
+    Series series_;
+    bool seriesMeasured_ = false;
+    bool seriesRunning_ = false, seriesStopAsked_ = false;
+    SeriesDialog* seriesDialog_ = nullptr;
+    QAction* saveSeriesTable_ = nullptr;
 
     void applyPreset(const Preset& preset);
 

@@ -54,6 +54,12 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     RunStatus = new QLabel(this);
     RunStatus->setObjectName(QStringLiteral("RunStatus"));
     addWidget(RunStatus, 1);
+    SeriesProgress = new QProgressBar(this);
+    SeriesProgress->setObjectName(QStringLiteral("SeriesProgress"));
+    SeriesProgress->setTextVisible(false);
+    SeriesProgress->setFixedWidth(160);
+    addWidget(SeriesProgress);
+    SeriesProgress->hide();
 
     auto* caption = new QLabel(QStringLiteral("Темп:"), this);
     caption->setObjectName(QStringLiteral("LabelPaceBox"));
@@ -80,5 +86,16 @@ void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<doubl
 {
     RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond));
 }
+
+void RunStatusBar::showSeries(int done, int points)
+{
+    const QLocale locale = UngroupedLocale();
+    RunStatus->setText(QStringLiteral("Серия: %1 из %2").arg(locale.toString(done), locale.toString(points)));
+    SeriesProgress->setRange(0, points);
+    SeriesProgress->setValue(done);
+    SeriesProgress->show();
+}
+
+void RunStatusBar::endSeries() { SeriesProgress->hide(); }
 
 }  // namespace vexlo

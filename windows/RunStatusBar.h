@@ -1,11 +1,13 @@
 #pragma once
 // The main window's status bar, below its controls: how far a run has come
-// (the period, the model time, the steps a second), and the pace of the runs.
+// (the period, the model time, the steps a second) or a series of
+// experiments (its points, with a progress bar), and the pace of the runs.
 
 #include "core/Real.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QStatusBar>
 
 #include <optional>
@@ -24,6 +26,7 @@ public:
     // Controls, by the names they carry.
     QLabel* RunStatus;
     QComboBox* PaceBox;  // steps a second, or "без ограничения"
+    QProgressBar* SeriesProgress;  // shown while a series runs
 
     // The chosen pace in steps a second; 0 for no limit.
     int pace() const;
@@ -31,6 +34,9 @@ public:
     void choosePace(int stepsPerSecond);
 
     void showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
+    // "Серия: 3 из 20" and the bar; the text stays once the series has ended.
+    void showSeries(int done, int points);
+    void endSeries();
 
 signals:
     void paceChosen(int stepsPerSecond);

@@ -1,0 +1,52 @@
+#pragma once
+// «Серия опытов»: what a series varies (the receiver's speed, the source's
+// speed or the line-of-sight angle), from what to what, in how many points,
+// and up to which period each experiment runs. The series itself is the main
+// window's: it works in the set-up typed there and draws on its picture.
+
+#include "core/ExperimentSeries.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vexlo {
+
+class Form1;
+class Program;
+
+class SeriesDialog : public QDialog {
+    Q_OBJECT
+public:
+    SeriesDialog(Form1& form, Program& program);
+
+    // Controls, by the names they carry.
+    QGroupBox* Frame1;
+    QRadioButton *Option1, *Option2, *Option3;  // "VX1", "VX2", "углов Q"
+    QLineEdit *Text1, *Text2;                    // "от", "до"
+    QLineEdit *Text3, *Text4;                    // "точек", "до периода"
+    QPushButton *Command1, *Command2, *Command3;  // "Провести серию", "Остановить", "Закрыть"
+
+    void Command1_Click();  // "Провести серию"
+
+    // The plan the boxes hold; UnreadableBox for a box that holds none, or a
+    // number of points or a last period out of bounds.
+    SeriesPlan readPlan() const;
+    // Writes `plan` into the controls, each number in the user's locale.
+    void fill(const SeriesPlan& plan);
+    // While a series runs, «Остановить» is there to end it.
+    void setRunning(bool running);
+
+private:
+    // Speeds and angles have ranges of their own: a change between the two
+    // kinds puts that kind's whole range into "от" and "до".
+    void chooseKind(bool angles);
+
+    Form1& form_;
+    Program& program_;
+    bool angles_ = false;
+};
+
+}  // namespace vexlo
