@@ -1,7 +1,10 @@
 #include "Form1.h"
 
 #include "Controls.h"
+#include "Form2.h"
+#include "Form3.h"
 #include "ExperimentHost.h"
+#include "MainMenu.h"
 #include "Program.h"
 #include "RunStatusBar.h"
 
@@ -11,11 +14,12 @@
 namespace vexlo {
 
 Form1::Form1(Program& program)
-    : ProgramWindow(QStringLiteral("Form1"), QStringLiteral("Vexlo4"), QRect(60, 450, 11880, 8310)),
-      program_(program), s(program.state()), dialogs_(program.dialogs())
+    : ProgramWindow(program, QStringLiteral("Vexlo4"), QRect(60, 450, 11880, 8310)), s(program.state()),
+      dialogs_(program.dialogs())
 {
     buildControls();
     buildStatusBar();
+    buildMenuBar();
     run_ = std::make_unique<ExperimentHost>(*this, program, gridLayer_);
     wireHandlers();
     Form_Load();
@@ -101,17 +105,22 @@ const CheckRow<Form1> Checks[] = {
 
 void Form1::buildControls()
 {
-    Picture1 = new PictureBox(this, PxRect(45, 0, 11805, 5130));
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setGeometry(rect());
+    QWidget* const client = ClientArea;
+
+    Picture1 = new PictureBox(client, PxRect(45, 0, 11805, 5130));
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
     // The scale's caption, 5 px further left and 16 px wider than 6240, 1935,
     // to reach its box: the presets and the unit switch lengthen it.
-    Label14 = Label(this, QStringLiteral("Label14"), "Масштаб рисунка, м/см", 6165, 7350, 2175);
-    BuildBoxes(*this, this, Boxes);
-    BuildButtons(*this, this, Buttons);
-    BuildChecks(*this, this, Checks);
+    Label14 = Label(client, QStringLiteral("Label14"), "Масштаб рисунка, м/см", 6165, 7350, 2175);
+    BuildBoxes(*this, client, Boxes);
+    BuildButtons(*this, client, Buttons);
+    BuildChecks(*this, client, Checks);
 
-    Frame1 = Frame(this, "Frame1", "теоретические расчеты по формуле", 5160, 5160, 6735, 735);
+    Frame1 = Frame(client, "Frame1", "теоретические расчеты по формуле", 5160, 5160, 6735, 735);
     Option3 = Option(Frame1, "Option3", "Лоренц (2)", 60, 240, 1215, true);
     // 1065 wide rather than 975: at 975 the caption loses its closing bracket;
     // 2 px left of 1320, so that it does not touch Option1.
@@ -122,34 +131,43 @@ void Form1::buildControls()
     Check6 = Check(Frame1, "Check6", "(4-3) v=v0*G/(1+V/Vs)", 4800, 480, 2040, false);
     Check11 = Check(Frame1, "Check11", "+cos", 6000, 240, 735, false);
 
-    Frame2 = Frame(this, "Frame2", "X, VX", 4440, 7320, 615, 645);
+    Frame2 = Frame(client, "Frame2", "X, VX", 4440, 7320, 615, 645);
     Option4 = Option(Frame2, "Option4", "м", 40, 200, 495, true);
     Option5 = Option(Frame2, "Option5", "км", 40, 400, 540, false);
 
-    Frame3 = Frame(this, "Frame3", "", 8880, 6540, 2910, 375);
+    Frame3 = Frame(client, "Frame3", "", 8880, 6540, 2910, 375);
     Option6 = Option(Frame3, "Option6", "VX1", 120, 120, 615, true);
     Option7 = Option(Frame3, "Option7", "VX2", 960, 120, 615, false);
     Option8 = Option(Frame3, "Option8", "углов Q", 1920, 120, 900, false);
 
-    Frame4 = Frame(this, "Frame4", "dv1, dv2", 5160, 7320, 975, 975);
+    Frame4 = Frame(client, "Frame4", "dv1, dv2", 5160, 7320, 975, 975);
     Option10 = Option(Frame4, "Option10", "нет", 120, 240, 735, true);
     Option11 = Option(Frame4, "Option11", "прибл.", 120, 480, 855, false);
     Option12 = Option(Frame4, "Option12", "точно", 120, 720, 735, false);
 
-    Frame5 = Frame(this, "Frame5", "исходные данные", 2760, 7320, 1575, 615);
+    Frame5 = Frame(client, "Frame5", "исходные данные", 2760, 7320, 1575, 615);
     Command10 = Button(Frame5, "Command10", "звук", 120, 240, 615);
     Command11 = Button(Frame5, "Command11", "свет", 840, 240, 615);
 }
 
-// Below the client area of the layout, which the window grows by the bar's
-// height: every control keeps its place.
+// Below the client area of the layout, which grows by the bar's height:
+// every control keeps its place.
 void Form1::buildStatusBar()
 {
     constexpr int StatusBarHeight = 360;  // twips
-    StatusBar = new RunStatusBar(this);
-    StatusBar->setGeometry(0, height(), width(), Px(StatusBarHeight));
+    StatusBar = new RunStatusBar(ClientArea);
+    StatusBar->setGeometry(0, ClientArea->height(), width(), Px(StatusBarHeight));
     StatusBar->lower();  // under the boxes of the bottom row, whose last pixel row reaches it
-    setFixedSize(width(), height() + Px(StatusBarHeight));
+    ClientArea->resize(width(), ClientArea->height() + Px(StatusBarHeight));
+}
+
+// Above the client area, which moves down by the bar's height: every control
+// keeps its place in it.
+void Form1::buildMenuBar()
+{
+    MenuBar = BuildMenuBar(*this, program_, MainMenuRows());
+    ClientArea->move(0, MenuBar->height());
+    setFixedSize(width(), MenuBar->height() + ClientArea->height());
 }
 
 void Form1::wireHandlers()
@@ -173,6 +191,17 @@ void Form1::wireHandlers()
     wireSeriesHandlers();
 }
 
+std::span<const TableRow<Form1>> Form1::Tables()
+{
+    static const TableRow<Form1> tables[] = {
+        {"experiment", [](Form1& w) { return w.experimentTable(); }},
+        {"sweep", [](Form1& w) { return w.sweepTable(); }},
+        {"ions", [](Form1& w) { return w.ionBeamTable(); }},
+        {"series", [](Form1& w) { return w.seriesTable(); }},
+    };
+    return tables;
+}
+
 FormulaChoice Form1::formulaChoice() const
 {
     FormulaChoice f;
@@ -194,9 +223,9 @@ FormulaChoice Form1::formulaChoice() const
 
 void Form1::flushDisplay() { run_->present(); }
 
-void Form1::Command8_Click() { program_.open(QStringLiteral("Form2")); }
+void Form1::Command8_Click() { program_.open<Form2>(); }
 
-void Form1::Command9_Click() { program_.open(QStringLiteral("Form3")); }
+void Form1::Command9_Click() { program_.open<Form3>(); }
 
 void Form1::Command16_Click() { program_.closeAllWindows(); }
 

@@ -14,8 +14,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <span>
 
 namespace vexlo {
 
@@ -33,6 +36,11 @@ class Form1 : public ProgramWindow {
 public:
     explicit Form1(Program& program);
     ~Form1() override;
+
+    // The menu bar across the top, and below it the layout's client area,
+    // which holds every control and the status bar.
+    QMenuBar* MenuBar;
+    QWidget* ClientArea;
 
     // Controls, by the names they carry.
     PictureBox* Picture1;
@@ -94,11 +102,14 @@ public:
     // --- a series of experiments (Form1Series.cpp) ---
     // «Серия опытов», made hidden at its first use.
     SeriesDialog& seriesDialog();
+    // «Серия опытов…» in the menu: the dialog shown, brought to the front.
+    void openSeriesDialog();
     // Measures `plan` in the set-up of the boxes, point by point, on the graph
     // frame with the chosen formula's curve; pressed again with only the
     // formula changed, the same points with that formula's curve added.
     void runSeries(const SeriesPlan& plan);
-    // «Остановить» during a series: it ends after its current point.
+    // «Остановить» during a series: it ends after its current point; pressed
+    // again, at once, without the point in progress.
     void stopSeries();
     bool seriesRunning() const { return seriesRunning_; }
     // The last series' table as CSV text in the user's locale; empty before
@@ -124,6 +135,9 @@ public:
     // with the formula chosen now (Form1Report.cpp).
     QString experimentTable() const;
 
+    // The tables above, as scenarios export them: "experiment", "sweep", "ions", "series".
+    static std::span<const TableRow<Form1>> Tables();
+
     // Shows on the screen what a running experiment has drawn and written
     // since the screen last showed it.
     void flushDisplay();
@@ -134,6 +148,7 @@ protected:
 private:
     void buildControls();
     void buildStatusBar();
+    void buildMenuBar();
     void wireHandlers();
     void wireReportHandlers();  // Form1Report.cpp
     void wirePictureHandlers();  // Form1Picture.cpp
@@ -192,7 +207,6 @@ private:
     // the order a run reads them, each times the unit factor.
     void readUnitsAndBodies();
 
-    Program& program_;
     ExperimentState& s;
     Dialogs& dialogs_;
     SurfaceLayer gridLayer_;

@@ -73,7 +73,7 @@ void Form1::Command1_Click()
     const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
         PrepareRun(s);
         if (Check5->isChecked())
-            PrintReportLegend(s, program_);
+            PrintReportLegend(s, program_.report());
         ResetRunFlags(s);
         Text20->setText(FormatNumber(s.PeriodNo));
         PlanPeriods(s);
@@ -139,7 +139,8 @@ void Form1::reportStep()
 {
     if (!Check5->isChecked())
         return;
-    ComputingStage(dialogs_, MainTitle, ReportFailureMessage, [&] { AnalysePeriods(s, formulaChoice(), program_); });
+    ComputingStage(dialogs_, MainTitle, ReportFailureMessage,
+                   [&] { AnalysePeriods(s, formulaChoice(), program_.report()); });
 }
 
 // A run does not go on with its window closed: it stops at the end of its step

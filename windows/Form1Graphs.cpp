@@ -93,7 +93,7 @@ void Form1::Command12_Click()
     lastSwept_ = swept;
     saveSweepTable_->setEnabled(true);
     ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
-        const SweepOutcome outcome = SweepFormula(s, formulaChoice(), swept, Picture1->surface(), program_,
+        const SweepOutcome outcome = SweepFormula(s, formulaChoice(), swept, Picture1->surface(), program_.report(),
                                                   Check5->isChecked(), &lastSweep_);
         if (outcome == SweepOutcome::SpeedAboveSignal)
             showSweepRefused();
@@ -110,7 +110,7 @@ void Form1::showSweepRefused()
 void Form1::Command7_Click()
 {
     ComputingStage(dialogs_, MainTitle, SolutionMessage,
-                   [&] { PlotExperimentalPoints(s, Picture1->surface(), program_, Check5->isChecked()); });
+                   [&] { PlotExperimentalPoints(s, Picture1->surface(), program_.report(), Check5->isChecked()); });
 }
 
 // "Поставить точку": the point typed in the boxes "X" and "Y".

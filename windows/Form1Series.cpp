@@ -52,7 +52,22 @@ SeriesDialog& Form1::seriesDialog()
     return *seriesDialog_;
 }
 
-void Form1::stopSeries() { seriesStopAsked_ = true; }
+void Form1::openSeriesDialog()
+{
+    SeriesDialog& dialog = seriesDialog();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void Form1::stopSeries()
+{
+    // Pressed again, the point in progress is given up too: with a small
+    // step or a late last period one point can take long.
+    if (seriesStopAsked_)
+        s.StopFlag = 1;
+    seriesStopAsked_ = true;
+}
 
 QString Form1::seriesTable() const
 {
@@ -132,7 +147,7 @@ void Form1::measureSeries()
             return true;
         QCoreApplication::processEvents();
         sinceTurn.restart();
-        return ProgramWindow::AnyOpen();
+        return program_.anyWindowOpen();
     };
     int done = 0;
     const auto pointDone = [&](const SeriesPoint& p) {
@@ -143,7 +158,7 @@ void Form1::measureSeries()
         }
         StatusBar->showSeries(++done, plan.points);
         // A scripted run's timed actions land here, between two points.
-        const bool windowsLeft = YieldToWindows();
+        const bool windowsLeft = YieldToWindows(program_);
         sinceTurn.restart();
         return windowsLeft && !seriesStopAsked_;
     };
@@ -157,15 +172,15 @@ void Form1::measureSeries()
     seriesMeasured_ = true;
     saveSeriesTable_->setEnabled(true);
     // With no window left the program is ending: nobody to tell.
-    if (ProgramWindow::AnyOpen())
+    if (program_.anyWindowOpen())
         reportSeries(true);
 }
 
 void Form1::reportSeries(bool measured)
 {
     if (Check5->isChecked()) {
-        program_.ClearReport();
-        program_.PrintToReport(599.3, SeriesReportText(series_.plan, series_.points));
+        program_.report().ClearReport();
+        program_.report().PrintToReport(599.3, SeriesReportText(series_.plan, series_.points));
     }
     if (const int failed = FailedPoints(series_.points); measured && failed > 0)
         dialogs_.message(MainTitle, QStringLiteral("Не рассчитано точек серии: %1 из %2")

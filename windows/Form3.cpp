@@ -1,6 +1,7 @@
 #include "Form3.h"
 
 #include "Controls.h"
+#include "Form5.h"
 #include "HandlerStages.h"
 #include "Program.h"
 
@@ -55,8 +56,8 @@ const ButtonRow<Form3> Buttons[] = {
 }  // namespace
 
 Form3::Form3(Program& program)
-    : ProgramWindow(QStringLiteral("Form3"), QStringLiteral("Калькулятор Vexlo4"), QRect(6615, 945, 4845, 5790)),
-      program_(program), s(program.state()), dialogs_(program.dialogs())
+    : ProgramWindow(program, QStringLiteral("Калькулятор Vexlo4"), QRect(6615, 945, 4845, 5790)),
+      s(program.state()), dialogs_(program.dialogs())
 {
     buildControls();
     for (const ButtonRow<Form3>& r : Buttons)
@@ -157,6 +158,6 @@ void Form3::Command4_Click() { ionDirection(Text17, Text19, Text18, IonMassFromE
 
 void Form3::Command5_Click() { ionDirection(Text17, Text18, Text19, IonSpeedFromEnergyAndMass); }
 
-void Form3::Command6_Click() { program_.open(QStringLiteral("Form5")); }
+void Form3::Command6_Click() { program_.open<Form5>(); }
 
 }  // namespace vexlo

@@ -58,8 +58,7 @@ int Pixels(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 Form5::Form5(Program& program)
-    : ProgramWindow(QStringLiteral("Form5"),
-                    QStringLiteral("Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
+    : ProgramWindow(program, QStringLiteral("Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
                     QRect(60, 555, 9675, 7260)),
       s_(program.state()), dialogs_(program.dialogs())
 {
@@ -193,6 +192,14 @@ QString Form5::centrifugeTable()
     if (!ReadingStage(dialogs_, MainTitle, [&] { v.K = BoxNumber(Text5); }))
         return QString();
     return CentrifugeTable(v, points_).text();
+}
+
+std::span<const TableRow<Form5>> Form5::Tables()
+{
+    static const TableRow<Form5> tables[] = {
+        {"centrifuge", [](Form5& w) { return w.centrifugeTable(); }},
+    };
+    return tables;
 }
 
 void Form5::Command2_Click()

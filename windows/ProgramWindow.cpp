@@ -4,19 +4,11 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace vexlo {
 
 namespace {
-
-std::vector<ProgramWindow*>& Registry()
-{
-    static std::vector<ProgramWindow*> windows;
-    return windows;
-}
 
 // The program's icon: a source and the fronts it has sent out.
 QIcon ProgramIcon()
@@ -42,33 +34,19 @@ QRect PxRect(int left, int top, int width, int height)
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-ProgramWindow::ProgramWindow(const QString& name, const QString& title, const QRect& clientTwips)
+ProgramWindow::ProgramWindow(Program& program, const QString& title, const QRect& clientTwips) : program_(program)
 {
-    setObjectName(name);
     setWindowTitle(title);
     static const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     setGeometry(PxRect(clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()));
     setFixedSize(size());
-    Registry().push_back(this);
-}
-
-ProgramWindow::~ProgramWindow()
-{
-    auto& windows = Registry();
-    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* event)
 {
     emit closing();
     QWidget::closeEvent(event);
-}
-
-bool ProgramWindow::AnyOpen()
-{
-    const auto& windows = Registry();
-    return std::any_of(windows.begin(), windows.end(), [](const ProgramWindow* w) { return w->isVisible(); });
 }
 
 }  // namespace vexlo

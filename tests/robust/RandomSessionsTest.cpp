@@ -12,6 +12,7 @@
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
 
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +71,7 @@ QString LongText(std::mt19937& rng)
 const std::set<QString>& OwnTitles()
 {
     static const std::set<QString> titles{QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"),
-                                          QStringLiteral("Vexlo4")};
+                                          QStringLiteral("Vexlo4"), AboutProgramTitle};
     return titles;
 }
 
@@ -88,11 +90,19 @@ const std::set<QString>& OwnTexts()
         QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
         QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
         QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
+        AboutProgramText(),
         QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                        "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
     };
     return texts;
+}
+
+// A series says how many of its points it could not compute.
+bool SeriesCountText(const QString& text)
+{
+    static const QRegularExpression count(QStringLiteral("^Не рассчитано точек серии: \\d+ из \\d+$"));
+    return count.match(text).hasMatch();
 }
 
 bool NotANumberText(const QString& text)
@@ -156,6 +166,17 @@ public:
     {
         program_.start();
         SetYieldHook([this] { duringRun(); });
+        // A series lets the timed actions in only between its points, and a
+        // point can take long (a tiny step): the user's «Остановить», twice
+        // if need be, comes as the window system delivers it.
+        seriesStopper_.setInterval(10);
+        QObject::connect(&seriesStopper_, &QTimer::timeout, [this] {
+            if (program_.form1().seriesRunning() && ++seriesTicks_ >= 20)
+                program_.form1().Command2->click();
+            else if (!program_.form1().seriesRunning())
+                seriesTicks_ = 0;
+        });
+        seriesStopper_.start();
     }
     ~Session()
     {
@@ -172,7 +193,7 @@ public:
         act();
         QCoreApplication::processEvents();
         check();
-        return ProgramWindow::AnyOpen();
+        return program_.anyWindowOpen();
     }
 
     // Ends the program as "Выход" does: nothing stays open.
@@ -182,7 +203,7 @@ public:
         program_.form1().Command16->click();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(ProgramWindow::AnyOpen()) << context_.toStdString();
+        EXPECT_FALSE(program_.anyWindowOpen()) << context_.toStdString();
         EXPECT_FALSE(program_.runActive());
     }
 
@@ -356,7 +377,7 @@ private:
             const RecordedDialogs::Entry& e = entries[checkedEntries_];
             if (e.kind == RecordedDialogs::Entry::SaveFile)
                 continue;
-            EXPECT_TRUE(OwnTitles().count(e.title) && OwnTexts().count(e.text))
+            EXPECT_TRUE(OwnTitles().count(e.title) && (OwnTexts().count(e.text) || SeriesCountText(e.text)))
                 << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString();
         }
         for (const QString& name : Program::WindowNames()) {
@@ -372,7 +393,7 @@ private:
                     << box->objectName().toStdString() << " = " << box->text().toStdString();
             }
         }
-        for (const ReportPrint& p : program_.reportPrints())
+        for (const ReportPrint& p : program_.report().prints())
             EXPECT_FALSE(NotANumberText(p.text)) << context_.toStdString() << ": report " << p.text.toStdString();
         // The tables are long (20000 rows after "Li+"): looked at now and then.
         if (actions_ % 25 == 0)
@@ -384,7 +405,8 @@ private:
     void checkTables()
     {
         for (const QString& table :
-             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable()})
+             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable(),
+              program_.form1().seriesTable()})
             EXPECT_FALSE(NotANumberText(table)) << context_.toStdString() << ": " << table.left(200).toStdString();
     }
 
@@ -402,6 +424,8 @@ private:
     long runs_ = 0;
     long runYields_ = 0, stopAfter_ = 1000;
     bool inRunAction_ = false;
+    QTimer seriesStopper_;
+    int seriesTicks_ = 0;
     QString context_;
 };
 

@@ -9,7 +9,10 @@
 #include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -163,12 +166,31 @@ TEST_F(Series, StoppedAfterTheCurrentPoint)
         EXPECT_EQ(csvRows().size(), 3u);
         EXPECT_TRUE(f.Command1->isEnabled() && d.Command1->isEnabled() && !d.Command2->isEnabled());
         EXPECT_FALSE(f.seriesRunning());
-        const QStringList report = program.reportPrints().back().text.split(QStringLiteral("\r\n"));
+        const QStringList report = program.report().prints().back().text.split(QStringLiteral("\r\n"));
         EXPECT_EQ(Str(report[report.size() - 2]), "серия остановлена: рассчитано точек 3 из 10");
         EXPECT_EQ(s.StopFlag, 1);  // the last point's run ended as a run to period M does
         atPoint = {};
     }
     EXPECT_TRUE(messages().empty());
+}
+
+// Pressed twice, «Остановить» ends the series at once: a point can take long
+// (here 2 million steps), and the one in progress is given up.
+TEST_F(Series, PressedTwiceStopsAtOnce)
+{
+    f.Text9->setText(QStringLiteral("1E-5"));
+    atPoint = [&](int k) {
+        if (k == 1)  // within the next point, at its first turn to the window system
+            QTimer::singleShot(0, &f, [this] {
+                f.Command2->click();
+                f.Command2->click();
+            });
+    };
+    run(-0.15, 0.3, 10, 3);
+    EXPECT_EQ(points, 1);
+    EXPECT_EQ(csvRows().size(), 1u);
+    EXPECT_LT(s.PeriodNo, 5);  // the second point's run cut short
+    EXPECT_FALSE(f.seriesRunning());
 }
 
 // Closed between two points or within one, the main window takes the
@@ -214,6 +236,23 @@ TEST_F(Series, RefusesWhatIsNoPlan)
     d.Command1->click();
     EXPECT_EQ(messages(), std::vector<std::string>({"message Vexlo4: Введите правильно данные"}));
     EXPECT_TRUE(f.seriesTable().isEmpty());
+}
+
+// «Опыты», «Серия опытов…»: the one dialog, shown; closing the main window
+// closes it.
+TEST_F(Series, TheMenuOpensTheDialog)
+{
+    auto* entry = f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSeries"));
+    ASSERT_NE(entry, nullptr);
+    d.Text3->setText(QStringLiteral("7"));
+    entry->trigger();
+    EXPECT_TRUE(d.isVisible());
+    entry->trigger();
+    EXPECT_EQ(&f.seriesDialog(), &d);
+    EXPECT_EQ(Str(d.Text3->text()), "7");
+    EXPECT_EQ(Str(d.windowTitle()), "Серия опытов");
+    f.close();
+    EXPECT_FALSE(d.isVisible());
 }
 
 // Changing between speeds and angles puts that kind's range into the boxes.
