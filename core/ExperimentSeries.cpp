@@ -112,12 +112,20 @@ void StartRun(ExperimentState& s, const RunInputs& in)
 bool PlanInBounds(const SeriesPlan& plan)
 {
     return plan.points >= MinSeriesPoints && plan.points <= MaxSeriesPoints && plan.lastPeriod >= MinLastPeriod &&
-           plan.lastPeriod <= MaxLastPeriod && std::isfinite(plan.to - plan.from);
+           plan.lastPeriod <= MaxLastPeriod && std::isfinite(plan.to - plan.from) &&
+           std::isfinite(plan.from * double(plan.points) + plan.to * double(plan.points));
 }
 
 double SeriesValue(const SeriesPlan& plan, int k)
 {
-    return plan.from + double(k) * (plan.to - plan.from) / double(plan.points - 1);
+    // Weighted so that the ends are the typed values and a step such as
+    // 0,05 gives -0,15 rather than the -0,15000000000000002 of added steps.
+    const int last = plan.points - 1;
+    if (k == 0)
+        return plan.from;
+    if (k == last)
+        return plan.to;
+    return (plan.from * double(last - k) + plan.to * double(k)) / double(last);
 }
 
 RunInputs VariedInputs(const ExperimentState& s, const RunInputs& typed, SweptQuantity varied, double value)

@@ -61,7 +61,8 @@ struct SeriesPlan {
 // N and M within their bounds, and a step between the values that is a number.
 bool PlanInBounds(const SeriesPlan& plan);
 
-// The value of point k (0 .. N − 1): from + k·(to − from)/(N − 1).
+// The value of point k (0 .. N − 1): from + k·(to − from)/(N − 1), the
+// ends exactly as typed.
 double SeriesValue(const SeriesPlan& plan, int k);
 
 // The inputs with the one value changed: VX(1) or VX(2) = value·Vs, or the

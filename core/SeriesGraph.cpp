@@ -12,10 +12,13 @@ void DrawSeriesPoint(const ExperimentState& s, DrawingSurface& picture, SweptQua
     const Real y = GraphYFromRatio(s, p.mean);
     const Real low = GraphYFromRatio(s, Real(p.mean) - Real(p.spread));
     const Real high = GraphYFromRatio(s, Real(p.mean) + Real(p.spread));
-    // The bar and its caps as wide as the circle.
-    picture.drawLine(x, low, x, high, Black);
-    picture.drawLine(x - MarkRadius, low, x + MarkRadius, low, Black);
-    picture.drawLine(x - MarkRadius, high, x + MarkRadius, high, Black);
+    // The bar and its caps, as wide as the circle; a spread within the circle
+    // would only cross it out.
+    if (high - y > MarkRadius) {
+        picture.drawLine(x, low, x, high, Black);
+        picture.drawLine(x - MarkRadius, low, x + MarkRadius, low, Black);
+        picture.drawLine(x - MarkRadius, high, x + MarkRadius, high, Black);
+    }
     picture.drawCircle(x, y, MarkRadius, Black);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A series of experiments on the graph frame: each measured point a black
-// circle at its mean ratio, with a bar of its spread above and below.
+// circle at its mean ratio, with a bar of its spread above and below where
+// the spread reaches beyond the circle.
 
 #include "DrawingSurface.h"
 #include "ExperimentSeries.h"

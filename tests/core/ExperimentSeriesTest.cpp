@@ -206,6 +206,7 @@ TEST(SeriesPoint, FailingPoints)
         PointOutcome outcome;
     } cases[] = {
         {"source faster than the signal", {}, 1.5, PointOutcome::Failed},
+        {"source at the signal's speed: its first signal too far", {}, 1, PointOutcome::Propagation},
         {"relative speed above the signal", [](SoundSetUp& u) { u.in.VX[1] = -200; }, 0.5, PointOutcome::Failed},
         {"leaving too fast: the signal needs longer than T00", {}, -0.3, PointOutcome::Propagation},
         {"too far for the first signal", {}, 0.35, PointOutcome::Propagation},
@@ -378,6 +379,12 @@ TEST(SeriesGraph, ThePointWithItsSpreadAboveAndBelow)
     p.value = 135;  // degrees
     DrawSeriesPoint(s, picture, SweptQuantity::Angle, p);
     EXPECT_EQ(picture.ops.last(), QStringLiteral("circle 10 8 0.2 rgb(1,0,0)"));
+
+    // A spread within the circle (0.16 of its 0.2 units): the circle alone.
+    picture.ops.clear();
+    p.spread = 0.04;
+    DrawSeriesPoint(s, picture, SweptQuantity::Angle, p);
+    EXPECT_EQ(picture.ops, QStringList({"circle 10 8 0.2 rgb(1,0,0)"}));
 
     picture.ops.clear();
     p.outcome = PointOutcome::Failed;
