@@ -25,6 +25,94 @@ T* As(QWidget* w)
     return qobject_cast<T*>(w);
 }
 
+// --- typing --------------------------------------------------------------
+
+void ChooseItem(QWidget* w, const Command& c)
+{
+    auto* list = As<QComboBox>(w);
+    const int index = list->findText(c.text, Qt::MatchExactly);
+    if (index < 0) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        throw ScriptError(c.line,
+                          QStringLiteral("%1 offers %2, not %3").arg(c.target(), items.join(QStringLiteral(", ")), c.text));
+    }
+    if (list->isEnabled())
+        list->setCurrentIndex(index);
+}
+
+void MoveSlider(QWidget* w, const Command& c)
+{
+    bool ok = false;
+    const int value = c.text.trimmed().toInt(&ok);
+    if (!ok)
+        throw ScriptError(c.line, QStringLiteral("%1 takes a whole number, not %2").arg(c.target(), c.text));
+    if (w->isEnabled())
+        As<QAbstractSlider>(w)->setValue(value);
+}
+
+// A box that a user could not type into (disabled or read-only) keeps its text.
+template <class Box, void (Box::*write)(const QString&)>
+void Type(QWidget* w, const Command& c)
+{
+    Box* box = As<Box>(w);
+    if (box->isEnabled() && !box->isReadOnly())
+        (box->*write)(c.text);
+}
+
+// --- reading -------------------------------------------------------------
+
+QString Checked(QWidget* w)
+{
+    const Qt::CheckState state = As<QCheckBox>(w)->checkState();
+    return QString::number(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
+}
+
+template <class T, auto read>
+QString Read(QWidget* w)
+{
+    return (As<T>(w)->*read)();
+}
+
+// What a scenario does with each kind of control: how `set` types into it
+// and how `print` reads it (null: the kind takes no such command). A control
+// is of the first kind it belongs to, so a kind comes before those it is a
+// special case of: a check box before a button.
+struct ControlKind {
+    bool (*is)(QWidget*);
+    void (*set)(QWidget*, const Command&);
+    QString (*text)(QWidget*);
+};
+
+template <class T>
+bool Is(QWidget* w)
+{
+    return As<T>(w) != nullptr;
+}
+
+const ControlKind Kinds[] = {
+    {Is<QLineEdit>, Type<QLineEdit, &QLineEdit::setText>, Read<QLineEdit, &QLineEdit::text>},
+    {Is<QPlainTextEdit>, Type<QPlainTextEdit, &QPlainTextEdit::setPlainText>,
+     Read<QPlainTextEdit, &QPlainTextEdit::toPlainText>},
+    {Is<QTextEdit>, Type<QTextEdit, &QTextEdit::setPlainText>, Read<QTextEdit, &QTextEdit::toPlainText>},
+    {Is<QComboBox>, ChooseItem, Read<QComboBox, &QComboBox::currentText>},
+    {Is<QAbstractSlider>, MoveSlider, [](QWidget* w) { return QString::number(As<QAbstractSlider>(w)->value()); }},
+    {Is<QCheckBox>, nullptr, Checked},
+    {Is<QRadioButton>, nullptr, [](QWidget* w) { return QString::number(As<QRadioButton>(w)->isChecked() ? 1 : 0); }},
+    {Is<QAbstractButton>, nullptr, Read<QAbstractButton, &QAbstractButton::text>},
+    {Is<QLabel>, nullptr, Read<QLabel, &QLabel::text>},
+    {Is<QGroupBox>, nullptr, Read<QGroupBox, &QGroupBox::title>},
+};
+
+const ControlKind* KindOf(QWidget* w)
+{
+    for (const ControlKind& kind : Kinds)
+        if (kind.is(w))
+            return &kind;
+    return nullptr;
+}
+
 }  // namespace
 
 QWidget* Find(Program& program, const Command& c)
@@ -42,41 +130,10 @@ QWidget* Find(Program& program, const Command& c)
 
 void SetControl(QWidget* w, const Command& c)
 {
-    if (auto* list = As<QComboBox>(w)) {
-        const int index = list->findText(c.text, Qt::MatchExactly);
-        if (index < 0) {
-            QStringList items;
-            for (int i = 0; i < list->count(); ++i)
-                items << list->itemText(i);
-            throw ScriptError(c.line, QStringLiteral("%1 offers %2, not %3")
-                                          .arg(c.target(), items.join(QStringLiteral(", ")), c.text));
-        }
-        if (list->isEnabled())
-            list->setCurrentIndex(index);
-        return;
-    }
-    if (auto* slider = As<QAbstractSlider>(w)) {
-        bool ok = false;
-        const int value = c.text.trimmed().toInt(&ok);
-        if (!ok)
-            throw ScriptError(c.line, QStringLiteral("%1 takes a whole number, not %2").arg(c.target(), c.text));
-        if (slider->isEnabled())
-            slider->setValue(value);
-        return;
-    }
-    auto* box = As<QLineEdit>(w);
-    auto* plain = As<QPlainTextEdit>(w);
-    auto* rich = As<QTextEdit>(w);
-    if (!box && !plain && !rich)
+    const ControlKind* kind = KindOf(w);
+    if (!kind || !kind->set)
         throw ScriptError(c.line, QStringLiteral("%1 is not a text box").arg(c.target()));
-    if (!w->isEnabled())
-        return;
-    if (box && !box->isReadOnly())
-        box->setText(c.text);
-    else if (plain && !plain->isReadOnly())
-        plain->setPlainText(c.text);
-    else if (rich && !rich->isReadOnly())
-        rich->setPlainText(c.text);
+    kind->set(w, c);
 }
 
 // QAbstractButton::click() does nothing on a disabled control, as for a user.
@@ -98,29 +155,10 @@ PictureBox& Picture(QWidget* w, const Command& c)
 
 QString ControlText(QWidget* w, const Command& c)
 {
-    if (auto* box = As<QLineEdit>(w))
-        return box->text();
-    if (auto* check = As<QCheckBox>(w))
-        return QString::number(check->checkState() == Qt::Checked            ? 1
-                               : check->checkState() == Qt::PartiallyChecked ? 2
-                                                                             : 0);
-    if (auto* option = As<QRadioButton>(w))
-        return QString::number(option->isChecked() ? 1 : 0);
-    if (auto* button = As<QAbstractButton>(w))
-        return button->text();
-    if (auto* label = As<QLabel>(w))
-        return label->text();
-    if (auto* frame = As<QGroupBox>(w))
-        return frame->title();
-    if (auto* plain = As<QPlainTextEdit>(w))
-        return plain->toPlainText();
-    if (auto* rich = As<QTextEdit>(w))
-        return rich->toPlainText();
-    if (auto* slider = As<QAbstractSlider>(w))
-        return QString::number(slider->value());
-    if (auto* list = As<QComboBox>(w))
-        return list->currentText();
-    throw ScriptError(c.line, QStringLiteral("%1 has no text to print").arg(c.target()));
+    const ControlKind* kind = KindOf(w);
+    if (!kind || !kind->text)
+        throw ScriptError(c.line, QStringLiteral("%1 has no text to print").arg(c.target()));
+    return kind->text(w);
 }
 
 }  // namespace vexlo::script

@@ -150,8 +150,6 @@ private:
     void buildStatusBar();
     void buildMenuBar();
     void wireHandlers();
-    void wireReportHandlers();  // Form1Report.cpp
-    void wirePictureHandlers();  // Form1Picture.cpp
     void wireExperimentHandlers();
     void readAlfaWithBodiesAtRest();
     // What "Начать эксперимент" reads: the unit, the bodies, Vs, the scale,
@@ -161,7 +159,6 @@ private:
     void runExperiment();
 
     // --- formulas and single values (Form1Formulas.cpp) ---
-    void wireFormulaHandlers();
     // Clears the other two of the special-relativity variants (4-1) to (4-3).
     void keepOnlyVariant(QCheckBox* kept);
     bool clearingVariants_ = false;

@@ -20,20 +20,6 @@ namespace vexlo {
 
 void Form1::wireExperimentHandlers()
 {
-    // A run started inside a running one would share its state: one at a time.
-    for (QPushButton* start : {Command1, Command3, Command4})
-        program_.lockDuringRuns(start);
-    // So do the handlers that write what the loop reads: the set-up (places,
-    // speeds, Vs, T00, Scale), the single values (Vs, places and speeds, T00
-    // with formula (3)), the sweeps (speeds, T00, NC0, StepCount), the
-    // experiment's points (PeriodNo) and "Li+" (PeriodNo, StopFlag, Tcur, R,
-    // VX). What only draws or reads stays usable.
-    for (QPushButton* writer : {Command13, Command17, Command18, Command19, Command12, Command7, Command20})
-        program_.lockDuringRuns(writer);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     run_->setPace(StatusBar->pace());
     connect(StatusBar, &RunStatusBar::paceChosen, this, [this](int stepsPerSecond) { run_->setPace(stepsPerSecond); });
 }

@@ -23,11 +23,6 @@ namespace vexlo {
 
 void Form1::wireGraphHandlers()
 {
-    connect(Command14, &QPushButton::clicked, this, &Form1::Command14_Click);
-    connect(Command12, &QPushButton::clicked, this, &Form1::Command12_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-    connect(Command15, &QPushButton::clicked, this, &Form1::Command15_Click);
-    connect(Command20, &QPushButton::clicked, this, &Form1::Command20_Click);
     connect(Picture1, &PictureBox::mousePressed, this, [this](float x, float y) { Picture1_MouseDown(x, y); });
 
     // The numbers behind the last curves, for a spreadsheet.

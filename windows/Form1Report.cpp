@@ -8,11 +8,6 @@
 
 namespace vexlo {
 
-void Form1::wireReportHandlers()
-{
-    connect(Check5, &QCheckBox::toggled, this, [this] { Check5_Click(); });
-}
-
 // "+Создать отчет": ticked shows the report with all printed so far; cleared
 // throws the report away.
 void Form1::Check5_Click()

@@ -1,8 +1,10 @@
 #include "ProgramWindow.h"
 
+#include "Program.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 
 #include <cmath>
 
@@ -10,19 +12,14 @@ namespace vexlo {
 
 namespace {
 
-// The program's icon: a source and the fronts it has sent out.
+// The program's icon: the bitmaps drawn from its SVG at build time, in the
+// sizes of the desktop's icon themes.
 QIcon ProgramIcon()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setPen(QPen(QColor(250, 0, 0), 2));
-    for (int r = 4; r <= 28; r += 6)
-        p.drawEllipse(QPointF(6 + r / 3.0, 16), r / 1.4, r / 1.4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 250));
-    p.drawEllipse(QPointF(26, 16), 3, 3);
-    return QIcon(pixmap);
+    QIcon icon;
+    for (const QFileInfo& bitmap : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
+        icon.addFile(bitmap.filePath());
+    return icon;
 }
 
 }  // namespace
@@ -42,6 +39,8 @@ ProgramWindow::ProgramWindow(Program& program, const QString& title, const QRect
     setGeometry(PxRect(clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()));
     setFixedSize(size());
 }
+
+void ProgramWindow::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }
 
 void ProgramWindow::closeEvent(QCloseEvent* event)
 {

@@ -23,6 +23,10 @@ public:
     // `clientTwips`: the client area's place on the screen and size in twips.
     ProgramWindow(Program& program, const QString& title, const QRect& clientTwips);
 
+    // `control` waits while an experiment runs: disabled then, in every
+    // window, for its handler writes what the stepping loop reads.
+    void lockDuringRuns(QWidget* control);
+
 signals:
     // The window is being closed (and, for a window that closing discards,
     // destroyed with what it holds).

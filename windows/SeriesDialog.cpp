@@ -10,6 +10,35 @@ namespace vexlo {
 
 namespace {
 
+// The layout in twips, one row per control.
+const FrameChild<SeriesDialog> Varied[] = {
+    OptionRow<SeriesDialog>{&SeriesDialog::Option1, "Option1", "VX1", 120, 300, 735, false,
+                            &SeriesDialog::Option1_Click},
+    OptionRow<SeriesDialog>{&SeriesDialog::Option2, "Option2", "VX2", 1080, 300, 735, false,
+                            &SeriesDialog::Option2_Click},
+    OptionRow<SeriesDialog>{&SeriesDialog::Option3, "Option3", "углов Q", 2040, 300, 1095, false,
+                            &SeriesDialog::Option3_Click},
+};
+
+const FrameRow<SeriesDialog> Frames[] = {
+    {&SeriesDialog::Frame1, "Frame1", "варьировать", 120, 60, 3840, 615, Varied},
+};
+
+const BoxRow<SeriesDialog> Boxes[] = {
+    {&SeriesDialog::Text1, "Text1", "от", 120, 810, 375, 480, 780, 1095, "-0,5"},
+    {&SeriesDialog::Text2, "Text2", "до", 1800, 810, 375, 2160, 780, 1095, "0,5"},
+    {&SeriesDialog::Text3, "Text3", "точек", 120, 1170, 615, 840, 1140, 615, "11"},
+    {&SeriesDialog::Text4, "Text4", "до периода", 1800, 1170, 1095, 2880, 1140, 375, "6"},
+};
+
+// A series writes what a run reads: never during a run, one at a time.
+const ButtonRow<SeriesDialog> Buttons[] = {
+    {&SeriesDialog::Command1, "Command1", "Провести серию", 120, 1440, 1575, &SeriesDialog::Command1_Click,
+     WaitsDuringRuns},
+    {&SeriesDialog::Command2, "Command2", "Остановить", 1800, 1440, 1095, &SeriesDialog::Command2_Click},
+    {&SeriesDialog::Command3, "Command3", "Закрыть", 3000, 1440, 855, &SeriesDialog::Command3_Click},
+};
+
 // The number of points or the last period, refused outside [low, high].
 int BoxWholeNumberWithin(QLineEdit* box, int low, int high)
 {
@@ -26,36 +55,22 @@ SeriesDialog::SeriesDialog(Form1& form, Program& program) : QDialog(&form), form
     setObjectName(QStringLiteral("SeriesDialog"));
     setWindowTitle(QStringLiteral("Серия опытов"));
     setFixedSize(Px(4080), Px(1740));
+    BuildFrames(*this, this, Frames);
+    BuildBoxes(*this, this, Boxes);
+    BuildButtons(*this, this, Buttons);
+    Command2->setEnabled(false);  // there while a series runs
 
-    Frame1 = Frame(this, "Frame1", "варьировать", 120, 60, 3840, 615);
-    Option1 = Option(Frame1, "Option1", "VX1", 120, 300, 735, false);
-    Option2 = Option(Frame1, "Option2", "VX2", 1080, 300, 735, false);
-    Option3 = Option(Frame1, "Option3", "углов Q", 2040, 300, 1095, false);
-    Text1 = LabelledBox(this, "Text1", "от", 120, 810, 375, 480, 780, 1095, "-0,5");
-    Text2 = LabelledBox(this, "Text2", "до", 1800, 810, 375, 2160, 780, 1095, "0,5");
-    Text3 = LabelledBox(this, "Text3", "точек", 120, 1170, 615, 840, 1140, 615, "11");
-    Text4 = LabelledBox(this, "Text4", "до периода", 1800, 1170, 1095, 2880, 1140, 375, "6");
-    Command1 = Button(this, "Command1", "Провести серию", 120, 1440, 1575);
-    Command2 = Button(this, "Command2", "Остановить", 1800, 1440, 1095);
-    Command3 = Button(this, "Command3", "Закрыть", 3000, 1440, 855);
-
-    // The quantity the graph was last chosen for.
-    (form.Option8->isChecked() ? Option3 : form.Option7->isChecked() ? Option2 : Option1)->setChecked(true);
-    angles_ = Option3->isChecked();
-    if (angles_) {
-        Text1->setText(StartText("0"));
-        Text2->setText(StartText("180"));
-    }
-    for (QRadioButton* o : {Option1, Option2, Option3})
-        connect(o, &QRadioButton::toggled, this, [this] { chooseKind(Option3->isChecked()); });
-
-    // A series writes what a run reads: one at a time, never during a run.
-    program.lockDuringRuns(Command1);
-    Command2->setEnabled(false);
-    connect(Command1, &QPushButton::clicked, this, &SeriesDialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, [this] { form_.stopSeries(); });
-    connect(Command3, &QPushButton::clicked, this, &QDialog::close);
+    // The quantity the graph was last chosen for, with its range.
+    Select(form.Option8->isChecked() ? Option3 : form.Option7->isChecked() ? Option2 : Option1);
 }
+
+void SeriesDialog::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }
+
+void SeriesDialog::Option1_Click() { chooseKind(false); }
+
+void SeriesDialog::Option2_Click() { chooseKind(false); }
+
+void SeriesDialog::Option3_Click() { chooseKind(true); }
 
 void SeriesDialog::chooseKind(bool angles)
 {
@@ -83,10 +98,9 @@ SeriesPlan SeriesDialog::readPlan() const
 
 void SeriesDialog::fill(const SeriesPlan& plan)
 {
-    (plan.varied == SweptQuantity::Angle          ? Option3
-     : plan.varied == SweptQuantity::SourceSpeed ? Option2
-                                                 : Option1)
-        ->setChecked(true);
+    Select(plan.varied == SweptQuantity::Angle         ? Option3
+           : plan.varied == SweptQuantity::SourceSpeed ? Option2
+                                                       : Option1);
     Text1->setText(FormatNumber(plan.from));
     Text2->setText(FormatNumber(plan.to));
     Text3->setText(FormatNumber(plan.points));
@@ -102,5 +116,10 @@ void SeriesDialog::Command1_Click()
     if (ReadingStage(program_.dialogs(), MainTitle, [&] { plan = readPlan(); }))
         form_.runSeries(plan);
 }
+
+// "Остановить": as the main window's.
+void SeriesDialog::Command2_Click() { form_.stopSeries(); }
+
+void SeriesDialog::Command3_Click() { close(); }
 
 }  // namespace vexlo

@@ -29,7 +29,14 @@ public:
     QLineEdit *Text3, *Text4;                    // "точек", "до периода"
     QPushButton *Command1, *Command2, *Command3;  // "Провести серию", "Остановить", "Закрыть"
 
+    void Option1_Click();   // "VX1"
+    void Option2_Click();   // "VX2"
+    void Option3_Click();   // "углов Q"
     void Command1_Click();  // "Провести серию"
+    void Command2_Click();  // "Остановить"
+    void Command3_Click();  // "Закрыть"
+    // A control whose handler writes what a run reads waits while one runs.
+    void lockDuringRuns(QWidget* control);
 
     // The plan the boxes hold; UnreadableBox for a box that holds none, or a
     // number of points or a last period out of bounds.

@@ -9,6 +9,8 @@
 #include "tests/support/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <QSet>
 
@@ -58,6 +60,23 @@ TEST_F(Windows, EveryWindowOpensBesideTheOthersAndOnlyOnce)
     EXPECT_EQ(program.window(QStringLiteral("Form9")), nullptr);
     EXPECT_EQ(program.open(QStringLiteral("Form9")), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The icon of every window is the program's, drawn from its SVG: a white tile,
+// the red source with its fronts, the blue receiver.
+TEST_F(Windows, EveryWindowShowsTheProgramsIcon)
+{
+    for (const QString& name : Names()) {
+        const QIcon icon = program.getOrCreate(name)->windowIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256))) << Str(name);
+        const QImage image = icon.pixmap(QSize(64, 64)).toImage();
+        ASSERT_EQ(image.size(), QSize(64, 64)) << Str(name);
+        EXPECT_EQ(image.pixel(51, 32), qRgb(0, 0, 250)) << Str(name);  // the receiver
+        EXPECT_EQ(image.pixel(24, 32), qRgb(250, 0, 0)) << Str(name);  // the source
+        EXPECT_EQ(image.pixel(56, 10), qRgb(255, 255, 255)) << Str(name);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << Str(name);  // outside the tile's round corner
+    }
 }
 
 TEST_F(Windows, AboutTwiceKeepsOneHelpWindowWithWhatWasTyped)
