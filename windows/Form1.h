@@ -7,6 +7,7 @@
 #include "core/ExperimentSeries.h"
 #include "core/FormulaChoice.h"
 #include "core/GraphSweep.h"
+#include "core/GraphTables.h"
 #include "core/IonBeam.h"
 #include "surfaces/ImageSurface.h"
 
@@ -169,11 +170,17 @@ private:
     void readSweepBoxes();
     // A sweep refused for a typed speed above Vs says so.
     void showSweepRefused();
-    SweptQuantity lastSwept_ = SweptQuantity::ReceiverSpeed;
-    std::vector<SweepSample> lastSweep_;
+    // The numbers behind the graphs: every curve drawn since the last frame
+    // (or the last clearing of the picture), and the last "Li+" run that
+    // drew. A refused or failed press that drew nothing leaves them as they
+    // are; their menu actions are enabled while there is something to save.
+    std::vector<SweepCurve> sweepCurves_;
     std::vector<IonBeamSample> lastIonBeam_;
     Real lastIonBeamV0_;
     QAction *saveSweepTable_ = nullptr, *saveIonBeamTable_ = nullptr;
+    void showTableActions();
+    // A new frame or a cleared picture: no curves on it.
+    void forgetSweepCurves();
 
     // --- a series of experiments (Form1Series.cpp) ---
     void wireSeriesHandlers();

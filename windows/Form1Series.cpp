@@ -13,6 +13,7 @@
 #include "TextFile.h"
 
 #include "core/GraphFrame.h"
+#include "core/GraphTables.h"
 #include "core/SeriesGraph.h"
 #include "core/SeriesTable.h"
 #include "surfaces/PictureBox.h"
@@ -112,13 +113,20 @@ bool Form1::drawSeries(Real typedScale)
     ImageSurface& picture = Picture1->surface();
     return ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
         DrawGraphFrame(s, picture, typedScale, varied == SweptQuantity::Angle);
-        // The curves' own tables have no place in the report beside the series'.
+        forgetSweepCurves();
+        // The curves' own tables have no place in the report beside the
+        // series'; in the graph's table they are the curves on the frame.
         NoReport noTable;
         bool refused = false;
         for (const FormulaChoice& f : series_.curves) {
             readSweepBoxes();
-            refused |= SweepFormula(s, f, varied, picture, noTable, false) == SweepOutcome::SpeedAboveSignal;
+            SweepCurve curve = NewSweepCurve(f, varied, s);
+            refused |= SweepFormula(s, f, varied, picture, noTable, false, &curve.samples) ==
+                       SweepOutcome::SpeedAboveSignal;
+            if (!curve.samples.empty())
+                sweepCurves_.push_back(std::move(curve));
         }
+        showTableActions();
         if (refused)
             showSweepRefused();
         for (const SeriesPoint& p : series_.points)

@@ -98,4 +98,10 @@ void RunStatusBar::showSeries(int done, int points)
 
 void RunStatusBar::endSeries() { SeriesProgress->hide(); }
 
+void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
+{
+    RunStatus->setText(RunStatusText(periodNo, Tcur, dt, std::nullopt) +
+                       QStringLiteral("    достигнут последний период"));
+}
+
 }  // namespace vexlo

@@ -37,6 +37,8 @@ public:
     // "Серия: 3 из 20" and the bar; the text stays once the series has ended.
     void showSeries(int done, int points);
     void endSeries();
+    // A run that has come to the last period the records hold.
+    void showLastPeriodReached(int periodNo, Real Tcur, Real dt);
 
 signals:
     void paceChosen(int stepsPerSecond);

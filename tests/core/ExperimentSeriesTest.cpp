@@ -145,27 +145,31 @@ TEST(SeriesPoint, VariesOneInput)
 // within the step and stands off special relativity (4-4).
 TEST(SeriesPoint, SourceApproachingOrLeavingAReceiverAtRestFollowsTheClassicalFormula)
 {
-    for (double f : {-0.15, -0.1, -0.05, 0.05, 0.1, 0.2, 0.3}) {
+    for (double f : {-0.15, -0.1, -0.05, 0.0, 0.05, 0.1, 0.2, 0.3}) {
         SoundSetUp setUp;
         const SeriesPoint p = setUp.at(f);
         ASSERT_EQ(p.outcome, PointOutcome::Measured) << f;
         EXPECT_EQ(p.periods, 2);
         const double classical = 1 / (1 - f), relativity = 1 + f;
         EXPECT_NEAR(p.mean, classical, StepError(classical)) << f;
-        EXPECT_GT(std::abs(p.mean - relativity), 5 * StepError(classical)) << f;
+        if (f != 0)  // at rest both say 1
+            EXPECT_GT(std::abs(p.mean - relativity), 5 * StepError(classical)) << f;
         EXPECT_LE(p.spread, StepError(classical)) << f;
     }
 }
 
-TEST(SeriesPoint, ReceiverMovingTowardsOrAwayFromAMovingSource)
+TEST(SeriesPoint, ReceiverMovingTowardsOrAwayFromTheSource)
 {
-    for (double f : {-0.2, -0.1, 0.1}) {
+    struct Case {
+        double source, receiver;  // in parts of Vs
+    } cases[] = {{0.1, -0.2}, {0.1, -0.1}, {0.1, 0.1}, {0, -0.2}, {0, 0.1}};
+    for (const Case& c : cases) {
         SoundSetUp setUp;
-        setUp.in.VX[2] = 33.1;  // 0.1·Vs
-        const SeriesPoint p = setUp.at(f, SweptQuantity::ReceiverSpeed);
-        ASSERT_EQ(p.outcome, PointOutcome::Measured) << f;
-        const double classical = (1 - f) / (1 - 0.1);
-        EXPECT_NEAR(p.mean, classical, StepError(classical)) << f;
+        setUp.in.VX[2] = Real(c.source) * setUp.in.Vs;
+        const SeriesPoint p = setUp.at(c.receiver, SweptQuantity::ReceiverSpeed);
+        ASSERT_EQ(p.outcome, PointOutcome::Measured) << c.source << " " << c.receiver;
+        const double classical = (1 - c.receiver) / (1 - c.source);
+        EXPECT_NEAR(p.mean, classical, StepError(classical)) << c.source << " " << c.receiver;
     }
 }
 

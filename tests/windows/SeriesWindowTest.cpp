@@ -117,6 +117,11 @@ TEST_F(Series, PressedAgainWithAnotherFormulaAddsItsCurve)
     run(-0.15, 0.3, 10, 3);
     EXPECT_EQ(points, 0);
     EXPECT_EQ(csvRows(), first);
+    // The graph's table holds the two curves on the frame.
+    const QString curves = f.sweepTable().section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_EQ(curves.count(QStringLiteral("v1/v0: VX2")), 2) << Str(curves);
+    EXPECT_TRUE(curves.contains(QStringLiteral("Лоренц (2)")) && curves.contains(QStringLiteral("СТО (4-4)")))
+        << Str(curves);
     const QImage both = picture();
 
     f.Option7->click();
