@@ -236,7 +236,7 @@ void RunSeries(Runner& r, const Command& c)
 {
     SeriesDialog& dialog = r.program().form1().seriesDialog();
     dialog.fill(c.series);
-    dialog.Command1->click();
+    dialog.cmdRun->click();
 }
 
 // --- the verbs ----------------------------------------------------------------

@@ -40,7 +40,7 @@ void SeriesOfTheDefaultExample(benchmark::State& state)
         d.fill(TwentyPoints());
         QElapsedTimer timer;
         timer.start();
-        d.Command1->click();
+        d.cmdRun->click();
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
         if (!dialogs.entries().empty() || f.seriesTable().count(QStringLiteral("\r\n")) != 21)
             state.SkipWithError("not every point was measured");

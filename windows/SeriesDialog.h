@@ -22,19 +22,20 @@ class SeriesDialog : public QDialog {
 public:
     SeriesDialog(Form1& form, Program& program);
 
-    // Controls, by the names they carry.
-    QGroupBox* Frame1;
-    QRadioButton *Option1, *Option2, *Option3;  // "VX1", "VX2", "углов Q"
-    QLineEdit *Text1, *Text2;                    // "от", "до"
-    QLineEdit *Text3, *Text4;                    // "точек", "до периода"
-    QPushButton *Command1, *Command2, *Command3;  // "Провести серию", "Остановить", "Закрыть"
+    // Controls, by the names they carry: named as the report window's are,
+    // apart from the main window's, whose child this dialog is.
+    QGroupBox* fraVaried;
+    QRadioButton *optReceiverSpeed, *optSourceSpeed, *optAngle;  // "VX1", "VX2", "углов Q"
+    QLineEdit *txtFrom, *txtTo;                                  // "от", "до"
+    QLineEdit *txtPoints, *txtLastPeriod;                        // "точек", "до периода"
+    QPushButton *cmdRun, *cmdStop, *cmdClose;  // "Провести серию", "Остановить", "Закрыть"
 
-    void Option1_Click();   // "VX1"
-    void Option2_Click();   // "VX2"
-    void Option3_Click();   // "углов Q"
-    void Command1_Click();  // "Провести серию"
-    void Command2_Click();  // "Остановить"
-    void Command3_Click();  // "Закрыть"
+    void optReceiverSpeed_Click();  // "VX1"
+    void optSourceSpeed_Click();    // "VX2"
+    void optAngle_Click();          // "углов Q"
+    void cmdRun_Click();            // "Провести серию"
+    void cmdStop_Click();           // "Остановить"
+    void cmdClose_Click();          // "Закрыть"
     // A control whose handler writes what a run reads waits while one runs.
     void lockDuringRuns(QWidget* control);
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace vexlo {
 namespace {
@@ -51,7 +52,7 @@ struct Series : test::MainWindowFixture<test::Russian> {
         SeriesPlan plan;
         plan.varied = varied, plan.from = from, plan.to = to, plan.points = n, plan.lastPeriod = lastPeriod;
         d.fill(plan);
-        d.Command1->click();
+        d.cmdRun->click();
     }
 
     // The main window's boxes, "Text1=1625 Text3=0 ...".
@@ -152,15 +153,15 @@ TEST_F(Series, PressedAgainWithAnotherFormulaAddsItsCurve)
 // wait, and the status bar counts the points.
 TEST_F(Series, StoppedAfterTheCurrentPoint)
 {
-    for (QPushButton* stop : {f.Command2, d.Command2}) {
+    for (QPushButton* stop : {f.Command2, d.cmdStop}) {
         f.Check5->setChecked(true);
         points = 0;
         bool locked = false, stoppable = false;
         QString status;
         atPoint = [&](int k) {
             locked = !f.Command1->isEnabled() && !f.Command13->isEnabled() && !f.Command12->isEnabled() &&
-                     !d.Command1->isEnabled() && f.Command14->isEnabled();
-            stoppable = d.Command2->isEnabled() && f.StatusBar->SeriesProgress->isVisibleTo(f.StatusBar);
+                     !d.cmdRun->isEnabled() && f.Command14->isEnabled();
+            stoppable = d.cmdStop->isEnabled() && f.StatusBar->SeriesProgress->isVisibleTo(f.StatusBar);
             status = f.StatusBar->RunStatus->text();
             if (k == 3)
                 stop->click();
@@ -169,7 +170,7 @@ TEST_F(Series, StoppedAfterTheCurrentPoint)
         EXPECT_TRUE(locked && stoppable);
         EXPECT_EQ(Str(status), "Серия: 3 из 10");
         EXPECT_EQ(csvRows().size(), 3u);
-        EXPECT_TRUE(f.Command1->isEnabled() && d.Command1->isEnabled() && !d.Command2->isEnabled());
+        EXPECT_TRUE(f.Command1->isEnabled() && d.cmdRun->isEnabled() && !d.cmdStop->isEnabled());
         EXPECT_FALSE(f.seriesRunning());
         const QStringList report = program.report().prints().back().text.split(QStringLiteral("\r\n"));
         EXPECT_EQ(Str(report[report.size() - 2]), "серия остановлена: рассчитано точек 3 из 10");
@@ -224,12 +225,12 @@ TEST_F(Series, RefusesWhatIsNoPlan)
         {"0", "1", "11", "99"},    {"-1E308", "1E308", "11", "6"},
     };
     for (const Case& c : cases) {
-        d.Text1->setText(QString::fromUtf8(c.from));
-        d.Text2->setText(QString::fromUtf8(c.to));
-        d.Text3->setText(QString::fromUtf8(c.points));
-        d.Text4->setText(QString::fromUtf8(c.lastPeriod));
+        d.txtFrom->setText(QString::fromUtf8(c.from));
+        d.txtTo->setText(QString::fromUtf8(c.to));
+        d.txtPoints->setText(QString::fromUtf8(c.points));
+        d.txtLastPeriod->setText(QString::fromUtf8(c.lastPeriod));
         dialogs.clearEntries();
-        d.Command1->click();
+        d.cmdRun->click();
         EXPECT_EQ(messages(), std::vector<std::string>({"message Vexlo4: Введите правильно данные"}))
             << c.from << " " << c.to << " " << c.points << " " << c.lastPeriod;
         EXPECT_TRUE(f.seriesTable().isEmpty());
@@ -238,7 +239,7 @@ TEST_F(Series, RefusesWhatIsNoPlan)
     d.fill(SeriesPlan{});
     f.Text9->setText(QStringLiteral("0"));
     dialogs.clearEntries();
-    d.Command1->click();
+    d.cmdRun->click();
     EXPECT_EQ(messages(), std::vector<std::string>({"message Vexlo4: Введите правильно данные"}));
     EXPECT_TRUE(f.seriesTable().isEmpty());
 }
@@ -249,30 +250,43 @@ TEST_F(Series, TheMenuOpensTheDialog)
 {
     auto* entry = f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSeries"));
     ASSERT_NE(entry, nullptr);
-    d.Text3->setText(QStringLiteral("7"));
+    d.txtPoints->setText(QStringLiteral("7"));
     entry->trigger();
     EXPECT_TRUE(d.isVisible());
     entry->trigger();
     EXPECT_EQ(&f.seriesDialog(), &d);
-    EXPECT_EQ(Str(d.Text3->text()), "7");
+    EXPECT_EQ(Str(d.txtPoints->text()), "7");
     EXPECT_EQ(Str(d.windowTitle()), "Серия опытов");
     f.close();
     EXPECT_FALSE(d.isVisible());
 }
 
+// The dialog is the main window's child: none of its controls takes the name
+// of one of the main window's, which scenarios and set-ups find by name.
+TEST_F(Series, NoControlNameTwiceInTheMainWindow)
+{
+    std::map<QString, int> names;
+    for (const QWidget* w : f.findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            ++names[w->objectName()];
+    for (const auto& [name, count] : names)
+        EXPECT_EQ(count, 1) << Str(name);
+    EXPECT_EQ(names.count(QStringLiteral("cmdRun")), 1u);
+}
+
 // Changing between speeds and angles puts that kind's range into the boxes.
 TEST_F(Series, AnglesHaveTheirOwnRange)
 {
-    d.Option2->click();
-    d.Text1->setText(QStringLiteral("-0,3"));
-    d.Option1->click();  // another speed: the range stays
-    EXPECT_EQ(Str(d.Text1->text()), "-0,3");
-    d.Option3->click();
-    EXPECT_EQ(Str(d.Text1->text()), "0");
-    EXPECT_EQ(Str(d.Text2->text()), "180");
-    d.Option2->click();
-    EXPECT_EQ(Str(d.Text1->text()), "-0,5");
-    EXPECT_EQ(Str(d.Text2->text()), "0,5");
+    d.optSourceSpeed->click();
+    d.txtFrom->setText(QStringLiteral("-0,3"));
+    d.optReceiverSpeed->click();  // another speed: the range stays
+    EXPECT_EQ(Str(d.txtFrom->text()), "-0,3");
+    d.optAngle->click();
+    EXPECT_EQ(Str(d.txtFrom->text()), "0");
+    EXPECT_EQ(Str(d.txtTo->text()), "180");
+    d.optSourceSpeed->click();
+    EXPECT_EQ(Str(d.txtFrom->text()), "-0,5");
+    EXPECT_EQ(Str(d.txtTo->text()), "0,5");
 }
 
 }  // namespace
