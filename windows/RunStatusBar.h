@@ -1,7 +1,8 @@
 #pragma once
 // The main window's status bar, below its controls: how far a run has come
-// (the period, the model time, the steps a second), the sound of the runs,
-// and their pace.
+// (the period, the model time, the steps a second) or a series of
+// experiments (its points, with a progress bar), the sound of the runs, and
+// their pace.
 
 #include "core/Real.h"
 #include "core/ToneGenerator.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QStatusBar>
 
 #include <optional>
@@ -28,10 +30,11 @@ public:
 
     // Controls, by the names they carry.
     QLabel* RunStatus;
-    QCheckBox* SoundCheck;   // "Звук": a paced run is heard
-    QComboBox* SoundChoice;  // who is heard: the receiver, the transmitter, both
-    QComboBox* SoundTone;    // the transmitter's tone, or its own frequency
-    QComboBox* PaceBox;      // steps a second, or "без ограничения"
+    QCheckBox* SoundCheck;          // "Звук": a paced run is heard
+    QComboBox* SoundChoice;         // who is heard: the receiver, the transmitter, both
+    QComboBox* SoundTone;           // the transmitter's tone, or its own frequency
+    QComboBox* PaceBox;             // steps a second, or "без ограничения"
+    QProgressBar* SeriesProgress;   // shown while a series runs
 
     // The chosen pace in steps a second; 0 for no limit.
     int pace() const;
@@ -39,6 +42,9 @@ public:
     void choosePace(int stepsPerSecond);
 
     void showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
+    // "Серия: 3 из 20" and the bar; the text stays once the series has ended.
+    void showSeries(int done, int points);
+    void endSeries();
     // A run that has come to the last period the records hold.
     void showLastPeriodReached(int periodNo, Real Tcur, Real dt);
 
