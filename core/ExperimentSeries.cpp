@@ -192,6 +192,7 @@ SeriesPoint MeasurePoint(ExperimentState& s, const RunInputs& typed, const Serie
     }
     PointHost host(s, plan.lastPeriod, retarded, yield);
     switch (RunExperimentLoop(s, host)) {
+    case RunEnding::LastPeriod:  // the records' end, past period M when M leaves room for it
     case RunEnding::Stopped:
         if (s.PeriodNo > plan.lastPeriod + 1)
             break;

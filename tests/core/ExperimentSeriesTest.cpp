@@ -152,8 +152,9 @@ TEST(SeriesPoint, SourceApproachingOrLeavingAReceiverAtRestFollowsTheClassicalFo
         EXPECT_EQ(p.periods, 2);
         const double classical = 1 / (1 - f), relativity = 1 + f;
         EXPECT_NEAR(p.mean, classical, StepError(classical)) << f;
-        if (f != 0)  // at rest both say 1
+        if (f != 0) {  // at rest both say 1
             EXPECT_GT(std::abs(p.mean - relativity), 5 * StepError(classical)) << f;
+        }
         EXPECT_LE(p.spread, StepError(classical)) << f;
     }
 }
