@@ -21,6 +21,8 @@
 #include "windows/TextFile.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vexlo::script {
 
@@ -306,24 +308,40 @@ constexpr VerbRow Verbs[] = {
 
 const VerbRow& ReadVerb(LineReader& r)
 {
+    // Each row's words, split once: a long scenario reads a verb per line.
+    static const std::vector<QStringList> rowWords = [] {
+        std::vector<QStringList> words;
+        for (const VerbRow& row : Verbs)
+            words.push_back(QString::fromLatin1(row.words).split(QLatin1Char(' ')));
+        return words;
+    }();
+    // The line's first words, each with the reader standing after it.
+    std::vector<std::pair<QString, LineReader>> lineWords;
+    LineReader probe = r;
+    const qsizetype mostWords =
+        std::max_element(rowWords.begin(), rowWords.end(), [](const QStringList& a, const QStringList& b) {
+            return a.size() < b.size();
+        })->size();
+    for (qsizetype i = 0; i < mostWords; ++i) {
+        QString w = probe.word();
+        lineWords.emplace_back(std::move(w), probe);
+    }
+
     const VerbRow* found = nullptr;
     qsizetype foundWords = 0;
-    LineReader after = r;
-    for (const VerbRow& row : Verbs) {
-        const QStringList words = QString::fromLatin1(row.words).split(QLatin1Char(' '));
-        LineReader probe = r;
-        const bool starts = std::all_of(words.begin(), words.end(), [&](const QString& w) { return probe.word() == w; });
+    for (std::size_t row = 0; row < rowWords.size(); ++row) {
+        const QStringList& words = rowWords[row];
+        bool starts = true;
+        for (qsizetype i = 0; i < words.size() && starts; ++i)
+            starts = lineWords[std::size_t(i)].first == words[i];
         if (starts && words.size() > foundWords) {
-            found = &row;
+            found = &Verbs[row];
             foundWords = words.size();
-            after = probe;
         }
     }
-    if (!found) {
-        LineReader probe = r;
-        r.fail(QStringLiteral("unknown command %1").arg(probe.word()));
-    }
-    r = after;
+    if (!found)
+        r.fail(QStringLiteral("unknown command %1").arg(lineWords.front().first));
+    r = lineWords[std::size_t(foundWords - 1)].second;
     return *found;
 }
 
