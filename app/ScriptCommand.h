@@ -40,14 +40,17 @@ enum class Verb {
     PrintGeometry,
     Save,
     Export,
+    Open,
+    OpenExperiment,
+    SaveSetup,
 };
 
 struct Command {
     int line = 0;
     Verb verb = Verb::Print;
-    QString window;                        // Form1..Form5
+    QString window;                        // Form1..Form6
     QString control;                       // empty: the window itself (print geometry WINDOW)
-    QString text;                          // set: the new text; save, export, answer file: the file
+    QString text;                          // set: the new text; save, export, answer file, open: the file
     QString what;                          // export: which table
     QuantityRef quantity;                  // print state
     int answer = 0;                        // answer: AnswerYes or AnswerNo

@@ -112,7 +112,7 @@ public:
         c.window = dot < 0 ? t : t.left(dot);
         c.control = dot < 0 ? QString() : t.mid(dot + 1);
         if (!Program::WindowNames().contains(c.window))
-            fail(QStringLiteral("unknown window %1 (Form1..Form5)").arg(c.window));
+            fail(QStringLiteral("unknown window %1 (%2)").arg(c.window, Program::WindowNames().join(QStringLiteral(", "))));
         static const QRegularExpression name(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*$)"));
         if (dot < 0 && !windowAlone)
             fail(QStringLiteral("%1: which control? (WINDOW.CONTROL)").arg(t));
@@ -214,6 +214,15 @@ void ParsePrint(LineReader& r, Command& c)
 
 void ParseSave(LineReader& r, Command& c)
 {
+    LineReader peek = r;
+    if (peek.word() == QLatin1String("setup")) {
+        r = peek;
+        c.verb = Verb::SaveSetup;
+        c.text = r.restAfterOneBlank();
+        if (c.text.isEmpty())
+            r.fail(QStringLiteral("save setup: missing FILE"));
+        return;
+    }
     r.target(c);
     c.text = r.restAfterOneBlank();
     if (c.text.isEmpty())
@@ -233,6 +242,22 @@ void ParseExport(LineReader& r, Command& c)
         r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
 }
 
+// open FILE, or open experiment NAME: a ready experiment by its file's name.
+void ParseOpen(LineReader& r, Command& c)
+{
+    LineReader peek = r;
+    if (peek.word() == QLatin1String("experiment")) {
+        r = peek;
+        c.verb = Verb::OpenExperiment;
+        c.text = r.requiredWord(QStringLiteral("NAME"));
+        r.expectEnd();
+        return;
+    }
+    c.text = r.restAfterOneBlank();
+    if (c.text.isEmpty())
+        r.fail(QStringLiteral("open: missing FILE"));
+}
+
 // The verbs of a scenario: the word that starts a line, and how the rest of
 // the line is read.
 struct VerbRow {
@@ -249,7 +274,8 @@ const VerbRow Verbs[] = {
     {"at-step", Verb::AtStep, ParseTimed},
     {"mouse", Verb::Mouse, ParseMouse},
     {"print", Verb::Print, ParsePrint},  // print, print state, report, windows, geometry
-    {"save", Verb::Save, ParseSave},
+    {"save", Verb::Save, ParseSave},  // save WINDOW.CONTROL FILE, save setup FILE
+    {"open", Verb::Open, ParseOpen},  // open FILE, open experiment NAME
     {"export", Verb::Export, ParseExport},
 };
 

@@ -5,6 +5,7 @@
 #include "windows/EventYield.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/Setups.h"
 #include "windows/TextFile.h"
 #include "windows/Form1.h"
 #include "windows/Form5.h"
@@ -153,6 +154,9 @@ const Runner::Performer& Runner::PerformerOf(Verb verb)
         {Verb::PrintGeometry, {&Runner::printGeometry, true}},
         {Verb::Save, {&Runner::save, true}},
         {Verb::Export, {&Runner::exportTable, true}},
+        {Verb::Open, {&Runner::open, false}},
+        {Verb::OpenExperiment, {&Runner::openExperiment, false}},
+        {Verb::SaveSetup, {&Runner::saveSetup, false}},
     };
     for (const auto& [v, performer] : table)
         if (v == verb)
@@ -308,6 +312,24 @@ void Runner::save(const Command& c)
     if (!picture)
         throw ScriptError(c.line, QStringLiteral("%1 is not a picture").arg(c.target()));
     if (!picture->surface().save(c.text))
+        throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+}
+
+// As the menu's «Открыть постановку…» with FILE chosen: a refusal is the
+// program's message, not a fault of the scenario.
+void Runner::open(const Command& c) { program_.setups().open(c.text); }
+
+void Runner::openExperiment(const Command& c)
+{
+    const QString path = ReadyExperimentFile(c.text);
+    if (path.isEmpty())
+        throw ScriptError(c.line, QStringLiteral("no ready experiment %1 in %2").arg(c.text, ExperimentsFolder()));
+    program_.setups().open(path);
+}
+
+void Runner::saveSetup(const Command& c)
+{
+    if (!program_.setups().write(c.text))
         throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
 }
 

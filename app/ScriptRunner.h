@@ -72,6 +72,9 @@ private:
     void printGeometry(const Command& c);
     void save(const Command& c);
     void exportTable(const Command& c);
+    void open(const Command& c);
+    void openExperiment(const Command& c);
+    void saveSetup(const Command& c);
 
     Program& program_;
     RecordedDialogs& dialogs_;

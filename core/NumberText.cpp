@@ -86,10 +86,7 @@ QString ShortestRoundTripText(double v)
     return QString::fromLatin1(buffer, int(end - buffer));
 }
 
-namespace {
-
-// A finite number in the C locale's form, or none.
-std::optional<double> ReadLocaleFree(const QString& text)
+std::optional<double> LocaleFreeValue(const QString& text)
 {
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -99,6 +96,8 @@ std::optional<double> ReadLocaleFree(const QString& text)
         return std::nullopt;
     return v;
 }
+
+namespace {
 
 // Each sign and separator of one form of numbers replaced by the other's.
 QString Translated(QString text, const QLocale& from, const QLocale& to)
@@ -134,14 +133,14 @@ std::optional<QString> LocaleFreeNumber(const QString& boxText)
     }
     const QString out = Translated(boxText, QLocale(), QLocale::c());
     // A locale whose forms do not translate mark for mark keeps the value.
-    if (ReadLocaleFree(out) != v)
+    if (LocaleFreeValue(out) != v)
         return ShortestRoundTripText(v);
     return out;
 }
 
 std::optional<QString> LocaleNumber(const QString& localeFree)
 {
-    const std::optional<double> v = ReadLocaleFree(localeFree);
+    const std::optional<double> v = LocaleFreeValue(localeFree);
     if (!v)
         return std::nullopt;
     const QString out = Translated(localeFree, QLocale::c(), QLocale());

@@ -58,6 +58,9 @@ std::optional<QString> LocaleFreeNumber(const QString& boxText);
 // number.
 std::optional<QString> LocaleNumber(const QString& localeFree);
 
+// The value of a number written with '.'; none when it is no finite number.
+std::optional<double> LocaleFreeValue(const QString& localeFree);
+
 // A start text of the window layout, written with a decimal comma, in the
 // form of the user's locale: the same number with the locale's separator.
 QString StartText(const char* designText);

@@ -71,6 +71,8 @@ QByteArray WriteSetup(const SetupContents& setup)
     top << QStringLiteral("\"note\": ") + Block(QStringLiteral("["), noteLines, QStringLiteral("]"), in2);
     if (setup.pace)
         top << QStringLiteral("\"pace\": %1").arg(*setup.pace);
+    if (setup.v0)
+        top << QStringLiteral("\"v0\": %1").arg(Quoted(*setup.v0));
     QStringList windows;
     for (const SetupWindow& w : setup.windows) {
         QStringList controls;
@@ -148,13 +150,19 @@ public:
         readFormat(top);
 
         for (auto it = top.begin(); it != top.end(); ++it)
-            if (!QStringList{"format", "version", "title", "note", "pace", "windows"}.contains(it.key()))
+            if (!QStringList{"format", "version", "title", "note", "pace", "v0", "windows"}.contains(it.key()))
                 fail({it.key()}, QStringLiteral("такого ключа в постановке нет"));
         SetupContents setup;
         setup.title = text(top, QStringLiteral("title"));
         setup.note = note(top);
         if (top.contains(QLatin1String("pace")))
             setup.pace = pace(top.value(QLatin1String("pace")));
+        if (top.contains(QLatin1String("v0"))) {
+            const SetupValue v0 = box(top.value(QLatin1String("v0")), {QStringLiteral("v0")});
+            if (v0.kind != SetupValue::Kind::Number)
+                fail({QStringLiteral("v0")}, QStringLiteral("ожидается число в кавычках (\"10000\")"));
+            setup.v0 = v0.text;
+        }
         const QJsonValue windows = top.value(QLatin1String("windows"));
         if (!windows.isUndefined()) {
             if (!windows.isObject())

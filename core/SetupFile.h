@@ -50,6 +50,9 @@ struct SetupContents {
     QString title;
     QString note;
     std::optional<int> pace;  // steps a second, 0 for no limit
+    // The transmitter frequency (Hz) that a preset or the calculator chose:
+    // it has no box in the main window. With '.', as typed.
+    std::optional<QString> v0;
     std::vector<SetupWindow> windows;
     bool operator==(const SetupContents&) const = default;
 };
@@ -77,7 +80,7 @@ public:
 };
 
 // The set-up as the file's text: the format's name and version, then the
-// title, the note (a list of its lines), the pace and the windows, each
+// title, the note (a list of its lines), the pace, v0 and the windows, each
 // control in the order given.
 QByteArray WriteSetup(const SetupContents& setup);
 

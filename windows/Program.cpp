@@ -5,8 +5,10 @@
 #include "Form3.h"
 #include "Form4.h"
 #include "Form5.h"
+#include "Form6.h"
 
 #include "PictureSaving.h"
+#include "Setups.h"
 
 #include <QAction>
 
@@ -17,11 +19,11 @@ namespace vexlo {
 const QStringList& Program::WindowNames()
 {
     static const QStringList names{QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3"),
-                                   QStringLiteral("Form4"), QStringLiteral("Form5")};
+                                   QStringLiteral("Form4"), QStringLiteral("Form5"), QStringLiteral("Form6")};
     return names;
 }
 
-Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
+Program::Program(Dialogs& dialogs) : dialogs_(dialogs), setups_(std::make_unique<Setups>(*this))
 {
     // The main window lives as long as the program; closing it only hides it.
     windows_ = {
@@ -34,6 +36,8 @@ Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
          },
          true, {}},
         {QStringLiteral("Form5"), [](Program& p) -> ProgramWindow* { return new Form5(p); }, true, {}},
+        // The notes of a set-up stay when their window is closed, for the next save.
+        {QStringLiteral("Form6"), [](Program&) -> ProgramWindow* { return new Form6; }, false, {}},
     };
     existing(QStringLiteral("Form1"));
 }

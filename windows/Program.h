@@ -1,5 +1,5 @@
 #pragma once
-// The running program: the one ExperimentState, the dialogs and the five
+// The running program: the one ExperimentState, the dialogs and the
 // windows. The main window opens at start; the others on request.
 
 #include "Dialogs.h"
@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -21,6 +22,7 @@ namespace vexlo {
 class Form1;
 class Form4;
 class ProgramWindow;
+class Setups;
 
 class Program : public Report {
 public:
@@ -31,9 +33,11 @@ public:
 
     ExperimentState& state() { return state_; }
     Dialogs& dialogs() { return dialogs_; }
+    // Opening and saving set-up files, and the recent ones.
+    Setups& setups() { return *setups_; }
 
     // --- the window registry -------------------------------------------
-    // "Form1".."Form5", in the order "Выход" closes them.
+    // "Form1".."Form6", in the order "Выход" closes them.
     static const QStringList& WindowNames();
 
     Form1& form1();
@@ -47,7 +51,7 @@ public:
     ProgramWindow* open(const QString& name);
     // Destroys the window and what it holds; the next opening starts afresh.
     void discard(const QString& name);
-    // Closes Form1 to Form5 in that order; with none left the program ends.
+    // Closes Form1 to Form6 in that order; with none left the program ends.
     void closeAllWindows();
 
     // Shows the main window.
@@ -92,6 +96,7 @@ private:
 
     ExperimentState state_;
     Dialogs& dialogs_;
+    std::unique_ptr<Setups> setups_;
     std::vector<WindowSlot> windows_;
     // Closed windows on their way to deletion.
     std::vector<QPointer<ProgramWindow>> closed_;

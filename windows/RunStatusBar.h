@@ -9,12 +9,16 @@
 #include <QStatusBar>
 
 #include <optional>
+#include <vector>
 
 namespace vexlo {
 
 // "Период: 12    T = 57,315 с    4980 шагов/с": the time to the step's
 // resolution; without a measured rate, no rate.
 QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
+
+// The paces the bar offers, in steps a second (0: no limit).
+std::vector<int> OfferedPaces();
 
 class RunStatusBar : public QStatusBar {
     Q_OBJECT

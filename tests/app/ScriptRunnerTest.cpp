@@ -38,6 +38,9 @@ std::string Describe(const Command& c)
     case Verb::Save: return "save " + Str(c.target()) + " [" + Str(c.text) + "]";
     case Verb::AnswerFile: return "answer file [" + Str(c.text) + "]";
     case Verb::Export: return "export " + Str(c.what) + " [" + Str(c.text) + "]";
+    case Verb::Open: return "open [" + Str(c.text) + "]";
+    case Verb::OpenExperiment: return "open experiment " + Str(c.text);
+    case Verb::SaveSetup: return "save setup [" + Str(c.text) + "]";
     }
     return "?";
 }
@@ -74,6 +77,10 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"print geometry Form1.Picture1", "print geometry Form1.Picture1"},
         {"save Form1.Picture1 my picture.BMP", "save Form1.Picture1 [my picture.BMP]"},
         {"save Form5.Picture1 out/graph.png", "save Form5.Picture1 [out/graph.png]"},
+        {"open урок 1.vexlo", "open [урок 1.vexlo]"},
+        {"open  ./experiment 4.vexlo", "open [ ./experiment 4.vexlo]"},
+        {"open experiment 4-ives-stilwell", "open experiment 4-ives-stilwell"},
+        {"save setup мой урок.vexlo", "save setup [мой урок.vexlo]"},
     };
     for (const auto& [line, parsed] : cases)
         EXPECT_EQ(Parsed(line), parsed) << line;
@@ -114,6 +121,11 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"print geometry", "missing WINDOW"},
         {"save Form1.Picture1", "missing FILE"},
         {"save Form1.Picture1 scene.jpg", "must end in .bmp or .png"},
+        {"open", "open: missing FILE"},
+        {"open experiment", "missing NAME"},
+        {"open experiment a b", "unexpected text: b"},
+        {"save setup", "save setup: missing FILE"},
+        {"print Form7.Text1", "unknown window Form7 (Form1, Form2, Form3, Form4, Form5, Form6)"},
     };
     for (const auto& [line, message] : cases) {
         try {

@@ -81,6 +81,7 @@ SetupContents Example()
     setup.title = QStringLiteral("Айвс и Стилуэлл \"1938\"");
     setup.note = QStringLiteral("Нажмите «Расчет…»:\n\tсдвиг −2,145 нм\\\n\nконец");
     setup.pace = 1000;
+    setup.v0 = QStringLiteral("1E4");
     setup.windows = {
         {QStringLiteral("Form1"),
          {{QStringLiteral("Text1"), SetupValue::Number(QStringLiteral("1.5E1"))},
@@ -105,7 +106,7 @@ TEST(SetupFile, WritesPlainTextThatReadsBackTheSame)
         << Str(shown);
     for (const char* line : {"    \"title\": \"Айвс и Стилуэлл \\\"1938\\\"\",\n",
                              "        \"Нажмите «Расчет…»:\",\n        \"\\tсдвиг −2,145 нм\\\\\",\n        \"\",\n",
-                             "    \"pace\": 1000,\n", "            \"Text1\": \"1.5E1\",\n",
+                             "    \"pace\": 1000,\n    \"v0\": \"1E4\",\n", "            \"Text1\": \"1.5E1\",\n",
                              "            \"Text21\": {\"text\": \"рис \\\"1\\\"\"},\n",
                              "            \"Option2\": true\n        },\n"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line << "\n" << Str(shown);
@@ -161,17 +162,21 @@ TEST(SetupFile, RefusesWhatIsNoSetupNamingTheLineOrKey)
         {"newer version", newer, "строка 3, ключ version",
          "постановка версии 2 записана более новой программой, а эта открывает версии до 1"},
         {"no version", R"({"format": "vexlo4-setup"})", "строка 1, ключ version", "ожидается номер версии"},
-        {"wrong type", wrongType, "строка 16, ключ windows.Form1.Check1", "ожидается true или false"},
-        {"unknown control", unknownControl, "строка 15, ключ windows.Form1.Text99", "в окне Form1 нет такого поля"},
-        {"unknown window", unknownWindow, "строка 20, ключ windows.Form9", "такого окна в постановке быть не может"},
+        {"wrong type", wrongType, "строка 17, ключ windows.Form1.Check1", "ожидается true или false"},
+        {"unknown control", unknownControl, "строка 16, ключ windows.Form1.Text99", "в окне Form1 нет такого поля"},
+        {"unknown window", unknownWindow, "строка 21, ключ windows.Form9", "такого окна в постановке быть не может"},
         {"unknown key", R"({"format": "vexlo4-setup", "version": 1, "color": 1})", "строка 1, ключ color",
          "такого ключа в постановке нет"},
-        {"not a number", notANumber, "строка 14, ключ windows.Form1.Text1", "«1,5E1» — не число"},
+        {"not a number", notANumber, "строка 15, ключ windows.Form1.Text1", "«1,5E1» — не число"},
         {"a box's list", R"({"format": "vexlo4-setup", "version": 1, "windows": {"Form3": {"Text12": [1]}}})",
          "строка 1, ключ windows.Form3.Text12", "ожидается число в кавычках"},
-        {"two options", twoOptions, "строка 18, ключ windows.Form1.Option2", "отмечены сразу Option3 и Option2"},
+        {"two options", twoOptions, "строка 19, ключ windows.Form1.Option2", "отмечены сразу Option3 и Option2"},
         {"pace not offered", badPace, "строка 11, ключ pace", "ожидается число шагов в секунду из предлагаемых: 0, 1000"},
         {"10 MB", huge, "", "файл больше 4 МБ"},
+        {"v0 no number", R"({"format": "vexlo4-setup", "version": 1, "v0": "быстро"})", "строка 1, ключ v0",
+         "«быстро» — не число"},
+        {"v0 a text", R"({"format": "vexlo4-setup", "version": 1, "v0": {"text": "1"}})", "строка 1, ключ v0",
+         "ожидается число в кавычках"},
     };
     for (const auto& c : cases) {
         try {

@@ -15,6 +15,7 @@
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/RunStatusBar.h"
 
 #include "surfaces/PictureBox.h"
 
@@ -90,12 +91,16 @@ const std::set<QString>& OwnTexts()
         QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
         QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
         AboutProgramText(),
+        QStringLiteral("Постановку можно открыть, когда эксперимент остановлен"),
         QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                        "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
     };
     return texts;
 }
+
+// A set-up file refused, with its name and what is wrong with it.
+bool RefusedSetup(const QString& text) { return text.startsWith(QStringLiteral("Постановка не открыта: ")); }
 
 bool NotANumberText(const QString& text)
 {
@@ -195,7 +200,9 @@ public:
     {
         std::map<QString, int> out;
         for (const RecordedDialogs::Entry& e : dialogs_.entries())
-            ++out[e.kind == RecordedDialogs::Entry::SaveFile ? QStringLiteral("save-file") : e.text.left(30)];
+            ++out[e.kind == RecordedDialogs::Entry::SaveFile   ? QStringLiteral("save-file")
+                  : e.kind == RecordedDialogs::Entry::OpenFile ? QStringLiteral("open-file")
+                                                               : e.text.left(30)];
         return out;
     }
 
@@ -304,7 +311,8 @@ private:
         picture->pressAt(float(at.x()), float(at.y()));
     }
 
-    // The actions of menus and shortcuts (saving and copying pictures).
+    // The actions of menus and shortcuts (saving and copying pictures, the
+    // main window's menus).
     void trigger(QWidget* window)
     {
         std::vector<QAction*> actions;
@@ -314,7 +322,17 @@ private:
         if (actions.empty())
             return;
         answer();
-        actions[std::size_t(pick(int(actions.size())))]->trigger();
+        QAction* action = actions[std::size_t(pick(int(actions.size())))];
+        action->trigger();
+        // The sessions go unpaced: a set-up's pace would only make them wait.
+        program_.form1().StatusBar->choosePace(0);
+        // A set-up opened gives the boxes what a user typed when it was saved.
+        if (action->objectName().startsWith(QLatin1String("mnuOpen")) ||
+            action->objectName().startsWith(QLatin1String("mnuRecent")))
+            for (const QString& name : Program::WindowNames())
+                if (ProgramWindow* w = program_.window(name))
+                    for (QLineEdit* box : w->findChildren<QLineEdit*>())
+                        typed_[box] = box->text();
     }
 
     // Answers for whatever asks next: Yes or No, a file or a cancelled dialog.
@@ -325,6 +343,7 @@ private:
         if (chance(0.3)) {
             const QString names[] = {QStringLiteral("a.csv"), QStringLiteral("b.png"), QStringLiteral("c.txt"),
                                      QStringLiteral("d.pdf"), QStringLiteral("e.svg"), QStringLiteral("нет/f.png"),
+                                     QStringLiteral("g.vexlo"),
                                      QStringLiteral("")};
             const QString& name = names[pick(int(std::size(names)))];
             dialogs_.queueFile(name.isEmpty() ? QString() : files_.filePath(name));
@@ -356,9 +375,9 @@ private:
         const auto& entries = dialogs_.entries();
         for (; checkedEntries_ < entries.size(); ++checkedEntries_) {
             const RecordedDialogs::Entry& e = entries[checkedEntries_];
-            if (e.kind == RecordedDialogs::Entry::SaveFile)
+            if (e.kind == RecordedDialogs::Entry::SaveFile || e.kind == RecordedDialogs::Entry::OpenFile)
                 continue;
-            EXPECT_TRUE(OwnTitles().count(e.title) && OwnTexts().count(e.text))
+            EXPECT_TRUE(OwnTitles().count(e.title) && (OwnTexts().count(e.text) || RefusedSetup(e.text)))
                 << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString();
         }
         for (const QString& name : Program::WindowNames()) {
