@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <span>
+
 namespace vexlo {
 
 class ExperimentHost;
@@ -114,6 +116,9 @@ public:
     // with the formula chosen now (Form1Report.cpp).
     QString experimentTable() const;
 
+    // The tables above, as scenarios export them: "experiment", "sweep", "ions".
+    static std::span<const TableRow<Form1>> Tables();
+
     // Shows on the screen what a running experiment has drawn and written
     // since the screen last showed it.
     void flushDisplay();
@@ -126,15 +131,12 @@ private:
     void buildStatusBar();
     void buildMenuBar();
     void wireHandlers();
-    void wireReportHandlers();  // Form1Report.cpp
-    void wirePictureHandlers();  // Form1Picture.cpp
     void wireExperimentHandlers();
     void readAlfaWithBodiesAtRest();
     // Runs the stepping loop with the buttons that start one disabled.
     void runExperiment();
 
     // --- formulas and single values (Form1Formulas.cpp) ---
-    void wireFormulaHandlers();
     // Clears the other two of the special-relativity variants (4-1) to (4-3).
     void keepOnlyVariant(QCheckBox* kept);
     bool clearingVariants_ = false;
@@ -153,7 +155,6 @@ private:
     // the order a run reads them, each times the unit factor.
     void readUnitsAndBodies();
 
-    Program& program_;
     ExperimentState& s;
     Dialogs& dialogs_;
     SurfaceLayer gridLayer_;

@@ -4,9 +4,8 @@
 
 namespace vexlo {
 
-Form6::Form6()
-    : ProgramWindow(QStringLiteral("Form6"), QStringLiteral("Заметки к постановке Vexlo4"),
-                    QRect(210, 945, 6345, 4095))
+Form6::Form6(Program& program)
+    : ProgramWindow(program, QStringLiteral("Заметки к постановке Vexlo4"), QRect(210, 945, 6345, 4095))
 {
     Label1 = Label(this, QStringLiteral("Label1"), "Название", 120, 150, 855);
     Text1 = Box(this, "Text1", 1020, 120, 5205, "");

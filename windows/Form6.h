@@ -15,7 +15,7 @@ namespace vexlo {
 class Form6 : public ProgramWindow {
     Q_OBJECT
 public:
-    Form6();
+    explicit Form6(Program& program);
 
     // Controls, by the names they carry.
     QLineEdit* Text1;       // the title

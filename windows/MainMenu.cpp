@@ -1,6 +1,8 @@
 #include "MainMenu.h"
 
 #include "Form1.h"
+#include "Form2.h"
+#include "Form6.h"
 #include "Program.h"
 #include "Setups.h"
 #include "WindowPlace.h"
@@ -41,10 +43,9 @@ std::vector<MenuEntry> Experiments(Program&)
 
 void ShowNotes(Program& p)
 {
-    const QString name = QStringLiteral("Form6");
-    if (ProgramWindow* notes = p.existing(name); !notes->isVisible())
-        MoveBeside(*notes, p.form1());
-    p.open(name);
+    if (Form6& notes = p.getOrCreate<Form6>(); !notes.isVisible())
+        MoveBeside(notes, p.form1());
+    p.open<Form6>();
 }
 
 const MenuRow Rows[] = {
@@ -56,7 +57,7 @@ const MenuRow Rows[] = {
     {"Файл", "mnuFileLine", nullptr, nullptr, nullptr, false},
     {"Файл", "mnuNotes", "Заметки к постановке", nullptr, ShowNotes, false},
     {"Опыты", "mnuExperiment", nullptr, nullptr, nullptr, true, Experiments},
-    {"Справка", "mnuAbout", "About", nullptr, [](Program& p) { p.open(QStringLiteral("Form2")); }, false},
+    {"Справка", "mnuAbout", "About", nullptr, [](Program& p) { p.open<Form2>(); }, false},
     {"Справка", "mnuAboutProgram", "О программе", nullptr,
      [](Program& p) { p.dialogs().message(AboutProgramTitle, AboutProgramText()); }, false},
 };

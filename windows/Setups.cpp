@@ -126,14 +126,13 @@ bool Setups::open(const QString& path)
     }
     LayOutSetup(program_, setup);
     // The notes window only when there is something to show in it, or to clear.
-    const QString notesName = QStringLiteral("Form6");
-    if (!setup.title.isEmpty() || !setup.note.isEmpty() || program_.window(notesName)) {
-        auto* notes = static_cast<Form6*>(program_.existing(notesName));
-        notes->setNote(setup.title, setup.note);
+    if (!setup.title.isEmpty() || !setup.note.isEmpty() || program_.window<Form6>()) {
+        Form6& notes = program_.getOrCreate<Form6>();
+        notes.setNote(setup.title, setup.note);
         if (!setup.note.isEmpty()) {
-            if (!notes->isVisible())
-                MoveBeside(*notes, program_.form1());
-            program_.open(notesName);
+            if (!notes.isVisible())
+                MoveBeside(notes, program_.form1());
+            program_.open<Form6>();
         }
     }
     remember(path);
@@ -144,7 +143,7 @@ bool Setups::open(const QString& path)
 bool Setups::write(const QString& path)
 {
     SetupContents setup = GatherSetup(program_);
-    if (auto* notes = static_cast<Form6*>(program_.window(QStringLiteral("Form6")))) {
+    if (Form6* notes = program_.window<Form6>()) {
         setup.title = notes->title();
         setup.note = notes->note();
     }

@@ -179,7 +179,7 @@ public:
         act();
         QCoreApplication::processEvents();
         check();
-        return ProgramWindow::AnyOpen();
+        return program_.anyWindowOpen();
     }
 
     // Ends the program as "Выход" does: nothing stays open.
@@ -189,7 +189,7 @@ public:
         program_.form1().Command16->click();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(ProgramWindow::AnyOpen()) << context_.toStdString();
+        EXPECT_FALSE(program_.anyWindowOpen()) << context_.toStdString();
         EXPECT_FALSE(program_.runActive());
     }
 
@@ -393,7 +393,7 @@ private:
                     << box->objectName().toStdString() << " = " << box->text().toStdString();
             }
         }
-        for (const ReportPrint& p : program_.reportPrints())
+        for (const ReportPrint& p : program_.report().prints())
             EXPECT_FALSE(NotANumberText(p.text)) << context_.toStdString() << ": report " << p.text.toStdString();
         // The tables are long (20000 rows after "Li+"): looked at now and then.
         if (actions_ % 25 == 0)

@@ -244,10 +244,10 @@ TEST_F(MainWindow, CaptionsAreNotCoveredByTheirNeighbours)
 TEST_F(MainWindow, ExitClosesEveryWindow)
 {
     program.start();
-    ASSERT_TRUE(ProgramWindow::AnyOpen());
+    ASSERT_TRUE(program.anyWindowOpen());
     f.Command16->click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_FALSE(ProgramWindow::AnyOpen());
+    EXPECT_FALSE(program.anyWindowOpen());
 }
 
 TEST_F(MainWindowInC, DesignTextsInTheLocalesForm)

@@ -54,14 +54,14 @@ TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
     ASSERT_LT(screen.right(), 796 + 373 - 1) << "a screen this wide has room at the main window's place";
 
     f.Check5->setChecked(true);
-    EXPECT_EQ(program.window(QStringLiteral("Form4"))->geometry(), QRect(737, 97, 373, 559));
+    EXPECT_EQ(program.window<Form4>()->geometry(), QRect(737, 97, 373, 559));
     f.Check5->setChecked(false);
 
     f.move(f.pos() - QPoint(400, 0));
     f.Check5->setChecked(true);
     // Its frame just right of the main window's, framed as the main window is.
     const int frameLeft = f.geometry().left() - f.frameGeometry().left();
-    EXPECT_EQ(program.window(QStringLiteral("Form4"))->geometry(),
+    EXPECT_EQ(program.window<Form4>()->geometry(),
               QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 559));
 }
 
