@@ -78,7 +78,8 @@ QByteArray WriteSetup(const SetupContents& setup)
         QStringList controls;
         for (const SetupControl& c : w.controls)
             controls << Quoted(c.name) + QStringLiteral(": ") + ValueText(c.value);
-        windows << Quoted(w.name) + QStringLiteral(": ") + Block(QStringLiteral("{"), controls, QStringLiteral("}"), in3);
+        windows << Quoted(w.name) + QStringLiteral(": ") +
+                       Block(QStringLiteral("{"), controls, QStringLiteral("}"), in3);
     }
     top << QStringLiteral("\"windows\": ") + Block(QStringLiteral("{"), windows, QStringLiteral("}"), in2);
     return (Block(QStringLiteral("{"), top, QStringLiteral("}"), in1) + QLatin1Char('\n')).toUtf8();
@@ -234,8 +235,9 @@ private:
             QStringList offered;
             for (int p : schema_.paces)
                 offered << QString::number(p);
-            fail({QStringLiteral("pace")}, QStringLiteral("ожидается число шагов в секунду из предлагаемых: %1 (0 — без ограничения)")
-                                              .arg(offered.join(QStringLiteral(", "))));
+            fail({QStringLiteral("pace")},
+                 QStringLiteral("ожидается число шагов в секунду из предлагаемых: %1 (0 — без ограничения)")
+                     .arg(offered.join(QStringLiteral(", "))));
         }
         return int(*n);
     }

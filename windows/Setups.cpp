@@ -13,8 +13,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
 
 namespace vexlo {
 
@@ -74,6 +78,65 @@ QString ReadyExperimentFile(const QString& name)
     const QString folder = ExperimentsFolder();
     const QString path = folder + QLatin1Char('/') + name + QLatin1Char('.') + SetupFileSuffix;
     return !folder.isEmpty() && !name.contains(QLatin1Char('/')) && QFileInfo(path).isFile() ? path : QString();
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString DraggedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+class SetupDrops : public QObject {
+public:
+    SetupDrops(QObject* parent, Program& program) : QObject(parent), program_(program) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (DraggedFile(drag->mimeData()).isEmpty())
+                return false;  // a box takes dropped text as usual
+            if (program_.runActive())
+                drag->ignore();
+            else
+                drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString file = DraggedFile(drop->mimeData());
+            if (file.isEmpty())
+                return false;
+            drop->acceptProposedAction();
+            program_.setups().open(file);
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    Program& program_;
+};
+
+}  // namespace
+
+void TakeDroppedSetups(QWidget& window, Program& program)
+{
+    auto* drops = new SetupDrops(&window, program);
+    window.setAcceptDrops(true);
+    window.installEventFilter(drops);
+    // Boxes take drops of their own: a file dropped onto one is a set-up too.
+    for (QWidget* box : window.findChildren<QLineEdit*>())
+        box->installEventFilter(drops);
+    for (QWidget* box : window.findChildren<QPlainTextEdit*>())
+        box->installEventFilter(drops);
 }
 
 Setups::Setups(Program& program) : program_(program) {}

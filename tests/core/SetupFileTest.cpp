@@ -131,20 +131,8 @@ TEST(SetupFile, RefusesWhatIsNoSetupNamingTheLineOrKey)
         binary[i] = char((i * 37 + 11) % 256);
     QByteArray huge = good;
     huge.append(QByteArray(10 * 1024 * 1024, ' '));
-    QByteArray newer = good;
-    newer.replace("\"version\": 1", "\"version\": 2");
-    QByteArray wrongType = good;
-    wrongType.replace("\"Check1\": false", "\"Check1\": \"нет\"");
-    QByteArray unknownControl = good;
-    unknownControl.replace("\"Text21\"", "\"Text99\"");
-    QByteArray unknownWindow = good;
-    unknownWindow.replace("\"Form3\"", "\"Form9\"");
-    QByteArray notANumber = good;
-    notANumber.replace("\"1.5E1\"", "\"1,5E1\"");
-    QByteArray twoOptions = good;
-    twoOptions.replace("\"Option3\": false", "\"Option3\": true");
-    QByteArray badPace = good;
-    badPace.replace("\"pace\": 1000", "\"pace\": 1234");
+    // The good file with one thing changed.
+    const auto edited = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
 
     const struct {
         const char* name;
@@ -159,19 +147,24 @@ TEST(SetupFile, RefusesWhatIsNoSetupNamingTheLineOrKey)
         {"another JSON", R"({"title": "x"})", "строка 1", "это не постановка Vexlo4"},
         {"a JSON list", "[1, 2]", "строка 1", "это не постановка Vexlo4"},
         {"another format", R"({"format": "csv", "version": 1})", "строка 1, ключ format", "это не постановка Vexlo4"},
-        {"newer version", newer, "строка 3, ключ version",
+        {"newer version", edited("\"version\": 1", "\"version\": 2"), "строка 3, ключ version",
          "постановка версии 2 записана более новой программой, а эта открывает версии до 1"},
         {"no version", R"({"format": "vexlo4-setup"})", "строка 1, ключ version", "ожидается номер версии"},
-        {"wrong type", wrongType, "строка 17, ключ windows.Form1.Check1", "ожидается true или false"},
-        {"unknown control", unknownControl, "строка 16, ключ windows.Form1.Text99", "в окне Form1 нет такого поля"},
-        {"unknown window", unknownWindow, "строка 21, ключ windows.Form9", "такого окна в постановке быть не может"},
+        {"wrong type", edited("\"Check1\": false", "\"Check1\": \"нет\""),
+         "строка 17, ключ windows.Form1.Check1", "ожидается true или false"},
+        {"unknown control", edited("\"Text21\"", "\"Text99\""),
+         "строка 16, ключ windows.Form1.Text99", "в окне Form1 нет такого поля"},
+        {"unknown window", edited("\"Form3\"", "\"Form9\""),
+         "строка 21, ключ windows.Form9", "такого окна в постановке быть не может"},
         {"unknown key", R"({"format": "vexlo4-setup", "version": 1, "color": 1})", "строка 1, ключ color",
          "такого ключа в постановке нет"},
-        {"not a number", notANumber, "строка 15, ключ windows.Form1.Text1", "«1,5E1» — не число"},
+        {"not a number", edited("\"1.5E1\"", "\"1,5E1\""), "строка 15, ключ windows.Form1.Text1", "«1,5E1» — не число"},
         {"a box's list", R"({"format": "vexlo4-setup", "version": 1, "windows": {"Form3": {"Text12": [1]}}})",
          "строка 1, ключ windows.Form3.Text12", "ожидается число в кавычках"},
-        {"two options", twoOptions, "строка 19, ключ windows.Form1.Option2", "отмечены сразу Option3 и Option2"},
-        {"pace not offered", badPace, "строка 11, ключ pace", "ожидается число шагов в секунду из предлагаемых: 0, 1000"},
+        {"two options", edited("\"Option3\": false", "\"Option3\": true"),
+         "строка 19, ключ windows.Form1.Option2", "отмечены сразу Option3 и Option2"},
+        {"pace not offered", edited("\"pace\": 1000", "\"pace\": 1234"),
+         "строка 11, ключ pace", "ожидается число шагов в секунду из предлагаемых: 0, 1000"},
         {"10 MB", huge, "", "файл больше 4 МБ"},
         {"v0 no number", R"({"format": "vexlo4-setup", "version": 1, "v0": "быстро"})", "строка 1, ключ v0",
          "«быстро» — не число"},
