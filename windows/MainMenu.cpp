@@ -90,6 +90,8 @@ void AddList(QMenu& menu, const MenuRow& row, Program& program, QMenu& opening)
     };
     fill();
     QObject::connect(&opening, &QMenu::aboutToShow, &menu, fill);
+    if (&opening != &menu)
+        QObject::connect(&menu, &QMenu::aboutToShow, &menu, fill);
 }
 
 }  // namespace
