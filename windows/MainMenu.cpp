@@ -2,10 +2,8 @@
 
 #include "Form1.h"
 #include "Form2.h"
-#include "Form6.h"
 #include "Program.h"
 #include "Setups.h"
-#include "WindowPlace.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -39,13 +37,6 @@ std::vector<MenuEntry> Experiments(Program&)
         out.push_back({QStringLiteral("%1. %2").arg(i + 1).arg(experiments[i].title), experiments[i].path,
                        [path = experiments[i].path](Program& p) { p.setups().open(path); }});
     return out;
-}
-
-void ShowNotes(Program& p)
-{
-    if (Form6& notes = p.getOrCreate<Form6>(); !notes.isVisible())
-        MoveBeside(notes, p.form1());
-    p.open<Form6>();
 }
 
 const MenuRow Rows[] = {

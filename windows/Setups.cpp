@@ -127,6 +127,13 @@ private:
 
 }  // namespace
 
+void ShowNotes(Program& program)
+{
+    if (Form6& notes = program.getOrCreate<Form6>(); !notes.isVisible() && !MoveBelow(notes, program.form1()))
+        MoveBeside(notes, program.form1());
+    program.open<Form6>();
+}
+
 void TakeDroppedSetups(QWidget& window, Program& program)
 {
     auto* drops = new SetupDrops(&window, program);
@@ -192,11 +199,8 @@ bool Setups::open(const QString& path)
     if (!setup.title.isEmpty() || !setup.note.isEmpty() || program_.window<Form6>()) {
         Form6& notes = program_.getOrCreate<Form6>();
         notes.setNote(setup.title, setup.note);
-        if (!setup.note.isEmpty()) {
-            if (!notes.isVisible())
-                MoveBeside(notes, program_.form1());
-            program_.open<Form6>();
-        }
+        if (!setup.note.isEmpty())
+            ShowNotes(program_);
     }
     remember(path);
     last_ = path;

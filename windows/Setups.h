@@ -35,6 +35,10 @@ std::vector<ReadyExperiment> ReadyExperiments();
 // for 4-ives-stilwell.vexlo in the folder); empty when there is none.
 QString ReadyExperimentFile(const QString& name);
 
+// Shows the notes window, placed below the main window where the screen has
+// room (beside it the report opens), else beside it.
+void ShowNotes(Program& program);
+
 // A file dropped onto `window`, or onto any box of it, opens as a set-up;
 // while an experiment runs a drop is not taken, as the menu's entry waits.
 void TakeDroppedSetups(QWidget& window, Program& program);
