@@ -92,6 +92,19 @@ const ExperimentRow Experiments[] = {
       {"— 9 172,6 Гц", 9172.6, 0.05},
       {"(по формуле тоже 9 172,6 Гц)", 9172.6, 0.05},
       {"совпадают в пределах 3 Гц", 1.5, 1.5}}},
+    {"2-listener-to-source",
+     [](Program& p) {
+         RunTo(p, 9);
+         double mean = 0, farthest = 0;
+         for (int i = 2; i <= 7; ++i) {
+             mean += Observed(p, i) / 6;
+             farthest = std::max(farthest, std::fabs(Observed(p, i) - ByFormula(p, i)));
+         }
+         return std::vector<double>{mean, farthest, Observed(p, 1)};
+     },
+     {{"со 2-го периода слушатель принимает 10 906,3 Гц", 10906.3, 0.05},
+      {"10 906,34 Гц в пределах 0,1 Гц", 0.05, 0.05},
+      {"— 10 908,7 Гц", 10908.7, 0.05}}},
     {"3-transverse-doppler",
      [](Program& p) {
          Form1& f = p.form1();
