@@ -9,6 +9,7 @@
 
 #include "core/Answer.h"
 #include "surfaces/PictureBox.h"
+#include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
@@ -209,10 +210,18 @@ void PrintGeometry(Runner& r, const Command& c)
                 .arg(g.height()));
 }
 
+ScriptError CannotWrite(const Command& c, const Written& written)
+{
+    return ScriptError(c.line, QStringLiteral("cannot write %1: %2").arg(c.text, written.fault));
+}
+
+// The scenario names the file: a link standing there is refused, as for the
+// names the program forms itself.
 void Save(Runner& r, const Command& c)
 {
-    if (!Picture(Find(r.program(), c), c).surface().save(c.text))
-        throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+    const QImage& image = Picture(Find(r.program(), c), c).surface().image();
+    if (const Written written = WritePictureFile(image, c.text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
 }
 
 void Export(Runner& r, const Command& c)
@@ -220,8 +229,8 @@ void Export(Runner& r, const Command& c)
     const QString text = r.program().table(c.what);
     if (text.isEmpty())
         throw ScriptError(c.line, QStringLiteral("export %1: no such table yet").arg(c.what));
-    if (!WriteTableFile(c.text, text))
-        throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+    if (const Written written = WriteTableFile(c.text, text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
 }
 
 // As «Открыть постановку…» with FILE chosen: a refusal is the program's
@@ -237,10 +246,11 @@ void OpenExperiment(Runner& r, const Command& c)
     r.program().setups().open(path);
 }
 
+// As `save` and `export`: a link standing at FILE is refused.
 void SaveSetup(Runner& r, const Command& c)
 {
-    if (!r.program().setups().write(c.text))
-        throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+    if (const Written written = r.program().setups().write(c.text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
 }
 
 // --- the verbs ----------------------------------------------------------------

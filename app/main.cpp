@@ -20,14 +20,6 @@
 
 namespace {
 
-QStringList Words(int argc, char** argv)
-{
-    QStringList words;
-    for (int i = 0; i < argc; ++i)
-        words << QString::fromLocal8Bit(argv[i]);
-    return words;
-}
-
 // Qt's own options are written with one dash and a word (-platform NAME).
 bool HoldsQtOptions(const QStringList& words)
 {
@@ -68,7 +60,7 @@ int main(int argc, char** argv)
     // QApplication takes Qt's options off the command line, but it needs a
     // window system. A command line without them is answered before one is
     // reached, so that the help, the version and a fault need no display.
-    if (!HoldsQtOptions(Words(argc, argv))) {
+    if (!HoldsQtOptions(vexlo::Words(argc, argv))) {
         QCoreApplication reading(argc, argv);
         if (const std::optional<int> status = Read(reading.arguments()).status)
             return *status;

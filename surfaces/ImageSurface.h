@@ -36,8 +36,6 @@ public:
     // The kept image, with all drawing so far.
     const QImage& image();
     QSize size() const { return image_.size(); }
-    // Writes the kept image; the format follows the ending (.png, else BMP).
-    bool save(const QString& path);
 
     // Pixel place of a user point, and the user point of a pixel.
     QPointF toPixel(float x, float y) const;

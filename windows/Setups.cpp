@@ -207,18 +207,19 @@ bool Setups::open(const QString& path)
     return true;
 }
 
-bool Setups::write(const QString& path)
+Written Setups::write(const QString& path, LinkRule links)
 {
     SetupContents setup = GatherSetup(program_);
     if (Form6* notes = program_.window<Form6>()) {
         setup.title = notes->title();
         setup.note = notes->note();
     }
-    if (!WriteTextFile(path, QString::fromUtf8(WriteSetup(setup))))
-        return false;
-    remember(path);
-    last_ = path;
-    return true;
+    const Written written = WriteTextFile(path, QString::fromUtf8(WriteSetup(setup)), links);
+    if (written) {
+        remember(path);
+        last_ = path;
+    }
+    return written;
 }
 
 void Setups::openChosen(QWidget* parent)
@@ -238,7 +239,7 @@ void Setups::saveChosen(QWidget* parent)
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + SetupFileSuffix;
-    if (!write(path))
+    if (!write(path, LinkRule::Follow))
         program_.dialogs().message(MainTitle, QStringLiteral("Ошибка сохранения"));
 }
 

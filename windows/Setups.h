@@ -3,6 +3,8 @@
 // refusals, the list of recent set-ups and the ready experiments that come
 // with the program.
 
+#include "core/FileWrite.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -59,8 +61,9 @@ public:
     bool open(const QString& path);
 
     // Writes the set-up the windows hold now, with the notes window's title
-    // and note, to `path` (whole or not at all); false when it cannot.
-    bool write(const QString& path);
+    // and note, to `path`, whole or not at all and by `links` (a scenario's
+    // target refuses a link, a file picked in the dialog follows one).
+    Written write(const QString& path, LinkRule links);
 
     // «Открыть постановку…» and «Сохранить постановку…»: the file asked for.
     void openChosen(QWidget* parent);

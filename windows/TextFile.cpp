@@ -4,37 +4,33 @@
 
 #include "core/Messages.h"
 
+#include <QIODevice>
 #include <QPointer>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace vexlo {
 
-bool WriteTextFile(const QString& path, const QString& text)
+Written WriteTextFile(const QString& path, const QString& text, LinkRule links)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, links, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
-bool WriteTableFile(const QString& path, const QString& csv) { return WriteTextFile(path, QChar(0xFEFF) + csv); }
+Written WriteTableFile(const QString& path, const QString& csv, LinkRule links)
+{
+    return WriteTextFile(path, QChar(0xFEFF) + csv, links);
+}
 
 namespace {
 
 void SaveAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested, const QString& filters,
-            const std::function<QString()>& text, bool (*write)(const QString&, const QString&))
+            const std::function<QString()>& text, Written (*write)(const QString&, const QString&, LinkRule))
 {
     const QPointer<QWidget> alive(parent);
     const QString path = dialogs.chooseSaveFile(parent, title, suggested, filters);
     if (!alive || path.isEmpty())
         return;
-    if (!write(path, text()))
+    if (!write(path, text(), LinkRule::Follow))
         dialogs.message(MainTitle, QStringLiteral("Ошибка сохранения"));
 }
 

@@ -4,6 +4,7 @@
 #include "windows/Program.h"
 
 #include "tests/support/Locale.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -306,16 +307,26 @@ TEST_F(ReportText, SaveWritesUtf8)
 TEST_F(ReportText, FailingOrCancelledSave)
 {
     QTemporaryDir dir;
+    // A folder that is not there; a device picked (as /dev/full would be),
+    // or a FIFO where no node can be made, which must stay as it is.
     const QString missing = dir.filePath(QStringLiteral("нет/report.txt"));
-    dialogs.queueFile(missing);
-    form4()->cmdSave->click();
-    EXPECT_EQ(messages(), (std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> " + Str(missing),
-                                                    "message Vexlo4: Ошибка сохранения"}));
+    const QString device = dir.filePath(QStringLiteral("full"));
+    const std::string node = test::MakeDeviceOrFifo(device);
+    ASSERT_NE(node, "none");
+    for (const QString& path : {missing, device}) {
+        dialogs.clearEntries();
+        dialogs.queueFile(path);
+        form4()->cmdSave->click();
+        EXPECT_EQ(messages(), (std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> " + Str(path),
+                                                        "message Vexlo4: Ошибка сохранения"}));
+    }
+    EXPECT_EQ(test::KindAt(device), node);
 
     dialogs.clearEntries();
     form4()->cmdSave->click();  // cancelled
     EXPECT_EQ(messages(), std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> cancelled"});
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("full")});
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(SetupFiles, EveryControlComesBackInAFreshStartUnderEitherLocale)
     ASSERT_EQ(saved.at("Form1.Check2"), "0");
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("урок.vexlo"));
-    ASSERT_TRUE(program.setups().write(file));
+    ASSERT_TRUE(program.setups().write(file, LinkRule::Refuse));
 
     for (const char* locale : {"C", "ru_RU"}) {
         test::ScopedLocale inLocale(locale);
@@ -200,7 +200,7 @@ TEST_F(SetupFiles, ABadFileIsRefusedWholeNamingFileAndPlace)
     program.start();
     const QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("good.vexlo"));
-    ASSERT_TRUE(program.setups().write(good));
+    ASSERT_TRUE(program.setups().write(good, LinkRule::Refuse));
     QFile saved(good);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
@@ -266,7 +266,7 @@ TEST_F(SetupFiles, OpeningWaitsWhileARunIsActive)
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a.vexlo"));
     f.Text3->setText(QStringLiteral("7"));
-    ASSERT_TRUE(program.setups().write(file));
+    ASSERT_TRUE(program.setups().write(file, LinkRule::Refuse));
     f.Text3->setText(QStringLiteral("6"));
     auto* open = f.MenuBar->findChild<QAction*>(QStringLiteral("mnuOpenSetup"));
     auto* experiment = f.MenuBar->findChild<QAction*>(QStringLiteral("mnuExperiment1"));
@@ -334,6 +334,13 @@ TEST_F(SetupFiles, RecentSetupsAreRememberedAcrossStarts)
                               "open-file Открыть постановку -> " + Str(a),
                           }));
     EXPECT_EQ(program.setups().recent(), (QStringList{a, b + QStringLiteral(".vexlo")}));
+    // A FIFO picked in the dialog is refused, and not remembered.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.vexlo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    dialogs.queueFile(fifo);
+    f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSaveSetup"))->trigger();
+    EXPECT_EQ(messages().back(), "message Vexlo4: Ошибка сохранения");
+    EXPECT_EQ(program.setups().recent(), (QStringList{a, b + QStringLiteral(".vexlo")}));
 
     RecordedDialogs nextDialogs;
     Program next(nextDialogs);
@@ -375,7 +382,7 @@ TEST_F(SetupFiles, TheNotesAreShownEditedAndSavedWithTheSetup)
     notes->Text2->setPlainText(QStringLiteral("Первое.\nВторое."));
     notes->Command1->click();
     EXPECT_FALSE(notes->isVisible());
-    ASSERT_TRUE(program.setups().write(file));
+    ASSERT_TRUE(program.setups().write(file, LinkRule::Refuse));
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const SetupContents contents = ReadSetup(saved.readAll(), SetupWindowsSchema());
