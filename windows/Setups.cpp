@@ -202,8 +202,15 @@ bool Setups::open(const QString& path)
         if (!setup.note.isEmpty())
             ShowNotes(program_);
     }
+    // A ready experiment is under «Опыты» already, and changed it is saved
+    // under a name of the user's, not over the one that came with the program.
+    const QString folder = ExperimentsFolder();
+    if (!folder.isEmpty() && QFileInfo(path).absolutePath() == folder) {
+        last_ = QFileInfo(path).fileName();
+        return true;
+    }
     remember(path);
-    last_ = path;
+    last_ = QFileInfo(path).absoluteFilePath();
     return true;
 }
 
@@ -217,7 +224,7 @@ Written Setups::write(const QString& path, LinkRule links)
     const Written written = WriteTextFile(path, QString::fromUtf8(WriteSetup(setup)), links);
     if (written) {
         remember(path);
-        last_ = path;
+        last_ = QFileInfo(path).absoluteFilePath();
     }
     return written;
 }
@@ -231,8 +238,7 @@ void Setups::openChosen(QWidget* parent)
 
 void Setups::saveChosen(QWidget* parent)
 {
-    const QString suggested =
-        last_.isEmpty() ? QStringLiteral("Постановка.") + SetupFileSuffix : QFileInfo(last_).absoluteFilePath();
+    const QString suggested = last_.isEmpty() ? QStringLiteral("Постановка.") + SetupFileSuffix : last_;
     QString path =
         program_.dialogs().chooseSaveFile(parent, QStringLiteral("Сохранить постановку"), suggested, SetupFilters);
     if (path.isEmpty())

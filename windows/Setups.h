@@ -80,7 +80,9 @@ private:
     Program& program_;
     std::unique_ptr<QSettings> settings_;
     QStringList recent_;
-    QString last_;  // the file opened or saved last
+    // The file opened or saved last, which saving offers; for a ready
+    // experiment its name alone.
+    QString last_;
 };
 
 }  // namespace vexlo

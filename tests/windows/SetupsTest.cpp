@@ -377,6 +377,10 @@ TEST_F(SetupFiles, TheNotesAreShownEditedAndSavedWithTheSetup)
     ASSERT_NE(notes, nullptr);
     EXPECT_TRUE(notes->isVisible());
     EXPECT_TRUE(notes->title().startsWith(QStringLiteral("Айвс и Стилуэлл (1938)")));
+    // A ready experiment is not among the recent set-ups, nor saved over.
+    EXPECT_TRUE(program.setups().recent().isEmpty());
+    f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSaveSetup"))->trigger();
+    EXPECT_EQ(messages().back(), "save-file Сохранить постановку: 4-ives-stilwell.vexlo -> cancelled");
     EXPECT_TRUE(notes->note().contains(QStringLiteral("−2,145 нм")));
     notes->Text1->setText(QStringLiteral("Мой урок"));
     notes->Text2->setPlainText(QStringLiteral("Первое.\nВторое."));
