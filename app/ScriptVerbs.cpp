@@ -8,12 +8,17 @@
 #include "ScriptRunner.h"
 
 #include "core/Answer.h"
+#include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"
+#include "windows/Form1.h"
+#include "windows/Form4.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
 #include "windows/Setups.h"
+#include "windows/SeriesDialog.h"
+#include "windows/SoundFile.h"
 #include "windows/TextFile.h"
 
 #include <algorithm>
@@ -156,6 +161,32 @@ void ReadExperimentName(LineReader& r, Command& c)
     r.expectEnd();
 }
 
+void ReadExportSound(LineReader& r, Command& c)
+{
+    c.text = r.restAfterOneBlank();
+    if (c.text.isEmpty())
+        r.fail(QStringLiteral("export sound: missing FILE"));
+}
+
+// VX1|VX2|Q FROM TO N [M]
+void ReadSeries(LineReader& r, Command& c)
+{
+    const QString varied = r.requiredWord(QStringLiteral("VX1, VX2 or Q"));
+    if (varied == QLatin1String("VX1"))
+        c.series.varied = SweptQuantity::ReceiverSpeed;
+    else if (varied == QLatin1String("VX2"))
+        c.series.varied = SweptQuantity::SourceSpeed;
+    else if (varied == QLatin1String("Q"))
+        c.series.varied = SweptQuantity::Angle;
+    else
+        r.fail(QStringLiteral("series of VX1, VX2 or Q, not %1").arg(varied));
+    c.series.from = r.real(QStringLiteral("FROM"));
+    c.series.to = r.real(QStringLiteral("TO"));
+    c.series.points = r.whole(QStringLiteral("N"));
+    c.series.lastPeriod = r.atEnd() ? DefaultLastPeriod : r.whole(QStringLiteral("M"));
+    r.expectEnd();
+}
+
 // --- performers -------------------------------------------------------------
 
 void Set(Runner& r, const Command& c) { SetControl(Find(r.program(), c), c); }
@@ -253,6 +284,36 @@ void SaveSetup(Runner& r, const Command& c)
         throw CannotWrite(c, written);
 }
 
+// The sound, each conventional period lasting what the report window's box
+// says (1 s while that window does not exist).
+void ExportSound(Runner& r, const Command& c)
+{
+    double seconds = 1;
+    if (const Form4* report = r.program().window<Form4>()) {
+        try {
+            seconds = report->soundPeriod();
+        } catch (const InputError&) {
+            throw ScriptError(c.line, QStringLiteral("export sound: Form4.txtSoundPeriod holds no duration of %1 to %2 s")
+                                          .arg(ShortestSoundPeriod)
+                                          .arg(LongestSoundPeriod));
+        }
+    }
+    const SoundFile file = r.program().form1().soundFile(seconds);
+    if (!file.refusal.isEmpty())
+        throw ScriptError(c.line, QStringLiteral("export sound: %1").arg(file.refusal));
+    if (const Written written = WriteFileBytes(c.text, file.wav, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
+}
+
+// A user's series: the plan typed into «Серия опытов» and «Провести серию»
+// pressed, which does nothing during a run.
+void RunSeries(Runner& r, const Command& c)
+{
+    SeriesDialog& dialog = r.program().form1().seriesDialog();
+    dialog.fill(c.series);
+    dialog.cmdRun->click();
+}
+
 // --- the verbs ----------------------------------------------------------------
 
 constexpr VerbRow Verbs[] = {
@@ -273,6 +334,10 @@ constexpr VerbRow Verbs[] = {
     {"open", ReadFile, Open, Before::Nothing},
     {"open experiment", ReadExperimentName, OpenExperiment, Before::Nothing},
     {"save setup", ReadFile, SaveSetup, Before::ShowingTheScreen},
+    {"export sound", ReadExportSound, ExportSound, Before::ShowingTheScreen},
+    // Its runs are a click's: at-step counts from here, and during a series
+    // the timed commands have their turn after each point.
+    {"series", ReadSeries, RunSeries, Before::CountingSteps},
 };
 
 }  // namespace

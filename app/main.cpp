@@ -11,6 +11,7 @@
 #include "windows/RunPace.h"
 #include "windows/RunStatusBar.h"
 #include "windows/Setups.h"
+#include "windows/SoundOutput.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -73,11 +74,13 @@ int main(int argc, char** argv)
     vexlo::InstallQtTranslations(app, QLocale());
 
     vexlo::MessageBoxDialogs dialogs;
-    vexlo::Program program(dialogs);
-    // On the screen a run goes at a pace that can be watched.
+    vexlo::Program program(dialogs, vexlo::DefaultSoundOutput());
+    // On the screen a run goes at a pace that can be watched, and is heard
+    // as the user last chose.
     program.form1().StatusBar->choosePace(vexlo::WatchablePace);
     // The set-ups opened or saved last, kept for the next start.
     program.setups().rememberIn(std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")));
+    program.form1().StatusBar->rememberSound();
     program.start();
     // A set-up on the command line (or double-clicked on the desktop), once
     // the window is there for its message, should it be refused.

@@ -48,6 +48,8 @@ const MenuRow Rows[] = {
     {"Файл", "mnuFileLine", nullptr, nullptr, nullptr, false},
     {"Файл", "mnuNotes", "Заметки к постановке", nullptr, ShowNotes, false},
     {"Опыты", "mnuExperiment", nullptr, nullptr, nullptr, true, Experiments},
+    {"Опыты", "mnuExperimentsLine", nullptr, nullptr, nullptr, false},
+    {"Опыты", "mnuSeries", "Серия опытов…", nullptr, [](Program& p) { p.form1().openSeriesDialog(); }, false},
     {"Справка", "mnuAbout", "About", nullptr, [](Program& p) { p.open<Form2>(); }, false},
     {"Справка", "mnuAboutProgram", "О программе", nullptr,
      [](Program& p) { p.dialogs().message(AboutProgramTitle, AboutProgramText()); }, false},

@@ -97,7 +97,8 @@ QString Program::table(const QString& name)
     return QString();
 }
 
-Program::Program(Dialogs& dialogs) : dialogs_(dialogs), setups_(std::make_unique<Setups>(*this))
+Program::Program(Dialogs& dialogs, std::unique_ptr<SoundOutput> sound)
+    : dialogs_(dialogs), setups_(std::make_unique<Setups>(*this)), sound_(std::move(sound))
 {
     for (const WindowRow& row : Rows())
         windows_.push_back({&row, {}});

@@ -18,9 +18,11 @@ struct SetupWindowRow {
     std::vector<const char*> checks;
     std::vector<std::vector<const char*>> optionGroups;  // one chosen in each (the options of a frame)
     std::vector<std::vector<const char*>> oneAtMost;     // check boxes of which at most one is ticked
-    // Boxes that only show what a handler worked out: the state of a run, not
-    // a choice of the user; a set-up leaves them alone.
-    std::vector<const char*> results;
+    // Controls a set-up leaves alone: boxes that only show what a handler
+    // worked out (the state of a run, not a choice of the user), and choices
+    // of the computer rather than of the lesson (whether a run is heard,
+    // remembered from one start to the next).
+    std::vector<const char*> leftAlone;
 };
 
 std::span<const SetupWindowRow> SetupWindowRows();

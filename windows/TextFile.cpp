@@ -10,42 +10,48 @@
 
 namespace vexlo {
 
-Written WriteTextFile(const QString& path, const QString& text, LinkRule links)
+Written WriteFileBytes(const QString& path, const QByteArray& bytes, LinkRule links)
 {
-    const QByteArray bytes = text.toUtf8();
     return WriteWholeFile(path, links, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
-Written WriteTableFile(const QString& path, const QString& csv, LinkRule links)
+Written WriteTextFile(const QString& path, const QString& text, LinkRule links)
 {
-    return WriteTextFile(path, QChar(0xFEFF) + csv, links);
+    return WriteFileBytes(path, text.toUtf8(), links);
 }
 
 namespace {
 
-void SaveAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested, const QString& filters,
-            const std::function<QString()>& text, Written (*write)(const QString&, const QString&, LinkRule))
+QByteArray TableBytes(const QString& csv) { return (QChar(0xFEFF) + csv).toUtf8(); }
+
+}  // namespace
+
+Written WriteTableFile(const QString& path, const QString& csv, LinkRule links)
+{
+    return WriteFileBytes(path, TableBytes(csv), links);
+}
+
+void SaveFileAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
+                const QString& filters, const std::function<QByteArray()>& bytes)
 {
     const QPointer<QWidget> alive(parent);
     const QString path = dialogs.chooseSaveFile(parent, title, suggested, filters);
     if (!alive || path.isEmpty())
         return;
-    if (!write(path, text(), LinkRule::Follow))
+    if (!WriteFileBytes(path, bytes(), LinkRule::Follow))
         dialogs.message(MainTitle, QStringLiteral("Ошибка сохранения"));
 }
-
-}  // namespace
 
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
                 const QString& filters, const std::function<QString()>& text)
 {
-    SaveAs(parent, dialogs, title, suggested, filters, text, WriteTextFile);
+    SaveFileAs(parent, dialogs, title, suggested, filters, [&text] { return text().toUtf8(); });
 }
 
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text)
 {
-    SaveAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
-           QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), text, WriteTableFile);
+    SaveFileAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
+               QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), [&text] { return TableBytes(text()); });
 }
 
 }  // namespace vexlo

@@ -20,6 +20,7 @@
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
 #include "windows/RunStatusBar.h"
+#include "windows/SoundFile.h"
 
 #include "surfaces/PictureBox.h"
 
@@ -37,6 +38,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,8 @@ const std::set<QString>& OwnTexts()
         QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
         QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
         QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
+        NoSoundYetMessage,
+        SoundTooLongMessage,
         AboutProgramText(),
         QStringLiteral("Постановку можно открыть, когда эксперимент остановлен"),
         QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
@@ -107,6 +111,12 @@ const std::set<QString>& OwnTexts()
 
 // A set-up file refused, with its name and what is wrong with it.
 bool RefusedSetup(const QString& text) { return text.startsWith(QStringLiteral("Постановка не открыта: ")); }
+// A series says how many of its points it could not compute.
+bool SeriesCountText(const QString& text)
+{
+    static const QRegularExpression count(QStringLiteral("^Не рассчитано точек серии: \\d+ из \\d+$"));
+    return count.match(text).hasMatch();
+}
 
 bool NotANumberText(const QString& text)
 {
@@ -172,6 +182,17 @@ public:
         QDir::setCurrent(files_.path());
         program_.start();
         SetYieldHook([this] { duringRun(); });
+        // A series lets the timed actions in only between its points, and a
+        // point can take long (a tiny step): the user's «Остановить», twice
+        // if need be, comes as the window system delivers it.
+        seriesStopper_.setInterval(10);
+        QObject::connect(&seriesStopper_, &QTimer::timeout, [this] {
+            if (program_.form1().seriesRunning() && ++seriesTicks_ >= 20)
+                program_.form1().Command2->click();
+            else if (!program_.form1().seriesRunning())
+                seriesTicks_ = 0;
+        });
+        seriesStopper_.start();
     }
     ~Session()
     {
@@ -389,7 +410,8 @@ private:
             const RecordedDialogs::Entry& e = entries[checkedEntries_];
             if (e.kind == RecordedDialogs::Entry::SaveFile || e.kind == RecordedDialogs::Entry::OpenFile)
                 continue;
-            EXPECT_TRUE(OwnTitles().count(e.title) && (OwnTexts().count(e.text) || RefusedSetup(e.text)))
+            EXPECT_TRUE(OwnTitles().count(e.title) &&
+                        (OwnTexts().count(e.text) || RefusedSetup(e.text) || SeriesCountText(e.text)))
                 << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString();
         }
         for (const QString& name : Program::WindowNames()) {
@@ -449,7 +471,8 @@ private:
     void checkTables()
     {
         for (const QString& table :
-             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable()})
+             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable(),
+              program_.form1().seriesTable()})
             EXPECT_FALSE(NotANumberText(table)) << context_.toStdString() << ": " << table.left(200).toStdString();
     }
 
@@ -470,6 +493,8 @@ private:
     long runs_ = 0;
     long runYields_ = 0, stopAfter_ = 1000;
     bool inRunAction_ = false;
+    QTimer seriesStopper_;
+    int seriesTicks_ = 0;
     QString context_;
 };
 

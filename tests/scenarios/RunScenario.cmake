@@ -20,7 +20,8 @@
 #   # expect exit 2                 the exit status (0 when not given)
 #   # expect stderr TEXT            standard error holds a line starting with TEXT
 #   # expect file FILE [BYTES]      FILE was written in WORK (BYTES long) and
-#                                   starts as a PNG (.png) or BMP (.bmp) file does
+#                                   starts as a PNG (.png), BMP (.bmp) or WAV
+#                                   (.wav) file does
 #   # expect no-file FILE           FILE was not written
 #   # expect line FILE TEXT         FILE holds a line TEXT (its CR LF aside; TEXT
 #                                   without semicolons, which CMake lists split at;
@@ -126,6 +127,8 @@ foreach(directive IN LISTS directives)
         set(signature "^89504e47")
       elseif(written MATCHES "\\.[bB][mM][pP]$")
         set(signature "^424d")
+      elseif(written MATCHES "\\.[wW][aA][vV]$")
+        set(signature "^52494646")
       endif()
       if(signature AND NOT head MATCHES "${signature}")
         string(APPEND failures "\n${file_name} does not start as its ending says (${head})")

@@ -138,15 +138,15 @@ TEST_F(SetupFiles, EveryControlComesBackInAFreshStartUnderEitherLocale)
 }
 
 // The rows name every box, check box and option of the windows they hold,
-// each once: a control added to a window is either held by set-ups or named
-// a result.
+// each once: a control added to a window is either held by set-ups or left
+// alone by name.
 TEST_F(SetupFiles, TheRowsNameEveryControlOfTheirWindows)
 {
     for (const SetupWindowRow& row : SetupWindowRows()) {
         ProgramWindow* w = program.getOrCreate(QString::fromLatin1(row.window));
         ASSERT_NE(w, nullptr) << row.window;
         QStringList named;
-        for (const auto* list : {&row.boxes, &row.checks, &row.results})
+        for (const auto* list : {&row.boxes, &row.checks, &row.leftAlone})
             for (const char* n : *list)
                 named << QString::fromLatin1(n);
         for (const auto& group : row.optionGroups)
@@ -158,7 +158,8 @@ TEST_F(SetupFiles, TheRowsNameEveryControlOfTheirWindows)
                 found << c->objectName();
         named.sort();
         found.sort();
-        EXPECT_EQ(named, found) << row.window;
+        EXPECT_EQ(named.join(QLatin1Char(' ')).toStdString(), found.join(QLatin1Char(' ')).toStdString())
+            << row.window;
     }
 }
 

@@ -14,11 +14,11 @@ namespace vexlo {
 namespace {
 
 // The main window's client area at (4, 30), 792 × 578; the report window's
-// at (737, 97) in the layout, 373 × 559.
+// at (737, 97) in the layout, 373 × 584.
 TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoom)
 {
     const QPoint layout(737, 97);
-    const QSize report(373, 559);
+    const QSize report(373, 584);
     const struct {
         const char* what;
         QRect mainFrame;
@@ -77,7 +77,7 @@ TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
     ASSERT_LT(screen.right(), 796 + 373 - 1) << "a screen this wide has room at the main window's place";
 
     f.Check5->setChecked(true);
-    EXPECT_EQ(program.window<Form4>()->geometry(), QRect(737, 97, 373, 559));
+    EXPECT_EQ(program.window<Form4>()->geometry(), QRect(737, 97, 373, 584));
     f.Check5->setChecked(false);
 
     f.move(f.pos() - QPoint(400, 0));
@@ -85,7 +85,7 @@ TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
     // Its frame just right of the main window's, framed as the main window is.
     const int frameLeft = f.geometry().left() - f.frameGeometry().left();
     EXPECT_EQ(program.window<Form4>()->geometry(),
-              QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 559));
+              QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 584));
 }
 
 }  // namespace
