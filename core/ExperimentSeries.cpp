@@ -151,25 +151,33 @@ std::array<std::optional<double>, FormulaFamilyCount> FamilyRatios(const Experim
                                                                    const FormulaChoice& controls)
 {
     std::array<std::optional<double>, FormulaFamilyCount> ratios{};
-    RunInputs at;
+    const bool angles = varied == SweptQuantity::Angle;
+    // Formula (3) takes angles from 0,1° on and places the source from the
+    // receiver's height above it: an angle below that is the same direction
+    // within the turn, and one still below it the receiver at 0,1°.
+    const double retardedAngle = angles && value < SmallestRetardedAngle
+                                     ? std::max(std::fmod(std::fmod(value, 360) + 360, 360), SmallestRetardedAngle)
+                                     : value;
+    RunInputs at, retardedAt;
     try {
         at = VariedInputs(s, typed, varied, value);
+        retardedAt = retardedAngle == value ? at : VariedInputs(s, typed, varied, retardedAngle);
     } catch (const CalcError&) {
         return ratios;
     }
-    const bool angles = varied == SweptQuantity::Angle;
     ExperimentState scratch = s;
     for (int k = 0; k < FormulaFamilyCount; ++k) {
         const FormulaChoice f = FamilyChoice(FormulaFamilies()[k], controls);
-        scratch.Vs = at.Vs;
-        scratch.X = at.X;
-        scratch.Y = at.Y;
-        scratch.VX = at.VX;
+        const bool retarded = angles && f.formula == FormulaChoice::Formula::Retarded3;
+        const RunInputs& where = retarded ? retardedAt : at;
+        scratch.Vs = where.Vs;
+        scratch.X = where.X;
+        scratch.Y = where.Y;
+        scratch.VX = where.VX;
         scratch.VY = {};  // the formulas are those of motion along X
-        Real alpha = angles ? Real(value) : Real(0);
+        Real alpha = angles ? Real(retarded ? retardedAngle : value) : Real(0);
         try {
-            if (const std::optional<Real> r =
-                    SampleRatio(scratch, f, angles && f.formula == FormulaChoice::Formula::Retarded3, alpha))
+            if (const std::optional<Real> r = SampleRatio(scratch, f, retarded, alpha))
                 ratios[k] = r->value();
         } catch (const CalcError&) {
         }

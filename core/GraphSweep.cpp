@@ -16,9 +16,6 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Near the signal speed the factors would vanish; the graph keeps them above this.
 constexpr double FactorFloor = 0.00001;
-// Formula (3) across angles: below this angle the source would have to lie
-// infinitely far along the line of sight.
-constexpr double SmallestRetardedAngle = 0.1;
 
 void FloorFactors(ExperimentState& s)
 {

@@ -44,6 +44,10 @@ struct SweepSample {
 // applicable variant's over it, so that the last one shows.
 std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept);
 
+// Formula (3) across angles: below this angle the source would have to lie
+// infinitely far along the line of sight.
+constexpr double SmallestRetardedAngle = 0.1;
+
 // One sample: the ratio the chosen formula gives with the swept speed already
 // in VX(1) or VX(2), the line of sight at `alpha` degrees; none when a speed
 // or the relative speed is not below Vs. `retarded` is formula (3) across

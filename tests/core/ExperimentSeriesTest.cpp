@@ -315,6 +315,17 @@ TEST(Series, FamiliesAcrossAngles)
     EXPECT_GT(*r[Retarded3], *r[Lorentz2]);
     EXPECT_LT(*r[Retarded3], 1 / (1 - 0.5));
     EXPECT_NEAR(*r[Ives45], *r[Lorentz2] * std::sqrt(0.75), 1e-9);
+
+    // An angle and the same direction a turn on give the same (3); at 0° the
+    // receiver is ahead on the line of motion, where (3) is 1/(1 − 0.5).
+    const double sameDirections[][2] = {{0, 360}, {-90, 270}, {-300, 60}, {720, 360}};
+    for (const auto& [angle, turnOn] : sameDirections) {
+        const auto at = FamilyRatios(setUp.s, setUp.in, SweptQuantity::Angle, angle, {});
+        const auto there = FamilyRatios(setUp.s, setUp.in, SweptQuantity::Angle, turnOn, {});
+        ASSERT_TRUE(at[Retarded3] && there[Retarded3]) << angle;
+        EXPECT_NEAR(*at[Retarded3], *there[Retarded3], 1e-5) << angle;
+    }
+    EXPECT_NEAR(*FamilyRatios(setUp.s, setUp.in, SweptQuantity::Angle, 0, {})[Retarded3], 2, 1e-5);
 }
 
 std::vector<SeriesPoint> TwoPoints()
