@@ -10,6 +10,16 @@ bool BreaksLine(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r
 
 }  // namespace
 
+qsizetype LongestLine(const QString& text)
+{
+    qsizetype longest = 0, line = 0;
+    for (const QChar c : text) {
+        line = BreaksLine(c) ? 0 : line + 1;
+        longest = std::max(longest, line);
+    }
+    return longest;
+}
+
 QString FitToLineBound(const QString& text, qsizetype before, qsizetype after, qsizetype maxLine)
 {
     QString out;

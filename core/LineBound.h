@@ -9,6 +9,13 @@
 
 namespace vexlo {
 
+// The longest line a multi-line box of the program holds: many times the
+// longest paragraph of its description, and laid out in about 10 ms.
+inline constexpr qsizetype LongestBoxLine = 10'000;
+
+// The length of the longest line of `text`, its lines broken as in a text box.
+qsizetype LongestLine(const QString& text);
+
 // `text` to be put into a line where `before` characters stay in front of
 // it and `after` behind it, cut so that no line it makes or lengthens
 // passes `maxLine` characters: each of its lines keeps its first characters

@@ -1,5 +1,6 @@
 #include "SetupFile.h"
 
+#include "LineBound.h"
 #include "NumberText.h"
 
 #include <QJsonArray>
@@ -155,7 +156,12 @@ public:
                 fail({it.key()}, QStringLiteral("такого ключа в постановке нет"));
         SetupContents setup;
         setup.title = text(top, QStringLiteral("title"));
+        if (setup.title.size() > LongestBoxLine)
+            fail({QStringLiteral("title")}, QStringLiteral("название длиннее %1 знаков").arg(LongestBoxLine));
         setup.note = note(top);
+        if (LongestLine(setup.note) > LongestBoxLine)
+            fail({QStringLiteral("note")},
+                 QStringLiteral("в заметке строка длиннее %1 знаков: окно заметок таких не держит").arg(LongestBoxLine));
         if (top.contains(QLatin1String("pace")))
             setup.pace = pace(top.value(QLatin1String("pace")));
         if (top.contains(QLatin1String("v0"))) {

@@ -4,6 +4,8 @@
 // one unbroken word of millions of characters, would make every keystroke
 // and paste take seconds or minutes (see FitToLineBound).
 
+#include "core/LineBound.h"
+
 #include <QPlainTextEdit>
 
 namespace vexlo {
@@ -11,9 +13,7 @@ namespace vexlo {
 class BoundedTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    // Many times the longest paragraph of the program's description; a
-    // keystroke in a line this long takes about 10 ms.
-    static constexpr qsizetype MaxLine = 10'000;
+    static constexpr qsizetype MaxLine = LongestBoxLine;
 
     explicit BoundedTextBox(QWidget* parent);
 

@@ -9,7 +9,7 @@ Form6::Form6(Program& program)
 {
     Label1 = Label(this, QStringLiteral("Label1"), "Название", 120, 150, 855);
     Text1 = Box(this, "Text1", 1020, 120, 5205, "");
-    Text2 = new QPlainTextEdit(this);
+    Text2 = new BoundedTextBox(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(PxRect(120, 510, 6105, 3060));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -25,7 +25,7 @@ Form6::Form6(Program& program)
 void Form6::setNote(const QString& title, const QString& note)
 {
     Text1->setText(title);
-    Text2->setPlainText(note);
+    Text2->replaceText(note);
 }
 
 void Form6::Command1_Click() { close(); }

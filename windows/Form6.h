@@ -3,11 +3,11 @@
 // a set-up with a note is opened, editable, and saved with the set-up.
 // Closing it only hides it: the note stays for the next save.
 
+#include "BoundedTextBox.h"
 #include "ProgramWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace vexlo {
@@ -19,7 +19,7 @@ public:
 
     // Controls, by the names they carry.
     QLineEdit* Text1;       // the title
-    QPlainTextEdit* Text2;  // the note
+    BoundedTextBox* Text2;  // the note, lines of at most BoundedTextBox::MaxLine characters
     QPushButton* Command1;  // "Закрыть"
     QLabel *Label1, *Label2;
 

@@ -1,5 +1,6 @@
 #include "core/SetupFile.h"
 
+#include "core/LineBound.h"
 #include "core/NumberText.h"
 
 #include "tests/support/Locale.h"
@@ -133,6 +134,12 @@ TEST(SetupFile, RefusesWhatIsNoSetupNamingTheLineOrKey)
     huge.append(QByteArray(10 * 1024 * 1024, ' '));
     // The good file with one thing changed.
     const auto edited = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
+    // A line longer than a text box holds (one word of it would take the
+    // notes window minutes to lay out).
+    const QByteArray longLine(LongestBoxLine + 1, 'w');
+    const QByteArray longNote = R"({"format": "vexlo4-setup", "version": 1,
+"note": ["one", ")" + longLine + R"("]})";
+    const QByteArray longTitle = R"({"format": "vexlo4-setup", "version": 1, "title": ")" + longLine + R"("})";
 
     const struct {
         const char* name;
@@ -170,6 +177,8 @@ TEST(SetupFile, RefusesWhatIsNoSetupNamingTheLineOrKey)
          "«быстро» — не число"},
         {"v0 a text", R"({"format": "vexlo4-setup", "version": 1, "v0": {"text": "1"}})", "строка 1, ключ v0",
          "ожидается число в кавычках"},
+        {"a note's line too long", longNote, "строка 2, ключ note", "в заметке строка длиннее 10000 знаков"},
+        {"a title too long", longTitle, "строка 1, ключ title", "название длиннее 10000 знаков"},
     };
     for (const auto& c : cases) {
         try {

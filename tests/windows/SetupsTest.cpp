@@ -10,11 +10,15 @@
 #include "windows/RunStatusBar.h"
 #include "windows/SetupWindows.h"
 
+#include "core/LineBound.h"
 #include "core/NumberText.h"
 #include "core/SetupFile.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -397,6 +401,21 @@ TEST_F(SetupFiles, TheNotesAreShownEditedAndSavedWithTheSetup)
     f.MenuBar->findChild<QAction*>(QStringLiteral("mnuNotes"))->trigger();
     EXPECT_TRUE(notes->isVisible());
     EXPECT_EQ(Str(notes->note()), "Первое.\nВторое.");
+}
+
+// The note takes typed and pasted text as the help window does: one unbroken
+// word pasted stops at the bound of a line, so that the window stays quick.
+TEST_F(SetupFiles, ALongWordPastedIntoTheNoteStopsAtTheLineBound)
+{
+    program.start();
+    Form6& notes = program.getOrCreate<Form6>();
+    program.open<Form6>();
+    notes.setNote(QStringLiteral("Урок"), QStringLiteral("Первое."));
+    notes.Text2->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QString(3'000'000, QLatin1Char('w')));
+    QTest::keyClick(notes.Text2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(notes.note().size(), LongestBoxLine);
+    EXPECT_TRUE(notes.note().startsWith(QStringLiteral("Первое.ww")));
 }
 
 }  // namespace
