@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vexlo::script {
 
@@ -212,15 +214,20 @@ void ParsePrint(LineReader& r, Command& c)
     r.expectEnd();
 }
 
+// The pictures a scenario saves: the kept image, or drawn from its operations.
+const char* const PictureEndings[] = {".bmp", ".png", ".svg", ".pdf"};
+
 void ParseSave(LineReader& r, Command& c)
 {
     r.target(c);
     c.text = r.restAfterOneBlank();
     if (c.text.isEmpty())
         r.fail(QStringLiteral("save %1: missing FILE").arg(c.target()));
-    if (!c.text.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) &&
-        !c.text.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        r.fail(QStringLiteral("save %1: FILE must end in .bmp or .png").arg(c.target()));
+    const bool known = std::any_of(std::begin(PictureEndings), std::end(PictureEndings), [&](const char* ending) {
+        return c.text.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+    });
+    if (!known)
+        r.fail(QStringLiteral("save %1: FILE must end in .bmp, .png, .svg or .pdf").arg(c.target()));
 }
 
 void ParseExport(LineReader& r, Command& c)

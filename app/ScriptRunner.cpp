@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "surfaces/PictureBox.h"
+#include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Program.h"
@@ -307,7 +308,7 @@ void Runner::save(const Command& c)
     auto* picture = As<PictureBox>(Find(program_, c));
     if (!picture)
         throw ScriptError(c.line, QStringLiteral("%1 is not a picture").arg(c.target()));
-    if (!picture->surface().save(c.text))
+    if (!WritePictureFile(picture->surface(), c.text))
         throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
 }
 

@@ -35,6 +35,8 @@ public:
 
     // The kept image, with all drawing so far.
     const QImage& image();
+    // The same drawing as operations since the last clear.
+    const PictureRecord& record() const { return record_; }
     QSize size() const { return image_.size(); }
     // Writes the kept image; the format follows the ending (.png, else BMP).
     bool save(const QString& path);
@@ -79,6 +81,8 @@ private:
     void layChangedSince(const SurfaceLayer& layer, std::uint64_t count);
     // Widens drawn_ to hold the part of `pixels` on the image.
     void include(const QRect& pixels);
+    // Past its bound the record gives way to the pixels.
+    void boundRecord();
 
     QImage image_;
     QColor background_;
@@ -90,6 +94,9 @@ private:
     // left, top, right, bottom of the user scale
     float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     QPointF cursor_;  // in pixels
+    // The cursor as set, in the user scale it was set in.
+    float cursorX_ = 0, cursorY_ = 0;
+    std::uint16_t cursorScale_ = 0;
     std::function<void()> changed_;
 
     std::uint64_t id_;  // tells this surface from every other one
@@ -98,6 +105,8 @@ private:
     std::size_t logged_ = 0;
     std::uint64_t changesStart_ = 0;  // the change count at changes_[0]
     QRect drawn_;                      // nothing outside differs from the background
+
+    PictureRecord record_;
 };
 
 }  // namespace vexlo

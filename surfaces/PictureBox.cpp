@@ -109,7 +109,7 @@ void PictureBox::saveAs()
     // A name typed without an ending is a PNG picture.
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
-    if (!WritePictureFile(surface_->image(), path))
+    if (!WritePictureFile(*surface_, path))
         emit saveFailed();
 }
 

@@ -14,11 +14,13 @@ class ImageSurface;
 // False when it could not be written.
 bool WritePicture(const QImage& image, const QString& path, const char* format);
 
-// Writes `image` to `path` in the form its ending names: ".pdf" a PDF page of
-// the image's size (one point a pixel), else an image format such as
-// ".png" or ".bmp". False for an ending of no such form or when the file
-// cannot be written; then nothing is written.
-bool WritePictureFile(const QImage& image, const QString& path);
+// Writes the surface's picture to `path` in the form its ending names:
+// ".svg" and ".pdf" drawn from its operations (sharp at any size, text as
+// text; the PDF a page of the picture's size at one point a pixel), else its
+// kept image in an image format such as ".png" or ".bmp", pixel for pixel.
+// False for an ending of no such form or when the file cannot be written;
+// then nothing is written.
+bool WritePictureFile(ImageSurface& surface, const QString& path);
 
 // The surface's kept image as a Windows bitmap named after the number text
 // (see NumberedPictureName), in the current directory. False when the name

@@ -2,6 +2,8 @@
 // What a layer of a drawing last painted: its key and its pixels, to be laid
 // over the surface again while the key stays the same.
 
+#include "PictureRecord.h"
+
 #include "core/DrawingSurface.h"
 
 #include <QImage>
@@ -17,6 +19,7 @@ namespace vexlo {
 // Pixels a layer painted, kept to be laid over the surface again.
 class SurfaceLayer {
 public:
+    SurfaceLayer();
     bool valid() const { return valid_; }
 
 private:
@@ -32,6 +35,9 @@ private:
     QSize size_;
     double scale_[4] = {};
     QPointF cursorAfter_;
+    // What the layer painted, as operations: laid in a surface's record.
+    SharedRecord drawing_;
+    std::uint64_t id_;
 
     // The painted pixels, made opaque, on an image of the surface's size
     // that is zero (transparent) elsewhere; a bit for each of its pixels that

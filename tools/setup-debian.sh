@@ -14,6 +14,9 @@ packages="$packages clang libclang-rt-14-dev"
 # Qt's own texts (the buttons of the questions, the file dialogs) in the
 # user's language.
 packages="$packages qt6-translations-l10n"
+# Pictures saved as SVG (Qt SVG); the tests rasterize the saved PDF pictures
+# (pdftoppm) to compare them with the kept image.
+packages="$packages qt6-svg-dev poppler-utils"
 
 missing=""
 for p in $packages; do
