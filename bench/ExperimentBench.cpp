@@ -6,6 +6,7 @@
 #include "core/ExperimentRun.h"
 #include "core/Messages.h"
 #include "surfaces/ImageSurface.h"
+#include "surfaces/PictureBox.h"
 #include "tests/support/DesignRun.h"
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
@@ -106,6 +107,11 @@ void DefaultRunWithReport(benchmark::State& state)
             state.SkipWithError("the run did not end at the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
         state.counters["report prints"] = double(session.program.reportPrints().size());
+        // The picture's operations kept beside its pixels, layers included.
+        const PictureRecord& record = session.f.Picture1->surface().record();
+        state.counters["record KiB"] = double(record.bytes()) / 1024;
+        state.counters["record items"] = double(record.liveItems());
+        state.counters["record limit KiB"] = double(record.limitBytes()) / 1024;
     }
 }
 BENCHMARK(DefaultRunWithReport)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

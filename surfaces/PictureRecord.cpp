@@ -133,9 +133,9 @@ std::uint64_t PictureRecord::shapeKey(const RecordItem& item, const std::vector<
     return h;
 }
 
-std::uint64_t PictureRecord::startKey(std::uint16_t scale, float x, float y) const
+std::uint64_t PictureRecord::startKey(std::uint16_t scale, float x, float y, Colour colour) const
 {
-    return Mix(Mix(Mix(1, ScaleHash(scales_[scale])), Bits(x)), Bits(y));
+    return Mix(Mix(Mix(Mix(1, ScaleHash(scales_[scale])), Bits(x)), Bits(y)), colour);
 }
 
 std::uint64_t PictureRecord::centreKey(std::uint16_t scale, float x, float y) const
@@ -161,7 +161,7 @@ void PictureRecord::index(std::size_t i)
     if (Covers(item.kind))
         byShape_.emplace(shapeKey(item, scales_), i);
     if (item.kind == Kind::Line)
-        byStart_.emplace(startKey(item.scale, item.a, item.b), i);
+        byStart_[startKey(item.scale, item.a, item.b, item.colour)] = i;
     if (item.kind == Kind::Circle || item.kind == Kind::Band)
         byCentre_.emplace(centreKey(item.scale, item.a, item.b), i);
     if (item.kind == Kind::Layer && item.data->layerId != 0)
@@ -210,7 +210,8 @@ void PictureRecord::remove(std::size_t i)
     if (Covers(item.kind))
         Unindex(byShape_, shapeKey(item, scales_), i);
     if (item.kind == Kind::Line)
-        Unindex(byStart_, startKey(item.scale, item.a, item.b), i);
+        if (const auto it = byStart_.find(startKey(item.scale, item.a, item.b, item.colour)); it != byStart_.end() && it->second == i)
+            byStart_.erase(it);
     if (item.kind == Kind::Circle || item.kind == Kind::Band)
         Unindex(byCentre_, centreKey(item.scale, item.a, item.b), i);
     if (item.kind == Kind::Layer && item.data->layerId != 0)
@@ -256,15 +257,16 @@ void PictureRecord::line(float x1, float y1, float x2, float y2, Colour colour)
         const QPointF dir = p1 - p0;
         const double length2 = QPointF::dotProduct(dir, dir);
         std::vector<std::size_t> covered;
-        auto [from, to] = byStart_.equal_range(startKey(current_, x1, y1));
-        for (auto it = from; it != to && length2 > 0; ++it) {
+        // Only the latest line of the colour from a start is looked at: a
+        // growing path is drawn again at every refresh.
+        const auto it = byStart_.find(startKey(current_, x1, y1, colour));
+        if (it != byStart_.end() && length2 > 0) {
             const RecordItem& old = items_[it->second];
-            if (old.scale != current_ || old.a != x1 || old.b != y1)
-                continue;
             const QPointF q = s.toPixel(size_, old.c, old.d) - p0;
             const double t = QPointF::dotProduct(q, dir) / length2;
             const QPointF off = q - t * dir;
-            if (t >= 0 && t <= 1 && QPointF::dotProduct(off, off) <= 0.25)
+            if (old.scale == current_ && old.a == x1 && old.b == y1 && t >= 0 && t <= 1 &&
+                QPointF::dotProduct(off, off) <= 0.25)
                 covered.push_back(it->second);
         }
         for (std::size_t i : covered)
@@ -297,23 +299,23 @@ void PictureRecord::circle(float x, float y, float r, Colour colour)
     // An earlier outline on the same pixels is covered.
     coverCircles(0, current_, x, y, float(radius - 0.5 * unit), float(radius + 0.5 * unit));
 
-    // Outlines of one colour a pixel or two apart paint the ring between
-    // them: a band, which keeps its place under what was drawn since it began.
-    std::size_t band = items_.size();
+    // Outlines of one colour a pixel or two apart, drawn one after another
+    // about one centre, paint the ring between them: a band, which keeps its
+    // place under what was drawn since it began.
+    std::size_t latest = items_.size();
     auto [first, last] = byCentre_.equal_range(centreKey(current_, x, y));
     for (auto it = first; it != last; ++it) {
         const RecordItem& c = items_[it->second];
-        if (c.colour == colour && c.scale == current_ && c.a == x && c.b == y &&
-            (band == items_.size() || it->second > band))
-            band = it->second;
+        if (c.scale == current_ && c.a == x && c.b == y && (latest == items_.size() || it->second > latest))
+            latest = it->second;
     }
-    if (band != items_.size()) {
-        RecordItem& b = items_[band];
+    if (latest != items_.size() && items_[latest].colour == colour) {
+        RecordItem& b = items_[latest];
         const float lo = b.kind == Kind::Band ? b.c : std::fabs(b.c);
         const float hi = b.kind == Kind::Band ? b.d : std::fabs(b.c);
         if (radius >= lo - 2 * unit && radius <= hi + 2 * unit) {
             if (b.kind == Kind::Circle)
-                Unindex(byShape_, shapeKey(b, scales_), band);
+                Unindex(byShape_, shapeKey(b, scales_), latest);
             b.kind = Kind::Band;
             b.c = std::min(lo, radius);
             b.d = std::max(hi, radius);

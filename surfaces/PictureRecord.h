@@ -130,7 +130,7 @@ private:
     std::size_t itemBytes(const RecordItem& item) const;
     // What an item of a drawing covers exactly, whatever its colour.
     std::uint64_t shapeKey(const RecordItem& item, const std::vector<UserScale>& scales) const;
-    std::uint64_t startKey(std::uint16_t scale, float x, float y) const;
+    std::uint64_t startKey(std::uint16_t scale, float x, float y, Colour colour) const;
     std::uint64_t centreKey(std::uint16_t scale, float x, float y) const;
     // Removes circles of this centre above item `from` whose radius lies in [r1, r2].
     void coverCircles(std::size_t from, std::uint16_t scale, float x, float y, float r1, float r2);
@@ -152,7 +152,7 @@ private:
     // Live items by what they cover (lines, circles, texts), lines by their
     // start, circles and bands by their centre, layers by their layer.
     std::unordered_multimap<std::uint64_t, std::size_t> byShape_;
-    std::unordered_multimap<std::uint64_t, std::size_t> byStart_;
+    std::unordered_map<std::uint64_t, std::size_t> byStart_;  // the latest line of a colour from each
     std::unordered_multimap<std::uint64_t, std::size_t> byCentre_;
     std::unordered_multimap<std::uint64_t, std::size_t> byLayer_;
 };

@@ -183,5 +183,27 @@ TEST_F(VectorExport, ARunWithItsFrontsSineMarkersAndTexts)
     expectAgreement(0.97, 0.97);
 }
 
+// The whole default run, to period 99 where the arrays end: its drawing stays
+// a small part of the record's bound, and no pixels stand in for any of it.
+TEST_F(VectorExport, TheDefaultRunToPeriod99KeepsFewOperations)
+{
+    dialogs.queueAnswers(Dialogs::Yes, 10);
+    program.start();
+    f.StatusBar->choosePace(0);
+    f.Command13->click();
+    f.Command1->click();
+    ASSERT_EQ(s.PeriodNo, 100);
+    const PictureRecord& record = f.Picture1->surface().record();
+    EXPECT_LT(record.bytes(), 256u * 1024);
+    EXPECT_LT(record.liveItems(), 100u);
+    for (const RecordItem& item : record.items())
+        EXPECT_NE(item.kind, RecordItem::Kind::Pixels);
+    // The fronts still in view, each the band of its paint-overs and its last outline.
+    int bands = 0;
+    for (const RecordItem& item : record.items())
+        bands += item.kind == RecordItem::Kind::Band;
+    EXPECT_GE(bands, 1);
+}
+
 }  // namespace
 }  // namespace vexlo
