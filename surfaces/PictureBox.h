@@ -5,6 +5,7 @@
 // image to a file of the user's choice or copy it to the clipboard.
 
 #include "ImageSurface.h"
+#include "RecordImage.h"
 
 #include <QFrame>
 
@@ -69,6 +70,9 @@ private:
     void surfaceChanged();
 
     std::unique_ptr<ImageSurface> surface_;
+    // Above a device pixel ratio of 1 the picture is drawn from its
+    // operations at the display's own pixels; at 1 the kept image is shown.
+    RecordImage sharp_;
     QAction* saveAs_;
     QAction* copy_;
     bool deferred_ = false;

@@ -76,7 +76,7 @@ bool Covers(Kind kind) { return kind == Kind::Line || kind == Kind::Circle || ki
 }  // namespace
 
 PictureRecord::PictureRecord(QSize size, QColor background, std::size_t limitBytes)
-    : size_(size), background_(background), limit_(limitBytes)
+    : size_(size), background_(background), limit_(limitBytes), serial_(NextItemId())
 {
     scales_.push_back(UserScale{0, 0, float(size.width()), float(size.height())});
 }
@@ -89,6 +89,7 @@ void PictureRecord::setTextMetrics(int lineSpacing, int ascent)
 
 void PictureRecord::clear()
 {
+    ++revision_;
     scalesFull_ = false;
     const UserScale scale = scales_[current_];
     scales_.assign(1, scale);
@@ -236,6 +237,7 @@ void PictureRecord::compactIfSparse()
 
 void PictureRecord::line(float x1, float y1, float x2, float y2, Colour colour)
 {
+    ++revision_;
     RecordItem probe;
     probe.kind = Kind::Line;
     probe.scale = current_;
@@ -294,6 +296,7 @@ void PictureRecord::coverCircles(std::size_t from, std::uint16_t scale, float x,
 
 void PictureRecord::circle(float x, float y, float r, Colour colour)
 {
+    ++revision_;
     const double unit = 1.0 / scales_[current_].pixelsPerUnit(size_);  // a pixel in user units
     const float radius = std::fabs(r);
     // An earlier outline on the same pixels is covered.
@@ -331,6 +334,7 @@ void PictureRecord::circle(float x, float y, float r, Colour colour)
 
 void PictureRecord::point(float x, float y, Colour colour)
 {
+    ++revision_;
     // Consecutive points are kept together by colour; a point drawn again at
     // once in another colour (a curve's variants) takes the place of the first.
     constexpr int Behind = 4;
@@ -387,6 +391,7 @@ void PictureRecord::point(float x, float y, Colour colour)
 
 void PictureRecord::text(float x, float y, std::uint16_t scale, int line, const QString& text)
 {
+    ++revision_;
     RecordItem probe;
     probe.kind = Kind::Text;
     probe.scale = scale;
@@ -458,6 +463,7 @@ SharedRecord PictureRecord::withoutRepeats(const SharedRecord& oldDrawing, const
 
 void PictureRecord::layer(const SharedRecord& drawing, std::uint64_t layerId)
 {
+    ++revision_;
     if (!drawing || drawing->empty())
         return;
     if (layerId != 0) {

@@ -110,6 +110,10 @@ public:
     const std::vector<RecordItem>& items() const { return items_; }
     const std::vector<UserScale>& scales() const { return scales_; }
     bool empty() const { return live_ == 0; }
+    // Counts every change of what the record holds.
+    std::uint64_t revision() const { return revision_; }
+    // Tells this record from every other one.
+    std::uint64_t serial() const { return serial_; }
     // What the record holds, in bytes, its layers' drawings included.
     std::size_t bytes() const { return bytes_; }
     // Past the limit, the record should give way to the pixels.
@@ -148,6 +152,8 @@ private:
     std::vector<RecordItem> items_;
     std::size_t live_ = 0, dead_ = 0;
     std::size_t bytes_ = 0;
+    std::uint64_t revision_ = 0;
+    std::uint64_t serial_;
 
     // Live items by what they cover (lines, circles, texts), lines by their
     // start, circles and bands by their centre, layers by their layer.

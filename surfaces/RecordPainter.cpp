@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexlo {
@@ -73,7 +74,7 @@ void RecordPainter::paint(QPainter& painter) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     paintBackground(painter);
     for (const RecordItem& item : record_.items())
-        paintItem(painter, item, record_);
+        paintItem(painter, item, record_.scales());
     painter.restore();
 }
 
@@ -86,11 +87,30 @@ void RecordPainter::paintDots(QPainter& painter, const RecordItem& item, const U
     painter.setBrush(Qt::NoBrush);
     const double join = JoinedPoints * factor_;
     QPolygonF chain;
+    auto draw = [&](const QPointF* from, int count) {
+        if (only_) {
+            QRectF box;
+            for (int i = 0; i < count; ++i)
+                box |= QRectF(from[i], QSizeF(0.01, 0.01));
+            const double pen = factor_ + 1;
+            if (!only_->intersects(box.adjusted(-pen, -pen, pen, pen).toAlignedRect()))
+                return;
+        }
+        if (count == 1)
+            painter.fillRect(QRectF(from[0] - QPointF(factor_ / 2, factor_ / 2), QSizeF(factor_, factor_)), colour);
+        else
+            painter.drawPolyline(from, count);
+    };
     auto flush = [&] {
-        if (chain.size() == 1)
-            painter.fillRect(QRectF(chain[0] - QPointF(factor_ / 2, factor_ / 2), QSizeF(factor_, factor_)), colour);
-        else if (chain.size() > 1)
-            painter.drawPolyline(chain);
+        // In pieces, so that a part of the picture is drawn from the part of
+        // a long curve that crosses it.
+        constexpr int Piece = 64;
+        for (qsizetype start = 0; start < chain.size(); start += Piece) {
+            const qsizetype count = std::min<qsizetype>(Piece + 1, chain.size() - start);
+            if (count == 1 && start > 0)
+                break;
+            draw(chain.constData() + start, int(count));
+        }
         chain.clear();
     };
     for (const QPointF& p : dots) {
@@ -105,11 +125,14 @@ void RecordPainter::paintDots(QPainter& painter, const RecordItem& item, const U
     flush();
 }
 
-void RecordPainter::paintItem(QPainter& painter, const RecordItem& item, const PictureRecord& owner) const
+void RecordPainter::paintItem(QPainter& painter, const RecordItem& item, const std::vector<UserScale>& scales) const
 {
     if (item.kind == Kind::Dead)
         return;
-    const UserScale& scale = owner.scales()[item.scale];
+    if (only_ && item.kind != Kind::Layer && item.kind != Kind::Dots &&
+        !only_->intersects(bounds(item, scales).toAlignedRect()))
+        return;
+    const UserScale& scale = scales[item.scale];
     const QColor colour = ToQColor(item.colour);
     switch (item.kind) {
     case Kind::Line:
@@ -147,7 +170,7 @@ void RecordPainter::paintItem(QPainter& painter, const RecordItem& item, const P
     }
     case Kind::Layer:
         for (const RecordItem& sub : item.data->layer->items())
-            paintItem(painter, sub, *item.data->layer);
+            paintItem(painter, sub, item.data->layer->scales());
         break;
     case Kind::Pixels:
         painter.drawImage(area(), item.data->pixels);
@@ -157,9 +180,9 @@ void RecordPainter::paintItem(QPainter& painter, const RecordItem& item, const P
     }
 }
 
-QRectF RecordPainter::bounds(const RecordItem& item, const PictureRecord& owner) const
+QRectF RecordPainter::bounds(const RecordItem& item, const std::vector<UserScale>& scales) const
 {
-    const UserScale& scale = owner.scales()[item.scale];
+    const UserScale& scale = scales[item.scale];
     const double pen = factor_ * 1.5 + 1;
     switch (item.kind) {
     case Kind::Line: {
@@ -189,7 +212,7 @@ QRectF RecordPainter::bounds(const RecordItem& item, const PictureRecord& owner)
         QRectF box;
         for (const RecordItem& sub : item.data->layer->items())
             if (sub.kind != Kind::Dead)
-                box |= bounds(sub, *item.data->layer);
+                box |= bounds(sub, item.data->layer->scales());
         return box;
     }
     case Kind::Pixels:

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 
 namespace vexlo {
 
@@ -24,7 +25,10 @@ public:
     // The background, then every item, cut off at the picture's edges.
     void paint(QPainter& painter) const;
     void paintBackground(QPainter& painter) const;
-    void paintItem(QPainter& painter, const RecordItem& item, const PictureRecord& owner) const;
+    // An item whose scale indexes `scales`.
+    void paintItem(QPainter& painter, const RecordItem& item, const std::vector<UserScale>& scales) const;
+    // Paints only what may show within `region` (null: everything).
+    void setOnly(const QRegion* region) { only_ = region; }
 
     // The device place of a user point of `scale`.
     QPointF place(const UserScale& scale, float x, float y) const;
@@ -34,7 +38,7 @@ public:
     QPointF textCorner(const UserScale& scale, float x, float y, int line) const;
     // What an item can paint on the device, its pen included; for a layer
     // the bounds of all it holds.
-    QRectF bounds(const RecordItem& item, const PictureRecord& owner) const;
+    QRectF bounds(const RecordItem& item, const std::vector<UserScale>& scales) const;
     // The width of a line of text on the device, a little generously.
     double textWidth(const QString& text) const;
 
@@ -51,6 +55,7 @@ private:
     double factor_;
     QPointF origin_;
     QFont font_;
+    const QRegion* only_ = nullptr;
 };
 
 }  // namespace vexlo
