@@ -5,6 +5,7 @@
 #include "Form3.h"
 #include "Form4.h"
 #include "Form5.h"
+#include "LargePicture.h"
 
 #include "PictureSaving.h"
 
@@ -15,7 +16,7 @@ namespace vexlo {
 const QStringList& Program::WindowNames()
 {
     static const QStringList names{QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3"),
-                                   QStringLiteral("Form4"), QStringLiteral("Form5")};
+                                   QStringLiteral("Form4"), QStringLiteral("Form5"), QStringLiteral("Form6")};
     return names;
 }
 
@@ -32,6 +33,8 @@ Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
          },
          true, {}},
         {QStringLiteral("Form5"), [](Program& p) -> ProgramWindow* { return new Form5(p); }, true, {}},
+        // «Крупно», the main picture for a class.
+        {QStringLiteral("Form6"), [](Program& p) -> ProgramWindow* { return new LargePicture(p); }, true, {}},
     };
     existing(QStringLiteral("Form1"));
 }

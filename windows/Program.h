@@ -31,7 +31,7 @@ public:
     Dialogs& dialogs() { return dialogs_; }
 
     // --- the window registry -------------------------------------------
-    // "Form1".."Form5", in the order "Выход" closes them.
+    // "Form1".."Form5" and «Крупно» "Form6", in the order "Выход" closes them.
     static const QStringList& WindowNames();
 
     Form1& form1();

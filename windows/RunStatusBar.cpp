@@ -55,6 +55,23 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     RunStatus->setObjectName(QStringLiteral("RunStatus"));
     addWidget(RunStatus, 1);
 
+    FitButton = new QPushButton(QStringLiteral("Вписать"), this);
+    FitButton->setObjectName(QStringLiteral("FitButton"));
+    FitButton->setToolTip(QStringLiteral("Масштаб рисунка, при котором пути источника и приемника до конца "
+                                         "периода с этим номером видны целиком"));
+    addPermanentWidget(FitButton);
+    auto* fitCaption = new QLabel(QStringLiteral("до периода"), this);
+    fitCaption->setObjectName(QStringLiteral("LabelFitPeriod"));
+    addPermanentWidget(fitCaption);
+    FitPeriod = new QLineEdit(QStringLiteral("20"), this);
+    FitPeriod->setObjectName(QStringLiteral("FitPeriod"));
+    FitPeriod->setFixedWidth(FitPeriod->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    addPermanentWidget(FitPeriod);
+    LargeButton = new QPushButton(QStringLiteral("Крупно"), this);
+    LargeButton->setObjectName(QStringLiteral("LargeButton"));
+    LargeButton->setToolTip(QStringLiteral("Рисунок крупно, для проектора (F11 — на весь экран)"));
+    addPermanentWidget(LargeButton);
+
     auto* caption = new QLabel(QStringLiteral("Темп:"), this);
     caption->setObjectName(QStringLiteral("LabelPaceBox"));
     addPermanentWidget(caption);

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include <optional>
@@ -23,6 +25,9 @@ public:
 
     // Controls, by the names they carry.
     QLabel* RunStatus;
+    QPushButton* FitButton;  // «Вписать»: the picture scale that keeps both bodies in view
+    QLineEdit* FitPeriod;    // up to which period
+    QPushButton* LargeButton;  // «Крупно»: the picture for a class
     QComboBox* PaceBox;  // steps a second, or "без ограничения"
 
     // The chosen pace in steps a second; 0 for no limit.
