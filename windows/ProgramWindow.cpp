@@ -1,5 +1,7 @@
 #include "ProgramWindow.h"
 
+#include "WindowPlace.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -63,6 +65,13 @@ void ProgramWindow::closeEvent(QCloseEvent* event)
 {
     emit closing();
     QWidget::closeEvent(event);
+}
+
+void ProgramWindow::showEvent(QShowEvent* event)
+{
+    if (!isFullScreen() && !isMaximized())
+        FitOnScreen(*this);
+    QWidget::showEvent(event);
 }
 
 bool ProgramWindow::AnyOpen()

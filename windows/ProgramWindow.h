@@ -23,6 +23,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Every window fits the screen it opens on, whatever the scale factor.
+    void showEvent(QShowEvent* event) override;
 };
 
 // Twips to pixels at 15 twips a pixel.
