@@ -16,15 +16,43 @@ Real Needed(Real c, double low, double high)
     return 0;
 }
 
+// The body's place at time t: the boxes hold its place at time T00.
+Real At(Real p, Real v, Real t, Real T00) { return p + v * (t - T00); }
+
+// How long a front sent from the source at time t takes to reach the
+// receiver: the smallest positive tau with |R(t + tau) - S(t)| = Vs·tau.
+Real TravelTime(const BodyPath& receiver, const BodyPath& source, Real t, Real T00, Real Vs)
+{
+    const Real dx = At(receiver.x, receiver.vx, t, T00) - At(source.x, source.vx, t, T00);
+    const Real dy = At(receiver.y, receiver.vy, t, T00) - At(source.y, source.vy, t, T00);
+    const Real a = receiver.vx * receiver.vx + receiver.vy * receiver.vy - Vs * Vs;
+    const Real b = Real(2) * (dx * receiver.vx + dy * receiver.vy);
+    const Real c = dx * dx + dy * dy;
+    if (c == Real(0))
+        return 0;
+    if (a == Real(0))
+        return b < Real(0) ? -c / b : Real(0);
+    const Real disc = b * b - Real(4) * a * c;
+    if (disc < Real(0))
+        return 0;
+    const Real root = sqrt(disc);
+    Real best = 0;
+    for (Real tau : {(-b - root) / (Real(2) * a), (-b + root) / (Real(2) * a)})
+        if (tau > Real(0) && (best == Real(0) || tau < best))
+            best = tau;
+    return best;
+}
+
 }  // namespace
 
-std::optional<Real> FittingScale(const BodyPath& receiver, const BodyPath& source, Real T00, int periods)
+std::optional<Real> FittingScale(const BodyPath& receiver, const BodyPath& source, Real T00, Real Vs, int periods)
 {
+    const Real sent = Real(periods) * T00;
+    const Real end = sent + TravelTime(receiver, source, sent, T00, Vs);
     Real scale = 0;
     for (const BodyPath& b : {receiver, source}) {
-        // The boxes hold the place at time T00; the path runs from time 0.
-        for (Real t : {Real(0), Real(periods) * T00}) {
-            const Real x = b.x + b.vx * (t - T00), y = b.y + b.vy * (t - T00);
+        for (Real t : {Real(0), end}) {
+            const Real x = At(b.x, b.vx, t, T00), y = At(b.y, b.vy, t, T00);
             for (Real needed : {Needed(x, FitLeft, FitRight), Needed(y, FitBottom, FitTop)})
                 if (needed > scale)
                     scale = needed;

@@ -20,9 +20,11 @@ struct BodyPath {
 constexpr double FitLeft = -0.5, FitBottom = -3, FitRight = 37, FitTop = 10;
 
 // Metres (or kilometres, as the boxes hold them) per grid unit, rounded up
-// to two significant digits, at which both paths up to the end of period
-// `periods` (time periods·T00) lie within the fit; none when both bodies
-// stay at the origin. A computing failure throws CalcError.
-std::optional<Real> FittingScale(const BodyPath& receiver, const BodyPath& source, Real T00, int periods);
+// to two significant digits, at which both paths lie within the fit from
+// time 0 for as long as a run is at period `periods`: until the start of the
+// next period, sent at periods·T00, reaches the receiver at the signal speed
+// Vs (where it never does, until it is sent). None when both bodies stay at
+// the origin. A computing failure throws CalcError.
+std::optional<Real> FittingScale(const BodyPath& receiver, const BodyPath& source, Real T00, Real Vs, int periods);
 
 }  // namespace vexlo

@@ -51,12 +51,13 @@ namespace vexlo {
 void Form1::FitButton_Click()
 {
     BodyPath receiver, source;
-    Real T00;
+    Real T00, Vs;
     int periods = 0;
     const bool read = ReadingStage(dialogs_, MainTitle, [&] {
         receiver = {BoxNumber(Text1), BoxNumber(Text5), BoxNumber(Text3), BoxNumber(Text7)};
         source = {BoxNumber(Text2), BoxNumber(Text6), BoxNumber(Text4), BoxNumber(Text8)};
         T00 = BoxNumber(Text18);
+        Vs = BoxNumber(Text12);
         periods = BoxWholeNumber(StatusBar->FitPeriod);
         // The model's arrays end at period 100.
         if (periods < 1 || periods > 99)
@@ -65,7 +66,7 @@ void Form1::FitButton_Click()
     if (!read)
         return;
     ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
-        const std::optional<Real> scale = FittingScale(receiver, source, T00, periods);
+        const std::optional<Real> scale = FittingScale(receiver, source, T00, Vs, periods);
         if (!scale)
             throw CalcError("both bodies rest at the origin");
         Text19->setText(FormatNumber(*scale));

@@ -145,7 +145,7 @@ void LargePicture::resizeEvent(QResizeEvent* event)
     ProgramWindow::resizeEvent(event);
     // Type a class can read from the back of the room, growing with the window.
     QFont font = Status->font();
-    font.setPixelSize(std::clamp(height() / 24, 14, 64));
+    font.setPixelSize(std::clamp(height() / 30, 14, 56));
     Status->setFont(font);
 }
 

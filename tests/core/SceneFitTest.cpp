@@ -12,16 +12,18 @@ double GridX(const BodyPath& b, double t, double T00, double scale) { return (b.
 
 TEST(SceneFit, TheExampleUpToPeriod20)
 {
-    // The source goes furthest: from 0 at time 0 to 1000 m at 100 s, which
-    // at 28 m a unit is 35.7 units, within the 37 the fit allows.
-    const std::optional<Real> scale = FittingScale(Receiver, Source, 5, 20);
+    // The source goes furthest. The run is at period 20 until the start of
+    // period 21, sent from (1000, 0) at 100 s, reaches the receiver, which
+    // is then at (656.6, 50) moving away at 6 m/s: 13.39 s later, when the
+    // source is at 1133.9 m, 30.65 units of 37 m; 31 m a unit.
+    const std::optional<Real> scale = FittingScale(Receiver, Source, 5, 20, 20);
     ASSERT_TRUE(scale);
-    EXPECT_DOUBLE_EQ(scale->value(), 28);
-    EXPECT_LE(GridX(Source, 100, 5, 28), FitRight);
-    EXPECT_GT(GridX(Source, 100, 5, 27), FitRight);  // one less would not do
-    // Further periods need a larger scale; the picture's 5 m holds about five.
-    EXPECT_DOUBLE_EQ(FittingScale(Receiver, Source, 5, 99)->value(), 140);
-    EXPECT_DOUBLE_EQ(FittingScale(Receiver, Source, 5, 4)->value(), 5.5);
+    EXPECT_DOUBLE_EQ(scale->value(), 31);
+    EXPECT_LE(GridX(Source, 113.39, 5, 31), FitRight);
+    EXPECT_GT(GridX(Source, 113.39, 5, 30), FitRight);  // one less would not do
+    // Further periods need a larger scale; the picture's 5 m hold about four.
+    EXPECT_DOUBLE_EQ(FittingScale(Receiver, Source, 5, 20, 99)->value(), 160);
+    EXPECT_DOUBLE_EQ(FittingScale(Receiver, Source, 5, 20, 4)->value(), 6.1);
 }
 
 TEST(SceneFit, EveryDirectionAndTheRounding)
@@ -43,12 +45,15 @@ TEST(SceneFit, EveryDirectionAndTheRounding)
         {{45600, 0, 0, 0}, {0, 0, 0, 0}, 1, 1, 1300},
     };
     for (const Case& c : cases) {
-        const std::optional<Real> scale = FittingScale(c.receiver, c.source, c.T00, c.periods);
+        // A signal that reaches the receiver at once: the run's time ends as the period is sent.
+        const std::optional<Real> scale = FittingScale(c.receiver, c.source, c.T00, 1e12, c.periods);
         ASSERT_TRUE(scale) << c.scale;
         EXPECT_NEAR(scale->value(), c.scale, c.scale * 1e-12) << c.scale;
     }
     // Both at rest at the origin: no scale fits them better than another.
-    EXPECT_FALSE(FittingScale({0, 0, 0, 0}, {0, 0, 0, 0}, 5, 20));
+    EXPECT_FALSE(FittingScale({0, 0, 0, 0}, {0, 0, 0, 0}, 5, 20, 20));
+    // A receiver that outruns the signal: the paths until the period is sent.
+    EXPECT_DOUBLE_EQ(FittingScale({30, 0, 30, 0}, {0, 0, 0, 0}, 1, 20, 2)->value(), 1.7);
 }
 
 }  // namespace
