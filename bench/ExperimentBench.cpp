@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "surfaces/ImageSurface.h"
 #include "surfaces/PictureBox.h"
+#include "surfaces/RecordImage.h"
 #include "tests/support/DesignRun.h"
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
@@ -92,12 +93,52 @@ void RefreshAtPeriod(benchmark::State& state)
 }
 BENCHMARK(RefreshAtPeriod)->Arg(1)->Arg(99)->Unit(benchmark::kMicrosecond);
 
+// The picture at a projector's 1920 × 1080 drawn from its operations: a
+// frame after four refreshes of the model (a frame of a screen at 5000
+// steps a second), and (whole = 1) the whole picture drawn again.
+void LargeFrame(benchmark::State& state)
+{
+    ExperimentState s = StateAtPeriod(int(state.range(0)));
+    ImageSurface picture(QSize(783, 338));
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    scene.draw(picture, s, true, true, grid);
+    RecordImage large;
+    large.update(picture.record(), QSize(1920, 1080), Qt::lightGray);
+    const ExperimentState start = s;
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int refresh = 0; refresh < 4; ++refresh) {
+            const Real steps = Real(frame++ % 100) * Real(s.NC0);
+            s.Radius = start.Radius + steps * s.Vs * s.dt;
+            for (int body = 1; body <= 2; ++body) {
+                s.X[body] = start.X[body] + steps * s.VX[body] * s.dt;
+                s.Y[body] = start.Y[body] + steps * s.VY[body] * s.dt;
+            }
+            scene.draw(picture, s, true, true, grid);
+        }
+        if (state.range(1))
+            large.invalidate();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(large.update(picture.record(), QSize(1920, 1080), Qt::lightGray));
+    }
+    state.counters["whole"] = large.wholeFrames();
+    state.counters["part"] = large.partFrames();
+}
+BENCHMARK(LargeFrame)->ArgsProduct({{2, 20}, {0, 1}})->ArgNames({"period", "whole"})->Unit(benchmark::kMicrosecond);
+
 // "Начать эксперимент" with the report on, unpaced, until the run ends by
 // itself at the end of the arrays ("Ошибка решения") and prints the report.
 void DefaultRunWithReport(benchmark::State& state)
 {
     for (auto _ : state) {
         Session session(true);
+        // With «Крупно» open on the whole screen (large = 1).
+        if (state.range(0)) {
+            session.program.open(QStringLiteral("Form6"))->showFullScreen();
+            QCoreApplication::processEvents();
+        }
         QElapsedTimer timer;
         timer.start();
         session.f.Command1->click();
@@ -114,7 +155,7 @@ void DefaultRunWithReport(benchmark::State& state)
         state.counters["record limit KiB"] = double(record.limitBytes()) / 1024;
     }
 }
-BENCHMARK(DefaultRunWithReport)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(DefaultRunWithReport)->ArgName("large")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A refresh at which the period's layer is painted anew (as at every
 // reception): its sine, its texts and the markers of the received periods.

@@ -1,6 +1,7 @@
 #include "RecordPainter.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -82,7 +83,7 @@ void RecordPainter::paintDots(QPainter& painter, const RecordItem& item, const U
 {
     const std::vector<QPointF>& dots = item.data->dots;
     const QColor colour = ToQColor(item.colour);
-    QPen pen(colour, factor_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(colour, factor_, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const double join = JoinedPoints * factor_;
@@ -113,21 +114,39 @@ void RecordPainter::paintDots(QPainter& painter, const RecordItem& item, const U
         }
         chain.clear();
     };
+    // A curve of many points a pixel (the sine has twenty) is drawn through
+    // those a third of a line's width apart: the same curve, far fewer joins.
+    const double close = factor_ / 3;
+    bool skipped = false;
+    QPointF last;
     for (const QPointF& p : dots) {
         const QPointF at = place(scale, float(p.x()), float(p.y()));
         if (!chain.isEmpty()) {
             const QPointF step = at - chain.back();
-            if (std::abs(step.x()) > join || std::abs(step.y()) > join)
+            if (std::abs(step.x()) > join || std::abs(step.y()) > join) {
+                if (skipped)
+                    chain.append(last);
                 flush();
+            } else if (std::abs(step.x()) < close && std::abs(step.y()) < close) {
+                skipped = true;
+                last = at;
+                continue;
+            }
         }
+        skipped = false;
         chain.append(at);
     }
+    if (skipped)
+        chain.append(last);
     flush();
 }
 
 void RecordPainter::paintItem(QPainter& painter, const RecordItem& item, const std::vector<UserScale>& scales) const
 {
     if (item.kind == Kind::Dead)
+        return;
+    if (only_ && item.kind != Kind::Layer && item.kind != Kind::Dots &&
+        !only_->intersects(bounds(item, scales).toAlignedRect()))
         return;
     if (only_ && item.kind != Kind::Layer && item.kind != Kind::Dots &&
         !only_->intersects(bounds(item, scales).toAlignedRect()))
@@ -139,33 +158,36 @@ void RecordPainter::paintItem(QPainter& painter, const RecordItem& item, const s
         painter.setPen(QPen(colour, factor_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawLine(place(scale, item.a, item.b), place(scale, item.c, item.d));
         break;
-    case Kind::Circle: {
-        painter.setPen(QPen(colour, factor_));
-        painter.setBrush(Qt::NoBrush);
-        const double r = std::fabs(item.c) * unit(scale);
-        painter.drawEllipse(place(scale, item.a, item.b), r, r);
-        break;
-    }
+    case Kind::Circle:
     case Kind::Band: {
-        const double inner = item.c * unit(scale), outer = item.d * unit(scale);
-        painter.setPen(QPen(colour, outer - inner + factor_));
-        painter.setBrush(Qt::NoBrush);
-        const double r = (inner + outer) / 2;
-        painter.drawEllipse(place(scale, item.a, item.b), r, r);
+        // An outline a pixel wide, or the band of outlines, as the ring
+        // between two circles: cheap to build, and filled only where the
+        // painter is held.
+        const double u = unit(scale);
+        const double inner = (item.kind == Kind::Band ? item.c : std::fabs(item.c)) * u - factor_ / 2;
+        const double outer = (item.kind == Kind::Band ? item.d : std::fabs(item.c)) * u + factor_ / 2;
+        const QPointF centre = place(scale, item.a, item.b);
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addEllipse(centre, outer, outer);
+        if (inner > 0)
+            ring.addEllipse(centre, inner, inner);
+        painter.fillPath(ring, colour);
         break;
     }
     case Kind::Dots:
         paintDots(painter, item, scale);
         break;
     case Kind::Text: {
+        // The font at the device's size rather than a scaled painter: the
+        // glyphs come from the painter's cache, and a file holds plain text.
         const QPointF corner = textCorner(scale, item.a, item.b, item.line);
-        painter.save();
-        painter.translate(corner + QPointF(0, ascent_ * factor_));
-        painter.scale(factor_, factor_);
-        painter.setFont(font_);
+        QFont font = font_;
+        const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+        font.setPointSizeF(font_.pixelSize() * factor_ * 72.0 / (dpi > 0 ? dpi : 96));
+        painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, 0), item.data->text);
-        painter.restore();
+        painter.drawText(corner + QPointF(0, ascent_ * factor_), item.data->text);
         break;
     }
     case Kind::Layer:

@@ -20,6 +20,9 @@ namespace {
 
 // About the refresh interval of a screen.
 constexpr int TickMs = 16;
+// After a frame that took t, the next one comes no sooner than this many t
+// later: drawing takes at most a twelfth of the processor from a run.
+constexpr int FrameShare = 12;
 
 QString FormulaCaption(FormulaChoice::Formula formula)
 {
@@ -123,6 +126,10 @@ LargePicture::LargePicture(Program& program)
 
 void LargePicture::tick()
 {
+    if (sinceFrame_.isValid() && sinceFrame_.nsecsElapsed() < FrameShare * frameCostNs_)
+        return;
+    QElapsedTimer cost;
+    cost.start();
     Form1& f = program_.form1();
     // The main picture may have been given a new surface.
     Picture->setRecord(&f.Picture1->surface().record());
@@ -130,6 +137,8 @@ void LargePicture::tick()
     const QString text = LargeStatusText(program_.state(), f.formulaChoice());
     if (text != Status->text())
         Status->setText(text);
+    frameCostNs_ = cost.nsecsElapsed();
+    sinceFrame_.start();
 }
 
 void LargePicture::toggleFullScreen()

@@ -11,6 +11,7 @@
 #include "core/FormulaChoice.h"
 #include "surfaces/RecordImage.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 
@@ -60,6 +61,10 @@ protected:
 private:
     Program& program_;
     QTimer screen_;
+    // A frame waits until the one before it has had its share of the
+    // processor: a run never gives more than a tenth of its time to drawing.
+    QElapsedTimer sinceFrame_;
+    qint64 frameCostNs_ = 0;
 };
 
 }  // namespace vexlo
