@@ -147,7 +147,7 @@ void DefaultRunWithReport(benchmark::State& state)
         if (entries.empty() || entries.back().text != SolutionMessage)
             state.SkipWithError("the run did not end at the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
-        state.counters["report prints"] = double(session.program.reportPrints().size());
+        state.counters["report prints"] = double(session.program.report().prints().size());
         // The picture's operations kept beside its pixels, layers included.
         const PictureRecord& record = session.f.Picture1->surface().record();
         state.counters["record KiB"] = double(record.bytes()) / 1024;
@@ -198,7 +198,7 @@ void YieldAlone(benchmark::State& state)
 {
     Session session(false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(YieldToWindows());
+        benchmark::DoNotOptimize(YieldToWindows(session.program));
 }
 BENCHMARK(YieldAlone)->Unit(benchmark::kNanosecond);
 

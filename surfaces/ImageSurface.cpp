@@ -1,7 +1,5 @@
 #include "ImageSurface.h"
 
-#include "PictureFile.h"
-
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -263,12 +261,6 @@ const QImage& ImageSurface::image()
 {
     endPainting();
     return image_;
-}
-
-bool ImageSurface::save(const QString& path)
-{
-    const char* format = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-    return WritePicture(image(), path, format);
 }
 
 QPointF ImageSurface::toPixel(float x, float y) const

@@ -38,8 +38,6 @@ public:
     // The same drawing as operations since the last clear.
     const PictureRecord& record() const { return record_; }
     QSize size() const { return image_.size(); }
-    // Writes the kept image; the format follows the ending (.png, else BMP).
-    bool save(const QString& path);
 
     // Pixel place of a user point, and the user point of a pixel.
     QPointF toPixel(float x, float y) const;

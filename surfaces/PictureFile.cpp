@@ -9,33 +9,21 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace vexlo {
 
-bool WritePicture(const QImage& image, const QString& path, const char* format)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 namespace {
+
+Written WritePicture(const QImage& image, const QString& path, const char* format, LinkRule links)
+{
+    return WriteWholeFile(path, links, [&](QIODevice& file) { return QImageWriter(&file, format).write(image); });
+}
 
 // A page just the size of the picture at one point a pixel, drawn from the
 // picture's operations: lines and circles as paths, text as text.
-bool WritePdf(const PictureRecord& record, const QString& path)
+bool WritePdf(const PictureRecord& record, QIODevice& file)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     bool drawn = false;
     {
         QPdfWriter pdf(&file);
@@ -51,58 +39,43 @@ bool WritePdf(const PictureRecord& record, const QString& path)
             drawn = painter.end();
         }
     }
-    if (!drawn) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return drawn;
 }
 
 // The same drawing as an SVG image of the picture's size in pixels.
-bool WriteSvg(const PictureRecord& record, const QString& path)
+bool WriteSvg(const PictureRecord& record, QIODevice& file)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(record.size());
+    svg.setViewBox(QRect(QPoint(0, 0), record.size()));
+    svg.setTitle(QStringLiteral("Vexlo4"));
+    svg.setResolution(96);
+    QPainter painter;
+    if (!painter.begin(&svg))
         return false;
-    bool drawn = false;
-    {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(record.size());
-        svg.setViewBox(QRect(QPoint(0, 0), record.size()));
-        svg.setTitle(QStringLiteral("Vexlo4"));
-        svg.setResolution(96);
-        QPainter painter;
-        if (painter.begin(&svg)) {
-            RecordPainter(record, 1.0).paint(painter);
-            drawn = painter.end();
-        }
-    }
-    if (!drawn) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    RecordPainter(record, 1.0).paint(painter);
+    return painter.end();
 }
 
 }  // namespace
 
-bool WritePictureFile(ImageSurface& surface, const QString& path)
+Written WritePictureFile(ImageSurface& surface, const QString& path, LinkRule links)
 {
     const QByteArray ending = QFileInfo(path).suffix().toLower().toLatin1();
     if (ending == "pdf")
-        return WritePdf(surface.record(), path);
+        return WriteWholeFile(path, links, [&](QIODevice& file) { return WritePdf(surface.record(), file); });
     if (ending == "svg")
-        return WriteSvg(surface.record(), path);
+        return WriteWholeFile(path, links, [&](QIODevice& file) { return WriteSvg(surface.record(), file); });
     if (ending.isEmpty() || !QImageWriter::supportedImageFormats().contains(ending))
-        return false;
-    return WritePicture(surface.image(), path, ending.constData());
+        return {QStringLiteral("no picture format ends in .%1").arg(QString::fromLatin1(ending))};
+    return WritePicture(surface.image(), path, ending.constData(), links);
 }
 
 bool SavePictureNumbered(ImageSurface& surface, const QString& numberText)
 {
     const std::optional<QString> name = NumberedPictureName(numberText);
-    return name && WritePicture(surface.image(), *name, "BMP");
+    return name && WritePicture(surface.image(), *name, "BMP", LinkRule::Refuse);
 }
 
 }  // namespace vexlo

@@ -17,6 +17,10 @@ packages="$packages qt6-translations-l10n"
 # Pictures saved as SVG (Qt SVG); the tests rasterize the saved PDF pictures
 # (pdftoppm) to compare them with the kept image.
 packages="$packages qt6-svg-dev poppler-utils"
+# The sound played during a run (Qt Multimedia's audio output, which talks to
+# the desktop's sound server through libpulse); the test of the sound file
+# reads it back with sox's soxi and Python's wave module.
+packages="$packages qt6-multimedia-dev sox python3"
 
 missing=""
 for p in $packages; do

@@ -3,9 +3,11 @@
 // buttons and option groups of the experiment, the formulas and the graphs.
 
 #include "ProgramWindow.h"
+#include "SoundFile.h"
 
 #include "core/FormulaChoice.h"
 #include "core/GraphSweep.h"
+#include "core/GraphTables.h"
 #include "core/IonBeam.h"
 #include "surfaces/ImageSurface.h"
 
@@ -13,8 +15,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <span>
 
 namespace vexlo {
 
@@ -31,6 +36,11 @@ class Form1 : public ProgramWindow {
 public:
     explicit Form1(Program& program);
     ~Form1() override;
+
+    // The menu bar across the top, and below it the layout's client area,
+    // which holds every control and the status bar.
+    QMenuBar* MenuBar;
+    QWidget* ClientArea;
 
     // Controls, by the names they carry.
     PictureBox* Picture1;
@@ -110,6 +120,12 @@ public:
     // The experiment's per-period table as CSV text in the user's locale,
     // with the formula chosen now (Form1Report.cpp).
     QString experimentTable() const;
+    // The sound of the periods recorded so far, the transmitter at the tone
+    // the status bar chooses (Form1Report.cpp).
+    SoundFile soundFile(double secondsPerPeriod) const;
+
+    // The tables above, as scenarios export them: "experiment", "sweep", "ions".
+    static std::span<const TableRow<Form1>> Tables();
 
     // Shows on the screen what a running experiment has drawn and written
     // since the screen last showed it.
@@ -121,27 +137,31 @@ protected:
 private:
     void buildControls();
     void buildStatusBar();
+    void buildMenuBar();
     void wireHandlers();
-    void wireReportHandlers();  // Form1Report.cpp
-    void wirePictureHandlers();  // Form1Picture.cpp
     void wireExperimentHandlers();
     void readAlfaWithBodiesAtRest();
     // Runs the stepping loop with the buttons that start one disabled.
     void runExperiment();
 
     // --- formulas and single values (Form1Formulas.cpp) ---
-    void wireFormulaHandlers();
     // Clears the other two of the special-relativity variants (4-1) to (4-3).
     void keepOnlyVariant(QCheckBox* kept);
     bool clearingVariants_ = false;
 
     // --- graphs (Form1Graphs.cpp) ---
     void wireGraphHandlers();
-    SweptQuantity lastSwept_ = SweptQuantity::ReceiverSpeed;
-    std::vector<SweepSample> lastSweep_;
+    // The numbers behind the graphs: every curve drawn since the last frame
+    // (or the last clearing of the picture), and the last "Li+" run that
+    // drew. A refused or failed press that drew nothing leaves them as they
+    // are; their menu actions are enabled while there is something to save.
+    std::vector<SweepCurve> sweepCurves_;
     std::vector<IonBeamSample> lastIonBeam_;
     Real lastIonBeamV0_;
     QAction *saveSweepTable_ = nullptr, *saveIonBeamTable_ = nullptr;
+    void showTableActions();
+    // A new frame or a cleared picture: no curves on it.
+    void forgetSweepCurves();
 
     void applyPreset(const Preset& preset);
 
@@ -149,7 +169,6 @@ private:
     // the order a run reads them, each times the unit factor.
     void readUnitsAndBodies();
 
-    Program& program_;
     ExperimentState& s;
     Dialogs& dialogs_;
     SurfaceLayer gridLayer_;

@@ -19,44 +19,17 @@ namespace vexlo {
 
 void Form1::wireExperimentHandlers()
 {
-    // A run started inside a running one would share its state: one at a time.
-    for (QPushButton* start : {Command1, Command3, Command4})
-        program_.lockDuringRuns(start);
-    // So do the handlers that write what the loop reads: the set-up (places,
-    // speeds, Vs, T00, Scale), the single values (Vs, places and speeds, T00
-    // with formula (3)), the sweeps (speeds, T00, NC0, StepCount), the
-    // experiment's points (PeriodNo) and "Li+" (PeriodNo, StopFlag, Tcur, R,
-    // VX). What only draws or reads stays usable.
-    for (QPushButton* writer : {Command13, Command17, Command18, Command19, Command12, Command7, Command20})
-        program_.lockDuringRuns(writer);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     run_->setPace(StatusBar->pace());
     connect(StatusBar, &RunStatusBar::paceChosen, this, [this](int stepsPerSecond) { run_->setPace(stepsPerSecond); });
 }
 
-namespace {
-
-// The number in `box`, read as unreadable when `refused`: a run cannot advance
-// with a step of 0 (the model time would stay at 0 for ever) nor go backwards
-// in time, and a signal front that shrinks has no meaning. A signal speed of 0
-// is read and fails in the run's preparation, as before.
-template <class Refused>
-Real BoxNumberRefusing(QLineEdit* box, Refused&& refused)
-{
-    const Real v = BoxNumber(box);
-    if (refused(v))
-        throw UnreadableBox(InputError("a value the run cannot use"), box);
-    return v;
-}
-
-}  // namespace
-
 // "Начать эксперимент": both bodies back to time 0, the periods planned, and the run.
 void Form1::Command1_Click()
 {
+    // A run cannot advance with a step of 0 (the model time would stay at 0
+    // for ever) nor go backwards in time, and a signal front that shrinks has
+    // no meaning. A signal speed of 0 is read and fails in the run's
+    // preparation.
     const bool read = ReadingStage(dialogs_, MainTitle, [&] {
         readUnitsAndBodies();
         s.Vs = BoxNumberRefusing(Text12, [](Real Vs) { return Vs < 0; }) * s.UnitFactor;
@@ -70,7 +43,7 @@ void Form1::Command1_Click()
     const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
         PrepareRun(s);
         if (Check5->isChecked())
-            PrintReportLegend(s, program_);
+            PrintReportLegend(s, program_.report());
         ResetRunFlags(s);
         Text20->setText(FormatNumber(s.PeriodNo));
         PlanPeriods(s);
@@ -111,13 +84,17 @@ void Form1::runExperiment()
     run_->setRunning(true);
 
     const RunEnding ending = RunExperimentLoop(s, *run_);
+    run_->loopEnded();
     // No window left open: the user has ended the program ("Выход", or the
     // last window closed by its frame). That is no failure, and a report
     // would only go into a new hidden window that dies with the program.
     if (ending != RunEnding::WindowsClosed) {
         run_->present();  // what the message and the report are about
+        // Nothing failed at the last period the records hold: the run ends as a stop.
         if (ending == RunEnding::Failed)
             dialogs_.message(MainTitle, SolutionMessage);
+        else if (ending == RunEnding::LastPeriod)
+            StatusBar->showLastPeriodReached(s.PeriodNo, s.Tcur, s.dt);
         reportStep();
     }
 
@@ -129,7 +106,8 @@ void Form1::reportStep()
 {
     if (!Check5->isChecked())
         return;
-    ComputingStage(dialogs_, MainTitle, ReportFailureMessage, [&] { AnalysePeriods(s, formulaChoice(), program_); });
+    ComputingStage(dialogs_, MainTitle, ReportFailureMessage,
+                   [&] { AnalysePeriods(s, formulaChoice(), program_.report()); });
 }
 
 // A run does not go on with its window closed: it stops at the end of its step

@@ -17,14 +17,6 @@
 
 namespace vexlo {
 
-void Form1::wirePictureHandlers()
-{
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-    connect(StatusBar->FitButton, &QPushButton::clicked, this, &Form1::FitButton_Click);
-    connect(StatusBar->LargeButton, &QPushButton::clicked, this, [this] { program_.open(QStringLiteral("Form6")); });
-}
-
 // "Очистить рисунок": whatever was drawn goes, and the scene's scale and
 // grid come back (a graph's scale with it).
 void Form1::Command5_Click()
@@ -32,6 +24,7 @@ void Form1::Command5_Click()
     ImageSurface& picture = Picture1->surface();
     picture.clear();
     DrawSceneGrid(picture, gridLayer_);
+    forgetSweepCurves();
 }
 
 // "Сохранить рисунок с №": "Vexlo", the number as typed, ".bmp", in the

@@ -1,17 +1,13 @@
 #include "Form1.h"
 
+#include "Form4.h"
 #include "Program.h"
-#include "ProgramWindow.h"
+#include "RunStatusBar.h"
 #include "WindowPlace.h"
 
 #include "core/ExperimentTable.h"
 
 namespace vexlo {
-
-void Form1::wireReportHandlers()
-{
-    connect(Check5, &QCheckBox::toggled, this, [this] { Check5_Click(); });
-}
 
 // "+Создать отчет": ticked shows the report with all printed so far; cleared
 // throws the report away.
@@ -19,14 +15,19 @@ void Form1::Check5_Click()
 {
     if (Check5->isChecked()) {
         // Its place in the layout covers this window's right edge.
-        if (ProgramWindow* report = program_.existing(QStringLiteral("Form4")); report && !report->isVisible())
-            MoveBeside(*report, *this);
-        program_.open(QStringLiteral("Form4"));
+        if (Form4& report = program_.getOrCreate<Form4>(); !report.isVisible())
+            MoveBeside(report, *this);
+        program_.open<Form4>();
     } else {
-        program_.discard(QStringLiteral("Form4"));
+        program_.discard<Form4>();
     }
 }
 
 QString Form1::experimentTable() const { return ExperimentTable(s, formulaChoice()).text(); }
+
+SoundFile Form1::soundFile(double secondsPerPeriod) const
+{
+    return RecordedSoundFile(s, StatusBar->transmitterTone(s), secondsPerPeriod);
+}
 
 }  // namespace vexlo

@@ -1,26 +1,26 @@
 #pragma once
 // The report window: the report surface in a frame, with scroll bars that
-// reach all of it, and buttons that copy the report text or save it to a file.
+// reach all of it, and buttons that copy the report text or save it to a
+// file; below, the row that saves the sound of the experiment.
 
 #include "ProgramWindow.h"
 
 #include "surfaces/ReportView.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-
-#include <functional>
 
 namespace vexlo {
 
 class Dialogs;
+class Program;
 
 class Form4 : public ProgramWindow {
     Q_OBJECT
 public:
-    // `experimentTable`: the experiment's per-period table as CSV text.
-    Form4(Dialogs& dialogs, std::function<QString()> experimentTable);
+    explicit Form4(Program& program);
     ~Form4() override;
 
     // Controls, by the names they carry.
@@ -31,12 +31,19 @@ public:
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
     QPushButton* cmdTable;
+    QLineEdit* txtSoundPeriod;  // seconds a conventional period lasts in the sound
+    QPushButton* cmdSound;
 
     void vsbScroll_Change();
     void hsbScroll_Change();
     void cmdCopy_Click();
     void cmdSave_Click();   // "Сохранить…": the report as UTF-8 text
     void cmdTable_Click();  // "Сохранить таблицу…": the experiment's periods as CSV
+    void cmdSound_Click();  // "Сохранить звук…": the emitted and the received signal as WAV
+
+    // The seconds txtSoundPeriod gives a conventional period; InputError
+    // when it holds no number of ShortestSoundPeriod to LongestSoundPeriod.
+    double soundPeriod() const;
 
     // The part of picBox where picMain shows, beside the scroll bars.
     QRect visibleArea() const;
@@ -48,7 +55,6 @@ private:
     void fitScrollBars();
 
     Dialogs& dialogs_;
-    std::function<QString()> experimentTable_;
 };
 
 }  // namespace vexlo

@@ -92,8 +92,7 @@ void LargePictureView::resizeEvent(QResizeEvent* event)
 }
 
 LargePicture::LargePicture(Program& program)
-    : ProgramWindow(QStringLiteral("Form6"), QStringLiteral("Крупно  Vexlo4"), QRect(60, 450, 17625, 8505)),
-      program_(program)
+    : ProgramWindow(program, QStringLiteral("Крупно  Vexlo4"), QRect(60, 450, 17625, 8505))
 {
     // Any size, down to one a class can still read.
     setMinimumSize(320, 200);

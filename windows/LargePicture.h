@@ -59,7 +59,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    Program& program_;
     QTimer screen_;
     // A frame waits until the one before it has had its share of the
     // processor: a run never gives more than a tenth of its time to drawing.

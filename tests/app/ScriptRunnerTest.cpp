@@ -2,11 +2,14 @@
 
 #include "surfaces/PictureBox.h"
 #include "tests/support/Locale.h"
+#include "tests/support/SpecialFiles.h"
+#include "windows/BoundedTextBox.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -20,29 +23,35 @@ std::string Str(const QString& s) { return s.toStdString(); }
 // A parsed command in one line, to compare with what a case expects.
 std::string Describe(const Command& c)
 {
-    switch (c.verb) {
-    case Verb::Set: return "set " + Str(c.target()) + " [" + Str(c.text) + "]";
-    case Verb::Click: return "click " + Str(c.target());
-    case Verb::Answer:
-        return std::string("answer ") + (c.answer == Dialogs::Yes ? "yes " : "no ") + std::to_string(c.count);
-    case Verb::AtPeriod: return "at-period " + std::to_string(c.n) + ": " + Describe(*c.timed);
-    case Verb::AtStep: return "at-step " + std::to_string(c.n) + ": " + Describe(*c.timed);
-    case Verb::Mouse:
-        return "mouse " + Str(c.target()) + " " + Str(ShortestRoundTripText(c.x)) + " " +
-               Str(ShortestRoundTripText(c.y));
-    case Verb::Print: return "print " + Str(c.target());
-    case Verb::PrintState: return "print state " + Str(c.quantity.text());
-    case Verb::PrintReport: return "print report";
-    case Verb::PrintWindows: return "print windows";
-    case Verb::PrintGeometry: return "print geometry " + Str(c.target());
-    case Verb::Save: return "save " + Str(c.target()) + " [" + Str(c.text) + "]";
-    case Verb::AnswerFile: return "answer file [" + Str(c.text) + "]";
-    case Verb::Export: return "export " + Str(c.what) + " [" + Str(c.text) + "]";
-    }
-    return "?";
+    const std::string verb = c.verb->words;
+    const std::string target = Str(c.target()), text = " [" + Str(c.text) + "]";
+    if (verb == "set" || verb == "save")
+        return verb + " " + target + text;
+    if (verb == "click" || verb == "print" || verb == "print geometry")
+        return verb + " " + target;
+    if (verb == "answer")
+        return verb + (c.answer == Dialogs::Yes ? " yes " : " no ") + std::to_string(c.count);
+    if (verb == "answer file")
+        return verb + text;
+    if (verb == "at-period" || verb == "at-step")
+        return verb + " " + std::to_string(c.n) + ": " + Describe(*c.timed);
+    if (verb == "mouse")
+        return verb + " " + target + " " + Str(ShortestRoundTripText(c.x)) + " " + Str(ShortestRoundTripText(c.y));
+    if (verb == "print state")
+        return verb + " " + Str(c.quantity.text());
+    if (verb == "export")
+        return verb + " " + Str(c.what) + text;
+    return verb;
 }
 
-std::string Parsed(const char* line) { return Describe(ParseCommand(QString::fromUtf8(line), 1)); }
+Command Parse(const char* line, int lineNo = 1)
+{
+    return ParseCommand(QString::fromUtf8(line), lineNo, ProgramNames());
+}
+
+std::string Parsed(const char* line) { return Describe(Parse(line)); }
+
+Script ParseText(const QString& text) { return ParseScript(text, ProgramNames()); }
 
 TEST(ScriptParsing, ReadsEveryCommand)
 {
@@ -117,7 +126,7 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
     };
     for (const auto& [line, message] : cases) {
         try {
-            ParseCommand(QString::fromUtf8(line), 7);
+            Parse(line, 7);
             ADD_FAILURE() << "accepted: " << line;
         } catch (const ScriptError& e) {
             EXPECT_EQ(e.line(), 7) << line;
@@ -126,31 +135,126 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
     }
 }
 
+// The windows and tables a scenario may name are those it is given (for the
+// program, its window registry's).
+TEST(ScriptParsing, NamesAreThoseItIsGiven)
+{
+    const ScriptNames names{{QStringLiteral("Main"), QStringLiteral("Notes")}, {QStringLiteral("periods")}};
+    const auto parsed = [&](const char* line) { return Describe(ParseCommand(QString::fromUtf8(line), 3, names)); };
+    EXPECT_EQ(parsed("click Notes.Button1"), "click Notes.Button1");
+    EXPECT_EQ(parsed("at-step 2 print geometry Main"), "at-step 2: print geometry Main");
+    EXPECT_EQ(parsed("export periods a.csv"), "export periods [a.csv]");
+    const std::pair<const char*, const char*> refused[] = {
+        {"click Form1.Command13", "unknown window Form1 (Main..Notes)"},
+        {"at-period 1 print Form1.Text1", "unknown window Form1 (Main..Notes)"},
+        {"export experiment a.csv", "export experiment: no such table (periods)"},
+    };
+    for (const auto& [line, message] : refused) {
+        try {
+            parsed(line);
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(Str(e.message()), message);
+            EXPECT_EQ(e.line(), 3);
+        }
+    }
+}
+
 TEST(ScriptParsing, LinesCommentsAndOptions)
 {
     const Script script =
-        ParseScript(QStringLiteral("\xFEFF#! --locale ru_RU\r\n"
-                                   "# a comment\r\n"
-                                   "\r\n"
-                                   "click Form1.Command13\r\n"
-                                   "   # indented comment\n"
-                                   "\t\n"
-                                   "set Form1.Text18 5 \r\n"
-                                   "#! only the first line holds options\n"
-                                   "print windows"));
-    EXPECT_EQ(script.options, QStringList({QStringLiteral("--locale"), QStringLiteral("ru_RU")}));
-    ASSERT_EQ(script.commands.size(), 3u);
-    EXPECT_EQ(script.commands[0].line, 4);
-    EXPECT_EQ(Describe(script.commands[1]), "set Form1.Text18 [5 ]");  // CR LF is no part of the text
-    EXPECT_EQ(script.commands[1].line, 7);
-    EXPECT_EQ(script.commands[2].line, 9);
+        ParseText(QStringLiteral("\xFEFF#! --locale ru_RU\r\n"
+                                 "# a comment\r\n"
+                                 "\r\n"
+                                 "click Form1.Command13\r\n"
+                                 "   # indented comment\n"
+                                 "\t\n"
+                                 "set Form1.Text18 5 \r\n"
+                                 "#! only the first line holds options\n"
+                                 "print windows"));
+    EXPECT_EQ(script.options(), QStringList({QStringLiteral("--locale"), QStringLiteral("ru_RU")}));
+    const std::vector<Command> commands = script.commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].line, 4);
+    EXPECT_EQ(Describe(commands[1]), "set Form1.Text18 [5 ]");  // CR LF is no part of the text
+    EXPECT_EQ(commands[1].line, 7);
+    EXPECT_EQ(commands[2].line, 9);
 
     try {
-        ParseScript(QStringLiteral("print windows\n\n# x\nprint nothing.here\n"));
+        ParseText(QStringLiteral("print windows\n\n# x\nprint nothing.here\n"));
         ADD_FAILURE() << "accepted a bad line";
     } catch (const ScriptError& e) {
         EXPECT_EQ(e.line(), 4);
     }
+}
+
+// The line and message of the fault `read` raises, or {0, "no error"}.
+template <class F>
+std::pair<int, std::string> FaultOf(F&& read)
+{
+    try {
+        read();
+    } catch (const ScriptError& e) {
+        return {e.line(), Str(e.message())};
+    }
+    return {0, "no error"};
+}
+
+// A scenario is refused at the line where it passes a bound, read no
+// further: a longer line, a longer file.
+TEST(ScriptParsing, ReadsAScenarioWithinItsBounds)
+{
+    const std::tuple<QByteArray, int, std::string> cases[] = {
+        {"print windows\nprint windows\n", 0, "no error"},
+        {"print windows\n\nprint windows!\n", 3, "a line longer than 13 bytes"},
+        {"print windows\r\n", 1, "a line longer than 13 bytes"},  // the CR is a byte of the line
+        {"print windows\nprint windows\nprint windows\n", 3, "a scenario longer than 40 bytes"},
+        {QByteArray(40, '\n'), 0, "no error"},
+        {QByteArray(41, '\n'), 41, "a scenario longer than 40 bytes"},
+    };
+    for (const auto& [text, line, message] : cases) {
+        QBuffer buffer;
+        buffer.setData(text);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(FaultOf([&] { ReadScenario(buffer, 40, 13); }), std::make_pair(line, message)) << Str(text);
+    }
+
+    // An input without end ends at once at the first bound it passes.
+    QFile zeros(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(zeros.open(QIODevice::ReadOnly));
+    EXPECT_EQ(FaultOf([&] { ReadScenario(zeros); }), std::make_pair(1, std::string("a line longer than 1048576 bytes")));
+    struct EndlessPrints : QIODevice {
+        qint64 readData(char* data, qint64 most) override
+        {
+            for (qint64 i = 0; i < most; ++i)
+                data[i] = "print windows\n"[at++ % 14];
+            return most;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+        bool isSequential() const override { return true; }
+        qint64 at = 0;
+    } prints;
+    prints.open(QIODevice::ReadOnly);
+    EXPECT_EQ(FaultOf([&] { ReadScenario(prints); }),
+              std::make_pair(int(MaxScenarioBytes / 14) + 1, std::string("a scenario longer than 67108864 bytes")));
+}
+
+// Bytes that are no UTF-8 are refused at their line, comments included,
+// before anything is performed: none becomes U+FFFD in a box or a file name.
+TEST(ScriptParsing, RefusesBytesThatAreNoUtf8)
+{
+    const std::pair<QByteArray, int> cases[] = {
+        {"print windows\nset Form1.Text21 \xFF\xFE\n", 2},
+        {"# \xC0\xAF an overlong slash\n", 1},
+        {"print windows\n\nset Form1.Text21 \xE2\x82\n", 3},      // cut short
+        {"set Form1.Text21 \xED\xA0\x80\n", 1},                    // a surrogate
+        {"set Form1.Text21 \xF4\x90\x80\x80\n", 1},                // beyond U+10FFFF
+    };
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(FaultOf([&] { Script(text, ProgramNames()); }), std::make_pair(line, std::string("not valid UTF-8"))) << Str(text);
+    const Script russian(QByteArray("\xEF\xBB\xBFset Form1.Text21 \xD0\x96\xE2\x82\xAC\xF0\x9F\x98\x80\n"), ProgramNames());
+    ASSERT_EQ(russian.commands().size(), 1u);
+    EXPECT_EQ(russian.commands()[0].text, QStringLiteral("Ж€") + QString::fromUcs4(U"\U0001F600", 1));
 }
 
 TEST(ScriptOutput, ReportPrintsLineByLine)
@@ -184,7 +288,7 @@ struct ScriptedSession : ::testing::Test {
 
     ScriptedSession() { program.start(); }
 
-    void run(const char* text) { runner.run(ParseScript(QString::fromUtf8(text)).commands); }
+    void run(const char* text) { runner.run(ParseText(QString::fromUtf8(text))); }
 
     // The line and message of the script error `text` raises.
     std::pair<int, std::string> fault(const char* text)
@@ -242,6 +346,16 @@ TEST_F(ScriptedSession, ControlsPrintAsTheyShow)
     EXPECT_EQ(f.StatusBar->pace(), 5000);
 }
 
+// `set` types over the help text as a user would: a line keeps what fits
+// within the box's bound.
+TEST_F(ScriptedSession, TheHelpTextTakesLinesUpToItsBound)
+{
+    out.clear();
+    run(("click Form1.Command8\nset Form2.Text1 " + std::string(20'000, 'w') + "\nprint Form2.Text1\n").c_str());
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0], QStringLiteral("Form2.Text1 = ") + QString(BoundedTextBox::MaxLine, QLatin1Char('w')));
+}
+
 TEST_F(ScriptedSession, AsForAUserDisabledControlsDoNothing)
 {
     f.Command13->setEnabled(false);
@@ -283,6 +397,18 @@ TEST_F(ScriptedSession, AnswersComeFromTheQueueThenNo)
                      "question Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> no (unanswered)"}));
 }
 
+// A COUNT is held as a count: the largest ones take no room, and the
+// answers keep their order.
+TEST_F(ScriptedSession, CountsOfAnswersAreHeldAsCounts)
+{
+    run("answer yes 2\nanswer yes\nanswer no 2147483647\nanswer no 2147483647\nanswer yes\n");
+    std::vector<int> answers;
+    for (int i = 0; i < 4; ++i)
+        answers.push_back(dialogs.ask(QStringLiteral("Vexlo2"), QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ")));
+    EXPECT_EQ(answers, (std::vector<int>{Dialogs::Yes, Dialogs::Yes, Dialogs::Yes, Dialogs::No}));
+    EXPECT_EQ(lines().back(), "question Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> no");
+}
+
 TEST_F(ScriptedSession, WrongControlsAreScriptErrorsWithTheirLine)
 {
     const std::tuple<const char*, int, const char*> cases[] = {
@@ -293,7 +419,7 @@ TEST_F(ScriptedSession, WrongControlsAreScriptErrorsWithTheirLine)
         {"mouse Form1.Text1 1 1\n", 1, "Form1.Text1 is not a picture"},
         {"print Form1.Picture1\n", 1, "Form1.Picture1 has no text to print"},
         {"save Form1.Text1 a.bmp\n", 1, "Form1.Text1 is not a picture"},
-        {"\n\nsave Form1.Picture1 no/such/folder/a.bmp\n", 3, "cannot write no/such/folder/a.bmp"},
+        {"\n\nsave Form1.Picture1 no/such/folder/a.bmp\n", 3, "cannot write no/such/folder/a.bmp: No such file or directory"},
         {"set Form1.PaceBox 5000\n", 1,
          "Form1.PaceBox offers 1000 шагов/с, 5000 шагов/с, 25000 шагов/с, без ограничения, not 5000"},
     };
@@ -302,12 +428,50 @@ TEST_F(ScriptedSession, WrongControlsAreScriptErrorsWithTheirLine)
     EXPECT_EQ(lines(), Lines{"Form1.Text18 = 5"});
 }
 
+// The scenario names the file: a link standing there is refused as well as
+// anything that is no regular file, and none of them changes.
+TEST_F(ScriptedSession, WritesNeitherThroughALinkNorInPlaceOfADevice)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString other = d.filePath(QStringLiteral("other.txt"));
+    ASSERT_TRUE(test::MakeFile(other, "keep me"));
+    ASSERT_TRUE(test::MakeLink(other, d.filePath(QStringLiteral("link.bmp"))));
+    ASSERT_TRUE(test::MakeLink(other, d.filePath(QStringLiteral("link.csv"))));
+    ASSERT_TRUE(test::MakeLink(d.filePath(QStringLiteral("made.png")), d.filePath(QStringLiteral("dangling.png"))));
+    const std::string node = test::MakeDeviceOrFifo(d.filePath(QStringLiteral("full")));
+    ASSERT_NE(node, "none");
+    ASSERT_TRUE(test::MakeFifo(d.filePath(QStringLiteral("fifo.bmp"))));
+    ASSERT_TRUE(d.mkdir(QStringLiteral("folder.csv")));
+    run("click Form1.Command14\nclick Form1.Command12\n");  // a sweep to export
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"save Form1.Picture1 %1/link.bmp", "a symbolic link"},
+        {"save Form1.Picture1 %1/dangling.png", "a symbolic link"},
+        {"save Form1.Picture1 %1/fifo.bmp", "not a regular file"},
+        {"export sweep %1/link.csv", "a symbolic link"},
+        {"export sweep %1/full", "not a regular file"},
+        {"export sweep %1/folder.csv", "a folder"},
+    };
+    for (const auto& [command, why] : cases) {
+        const QString line = QString::fromUtf8(command).arg(dir.path());
+        const QString target = line.section(QLatin1Char(' '), 2);
+        EXPECT_EQ(fault((line + QLatin1Char('\n')).toUtf8().constData()),
+                  std::make_pair(1, Str(QStringLiteral("cannot write %1: ").arg(target)) + why));
+    }
+    EXPECT_EQ(test::ContentOf(other), "keep me");
+    EXPECT_EQ(test::KindAt(d.filePath(QStringLiteral("made.png"))), "none");
+    EXPECT_EQ(test::KindAt(d.filePath(QStringLiteral("full"))), node);
+    EXPECT_EQ(test::KindAt(d.filePath(QStringLiteral("fifo.bmp"))), "fifo");
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 7);
+}
+
 TEST_F(ScriptedSession, SavesThePicturesKeptImage)
 {
     QTemporaryDir dir;
     const QString bmp = dir.filePath(QStringLiteral("scene.bmp"));
     const QString png = dir.filePath(QStringLiteral("scene.png"));
-    runner.run(ParseScript(QStringLiteral("save Form1.Picture1 %1\nsave Form1.Picture1 %2\n").arg(bmp, png)).commands);
+    runner.run(ParseText(QStringLiteral("save Form1.Picture1 %1\nsave Form1.Picture1 %2\n").arg(bmp, png)));
     for (const QString& file : {bmp, png}) {
         QImage image(file);
         ASSERT_FALSE(image.isNull()) << Str(file);
@@ -324,7 +488,7 @@ TEST_F(ScriptedSession, WindowsAndGeometry)
         "print geometry Form1.Command10\n"
         "click Form1.Command16\n"
         "print windows\n");
-    EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 578", "Form1.Command10 geometry = 8 16 41 17",
+    EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 596", "Form1.Command10 geometry = 8 16 41 17",
                               "Form1 (hidden)"}));
 }
 
@@ -347,7 +511,7 @@ struct TimedCommands : ScriptedSession {
                     ++s.PeriodNo;
                 if (s.StopFlag == 1)
                     return;
-                YieldToWindows();
+                YieldToWindows(program);
             }
         });
         s.PeriodNo = 1;
@@ -381,13 +545,13 @@ TEST_F(TimedCommands, DrivenByTheYieldItself)
 {
     run("at-step 2 print windows\n"
         "at-period 3 print state PeriodNo\n");
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_TRUE(out.isEmpty());
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_EQ(lines(), Lines{"Form1"});
     s.PeriodNo = 3;
-    YieldToWindows();
-    YieldToWindows();
+    YieldToWindows(program);
+    YieldToWindows(program);
     EXPECT_EQ(lines(), (Lines{"Form1", "PeriodNo = 3"}));
 }
 
@@ -397,7 +561,7 @@ TEST_F(TimedCommands, ThoseDueTogetherFireInFileOrder)
         "at-step 1 print state StepCount\n"
         "at-step 1 print state PeriodNo\n");
     s.PeriodNo = 2;
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_EQ(lines(), (Lines{"Tcur = 0", "StepCount = 0", "PeriodNo = 2"}));
 }
 
@@ -438,9 +602,9 @@ TEST(TimedCommandsAfterTheRunner, AreGone)
     QStringList out;
     {
         Runner runner(program, dialogs, [&](const QString& line) { out << line; });
-        runner.run(ParseScript(QStringLiteral("at-step 1 print windows\n")).commands);
+        runner.run(ParseText(QStringLiteral("at-step 1 print windows\n")));
     }
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_TRUE(out.isEmpty());
     dialogs.message(QStringLiteral("Vexlo4"), QStringLiteral("Ошибка решения"));
     EXPECT_TRUE(out.isEmpty());

@@ -1,4 +1,5 @@
 #include "core/Centrifuge.h"
+#include "core/GraphTables.h"
 #include "tests/support/CentrifugeStart.h"
 
 #include "tests/support/RecordingSurface.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vexlo {
@@ -114,15 +116,22 @@ TEST(CentrifugeFrame, ImpossibleExtentsFail)
     EXPECT_EQ(v.W, Real(20));
 
     const std::pair<double, double> sizes[] = {
-        {-1, 20},    // no width at all
-        {20, -3},    // a negative height
-        {164, 20},   // 4110 pixels wide
-        {20, 1e6},   // a giant
-        {1e300, 20}, // (W + 1) · 24,91 overflows
+        {-1, 20},      // no width at all
+        {20, -3},      // a negative height
+        {4912, 20},    // 122383 × 523 pixels: just over 64 million
+        {20, 1e6},     // a giant
+        {1e300, 20},   // (W + 1) · 24,91 overflows
+        {40000, -0.5}, // 12 million pixels, 12 high, but its columns beyond 16 bits
+        {-0.9, 70000}, // 2 pixels wide, 3,5 million pixels, but its rows beyond 16 bits
     };
     for (const auto& [W, H] : sizes)
         EXPECT_THROW(FramePictureSize(W, H), CalcError) << W << " " << H;
+    // Any side within the area and the grid's 16-bit indices.
     EXPECT_EQ(FramePictureSize(163, -0.5), QSize(4085, 12));
+    EXPECT_EQ(FramePictureSize(200, 20), QSize(5007, 523));  // Vmax 3000 m/s at 15 (m/s)/cm
+    EXPECT_EQ(FramePictureSize(4911, 20), QSize(122358, 523));
+    EXPECT_EQ(FramePictureSize(32000, -0.5), QSize(797145, 12));
+    EXPECT_EQ(FramePictureSize(-0.9, 60000), QSize(2, 1494625));
 }
 
 TEST(CentrifugeFrame, RowsRunOnlyWhenTheHeightIsNotNegative)
@@ -167,6 +176,42 @@ TEST(CentrifugeBuild, TheThreeTheoriesEndTogether)
         }
 }
 
+// At rotor speeds b² is near 1E-12: the exact and the classical shifts keep
+// all their digits, down to the slowest speeds. Their series in b:
+// 1/√(1 − b²) − 1 = b²/2·(1 + 3b²/4 + ...), √(1 − b²) − 1 = −b²/2·(1 + b²/4 + ...),
+// √(1 + b²) − 1 = b²/2·(1 − b²/4 + ...); at these speeds the terms left out
+// are below 1E-28 of the shift. Far from the rotor speeds the same functions
+// give their plain values.
+TEST(CentrifugeShift, ExactAndClassicalHoldTheirDigits)
+{
+    const CentrifugeValues v = test::CentrifugeStartValues();
+    const auto series = [](CentrifugeTheory theory, CentrifugeMotion motion, double b) {
+        const double b2 = b * b;
+        if (theory == CentrifugeTheory::RelativityExact)
+            return motion == CentrifugeMotion::Absorber ? b2 / 2 * (1 + 3 * b2 / 4) : -b2 / 2 * (1 + b2 / 4);
+        return motion == CentrifugeMotion::Absorber ? b2 / 2 * (1 - b2 / 4) : -b2 / 2 * (1 + b2 / 4);
+    };
+    for (CentrifugeTheory theory : {CentrifugeTheory::RelativityExact, CentrifugeTheory::Classical})
+        for (CentrifugeMotion motion : {CentrifugeMotion::Absorber, CentrifugeMotion::Emitter})
+            for (double V : {15.0, 300.0, 0.06, 1e-3}) {
+                const double expected = series(theory, motion, V / LightSpeed);
+                const double shift = FrequencyShift(theory, motion, V, v.c, v.K).value();
+                EXPECT_NEAR(shift / expected, 1, 1e-9)
+                    << TheoryRow(theory).caption << (motion == CentrifugeMotion::Absorber ? " absorber " : " emitter ")
+                    << V;
+            }
+
+    const std::tuple<CentrifugeTheory, CentrifugeMotion, double> plain[] = {
+        {CentrifugeTheory::RelativityExact, CentrifugeMotion::Absorber, 0.25},  // 1/0,8 − 1
+        {CentrifugeTheory::RelativityExact, CentrifugeMotion::Emitter, -0.2},   // 0,8 − 1
+        {CentrifugeTheory::Classical, CentrifugeMotion::Absorber, std::sqrt(1.36) - 1},
+        {CentrifugeTheory::Classical, CentrifugeMotion::Emitter, -0.2},
+    };
+    for (const auto& [theory, motion, expected] : plain)
+        EXPECT_NEAR(FrequencyShift(theory, motion, 0.6 * LightSpeed, v.c, v.K).value(), expected, 4 * DBL_EPSILON)
+            << TheoryRow(theory).caption;
+}
+
 TEST(CentrifugeBuild, SpeedsAboveThePointNineNineFiveOfLightDrawNothing)
 {
     CentrifugeValues v = test::CentrifugeStartValues();
@@ -182,6 +227,52 @@ TEST(CentrifugeBuild, SpeedsAboveThePointNineNineFiveOfLightDrawNothing)
         EXPECT_NEAR(points.back().x, 2487 * 2 * LightSpeed / 5000 / 1e7, 1e-4);  // V / MV
         EXPECT_EQ(s.Aux2, Real(2));  // the skipped steps leave their b too
     }
+}
+
+// The table holds the curves of every theory for both bodies at the speeds
+// the build draws them, empty where it draws nothing; its columns are named
+// by the theories' and the bodies' rows.
+TEST(CentrifugeTable, SamplesAsTheBuildDoes)
+{
+    CentrifugeValues v = test::CentrifugeStartValues();
+    v.Vmax = 2 * LightSpeed;  // b = i / 2500: drawn up to i = 2487
+    v.MV = 1e7;
+    const CsvTable table = CentrifugeTable(v, {{150, 1e-13}});
+    const QStringList header{"i",
+                             "V, м/с",
+                             "b = V/c",
+                             "поглотитель СТО K*b^2, dv/v",
+                             "поглотитель СТО точно, dv/v",
+                             "поглотитель Классика, dv/v",
+                             "излучатель СТО K*b^2, dv/v",
+                             "излучатель СТО точно, dv/v",
+                             "излучатель Классика, dv/v",
+                             "точка V, м/с",
+                             "точка dv/v"};
+    EXPECT_EQ(table.header(), header);
+    ASSERT_EQ(table.rows().size(), std::size_t(CentrifugeSamples));
+    int column = 3;
+    for (const CentrifugeMotionRow& body : CentrifugeMotions())
+        for (const CentrifugeTheoryRow& theory : CentrifugeTheories()) {
+            ExperimentState s;
+            RecordingSurface surface;
+            BuildCentrifugeCurve(surface, s, v, theory.theory, body.motion);
+            const std::vector<Point> points = Points(surface);
+            std::size_t drawn = 0;
+            for (const std::vector<CsvField>& row : table.rows()) {
+                if (!row[column])
+                    continue;
+                ASSERT_LT(drawn, points.size()) << column;
+                const double x = *row[1] / v.MV.value();  // the recording writes 6 digits
+                EXPECT_NEAR(x, points[drawn].x, 1e-5 * x) << column;
+                ++drawn;
+            }
+            EXPECT_EQ(drawn, points.size()) << column;
+            EXPECT_EQ(drawn, 2487u) << column;
+            ++column;
+        }
+    EXPECT_EQ(table.rows()[0].size(), 11u);
+    EXPECT_EQ(table.rows()[1].size(), 9u);
 }
 
 TEST(CentrifugeBuild, FailuresReachTheCaller)

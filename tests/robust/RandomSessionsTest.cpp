@@ -4,7 +4,11 @@
 // and closed, questions and file dialogs answered, also inside running
 // experiments. After every action: the program is still there (no crash, no
 // hang), every message it showed is one of its own, and no text it wrote
-// into a box, the report or a table holds "nan" or "inf".
+// into a box, the report or a table holds "nan" or "inf". Among the files the
+// session meets (the numbered bitmaps in its folder, the files its dialogs
+// pick) stand links, a device node (a FIFO where none can be made) and a
+// FIFO: none of them is ever replaced, nor a file reached through a link
+// that only a dialog's pick may follow.
 //
 // VEXLO_SOAK_SEEDS and VEXLO_SOAK_ACTIONS (environment) make a longer soak:
 // seeds 1..N, each with that many actions.
@@ -12,17 +16,21 @@
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/SoundFile.h"
 
 #include "surfaces/PictureBox.h"
 
 #include "tests/support/Locale.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,7 +77,7 @@ QString LongText(std::mt19937& rng)
 const std::set<QString>& OwnTitles()
 {
     static const std::set<QString> titles{QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"),
-                                          QStringLiteral("Vexlo4")};
+                                          QStringLiteral("Vexlo4"), AboutProgramTitle};
     return titles;
 }
 
@@ -88,7 +96,10 @@ const std::set<QString>& OwnTexts()
         QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
         QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
         QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
-        QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
+        NoSoundYetMessage,
+        SoundTooLongMessage,
+        AboutProgramText(),
+        QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                        "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
     };
@@ -152,8 +163,11 @@ private:
 // A program and a user acting on it at random.
 class Session {
 public:
-    Session(unsigned seed, const char* locale) : locale_(locale), rng_(seed)
+    Session(unsigned seed, const char* locale) : locale_(locale), rng_(seed), folder_(QDir::currentPath())
     {
+        placeFiles();
+        // The numbered bitmaps go to the current folder: the session's own.
+        QDir::setCurrent(files_.path());
         program_.start();
         SetYieldHook([this] { duringRun(); });
     }
@@ -162,6 +176,7 @@ public:
         SetYieldHook({});
         program_.closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(folder_);
     }
 
     // One action and the checks after it; false when the program has ended
@@ -172,17 +187,18 @@ public:
         act();
         QCoreApplication::processEvents();
         check();
-        return ProgramWindow::AnyOpen();
+        return program_.anyWindowOpen();
     }
 
     // Ends the program as "Выход" does: nothing stays open.
     void exit()
     {
         checkTables();
+        checkFiles();
         program_.form1().Command16->click();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(ProgramWindow::AnyOpen()) << context_.toStdString();
+        EXPECT_FALSE(program_.anyWindowOpen()) << context_.toStdString();
         EXPECT_FALSE(program_.runActive());
     }
 
@@ -321,9 +337,10 @@ private:
         if (chance(0.5))
             dialogs_.queueAnswers(chance(0.7) ? Dialogs::Yes : Dialogs::No, 1 + pick(3));
         if (chance(0.3)) {
-            const QString names[] = {QStringLiteral("a.csv"), QStringLiteral("b.png"), QStringLiteral("c.txt"),
-                                     QStringLiteral("d.pdf"), QStringLiteral("e.svg"), QStringLiteral("нет/f.png"),
-                                     QStringLiteral("")};
+            const QString names[] = {QStringLiteral("a.csv"),    QStringLiteral("b.png"),     QStringLiteral("c.txt"),
+                                     QStringLiteral("d.pdf"),    QStringLiteral("e.svg"),     QStringLiteral("нет/f.png"),
+                                     QStringLiteral("link.csv"), QStringLiteral("link.png"),  QStringLiteral("full"),
+                                     QStringLiteral("fifo.png"), QStringLiteral("Vexlo20.bmp"), QStringLiteral("")};
             const QString& name = names[pick(int(std::size(names)))];
             dialogs_.queueFile(name.isEmpty() ? QString() : files_.filePath(name));
         }
@@ -372,13 +389,45 @@ private:
                     << box->objectName().toStdString() << " = " << box->text().toStdString();
             }
         }
-        for (const ReportPrint& p : program_.reportPrints())
+        for (const ReportPrint& p : program_.report().prints())
             EXPECT_FALSE(NotANumberText(p.text)) << context_.toStdString() << ": report " << p.text.toStdString();
         // The tables are long (20000 rows after "Li+"): looked at now and then.
         if (actions_ % 25 == 0)
             checkTables();
         if (HasFailure())
             FAIL() << "stopped at the first fault";
+    }
+
+    // Links to files elsewhere: the numbered bitmaps Vexlo1.bmp (to a file)
+    // and Vexlo5.bmp (to none), which the program must never write through,
+    // and link.csv and link.png, which a dialog's pick writes through. A
+    // device node at Vexlo20.bmp (the centrifuge window's start number) and
+    // at "full", a FIFO at fifo.png.
+    void placeFiles()
+    {
+        const QDir here(files_.path()), there(elsewhere_.path());
+        const QString victim = there.filePath(QStringLiteral("victim.txt"));
+        ASSERT_TRUE(test::MakeFile(victim, "keep me"));
+        ASSERT_TRUE(test::MakeLink(victim, here.filePath(QStringLiteral("Vexlo1.bmp"))));
+        ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("made.bmp")), here.filePath(QStringLiteral("Vexlo5.bmp"))));
+        ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("picked.csv")), here.filePath(QStringLiteral("link.csv"))));
+        ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("picked.png")), here.filePath(QStringLiteral("link.png"))));
+        node_ = test::MakeDeviceOrFifo(here.filePath(QStringLiteral("Vexlo20.bmp")));
+        ASSERT_NE(node_, "none");
+        ASSERT_EQ(test::MakeDeviceOrFifo(here.filePath(QStringLiteral("full"))), node_);
+        ASSERT_TRUE(test::MakeFifo(here.filePath(QStringLiteral("fifo.png"))));
+    }
+
+    void checkFiles()
+    {
+        const QDir here(files_.path()), there(elsewhere_.path());
+        for (const char* link : {"Vexlo1.bmp", "Vexlo5.bmp", "link.csv", "link.png"})
+            EXPECT_EQ(test::KindAt(here.filePath(QString::fromLatin1(link))), "link") << link;
+        EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("Vexlo20.bmp"))), node_);
+        EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("full"))), node_);
+        EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("fifo.png"))), "fifo");
+        EXPECT_EQ(test::ContentOf(there.filePath(QStringLiteral("victim.txt"))), "keep me");
+        EXPECT_EQ(test::KindAt(there.filePath(QStringLiteral("made.bmp"))), "none");
     }
 
     void checkTables()
@@ -394,7 +443,10 @@ private:
     RecordedDialogs dialogs_;
     Program program_{dialogs_};
     std::mt19937 rng_;
-    QTemporaryDir files_;
+    QString folder_;         // the test's current folder, given back at the end
+    QTemporaryDir files_;    // the session's folder and the files its dialogs pick
+    QTemporaryDir elsewhere_;  // where the links lead
+    std::string node_;       // "device", or "fifo" where no node could be made
     std::map<QLineEdit*, QString> typed_;
     std::map<QLineEdit*, QString> firstTexts_;
     std::size_t checkedEntries_ = 0;

@@ -4,6 +4,7 @@
 #include "windows/Program.h"
 
 #include "tests/support/Locale.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -28,7 +29,7 @@ struct ReportWindow : ::testing::Test {
     Program program{dialogs};
     Form1& f = program.form1();
 
-    Form4* form4() { return static_cast<Form4*>(program.window(QStringLiteral("Form4"))); }
+    Form4* form4() { return program.window<Form4>(); }
     ExperimentState& s() { return program.state(); }
 
     std::vector<std::string> messages() const
@@ -61,10 +62,11 @@ void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 
 TEST_F(ReportWindow, LayoutOfTheWindow)
 {
-    program.PrintToReport(600, QString());
+    program.report().PrintToReport(600, QString());
     Form4& w = *form4();
     EXPECT_EQ(Str(w.windowTitle()), "Отчет Vexlo4");
-    EXPECT_EQ(w.size(), QSize(373, 559));
+    // The layout's 373 × 559, and below it the row of the sound file.
+    EXPECT_EQ(w.size(), QSize(373, 584));
     EXPECT_EQ(w.picBox->geometry(), QRect(0, 0, 373, 557));
     EXPECT_EQ(w.findChild<QScrollBar*>(QStringLiteral("vsbScroll")), w.vsbScroll);
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("picMain")), w.picMain);
@@ -80,8 +82,22 @@ TEST_F(ReportWindow, LayoutOfTheWindow)
     EXPECT_EQ(Str(w.cmdSave->text()), "Сохранить…");
     EXPECT_EQ(Str(w.cmdTable->text()), "Сохранить таблицу…");
     // The captions fit their buttons.
-    for (QPushButton* b : {w.cmdCopy, w.cmdSave, w.cmdTable})
+    for (QPushButton* b : {w.cmdCopy, w.cmdSave, w.cmdTable, w.cmdSound})
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << Str(b->text());
+    // The sound's row: below the frame, inside the window, its caption whole.
+    EXPECT_EQ(Str(w.cmdSound->text()), "Сохранить звук…");
+    EXPECT_EQ(Str(w.txtSoundPeriod->text()), "1");
+    auto* caption = w.findChild<QLabel*>(QStringLiteral("LabeltxtSoundPeriod"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(Str(caption->text()), "Условный период звучит, с");
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width());
+    for (QWidget* control : std::vector<QWidget*>{caption, w.txtSoundPeriod, w.cmdSound}) {
+        EXPECT_EQ(control->parentWidget(), &w);
+        EXPECT_GE(control->y(), w.picBox->geometry().bottom() + 1) << Str(control->objectName());
+        EXPECT_TRUE(w.rect().contains(control->geometry())) << Str(control->objectName());
+    }
+    EXPECT_LT(caption->geometry().right(), w.txtSoundPeriod->x());
+    EXPECT_LT(w.txtSoundPeriod->geometry().right(), w.cmdSound->x());
 }
 
 TEST_F(ReportWindow, TheExperimentsTableIsSavedForASpreadsheet)
@@ -116,15 +132,15 @@ TEST_F(ReportWindow, TheExperimentsTableIsSavedForASpreadsheet)
 TEST_F(ReportWindow, PrintingCreatesItHiddenAndTheCheckBoxShowsAllPrinted)
 {
     EXPECT_EQ(form4(), nullptr);
-    EXPECT_TRUE(program.reportPrints().empty());
+    EXPECT_TRUE(program.report().prints().empty());
 
-    program.ClearReport();
-    program.PrintToReport(599.9, QStringLiteral("Легенда"));
-    program.PrintToReport(599.3, QStringLiteral("Таблица\r\n1"));
+    program.report().ClearReport();
+    program.report().PrintToReport(599.9, QStringLiteral("Легенда"));
+    program.report().PrintToReport(599.3, QStringLiteral("Таблица\r\n1"));
     QPointer<Form4> hidden = form4();
     ASSERT_TRUE(hidden);
     EXPECT_FALSE(hidden->isVisible());
-    const std::vector<ReportPrint> prints = program.reportPrints();
+    const std::vector<ReportPrint> prints = program.report().prints();
     ASSERT_EQ(prints.size(), 2u);
     EXPECT_EQ(prints[0].y, 599.9);
     EXPECT_EQ(Str(prints[0].text), "Легенда");
@@ -134,30 +150,30 @@ TEST_F(ReportWindow, PrintingCreatesItHiddenAndTheCheckBoxShowsAllPrinted)
     EXPECT_EQ(form4(), hidden.data());
     EXPECT_TRUE(hidden->isVisible());
     EXPECT_TRUE(Inked(shown(), QRect(0, 0, 358, 40)));
-    EXPECT_EQ(program.reportPrints().size(), 2u);
+    EXPECT_EQ(program.report().prints().size(), 2u);
 
-    program.ClearReport();
-    EXPECT_TRUE(program.reportPrints().empty());
+    program.report().ClearReport();
+    EXPECT_TRUE(program.report().prints().empty());
     EXPECT_FALSE(Inked(shown(), QRect(0, 0, 358, 40)));
 }
 
 TEST_F(ReportWindow, ClearingTheCheckBoxDestroysItAndTheNextIsEmpty)
 {
     f.Check5->setChecked(true);
-    program.PrintToReport(591, QStringLiteral("Период 1"));
+    program.report().PrintToReport(591, QStringLiteral("Период 1"));
     QPointer<Form4> first = form4();
     first->vsbScroll->setValue(500);
 
     f.Check5->setChecked(false);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(form4(), nullptr);
-    EXPECT_TRUE(program.reportPrints().empty());
+    EXPECT_TRUE(program.report().prints().empty());
 
     f.Check5->setChecked(true);
     Form4* second = form4();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
-    EXPECT_TRUE(program.reportPrints().empty());
+    EXPECT_TRUE(program.report().prints().empty());
     EXPECT_EQ(second->vsbScroll->value(), 0);
     EXPECT_EQ(second->picMain->pos(), QPoint(0, 0));
 }
@@ -165,20 +181,20 @@ TEST_F(ReportWindow, ClearingTheCheckBoxDestroysItAndTheNextIsEmpty)
 TEST_F(ReportWindow, CloseBoxDestroysItWhileTheCheckBoxStaysTicked)
 {
     f.Check5->setChecked(true);
-    program.PrintToReport(599.9, QStringLiteral("старое"));
+    program.report().PrintToReport(599.9, QStringLiteral("старое"));
     QPointer<Form4> closed = form4();
     closed->close();
     EXPECT_TRUE(f.Check5->isChecked());
     EXPECT_EQ(form4(), nullptr);
-    EXPECT_TRUE(program.reportPrints().empty());
+    EXPECT_TRUE(program.report().prints().empty());
 
     // Later prints go to a new hidden window, even before the old one is gone.
-    program.PrintToReport(599.9, QStringLiteral("новое"));
+    program.report().PrintToReport(599.9, QStringLiteral("новое"));
     ASSERT_NE(form4(), nullptr);
     EXPECT_NE(form4(), closed.data());
     EXPECT_FALSE(form4()->isVisible());
-    ASSERT_EQ(program.reportPrints().size(), 1u);
-    EXPECT_EQ(Str(program.reportPrints()[0].text), "новое");
+    ASSERT_EQ(program.report().prints().size(), 1u);
+    EXPECT_EQ(Str(program.report().prints()[0].text), "новое");
     DeleteClosedWindows();
     EXPECT_TRUE(closed.isNull());
     EXPECT_NE(form4(), nullptr);
@@ -187,7 +203,7 @@ TEST_F(ReportWindow, CloseBoxDestroysItWhileTheCheckBoxStaysTicked)
 TEST_F(ReportWindow, ExitClosesItShownOrHidden)
 {
     program.start();
-    program.PrintToReport(599.9, QStringLiteral("скрытый"));
+    program.report().PrintToReport(599.9, QStringLiteral("скрытый"));
     QPointer<Form4> hidden = form4();
     f.Command16->click();
     EXPECT_EQ(form4(), nullptr);
@@ -199,7 +215,7 @@ TEST_F(ReportWindow, ExitClosesItShownOrHidden)
     ASSERT_TRUE(form4()->isVisible());
     f.Command16->click();
     EXPECT_EQ(form4(), nullptr);
-    EXPECT_FALSE(ProgramWindow::AnyOpen());
+    EXPECT_FALSE(program.anyWindowOpen());
 }
 
 TEST_F(ReportWindow, ProgramEndsWithoutLeavingReportWindows)
@@ -208,11 +224,11 @@ TEST_F(ReportWindow, ProgramEndsWithoutLeavingReportWindows)
     {
         RecordedDialogs localDialogs;
         Program local(localDialogs);
-        local.PrintToReport(599.9, QStringLiteral("a"));
-        closed = static_cast<Form4*>(local.window(QStringLiteral("Form4")));
+        local.report().PrintToReport(599.9, QStringLiteral("a"));
+        closed = local.window<Form4>();
         closed->close();  // deletion pending
-        local.PrintToReport(599.9, QStringLiteral("b"));
-        open = static_cast<Form4*>(local.window(QStringLiteral("Form4")));
+        local.report().PrintToReport(599.9, QStringLiteral("b"));
+        open = local.window<Form4>();
         ASSERT_TRUE(open && closed);
     }
     EXPECT_TRUE(open.isNull());
@@ -229,7 +245,7 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
 
     // Period 99's block starts at row 27005, far below the page's bottom.
     const int spacing = w.picMain->lineSpacing();
-    program.PrintToReport(-389, QStringLiteral("Период 99\r\nпоследняя строка"));
+    program.report().PrintToReport(-389, QStringLiteral("Период 99\r\nпоследняя строка"));
     EXPECT_EQ(w.vsbScroll->maximum(), 27005 + 2 * spacing - 540);
     w.vsbScroll->setValue(w.vsbScroll->maximum());
     EXPECT_EQ(w.picMain->y(), -w.vsbScroll->maximum());
@@ -246,7 +262,7 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
 
     // A line far wider than the frame: its end can be brought into view.
     const QString longLine = QStringLiteral("Начало") + QString(100, QLatin1Char('-')) + QStringLiteral("конец");
-    program.PrintToReport(599.9, longLine);
+    program.report().PrintToReport(599.9, longLine);
     const int advance = QFontMetrics(ImageSurface::textFont()).horizontalAdvance(longLine);
     EXPECT_EQ(w.hsbScroll->maximum(), advance - 358);
     w.vsbScroll->setValue(0);
@@ -264,7 +280,7 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
     EXPECT_EQ(w.picMain->y(), -w.vsbScroll->value());
 
     // Cleared, the surface is the page again and the bars follow.
-    program.ClearReport();
+    program.report().ClearReport();
     EXPECT_EQ(w.vsbScroll->maximum(), 16383 - 540);
     EXPECT_EQ(w.hsbScroll->maximum(), 410 - 358);
     EXPECT_EQ(w.picMain->x(), -w.hsbScroll->value());
@@ -274,9 +290,9 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
 struct ReportText : ReportWindow {
     ReportText()
     {
-        program.PrintToReport(591, QStringLiteral("Период 1\r\nT=5\r\n\r\nконец"));
-        program.PrintToReport(599.9, QStringLiteral("Легенда"));
-        program.PrintToReport(591, QStringLiteral("\r\nT=4,99"));
+        program.report().PrintToReport(591, QStringLiteral("Период 1\r\nT=5\r\n\r\nконец"));
+        program.report().PrintToReport(599.9, QStringLiteral("Легенда"));
+        program.report().PrintToReport(591, QStringLiteral("\r\nT=4,99"));
     }
     const std::string expected = "Легенда\nПериод 1\nT=4,99\n\nконец\n";
 };
@@ -306,16 +322,26 @@ TEST_F(ReportText, SaveWritesUtf8)
 TEST_F(ReportText, FailingOrCancelledSave)
 {
     QTemporaryDir dir;
+    // A folder that is not there; a device picked (as /dev/full would be),
+    // or a FIFO where no node can be made, which must stay as it is.
     const QString missing = dir.filePath(QStringLiteral("нет/report.txt"));
-    dialogs.queueFile(missing);
-    form4()->cmdSave->click();
-    EXPECT_EQ(messages(), (std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> " + Str(missing),
-                                                    "message Vexlo4: Ошибка сохранения"}));
+    const QString device = dir.filePath(QStringLiteral("full"));
+    const std::string node = test::MakeDeviceOrFifo(device);
+    ASSERT_NE(node, "none");
+    for (const QString& path : {missing, device}) {
+        dialogs.clearEntries();
+        dialogs.queueFile(path);
+        form4()->cmdSave->click();
+        EXPECT_EQ(messages(), (std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> " + Str(path),
+                                                        "message Vexlo4: Ошибка сохранения"}));
+    }
+    EXPECT_EQ(test::KindAt(device), node);
 
     dialogs.clearEntries();
     form4()->cmdSave->click();  // cancelled
     EXPECT_EQ(messages(), std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> cancelled"});
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("full")});
 }
 
 }  // namespace

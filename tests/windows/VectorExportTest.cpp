@@ -129,7 +129,7 @@ struct VectorExport : MainWindowFixture<test::Russian> {
         for (const char* name : {"рисунок.svg", "рисунок.pdf"}) {
             SCOPED_TRACE(name);
             const QString file = dir.filePath(QString::fromUtf8(name));
-            ASSERT_TRUE(WritePictureFile(surface, file));
+            ASSERT_TRUE(WritePictureFile(surface, file, LinkRule::Refuse));
             const QImage raster = Rasterized(file, pixels.size(), QDir(dir.path()));
             ASSERT_EQ(raster.size(), pixels.size());
             const Agreement a = Compare(pixels, raster);

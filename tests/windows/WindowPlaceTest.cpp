@@ -16,11 +16,11 @@ namespace vexlo {
 namespace {
 
 // The main window's client area at (4, 30), 792 × 578; the report window's
-// at (737, 97) in the layout, 373 × 559.
+// at (737, 97) in the layout, 373 × 584.
 TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoom)
 {
     const QPoint layout(737, 97);
-    const QSize report(373, 559);
+    const QSize report(373, 584);
     const struct {
         const char* what;
         QRect mainFrame;
@@ -58,15 +58,15 @@ TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
     // The layout's place would reach beyond the screen's right edge: it is
     // moved left, within the screen.
     f.Check5->setChecked(true);
-    EXPECT_EQ(program.window(QStringLiteral("Form4"))->geometry(), QRect(screen.right() + 1 - 373, 97, 373, 559));
+    EXPECT_EQ(program.window<Form4>()->geometry(), QRect(screen.right() + 1 - 373, 97, 373, 584));
     f.Check5->setChecked(false);
 
     f.move(f.pos() - QPoint(400, 0));
     f.Check5->setChecked(true);
     // Its frame just right of the main window's, framed as the main window is.
     const int frameLeft = f.geometry().left() - f.frameGeometry().left();
-    EXPECT_EQ(program.window(QStringLiteral("Form4"))->geometry(),
-              QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 559));
+    EXPECT_EQ(program.window<Form4>()->geometry(),
+              QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 584));
 }
 
 // With Qt's scale factor 1.5 or 2 a 1920 × 1080 screen holds 1280 × 720 or
@@ -81,7 +81,7 @@ TEST(WindowPlace, EveryWindowFitsAScreenAtScaleFactors15And2)
     for (const QRect available : {QRect(0, 0, 1280, 690), QRect(0, 0, 960, 510)}) {
         for (const QString& name : Program::WindowNames()) {
             SCOPED_TRACE(qPrintable(name + QStringLiteral(" on ") + QString::number(available.width())));
-            ProgramWindow* w = program.existing(name);
+            ProgramWindow* w = program.getOrCreate(name);
             ASSERT_TRUE(w);
             const QSize before = w->size();
             FitWithin(*w, frame, available);
