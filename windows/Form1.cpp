@@ -205,8 +205,8 @@ void Form1::wireHandlers()
 {
     wireExperimentHandlers();
     wireGraphHandlers();
-    connect(StatusBar->FitButton, &QPushButton::clicked, this, &Form1::FitButton_Click);
-    connect(StatusBar->LargeButton, &QPushButton::clicked, this, [this] { program_.open<LargePicture>(); });
+    connect(StatusBar->FitButton, &QToolButton::clicked, this, &Form1::FitButton_Click);
+    connect(StatusBar->LargeButton, &QToolButton::clicked, this, [this] { program_.open<LargePicture>(); });
 }
 
 std::span<const TableRow<Form1>> Form1::Tables()

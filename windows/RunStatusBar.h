@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QStatusBar>
 
 #include <optional>
@@ -30,9 +30,9 @@ public:
 
     // Controls, by the names they carry.
     QLabel* RunStatus;
-    QPushButton* FitButton;    // «Вписать»: the picture scale that keeps both bodies in view
+    QToolButton* FitButton;    // «Вписать»: the picture scale that keeps both bodies in view
     QLineEdit* FitPeriod;      // up to which period
-    QPushButton* LargeButton;  // «Крупно»: the picture for a class
+    QToolButton* LargeButton;  // «Крупно»: the picture for a class
     QCheckBox* SoundCheck;     // "Звук": a paced run is heard
     QComboBox* SoundChoice;    // who is heard: the receiver, the transmitter, both
     QComboBox* SoundTone;      // the transmitter's tone, or its own frequency
