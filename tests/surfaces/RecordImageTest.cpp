@@ -34,7 +34,8 @@ std::pair<int, int> Difference(const QImage& a, const QImage& b)
 TEST(RecordImage, FramesDrawnWhereTheyChangedEqualTheWholePicture)
 {
     // The example's run, its picture refreshed as the stepping loop does,
-    // and a projector's image brought up to date every fourth refresh.
+    // and a projector's image brought up to date every tenth refresh, when
+    // the front has grown by more than the width of a line.
     ExperimentState s = test::DesignRunUntil([](const ExperimentState& st) { return st.PeriodNo >= 3; });
     ImageSurface picture(QSize(783, 338));
     SceneRefresh scene;
@@ -52,7 +53,7 @@ TEST(RecordImage, FramesDrawnWhereTheyChangedEqualTheWholePicture)
             s.Radius = 0, s.RadiusDrawn = 0;
         }
         scene.draw(picture, s, true, true, grid);
-        if (refresh % 4 == 0) {
+        if (refresh % 10 == 0) {
             large.update(picture.record(), size, Qt::lightGray);
             ++frames;
         }
@@ -71,7 +72,7 @@ TEST(RecordImage, FramesDrawnWhereTheyChangedEqualTheWholePicture)
     EXPECT_EQ(whole.image().pixel(800, 2), QColor(Qt::lightGray).rgb());
 }
 
-TEST(RecordImage, NothingChangedNothingDrawn)
+TEST(RecordImage, NothingChangedNothingDrawnAndWhatChangedShows)
 {
     ImageSurface picture(QSize(200, 100));
     picture.setUserScale(0, 0, 200, 100);
@@ -85,6 +86,24 @@ TEST(RecordImage, NothingChangedNothingDrawn)
     EXPECT_TRUE(changed.contains(QPoint(41, 41)));
     EXPECT_LT(changed.width() * changed.height(), 400 * 200 / 4);
     EXPECT_LT(qGray(image.image().pixel(41, 41)), 128);
+    // So does a text, a circle far from it, and the circle painted over.
+    auto dark = [&](QRect area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(image.image().pixel(x, y)) < 160;
+        return n;
+    };
+    picture.setCursor(120, 70);
+    picture.drawText(QStringLiteral("Tk1(3)= 17,5"));
+    picture.drawCircle(40, 80, 10, RgbColor(0, 0, 250));
+    image.update(picture.record(), QSize(400, 200), Qt::gray);
+    EXPECT_GT(dark(QRect(240, 140, 120, 30)), 20);
+    EXPECT_GT(dark(QRect(55, 135, 50, 50)), 20);
+    picture.drawCircle(40, 80, 10, RgbColor(250, 250, 250));
+    image.update(picture.record(), QSize(400, 200), Qt::gray);
+    EXPECT_EQ(dark(QRect(55, 135, 50, 50)), 0);
+    EXPECT_GT(dark(QRect(240, 140, 120, 30)), 20);
 }
 
 }  // namespace
