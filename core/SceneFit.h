@@ -21,10 +21,10 @@ constexpr double FitLeft = -0.5, FitBottom = -3, FitRight = 37, FitTop = 10;
 
 // Metres (or kilometres, as the boxes hold them) per grid unit, rounded up
 // to two significant digits, at which both paths lie within the fit from
-// time 0 for as long as a run is at period `periods`: until the start of the
-// next period, sent at periods·T00, reaches the receiver at the signal speed
-// Vs (where it never does, until it is sent). None when both bodies stay at
-// the origin. A computing failure throws CalcError.
+// time 0 for as long as a run is at period `periods` or before: until the
+// stepping loop receives the start of that period, its fronts growing at the
+// signal speed Vs one period at a time. None when both bodies stay at the
+// origin. A computing failure throws CalcError.
 std::optional<Real> FittingScale(const BodyPath& receiver, const BodyPath& source, Real T00, Real Vs, int periods);
 
 }  // namespace vexlo

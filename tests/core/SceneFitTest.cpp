@@ -12,18 +12,20 @@ double GridX(const BodyPath& b, double t, double T00, double scale) { return (b.
 
 TEST(SceneFit, TheExampleUpToPeriod20)
 {
-    // The source goes furthest. The run is at period 20 until the start of
-    // period 21, sent from (1000, 0) at 100 s, reaches the receiver, which
-    // is then at (656.6, 50) moving away at 6 m/s: 13.39 s later, when the
-    // source is at 1133.9 m, 30.65 units of 37 m; 31 m a unit.
+    // The source goes furthest. The stepping loop follows one period at a
+    // time; the run of the example leaves period 20 when it receives that
+    // period's start, at 123.32 s (as a run records it in Tk1(19)), the
+    // source then at 1233.2 m: 33.33 units of 37 m, 34 m a unit.
     const std::optional<Real> scale = FittingScale(Receiver, Source, 5, 20, 20);
     ASSERT_TRUE(scale);
-    EXPECT_DOUBLE_EQ(scale->value(), 31);
-    EXPECT_LE(GridX(Source, 113.39, 5, 31), FitRight);
-    EXPECT_GT(GridX(Source, 113.39, 5, 30), FitRight);  // one less would not do
-    // Further periods need a larger scale; the picture's 5 m hold about four.
-    EXPECT_DOUBLE_EQ(FittingScale(Receiver, Source, 5, 20, 99)->value(), 160);
-    EXPECT_DOUBLE_EQ(FittingScale(Receiver, Source, 5, 20, 4)->value(), 6.1);
+    EXPECT_DOUBLE_EQ(scale->value(), 34);
+    EXPECT_LE(GridX(Source, 123.32, 5, 34), FitRight);
+    EXPECT_GT(GridX(Source, 123.32, 5, 33), FitRight);  // one less would not do
+    // To period 99, left at 780.74 s (Tk1(98)); to period 4, left at 17.57 s
+    // (Tk1(3)), the receiver's height of 50 m decides: 5 m a unit, as the
+    // picture starts with.
+    EXPECT_DOUBLE_EQ(FittingScale(Receiver, Source, 5, 20, 99)->value(), 220);
+    EXPECT_DOUBLE_EQ(FittingScale(Receiver, Source, 5, 20, 4)->value(), 5);
 }
 
 TEST(SceneFit, EveryDirectionAndTheRounding)
@@ -45,15 +47,17 @@ TEST(SceneFit, EveryDirectionAndTheRounding)
         {{45600, 0, 0, 0}, {0, 0, 0, 0}, 1, 1, 1300},
     };
     for (const Case& c : cases) {
-        // A signal that reaches the receiver at once: the run's time ends as the period is sent.
-        const std::optional<Real> scale = FittingScale(c.receiver, c.source, c.T00, 1e12, c.periods);
+        // A signal that reaches the receiver at once: the run leaves a period
+        // as the next one is sent.
+        const std::optional<Real> scale = FittingScale(c.receiver, c.source, c.T00, 1e12, c.periods + 1);
         ASSERT_TRUE(scale) << c.scale;
         EXPECT_NEAR(scale->value(), c.scale, c.scale * 1e-12) << c.scale;
     }
     // Both at rest at the origin: no scale fits them better than another.
     EXPECT_FALSE(FittingScale({0, 0, 0, 0}, {0, 0, 0, 0}, 5, 20, 20));
-    // A receiver that outruns the signal: the paths until the period is sent.
-    EXPECT_DOUBLE_EQ(FittingScale({30, 0, 30, 0}, {0, 0, 0, 0}, 1, 20, 2)->value(), 1.7);
+    // A receiver that outruns the signal: the run never leaves period 2; the
+    // paths are taken until its start was sent, at 1 s, the receiver at 30 m.
+    EXPECT_DOUBLE_EQ(FittingScale({30, 0, 30, 0}, {0, 0, 0, 0}, 1, 20, 2)->value(), 0.82);
 }
 
 }  // namespace
