@@ -1,6 +1,7 @@
 #pragma once
 // A scenario of a scripted run as read from its file: one command a line.
 
+#include "core/ExperimentSeries.h"
 #include "core/StateQuantities.h"
 
 #include <QByteArray>
@@ -51,6 +52,7 @@ struct Command {
     int n = 0;                             // at-period, at-step
     bool atPeriod = false;                 // at-period rather than at-step
     double x = 0, y = 0;                   // mouse
+    SeriesPlan series;                     // series
     std::shared_ptr<const Command> timed;  // at-period, at-step: what to perform then
 
     // "Form1.Text17", or "Form1" for a window.

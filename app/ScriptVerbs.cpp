@@ -16,6 +16,7 @@
 #include "windows/Form4.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/SeriesDialog.h"
 #include "windows/SoundFile.h"
 #include "windows/TextFile.h"
 
@@ -156,6 +157,25 @@ void ReadExportSound(LineReader& r, Command& c)
         r.fail(QStringLiteral("export sound: missing FILE"));
 }
 
+// VX1|VX2|Q FROM TO N [M]
+void ReadSeries(LineReader& r, Command& c)
+{
+    const QString varied = r.requiredWord(QStringLiteral("VX1, VX2 or Q"));
+    if (varied == QLatin1String("VX1"))
+        c.series.varied = SweptQuantity::ReceiverSpeed;
+    else if (varied == QLatin1String("VX2"))
+        c.series.varied = SweptQuantity::SourceSpeed;
+    else if (varied == QLatin1String("Q"))
+        c.series.varied = SweptQuantity::Angle;
+    else
+        r.fail(QStringLiteral("series of VX1, VX2 or Q, not %1").arg(varied));
+    c.series.from = r.real(QStringLiteral("FROM"));
+    c.series.to = r.real(QStringLiteral("TO"));
+    c.series.points = r.whole(QStringLiteral("N"));
+    c.series.lastPeriod = r.atEnd() ? DefaultLastPeriod : r.whole(QStringLiteral("M"));
+    r.expectEnd();
+}
+
 // --- performers -------------------------------------------------------------
 
 void Set(Runner& r, const Command& c) { SetControl(Find(r.program(), c), c); }
@@ -254,6 +274,15 @@ void ExportSound(Runner& r, const Command& c)
         throw CannotWrite(c, written);
 }
 
+// A user's series: the plan typed into «Серия опытов» and «Провести серию»
+// pressed, which does nothing during a run.
+void RunSeries(Runner& r, const Command& c)
+{
+    SeriesDialog& dialog = r.program().form1().seriesDialog();
+    dialog.fill(c.series);
+    dialog.cmdRun->click();
+}
+
 // --- the verbs ----------------------------------------------------------------
 
 constexpr VerbRow Verbs[] = {
@@ -272,6 +301,9 @@ constexpr VerbRow Verbs[] = {
     {"save", ReadSave, Save, Before::ShowingTheScreen},
     {"export", ReadExport, Export, Before::ShowingTheScreen},
     {"export sound", ReadExportSound, ExportSound, Before::ShowingTheScreen},
+    // Its runs are a click's: at-step counts from here, and during a series
+    // the timed commands have their turn after each point.
+    {"series", ReadSeries, RunSeries, Before::CountingSteps},
 };
 
 }  // namespace

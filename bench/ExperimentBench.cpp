@@ -5,6 +5,8 @@
 
 #include "core/ExperimentRun.h"
 #include "core/Messages.h"
+#include "core/Scene.h"
+#include "core/SceneRefresh.h"
 #include "surfaces/ImageSurface.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/RecordImage.h"
@@ -14,8 +16,6 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Program.h"
-#include "windows/Scene.h"
-#include "windows/SceneRefresh.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

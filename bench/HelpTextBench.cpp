@@ -20,7 +20,7 @@ namespace {
 
 BoundedTextBox& OpenHelpText(Program& program)
 {
-    auto& w = *static_cast<Form2*>(program.open(QStringLiteral("Form2")));
+    auto& w = program.open<Form2>();
     w.show();
     QCoreApplication::processEvents();
     return *w.Text1;

@@ -151,7 +151,7 @@ struct ImageSurface::Pixels {
     std::uint32_t runStart = 0, runEnd = 0;  // the pixels changed last, not yet in the log
 };
 
-SurfaceLayer::SurfaceLayer() : id_(NextSurfaceId()) {}
+ImageLayer::ImageLayer() : id_(NextSurfaceId()) {}
 
 QFont ImageSurface::textFont()
 {
@@ -459,9 +459,10 @@ void ImageSurface::drawText(const QString& text)
     notify();
 }
 
-void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
+void ImageSurface::drawLayer(SurfaceLayer& handle, const LayerKey& key,
                              const std::function<void(DrawingSurface&)>& paint)
 {
+    ImageLayer& layer = handle.pixels<ImageLayer>();
     const double scale[4] = {left_, top_, right_, bottom_};
     // Keys equal to the bit paint the same; compared as bytes, at once.
     const bool reusable = layer.valid_ && layer.key_.size() == key.size() &&
@@ -491,7 +492,7 @@ void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
     notify();
 }
 
-void ImageSurface::paintLayer(SurfaceLayer& layer, const LayerKey& key,
+void ImageSurface::paintLayer(ImageLayer& layer, const LayerKey& key,
                               const std::function<void(DrawingSurface&)>& paint)
 {
     layer.valid_ = false;
@@ -574,16 +575,16 @@ void ImageSurface::paintLayer(SurfaceLayer& layer, const LayerKey& key,
     layer.valid_ = true;
 }
 
-void ImageSurface::layAll(const SurfaceLayer& layer)
+void ImageSurface::layAll(const ImageLayer& layer)
 {
     Pixels pixels(*this);
     // 32-bit rows have no padding: an offset counts pixels from the first.
     const QRgb* own = reinterpret_cast<const QRgb*>(layer.pixels_.constBits());
-    for (const SurfaceLayer::Run& run : layer.runs_)
+    for (const ImageLayer::Run& run : layer.runs_)
         pixels.span<false>(run.offset, run.length, own + run.offset);
 }
 
-void ImageSurface::layChangedSince(const SurfaceLayer& layer, std::uint64_t count)
+void ImageSurface::layChangedSince(const ImageLayer& layer, std::uint64_t count)
 {
     Pixels pixels(*this);
     const QRgb* own = reinterpret_cast<const QRgb*>(layer.pixels_.constBits());

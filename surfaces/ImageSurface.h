@@ -3,7 +3,7 @@
 // picture widget and is what a saved bitmap holds.
 
 #include "core/DrawingSurface.h"
-#include "SurfaceLayer.h"
+#include "ImageLayer.h"
 
 #include <QFont>
 #include <QImage>
@@ -73,10 +73,9 @@ private:
     void limitChanges();
     // The pixels changed in a way the log does not hold.
     void forgetChanges();
-    void paintLayer(SurfaceLayer& layer, const LayerKey& key,
-                    const std::function<void(DrawingSurface&)>& paint);
-    void layAll(const SurfaceLayer& layer);
-    void layChangedSince(const SurfaceLayer& layer, std::uint64_t count);
+    void paintLayer(ImageLayer& layer, const LayerKey& key, const std::function<void(DrawingSurface&)>& paint);
+    void layAll(const ImageLayer& layer);
+    void layChangedSince(const ImageLayer& layer, std::uint64_t count);
     // Widens drawn_ to hold the part of `pixels` on the image.
     void include(const QRect& pixels);
     // Past its bound the record gives way to the pixels.

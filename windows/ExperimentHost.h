@@ -5,9 +5,9 @@
 #include "DeferredTexts.h"
 #include "RunPace.h"
 #include "RunSound.h"
-#include "SceneRefresh.h"
 
 #include "core/ExperimentRun.h"
+#include "core/SceneRefresh.h"
 
 #include <QElapsedTimer>
 

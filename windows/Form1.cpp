@@ -205,6 +205,7 @@ void Form1::wireHandlers()
 {
     wireExperimentHandlers();
     wireGraphHandlers();
+    wireSeriesHandlers();
     connect(StatusBar->FitButton, &QToolButton::clicked, this, &Form1::FitButton_Click);
     connect(StatusBar->LargeButton, &QToolButton::clicked, this, [this] { program_.open<LargePicture>(); });
 }
@@ -215,6 +216,7 @@ std::span<const TableRow<Form1>> Form1::Tables()
         {"experiment", [](Form1& w) { return w.experimentTable(); }},
         {"sweep", [](Form1& w) { return w.sweepTable(); }},
         {"ions", [](Form1& w) { return w.ionBeamTable(); }},
+        {"series", [](Form1& w) { return w.seriesTable(); }},
     };
     return tables;
 }

@@ -7,6 +7,7 @@
 #include "HandlerStages.h"
 #include "Program.h"
 #include "RunStatusBar.h"
+#include "SeriesDialog.h"
 
 #include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
@@ -23,21 +24,19 @@ void Form1::wireExperimentHandlers()
     connect(StatusBar, &RunStatusBar::paceChosen, this, [this](int stepsPerSecond) { run_->setPace(stepsPerSecond); });
 }
 
+void Form1::readRunBoxes()
+{
+    readUnitsAndBodies();
+    s.Vs = BoxNumberRefusing(Text12, [](Real Vs) { return Vs < 0; }) * s.UnitFactor;
+    s.Scale = BoxNumber(Text19) * s.UnitFactor;
+    s.dt = BoxNumberRefusing(Text9, [](Real dt) { return dt <= 0; });
+    s.NC0 = BoxWholeNumber(Text10);
+}
+
 // "Начать эксперимент": both bodies back to time 0, the periods planned, and the run.
 void Form1::Command1_Click()
 {
-    // A run cannot advance with a step of 0 (the model time would stay at 0
-    // for ever) nor go backwards in time, and a signal front that shrinks has
-    // no meaning. A signal speed of 0 is read and fails in the run's
-    // preparation.
-    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
-        readUnitsAndBodies();
-        s.Vs = BoxNumberRefusing(Text12, [](Real Vs) { return Vs < 0; }) * s.UnitFactor;
-        s.Scale = BoxNumber(Text19) * s.UnitFactor;
-        s.dt = BoxNumberRefusing(Text9, [](Real dt) { return dt <= 0; });
-        s.NC0 = BoxWholeNumber(Text10);
-    });
-    if (!read)
+    if (!ReadingStage(dialogs_, MainTitle, [&] { readRunBoxes(); }))
         return;
 
     const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
@@ -52,8 +51,15 @@ void Form1::Command1_Click()
         runExperiment();
 }
 
-// "Остановить": the run ends at the end of its current step.
-void Form1::Command2_Click() { s.StopFlag = 1; }
+// "Остановить": the run ends at the end of its current step; a series, after
+// its current point.
+void Form1::Command2_Click()
+{
+    if (seriesRunning_)
+        stopSeries();
+    else
+        s.StopFlag = 1;
+}
 
 // "Продолжить"
 void Form1::Command3_Click()
@@ -111,11 +117,16 @@ void Form1::reportStep()
 }
 
 // A run does not go on with its window closed: it stops at the end of its step
-// (with no window left at all, the loop's yield ends it).
+// (with no window left at all, the loop's yield ends it); a series with it,
+// and its dialog closes.
 void Form1::closeEvent(QCloseEvent* event)
 {
     if (program_.runActive())
         s.StopFlag = 1;
+    if (seriesRunning_)
+        stopSeries();
+    if (seriesDialog_)
+        seriesDialog_->close();
     ProgramWindow::closeEvent(event);
 }
 

@@ -5,12 +5,11 @@
 #include "HandlerStages.h"
 #include "Program.h"
 #include "RunStatusBar.h"
-#include "Scene.h"
 
 #include "core/NumberText.h"
 #include "core/SceneFit.h"
-
 #include "core/Messages.h"
+#include "core/Scene.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"

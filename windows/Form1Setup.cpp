@@ -6,11 +6,11 @@
 #include "HandlerStages.h"
 #include "Program.h"
 #include "RunStatusBar.h"
-#include "Scene.h"
 
 #include "core/ConventionalPeriod.h"
 #include "core/NumberText.h"
 #include "core/Presets.h"
+#include "core/Scene.h"
 #include "core/SoundSignal.h"
 #include "surfaces/PictureBox.h"
 

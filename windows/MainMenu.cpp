@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "Form1.h"
 #include "Form2.h"
 #include "LargePicture.h"
 #include "Program.h"
@@ -17,6 +18,7 @@ namespace {
 
 const MenuRow Rows[] = {
     {"Рисунок", "mnuLarge", "Крупно", nullptr, [](Program& p) { p.open<LargePicture>(); }, false},
+    {"Опыты", "mnuSeries", "Серия опытов…", nullptr, [](Program& p) { p.form1().openSeriesDialog(); }, false},
     {"Справка", "mnuAbout", "About", nullptr, [](Program& p) { p.open<Form2>(); }, false},
     {"Справка", "mnuAboutProgram", "О программе", nullptr,
      [](Program& p) { p.dialogs().message(AboutProgramTitle, AboutProgramText()); }, false},

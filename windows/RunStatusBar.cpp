@@ -86,6 +86,12 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     RunStatus = new QLabel(this);
     RunStatus->setObjectName(QStringLiteral("RunStatus"));
     addWidget(RunStatus, 1);
+    SeriesProgress = new QProgressBar(this);
+    SeriesProgress->setObjectName(QStringLiteral("SeriesProgress"));
+    SeriesProgress->setTextVisible(false);
+    SeriesProgress->setFixedWidth(160);
+    addWidget(SeriesProgress);
+    SeriesProgress->hide();
 
     // Buttons as wide as their captions: the bar is shared with the run's
     // progress, its sound and its pace.
@@ -207,6 +213,16 @@ void RunStatusBar::rememberSound()
             [this, save](int i) { save("sound/channels", SoundChoice->itemData(i)); });
     connect(SoundTone, &QComboBox::activated, this, [this, save](int i) { save("sound/tone", SoundTone->itemData(i)); });
 }
+void RunStatusBar::showSeries(int done, int points)
+{
+    const QLocale locale = UngroupedLocale();
+    RunStatus->setText(QStringLiteral("Серия: %1 из %2").arg(locale.toString(done), locale.toString(points)));
+    SeriesProgress->setRange(0, points);
+    SeriesProgress->setValue(done);
+    SeriesProgress->show();
+}
+
+void RunStatusBar::endSeries() { SeriesProgress->hide(); }
 
 void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's status bar, below its controls: how far a run has come
-// (the period, the model time, the steps a second), the sound of the runs,
-// and their pace.
+// (the period, the model time, the steps a second) or a series of
+// experiments (its points, with a progress bar), the sound of the runs, and
+// their pace.
 
 #include "core/Real.h"
 #include "core/ToneGenerator.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QToolButton>
 #include <QStatusBar>
 
@@ -30,13 +32,14 @@ public:
 
     // Controls, by the names they carry.
     QLabel* RunStatus;
-    QToolButton* FitButton;    // «Вписать»: the picture scale that keeps both bodies in view
-    QLineEdit* FitPeriod;      // up to which period
-    QToolButton* LargeButton;  // «Крупно»: the picture for a class
-    QCheckBox* SoundCheck;     // "Звук": a paced run is heard
-    QComboBox* SoundChoice;    // who is heard: the receiver, the transmitter, both
-    QComboBox* SoundTone;      // the transmitter's tone, or its own frequency
-    QComboBox* PaceBox;        // steps a second, or "без ограничения"
+    QToolButton* FitButton;         // «Вписать»: the picture scale that keeps both bodies in view
+    QLineEdit* FitPeriod;           // up to which period
+    QToolButton* LargeButton;       // «Крупно»: the picture for a class
+    QCheckBox* SoundCheck;          // "Звук": a paced run is heard
+    QComboBox* SoundChoice;         // who is heard: the receiver, the transmitter, both
+    QComboBox* SoundTone;           // the transmitter's tone, or its own frequency
+    QComboBox* PaceBox;             // steps a second, or "без ограничения"
+    QProgressBar* SeriesProgress;   // shown while a series runs
 
     // The chosen pace in steps a second; 0 for no limit.
     int pace() const;
@@ -44,6 +47,9 @@ public:
     void choosePace(int stepsPerSecond);
 
     void showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
+    // "Серия: 3 из 20" and the bar; the text stays once the series has ended.
+    void showSeries(int done, int points);
+    void endSeries();
     // A run that has come to the last period the records hold.
     void showLastPeriodReached(int periodNo, Real Tcur, Real dt);
 

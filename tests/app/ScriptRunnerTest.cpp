@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
 #include "tests/support/Locale.h"
 #include "tests/support/SpecialFiles.h"
@@ -11,6 +12,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +44,10 @@ std::string Describe(const Command& c)
         return verb + " " + Str(c.quantity.text());
     if (verb == "export")
         return verb + " " + Str(c.what) + text;
+    if (verb == "series")
+        return verb + " " + std::to_string(int(c.series.varied)) + " " + Str(ShortestRoundTripText(c.series.from)) +
+               " " + Str(ShortestRoundTripText(c.series.to)) + " " + std::to_string(c.series.points) + " " +
+               std::to_string(c.series.lastPeriod);
     return verb;
 }
 
@@ -83,6 +90,10 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"print geometry Form1.Picture1", "print geometry Form1.Picture1"},
         {"save Form1.Picture1 my picture.BMP", "save Form1.Picture1 [my picture.BMP]"},
         {"save Form5.Picture1 out/graph.png", "save Form5.Picture1 [out/graph.png]"},
+        {"series VX2 -0.5 0.5 21 3", "series 1 -0.5 0.5 21 3"},
+        {"series VX1 0 .25 2", "series 0 0 0.25 2 6"},  // to period 6 unless told
+        {"series Q 180 0 5 98", "series 2 180 0 5 98"},
+        {"export series s.csv", "export series [s.csv]"},
     };
     for (const auto& [line, parsed] : cases)
         EXPECT_EQ(Parsed(line), parsed) << line;
@@ -123,6 +134,11 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"print geometry", "missing WINDOW"},
         {"save Form1.Picture1", "missing FILE"},
         {"save Form1.Picture1 scene.jpg", "must end in .bmp, .png, .svg or .pdf"},
+        {"series VX3 0 1 5", "series of VX1, VX2 or Q, not VX3"},
+        {"series VX1 0,5 1 5", "bad number for FROM"},
+        {"series VX1 0 1", "missing N"},
+        {"series VX1 0 1 5.5", "bad number for N"},
+        {"series VX1 0 1 5 6 7", "unexpected text"},
     };
     for (const auto& [line, message] : cases) {
         try {
@@ -490,6 +506,71 @@ TEST_F(ScriptedSession, WindowsAndGeometry)
         "print windows\n");
     EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 596", "Form1.Command10 geometry = 8 16 41 17",
                               "Form1 (hidden)"}));
+}
+
+// The series' table as the report prints it and as `export series` writes
+// it: the same rows, the report's numbers the file's cut to six decimals.
+TEST_F(ScriptedSession, SeriesTableReadBackMatchesTheReport)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("series.csv"));
+    runner.run(ParseText(QStringLiteral("click Form1.Command10\n"
+                                          "set Form1.Text1 1625\n"
+                                          "set Form1.Text5 0\n"
+                                          "set Form1.Text3 0\n"
+                                          "click Form1.Check5\n"
+                                          "series VX2 -0.5 0.5 21 3\n"
+                                          "export series %1\n")
+                               .arg(csv)));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList written = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList printed = program.report().prints().back().text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(written.size(), 22);
+    EXPECT_EQ(printed[1].trimmed().split(QStringLiteral("    ")), written[0].split(QLatin1Char(';')));
+    const QRegularExpression gap(QStringLiteral(" {2,}"));
+    for (int row = 1; row < written.size(); ++row) {
+        const QStringList fields = written[row].split(QLatin1Char(';'));
+        const QStringList shown = printed[row + 1].trimmed().split(gap);
+        ASSERT_EQ(fields.size(), shown.size()) << row;
+        for (int k = 0; k < fields.size(); ++k) {
+            const std::string where = std::to_string(row) + ":" + std::to_string(k) + " " + Str(shown[k]);
+            if (fields[k].isEmpty()) {
+                EXPECT_TRUE(shown[k] == QLatin1String("-") || (k == 2 && shown[k] == "время сигнала больше T00"))
+                    << where;
+                continue;
+            }
+            const double value = ParseNumber(fields[k]).value();
+            if (k == 1)  // the varied value, in 15 digits
+                EXPECT_NEAR(ParseNumber(shown[k]).value(), value, 1e-14) << where;
+            else if (k == 0 || k == 4)  // the point's number and its periods
+                EXPECT_EQ(ParseNumber(shown[k]).value(), value) << where;
+            else
+                EXPECT_EQ(ParseNumber(shown[k]), TruncateTo(value, 1000000)) << where;
+        }
+    }
+    EXPECT_EQ(lines(), Lines{"message Vexlo4: Не рассчитано точек серии: 11 из 21"});
+}
+
+// During a series the timed commands have their turn after every point:
+// at-step counts the points.
+TEST_F(ScriptedSession, SeriesStoppedAfterAGivenPoint)
+{
+    run("click Form1.Command10\n"
+        "set Form1.Text1 1625\n"
+        "set Form1.Text5 0\n"
+        "set Form1.Text3 0\n"
+        "at-step 3 click Form1.Command2\n"
+        "series VX2 -0.15 0.3 10 3\n"
+        "print Form1.RunStatus\n"
+        "at-step 1 series VX2 0 1 5 3\n"
+        "click Form1.Command13\n"
+        "at-step 1 click Form1.Command2\n"
+        "click Form1.Command1\n"
+        "print Form1.RunStatus\n");
+    EXPECT_EQ(f.seriesTable().count(QStringLiteral("\r\n")), 4);
+    // A series asked for during a run waits as its button does: not at all.
+    EXPECT_EQ(lines(), (Lines{"Form1.RunStatus = Серия: 3 из 10", "Form1.RunStatus = Период: 1    T = 0,002 с"}));
 }
 
 // --- timed commands --------------------------------------------------------

@@ -37,6 +37,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,13 @@ const std::set<QString>& OwnTexts()
     return texts;
 }
 
+// A series says how many of its points it could not compute.
+bool SeriesCountText(const QString& text)
+{
+    static const QRegularExpression count(QStringLiteral("^Не рассчитано точек серии: \\d+ из \\d+$"));
+    return count.match(text).hasMatch();
+}
+
 bool NotANumberText(const QString& text)
 {
     static const QRegularExpression bad(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
@@ -170,6 +178,17 @@ public:
         QDir::setCurrent(files_.path());
         program_.start();
         SetYieldHook([this] { duringRun(); });
+        // A series lets the timed actions in only between its points, and a
+        // point can take long (a tiny step): the user's «Остановить», twice
+        // if need be, comes as the window system delivers it.
+        seriesStopper_.setInterval(10);
+        QObject::connect(&seriesStopper_, &QTimer::timeout, [this] {
+            if (program_.form1().seriesRunning() && ++seriesTicks_ >= 20)
+                program_.form1().Command2->click();
+            else if (!program_.form1().seriesRunning())
+                seriesTicks_ = 0;
+        });
+        seriesStopper_.start();
     }
     ~Session()
     {
@@ -373,7 +392,7 @@ private:
             const RecordedDialogs::Entry& e = entries[checkedEntries_];
             if (e.kind == RecordedDialogs::Entry::SaveFile)
                 continue;
-            EXPECT_TRUE(OwnTitles().count(e.title) && OwnTexts().count(e.text))
+            EXPECT_TRUE(OwnTitles().count(e.title) && (OwnTexts().count(e.text) || SeriesCountText(e.text)))
                 << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString();
         }
         for (const QString& name : Program::WindowNames()) {
@@ -433,7 +452,8 @@ private:
     void checkTables()
     {
         for (const QString& table :
-             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable()})
+             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable(),
+              program_.form1().seriesTable()})
             EXPECT_FALSE(NotANumberText(table)) << context_.toStdString() << ": " << table.left(200).toStdString();
     }
 
@@ -454,6 +474,8 @@ private:
     long runs_ = 0;
     long runYields_ = 0, stopAfter_ = 1000;
     bool inRunAction_ = false;
+    QTimer seriesStopper_;
+    int seriesTicks_ = 0;
     QString context_;
 };
 

@@ -4,7 +4,7 @@
 #include "surfaces/ImageSurface.h"
 #include "surfaces/RecordImage.h"
 
-#include "windows/SceneRefresh.h"
+#include "core/SceneRefresh.h"
 #include "tests/support/DesignRun.h"
 
 #include <gtest/gtest.h>

@@ -71,7 +71,7 @@ TEST_F(HelpWindow, LinesTypedOrPastedStopAtTheBound)
 {
     program.start();
     f.Command8->click();
-    auto* w = static_cast<Form2*>(program.window(QStringLiteral("Form2")));
+    Form2* w = program.window<Form2>();
     ASSERT_NE(w, nullptr);
     BoundedTextBox& box = *w->Text1;
     box.moveCursor(QTextCursor::End);

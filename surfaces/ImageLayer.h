@@ -1,10 +1,10 @@
 #pragma once
-// What a layer of a drawing last painted: its key and its pixels, to be laid
-// over the surface again while the key stays the same.
+// What an image surface keeps of a layer it painted: its key and its pixels,
+// to be laid over the surface again while the key stays the same.
 
 #include "PictureRecord.h"
 
-#include "core/DrawingSurface.h"
+#include "core/SurfaceLayer.h"
 
 #include <QImage>
 #include <QPointF>
@@ -16,11 +16,10 @@
 
 namespace vexlo {
 
-// Pixels a layer painted, kept to be laid over the surface again.
-class SurfaceLayer {
+class ImageLayer : public LayerPixels {
 public:
-    SurfaceLayer();
-    bool valid() const { return valid_; }
+    ImageLayer();
+    bool valid() const override { return valid_; }
 
 private:
     friend class ImageSurface;
