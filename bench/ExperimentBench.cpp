@@ -143,9 +143,9 @@ void DefaultRunWithReport(benchmark::State& state)
         timer.start();
         session.f.Command1->click();
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
-        const auto& entries = session.dialogs.entries();
-        if (entries.empty() || entries.back().text != SolutionMessage)
-            state.SkipWithError("the run did not end at the end of the arrays");
+        // The run ends when the start of period 100 arrives, as a stop does.
+        if (session.program.state().PeriodNo != 100)
+            state.SkipWithError("the run did not reach the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
         state.counters["report prints"] = double(session.program.report().prints().size());
         // The picture's operations kept beside its pixels, layers included.

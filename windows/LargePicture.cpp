@@ -20,9 +20,10 @@ namespace {
 
 // About the refresh interval of a screen.
 constexpr int TickMs = 16;
-// After a frame that took t, the next one comes no sooner than this many t
-// later: drawing takes at most a twelfth of the processor from a run.
-constexpr int FrameShare = 12;
+// After a frame that took t to draw and show, the next one comes no sooner
+// than this many t later: a frame takes at most a fifteenth of the
+// processor from a run.
+constexpr int FrameShare = 15;
 
 QString FormulaCaption(FormulaChoice::Formula formula)
 {
@@ -85,12 +86,6 @@ void LargePictureView::paintEvent(QPaintEvent* event)
                                              QSizeF(event->rect().size()) * devicePixelRatioF()));
 }
 
-void LargePictureView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    refresh();
-}
-
 LargePicture::LargePicture(Program& program)
     : ProgramWindow(program, QStringLiteral("Крупно  Vexlo4"), QRect(60, 450, 17625, 8505))
 {
@@ -136,7 +131,9 @@ void LargePicture::tick()
     const QString text = LargeStatusText(program_.state(), f.formulaChoice());
     if (text != Status->text())
         Status->setText(text);
-    frameCostNs_ = cost.nsecsElapsed();
+    // Showing the last frame took its time after the tick that drew it.
+    frameCostNs_ = cost.nsecsElapsed() + showingNs_;
+    showingNs_ = 0;
     sinceFrame_.start();
 }
 
@@ -148,19 +145,39 @@ void LargePicture::toggleFullScreen()
         showFullScreen();
 }
 
+bool LargePicture::event(QEvent* event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return ProgramWindow::event(event);
+    QElapsedTimer showing;
+    showing.start();
+    const bool handled = ProgramWindow::event(event);
+    showingNs_ += showing.nsecsElapsed();
+    return handled;
+}
+
 void LargePicture::resizeEvent(QResizeEvent* event)
 {
     ProgramWindow::resizeEvent(event);
+    sinceFrame_.invalidate();  // the next tick draws at the new size
     // Type a class can read from the back of the room, growing with the window.
     QFont font = Status->font();
     font.setPixelSize(std::clamp(height() / 30, 14, 56));
     Status->setFont(font);
 }
 
+void LargePicture::followRun(bool running)
+{
+    if (running || !isVisible())
+        screen_.stop();
+    else
+        screen_.start();
+}
+
 void LargePicture::showEvent(QShowEvent* event)
 {
     ProgramWindow::showEvent(event);
-    screen_.start();
+    followRun(program_.runActive());
     tick();
 }
 

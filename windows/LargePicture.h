@@ -31,7 +31,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     const PictureRecord* record_ = nullptr;
@@ -51,9 +50,15 @@ public:
 
     // One tick of the screen: the picture and the bar brought up to date.
     void tick();
+    // A running experiment brings the picture up to date itself, when it
+    // shows what it holds back; a timer of this window's own would be looked
+    // at in every step's yield.
+    void followRun(bool running);
     void toggleFullScreen();
 
 protected:
+    // Times the window's repaints: showing a frame is part of its cost.
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -64,6 +69,7 @@ private:
     // processor: a run never gives more than a tenth of its time to drawing.
     QElapsedTimer sinceFrame_;
     qint64 frameCostNs_ = 0;
+    qint64 showingNs_ = 0;  // repainting the window since the last frame was drawn
 };
 
 }  // namespace vexlo
