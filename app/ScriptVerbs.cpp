@@ -16,12 +16,15 @@
 #include "windows/Form4.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/Setups.h"
 #include "windows/SeriesDialog.h"
 #include "windows/SoundFile.h"
 #include "windows/TextFile.h"
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace vexlo::script {
 
@@ -150,6 +153,20 @@ void ReadExport(LineReader& r, Command& c)
         r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
 }
 
+// open FILE, save setup FILE: everything after the one blank that follows.
+void ReadFile(LineReader& r, Command& c)
+{
+    c.text = r.restAfterOneBlank();
+    if (c.text.isEmpty())
+        r.fail(QStringLiteral("missing FILE"));
+}
+
+void ReadExperimentName(LineReader& r, Command& c)
+{
+    c.text = r.requiredWord(QStringLiteral("NAME"));
+    r.expectEnd();
+}
+
 void ReadExportSound(LineReader& r, Command& c)
 {
     c.text = r.restAfterOneBlank();
@@ -253,6 +270,26 @@ void Export(Runner& r, const Command& c)
         throw CannotWrite(c, written);
 }
 
+// As «Открыть постановку…» with FILE chosen: a refusal is the program's
+// message, not a fault of the scenario.
+void Open(Runner& r, const Command& c) { r.program().setups().open(c.text); }
+
+// A ready experiment by the name of its file in the program's experiments.
+void OpenExperiment(Runner& r, const Command& c)
+{
+    const QString path = ReadyExperimentFile(c.text);
+    if (path.isEmpty())
+        throw ScriptError(c.line, QStringLiteral("no ready experiment %1 in %2").arg(c.text, ExperimentsFolder()));
+    r.program().setups().open(path);
+}
+
+// As `save` and `export`: a link standing at FILE is refused.
+void SaveSetup(Runner& r, const Command& c)
+{
+    if (const Written written = r.program().setups().write(c.text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
+}
+
 // The sound, each conventional period lasting what the report window's box
 // says (1 s while that window does not exist).
 void ExportSound(Runner& r, const Command& c)
@@ -300,6 +337,9 @@ constexpr VerbRow Verbs[] = {
     {"print geometry", ReadPrintGeometry, PrintGeometry, Before::ShowingTheScreen},
     {"save", ReadSave, Save, Before::ShowingTheScreen},
     {"export", ReadExport, Export, Before::ShowingTheScreen},
+    {"open", ReadFile, Open, Before::Nothing},
+    {"open experiment", ReadExperimentName, OpenExperiment, Before::Nothing},
+    {"save setup", ReadFile, SaveSetup, Before::ShowingTheScreen},
     {"export sound", ReadExportSound, ExportSound, Before::ShowingTheScreen},
     // Its runs are a click's: at-step counts from here, and during a series
     // the timed commands have their turn after each point.
@@ -310,24 +350,40 @@ constexpr VerbRow Verbs[] = {
 
 const VerbRow& ReadVerb(LineReader& r)
 {
+    // Each row's words, split once: a long scenario reads a verb per line.
+    static const std::vector<QStringList> rowWords = [] {
+        std::vector<QStringList> words;
+        for (const VerbRow& row : Verbs)
+            words.push_back(QString::fromLatin1(row.words).split(QLatin1Char(' ')));
+        return words;
+    }();
+    // The line's first words, each with the reader standing after it.
+    std::vector<std::pair<QString, LineReader>> lineWords;
+    LineReader probe = r;
+    const qsizetype mostWords =
+        std::max_element(rowWords.begin(), rowWords.end(), [](const QStringList& a, const QStringList& b) {
+            return a.size() < b.size();
+        })->size();
+    for (qsizetype i = 0; i < mostWords; ++i) {
+        QString w = probe.word();
+        lineWords.emplace_back(std::move(w), probe);
+    }
+
     const VerbRow* found = nullptr;
     qsizetype foundWords = 0;
-    LineReader after = r;
-    for (const VerbRow& row : Verbs) {
-        const QStringList words = QString::fromLatin1(row.words).split(QLatin1Char(' '));
-        LineReader probe = r;
-        const bool starts = std::all_of(words.begin(), words.end(), [&](const QString& w) { return probe.word() == w; });
+    for (std::size_t row = 0; row < rowWords.size(); ++row) {
+        const QStringList& words = rowWords[row];
+        bool starts = true;
+        for (qsizetype i = 0; i < words.size() && starts; ++i)
+            starts = lineWords[std::size_t(i)].first == words[i];
         if (starts && words.size() > foundWords) {
-            found = &row;
+            found = &Verbs[row];
             foundWords = words.size();
-            after = probe;
         }
     }
-    if (!found) {
-        LineReader probe = r;
-        r.fail(QStringLiteral("unknown command %1").arg(probe.word()));
-    }
-    r = after;
+    if (!found)
+        r.fail(QStringLiteral("unknown command %1").arg(lineWords.front().first));
+    r = lineWords[std::size_t(foundWords - 1)].second;
     return *found;
 }
 

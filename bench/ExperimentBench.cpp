@@ -15,6 +15,7 @@
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/LargePicture.h"
 #include "windows/Program.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ void DefaultRunWithReport(benchmark::State& state)
         Session session(true);
         // With «Крупно» open on the whole screen (large = 1).
         if (state.range(0)) {
-            session.program.open(QStringLiteral("Form6"))->showFullScreen();
+            session.program.open<LargePicture>().showFullScreen();
             QCoreApplication::processEvents();
         }
         QElapsedTimer timer;

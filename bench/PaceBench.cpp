@@ -50,7 +50,7 @@ void PacedSecond(benchmark::State& state)
         f.Text10->setText(QString::number(state.range(1)));
         LargePicture* large = nullptr;
         if (state.range(2)) {
-            large = static_cast<LargePicture*>(program.open(QStringLiteral("Form6")));
+            large = &program.open<LargePicture>();
             large->showFullScreen();
             QCoreApplication::processEvents();
         }

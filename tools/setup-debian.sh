@@ -8,6 +8,8 @@ packages="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-
 # installed desktop entry and metainfo are checked with their validators; the
 # Debian package finds its library dependencies with dpkg-shlibdeps.
 packages="$packages librsvg2-bin desktop-file-utils appstream dpkg-dev"
+# The type of the set-up files is checked as a desktop's MIME database reads it.
+packages="$packages shared-mime-info"
 # The fuzz target is built with clang and linked with its fuzzer and
 # sanitizer runtimes.
 packages="$packages clang libclang-rt-14-dev"
