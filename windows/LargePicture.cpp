@@ -168,10 +168,14 @@ void LargePicture::resizeEvent(QResizeEvent* event)
 
 void LargePicture::followRun(bool running)
 {
-    if (running || !isVisible())
+    if (running || !isVisible()) {
         screen_.stop();
-    else
-        screen_.start();
+        return;
+    }
+    screen_.start();
+    // Where the run stopped, shown at once.
+    sinceFrame_.invalidate();
+    tick();
 }
 
 void LargePicture::showEvent(QShowEvent* event)
