@@ -71,6 +71,17 @@ ExperimentState StateAtPeriod(int p)
     return s;
 }
 
+// The front and both bodies `refreshes` refreshes of NC0 steps on from `start`.
+void MoveOn(ExperimentState& s, const ExperimentState& start, int refreshes)
+{
+    const Real steps = Real(refreshes) * Real(s.NC0);
+    s.Radius = start.Radius + steps * s.Vs * s.dt;
+    for (int body = 1; body <= 2; ++body) {
+        s.X[body] = start.X[body] + steps * s.VX[body] * s.dt;
+        s.Y[body] = start.Y[body] + steps * s.VY[body] * s.dt;
+    }
+}
+
 void RefreshAtPeriod(benchmark::State& state)
 {
     ExperimentState s = StateAtPeriod(int(state.range(0)));
@@ -83,12 +94,7 @@ void RefreshAtPeriod(benchmark::State& state)
     for (auto _ : state) {
         // NC0 steps between refreshes, over a real front's range: the front
         // grows and both bodies move on.
-        const Real steps = Real(frame++ % 100) * Real(s.NC0);
-        s.Radius = start.Radius + steps * s.Vs * s.dt;
-        for (int body = 1; body <= 2; ++body) {
-            s.X[body] = start.X[body] + steps * s.VX[body] * s.dt;
-            s.Y[body] = start.Y[body] + steps * s.VY[body] * s.dt;
-        }
+        MoveOn(s, start, frame++ % 100);
         scene.draw(picture, s, true, true, grid);
     }
 }
@@ -111,12 +117,7 @@ void LargeFrame(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         for (int refresh = 0; refresh < 4; ++refresh) {
-            const Real steps = Real(frame++ % 100) * Real(s.NC0);
-            s.Radius = start.Radius + steps * s.Vs * s.dt;
-            for (int body = 1; body <= 2; ++body) {
-                s.X[body] = start.X[body] + steps * s.VX[body] * s.dt;
-                s.Y[body] = start.Y[body] + steps * s.VY[body] * s.dt;
-            }
+            MoveOn(s, start, frame++ % 100);
             scene.draw(picture, s, true, true, grid);
         }
         if (state.range(1))
