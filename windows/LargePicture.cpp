@@ -21,9 +21,11 @@ namespace {
 // About the refresh interval of a screen.
 constexpr int TickMs = 16;
 // After a frame that took t to draw and show, the next one comes no sooner
-// than this many t later: a frame takes at most a fifteenth of the
-// processor from a run.
-constexpr int FrameShare = 15;
+// than this many t later: drawing takes at most a twelfth of the time, and
+// from a run that goes as fast as it can (whose caches it also cools) a
+// twenty-fifth.
+constexpr int FrameShare = 12;
+constexpr int UnpacedFrameShare = 25;
 
 QString FormulaCaption(FormulaChoice::Formula formula)
 {
@@ -120,7 +122,9 @@ LargePicture::LargePicture(Program& program)
 
 void LargePicture::tick()
 {
-    if (sinceFrame_.isValid() && sinceFrame_.nsecsElapsed() < FrameShare * frameCostNs_)
+    const bool unpaced = program_.runActive() && program_.form1().StatusBar->pace() == 0;
+    const int share = unpaced ? UnpacedFrameShare : FrameShare;
+    if (sinceFrame_.isValid() && sinceFrame_.nsecsElapsed() < share * frameCostNs_)
         return;
     QElapsedTimer cost;
     cost.start();
