@@ -16,6 +16,9 @@ packages="$packages clang libclang-rt-14-dev"
 # Qt's own texts (the buttons of the questions, the file dialogs) in the
 # user's language.
 packages="$packages qt6-translations-l10n"
+# Pictures saved as SVG (Qt SVG); the tests rasterize the saved PDF pictures
+# (pdftoppm) to compare them with the kept image.
+packages="$packages qt6-svg-dev poppler-utils"
 # The sound played during a run (Qt Multimedia's audio output, which talks to
 # the desktop's sound server through libpulse); the test of the sound file
 # reads it back with sox's soxi and Python's wave module.
