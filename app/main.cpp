@@ -7,12 +7,13 @@
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
 #include "windows/Form1.h"
+#include "windows/Language.h"
 #include "windows/Program.h"
 #include "windows/RunPace.h"
 #include "windows/RunStatusBar.h"
 
 #include <QApplication>
-#include <QLocale>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -64,7 +65,12 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = Answer(app.arguments()))
         return *status;
     vexlo::SetUpAppLook(app);
-    vexlo::InstallQtTranslations(app, QLocale());
+    // The language chosen in «Язык / Language» the last time, or the desktop's.
+    vexlo::Language& language = vexlo::Language::instance();
+    QObject::connect(&language, &vexlo::Language::chosen, [](const QString& choice) {
+        QSettings(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")).setValue(QStringLiteral("language"), choice);
+    });
+    language.choose(QSettings(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")).value(QStringLiteral("language")).toString());
 
     vexlo::MessageBoxDialogs dialogs;
     vexlo::Program program(dialogs);

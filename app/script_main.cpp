@@ -8,6 +8,7 @@
 
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
+#include "windows/Language.h"
 #include "windows/Program.h"
 
 #include <QApplication>
@@ -48,6 +49,23 @@ QCommandLineOption LocaleOption()
                               QStringLiteral("NAME"));
 }
 
+// The texts in the language NAME; Russian, the language they are written
+// in, unless one is given, whatever the desktop's.
+QCommandLineOption LanguageOption()
+{
+    return QCommandLineOption(QStringLiteral("language"),
+                              QStringLiteral("Shows the program's texts in the language NAME (ru, en, ...): Russian "
+                                             "when not given. Wins over a language in the scenario's first line."),
+                              QStringLiteral("NAME"));
+}
+
+// The option's value from the command line, else from the scenario's first line.
+const QCommandLineParser& Given(const QCommandLineParser& commandLine, const QCommandLineParser& firstLine,
+                                const QString& option)
+{
+    return commandLine.isSet(option) ? commandLine : firstLine;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +85,7 @@ int main(int argc, char** argv)
         QStringLiteral("Performs a scenario file over the program's windows, kept off the screen, and\n"
                        "prints what the session shows."));
     commandLine.parser.addOption(LocaleOption());
+    commandLine.parser.addOption(LanguageOption());
     commandLine.addArgument(QStringLiteral("FILE"), QStringLiteral("The scenario file."));
     if (const std::optional<int> status = commandLine.answer(app.arguments()))
         return *status;
@@ -89,9 +108,10 @@ int main(int argc, char** argv)
         return fault(e.line(), e.message());
     }
 
-    // The command line's locale before the scenario's own "#! --locale".
+    // The command line's locale and language before the scenario's own "#! --locale", "#! --language".
     vexlo::CommandLine firstLine;
     firstLine.parser.addOption(LocaleOption());
+    firstLine.parser.addOption(LanguageOption());
     if (const QString error = firstLine.read(QStringList{fileName} + script.options); !error.isEmpty())
         return fault(1, error);
     const bool localeGiven = commandLine.parser.isSet(QStringLiteral("locale"));
@@ -106,6 +126,20 @@ int main(int argc, char** argv)
         }
         // Before the program: the boxes' start texts follow the locale.
         QLocale::setDefault(*locale);
+    }
+    const QString language = QStringLiteral("language");
+    const QCommandLineParser& languageFrom = Given(commandLine.parser, firstLine.parser, language);
+    if (languageFrom.isSet(language)) {
+        const QString code = languageFrom.value(language);
+        if (!vexlo::Language::instance().set(code)) {
+            const QString error = QStringLiteral("unknown language %1 (the program has %2)")
+                                      .arg(code, vexlo::Language::available().join(QStringLiteral(", ")));
+            if (&languageFrom == &commandLine.parser) {
+                WriteLine(stderr, QStringLiteral("vexlo4-script: ") + error);
+                return UsageFault;
+            }
+            return fault(1, error);
+        }
     }
 
     int status = 0;

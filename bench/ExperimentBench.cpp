@@ -102,7 +102,7 @@ void DefaultRunWithReport(benchmark::State& state)
         session.f.Command1->click();
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
         const auto& entries = session.dialogs.entries();
-        if (entries.empty() || entries.back().text != SolutionMessage)
+        if (entries.empty() || entries.back().text != SolutionMessage())
             state.SkipWithError("the run did not end at the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
         state.counters["report prints"] = double(session.program.report().prints().size());

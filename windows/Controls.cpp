@@ -1,8 +1,12 @@
 #include "Controls.h"
 
+#include "Language.h"
 #include "ProgramWindow.h"
 
 #include "core/NumberText.h"
+#include "core/Texts.h"
+
+#include <QKeySequence>
 
 namespace vexlo {
 
@@ -22,7 +26,8 @@ QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, 
 
 QLabel* Label(QWidget* parent, const QString& name, const char* caption, int left, int top, int width, int height)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(parent);
+    ShowText(label, "text", "Captions", caption);
     label->setObjectName(name);
     label->setGeometry(PxRect(left, top, width, height));
     return label;
@@ -38,7 +43,8 @@ QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, i
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                     int height)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(parent);
+    ShowText(button, "text", "Captions", caption);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(PxRect(left, top, width, height));
     button->setAutoDefault(false);
@@ -48,7 +54,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int left, int top, int width, bool on,
                  int height)
 {
-    auto* check = new QCheckBox(QString::fromUtf8(caption), parent);
+    auto* check = new QCheckBox(parent);
+    ShowText(check, "text", "Captions", caption);
     check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(PxRect(left, top, width, height));
     check->setChecked(on);
@@ -58,7 +65,8 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int lef
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                      bool chosen)
 {
-    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
+    auto* option = new QRadioButton(parent);
+    ShowText(option, "text", "Captions", caption);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(PxRect(left, top, width, CheckHeight));
     option->setChecked(chosen);
@@ -67,11 +75,49 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
 {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto* frame = new QGroupBox(parent);
+    ShowText(frame, "title", "Captions", caption);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(PxRect(left, top, width, height));
     return frame;
 }
+
+void Describe(QWidget* control, const char* name, const char* tip, const char* shortcut)
+{
+    FollowLanguage(control, "description", [control, name, tip, shortcut] {
+        QString description = Tr("Tooltips", tip);
+        if (shortcut)
+            description += QStringLiteral(" (%1)").arg(
+                QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText).toString(QKeySequence::NativeText));
+        const QString called = name ? Tr("Captions", name).trimmed() : QString();
+        control->setAccessibleName(called.isEmpty() ? Tr("Tooltips", tip) : called);
+        control->setAccessibleDescription(description);
+        control->setToolTip(description);
+    });
+}
+
+void SetReadingOrder(QWidget& window, std::span<const char* const> names)
+{
+    QWidget* before = nullptr;
+    for (const char* name : names) {
+        auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s in the reading order of %s", name, qPrintable(window.objectName()));
+        if (before)
+            QWidget::setTabOrder(before, control);
+        before = control;
+    }
+}
+
+namespace layout {
+
+void SetShortcut(QPushButton* button, const char* shortcut)
+{
+    if (shortcut)
+        button->setShortcut(QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText));
+}
+
+}  // namespace layout
 
 void Select(QRadioButton* option)
 {

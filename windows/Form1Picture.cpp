@@ -26,7 +26,7 @@ void Form1::Command5_Click()
 void Form1::Command6_Click()
 {
     if (!SavePictureNumbered(Picture1->surface(), Text21->text()))
-        dialogs_.message(MainTitle, PictureSaveMessage);
+        dialogs_.message(MainTitle, PictureSaveMessage());
 }
 
 }  // namespace vexlo

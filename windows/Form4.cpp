@@ -1,10 +1,12 @@
 #include "Form4.h"
 
 #include "core/Messages.h"
+#include "core/Texts.h"
 
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Form1.h"
+#include "Language.h"
 #include "Program.h"
 #include "TextFile.h"
 
@@ -26,10 +28,13 @@ constexpr int BarTop = 8100, BarHeight = 255;
 constexpr int CopyWidth = 1125, SaveWidth = 1125, TableWidth = 1800;
 constexpr int TableLeft = 5595 - TableWidth, SaveLeft = TableLeft - SaveWidth, CopyLeft = SaveLeft - CopyWidth;
 
+// The order Tab follows: the buttons below the report, left to right.
+const char* const ReadingOrder[] = {"cmdCopy", "cmdSave", "cmdTable"};
+
 }  // namespace
 
 Form4::Form4(Program& program)
-    : ProgramWindow(program, QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, 8385)),
+    : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Отчет Vexlo4"), QRect(11055, 1455, 5595, 8385)),
       dialogs_(program.dialogs())
 {
     picBox = new QFrame(this);
@@ -49,12 +54,22 @@ Form4::Form4(Program& program)
     hsbScroll->setObjectName(QStringLiteral("hsbScroll"));
     hsbScroll->setGeometry(PxRect(0, BarTop, CopyLeft, BarHeight));
 
-    cmdCopy = Button(picBox, "cmdCopy", "Копировать", CopyLeft, BarTop, CopyWidth, BarHeight);
-    cmdCopy->setToolTip(QStringLiteral("Копировать текст отчета (Ctrl+C)"));
-    cmdSave = Button(picBox, "cmdSave", "Сохранить…", SaveLeft, BarTop, SaveWidth, BarHeight);
-    cmdSave->setToolTip(QStringLiteral("Сохранить текст отчета в файл (Ctrl+S)"));
-    cmdTable = Button(picBox, "cmdTable", "Сохранить таблицу…", TableLeft, BarTop, TableWidth, BarHeight);
-    cmdTable->setToolTip(QStringLiteral("Сохранить таблицу периодов эксперимента для электронной таблицы (CSV)"));
+    cmdCopy = Button(picBox, "cmdCopy", QT_TRANSLATE_NOOP("Captions", "Копировать"), CopyLeft, BarTop, CopyWidth,
+                     BarHeight);
+    Describe(cmdCopy, QT_TRANSLATE_NOOP("Captions", "Копировать"),
+             QT_TRANSLATE_NOOP("Tooltips", "Копировать текст отчета"), "Ctrl+C");
+    cmdSave = Button(picBox, "cmdSave", QT_TRANSLATE_NOOP("Captions", "Сохранить…"), SaveLeft, BarTop, SaveWidth,
+                     BarHeight);
+    Describe(cmdSave, QT_TRANSLATE_NOOP("Captions", "Сохранить…"),
+             QT_TRANSLATE_NOOP("Tooltips", "Сохранить текст отчета в файл"), "Ctrl+S");
+    cmdTable = Button(picBox, "cmdTable", QT_TRANSLATE_NOOP("Captions", "Сохранить таблицу…"), TableLeft, BarTop,
+                      TableWidth, BarHeight);
+    Describe(cmdTable, QT_TRANSLATE_NOOP("Captions", "Сохранить таблицу…"),
+             QT_TRANSLATE_NOOP("Tooltips", "Сохранить таблицу периодов опыта для электронной таблицы (CSV)"));
+    Describe(vsbScroll, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Прокрутить отчет по вертикали"));
+    Describe(hsbScroll, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Прокрутить отчет по горизонтали"));
+    Describe(picMain, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Отчет о последнем опыте или графике"));
+    SetReadingOrder(*this, ReadingOrder);
 
     for (QWidget* above : {static_cast<QWidget*>(vsbScroll), static_cast<QWidget*>(hsbScroll),
                            static_cast<QWidget*>(cmdCopy), static_cast<QWidget*>(cmdSave),
@@ -103,13 +118,13 @@ void Form4::cmdCopy_Click() { QGuiApplication::clipboard()->setText(picMain->tex
 
 void Form4::cmdSave_Click()
 {
-    SaveTextAs(this, dialogs_, QStringLiteral("Сохранить отчет"), QStringLiteral("Отчет Vexlo4.txt"),
-               QStringLiteral("Текст (*.txt);;Все файлы (*)"), [this] { return picMain->text(); });
+    SaveTextAs(this, dialogs_, Tr("Files", "Сохранить отчет"), Tr("Files", "Отчет Vexlo4.txt"),
+               Tr("Files", "Текст (*.txt);;Все файлы (*)"), [this] { return picMain->text(); });
 }
 
 void Form4::cmdTable_Click()
 {
-    SaveTableAs(this, dialogs_, QStringLiteral("Эксперимент Vexlo4.csv"),
+    SaveTableAs(this, dialogs_, Tr("Files", "Эксперимент Vexlo4.csv"),
                 [this] { return program_.form1().experimentTable(); });
 }
 

@@ -2,12 +2,14 @@
 // The main window's menu bar, above its layout: one row per entry, each
 // with all it needs (its menu, caption, shortcut, handler and whether it
 // waits while an experiment runs), so that a new entry is a new row of the
-// table in MainMenu.cpp.
+// table in MainMenu.cpp. Menus and captions are Russian sources of the
+// context "Menus", shown in the program's language.
 
 #include <QString>
 
 #include <span>
 
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -22,6 +24,9 @@ struct MenuRow {
     const char* shortcut;  // portable text ("Ctrl+Shift+S"); null for none
     void (*handler)(Program&);
     bool waitsDuringRuns;  // it writes what a running experiment reads: disabled during runs
+    // Makes the row's entries itself, for entries the program finds when it
+    // starts (the languages); caption and handler are unused then.
+    void (*entries)(QMenu&, Program&) = nullptr;
 };
 
 // The rows of the main window's menus, in their order.
@@ -33,6 +38,10 @@ QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRo
 
 // The text of «О программе»: the program, its version and its licence.
 QString AboutProgramText();
-inline const QString AboutProgramTitle = QStringLiteral("О программе");
+QString AboutProgramTitle();
+
+// The entries of «Язык / Language»: the desktop's language, then every
+// language the program has, each named in itself; the one chosen is ticked.
+void LanguageEntries(QMenu& menu, Program& program);
 
 }  // namespace vexlo

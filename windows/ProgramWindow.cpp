@@ -1,10 +1,13 @@
 #include "ProgramWindow.h"
 
+#include "Language.h"
 #include "Program.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -31,9 +34,9 @@ QRect PxRect(int left, int top, int width, int height)
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-ProgramWindow::ProgramWindow(Program& program, const QString& title, const QRect& clientTwips) : program_(program)
+ProgramWindow::ProgramWindow(Program& program, const char* title, const QRect& clientTwips) : program_(program)
 {
-    setWindowTitle(title);
+    ShowText(this, "windowTitle", "Windows", title);
     static const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     setGeometry(PxRect(clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()));
@@ -41,6 +44,20 @@ ProgramWindow::ProgramWindow(Program& program, const QString& title, const QRect
 }
 
 void ProgramWindow::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }
+
+// A key the focused control leaves unused comes here: a button takes Space
+// but not Enter (outside a dialog), and a box leaves Enter to its window.
+void ProgramWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void ProgramWindow::closeEvent(QCloseEvent* event)
 {

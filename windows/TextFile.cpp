@@ -35,7 +35,7 @@ void SaveAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QStri
     if (!alive || path.isEmpty())
         return;
     if (!write(path, text()))
-        dialogs.message(MainTitle, QStringLiteral("Ошибка сохранения"));
+        dialogs.message(MainTitle, Tr("Messages", "Ошибка сохранения"));
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const Q
 
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text)
 {
-    SaveAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
-           QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), text, WriteTableFile);
+    SaveAs(parent, dialogs, Tr("Files", "Сохранить таблицу"), suggested, Tr("Files", "Таблица CSV (*.csv);;Все файлы (*)"),
+           text, WriteTableFile);
 }
 
 }  // namespace vexlo

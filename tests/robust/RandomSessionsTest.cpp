@@ -12,12 +12,15 @@
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/Language.h"
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
 
+#include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 
+#include "tests/support/Language.h"
 #include "tests/support/Locale.h"
 
 #include <QAbstractButton>
@@ -66,34 +69,35 @@ QString LongText(std::mt19937& rng)
     return QString(n, (rng() & 1) ? QLatin1Char('9') : QChar(0x0416));
 }
 
-// The messages and questions of the program, and their titles.
-const std::set<QString>& OwnTitles()
+// The messages and questions of the program, and their titles, in the
+// language of the moment (the sessions choose languages from the menu too).
+std::set<QString> OwnTitles()
 {
-    static const std::set<QString> titles{QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"),
-                                          QStringLiteral("Vexlo4"), AboutProgramTitle};
-    return titles;
+    return {QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"), QStringLiteral("Vexlo4"),
+            AboutProgramTitle()};
 }
 
-const std::set<QString>& OwnTexts()
+std::set<QString> OwnTexts()
 {
-    static const std::set<QString> texts{
-        QStringLiteral("Введите правильно данные"),
-        QStringLiteral("Ошибка решения"),
-        QStringLiteral("Ошибка рассчета"),
-        QStringLiteral("Ошибка расчета"),
-        QStringLiteral("Ошибка в отчете "),
-        QStringLiteral("Ошибка сохранения изображения"),
-        QStringLiteral("Ошибка сохранения"),
-        QStringLiteral("Не могу найти эту точку"),
-        QStringLiteral("Скорости источника и приемника должны быть меньше скорости сигнала"),
-        QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
-        QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
-        QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
-        AboutProgramText(),
-        QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
-                       "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
-                       "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
-    };
+    std::set<QString> texts{AboutProgramText()};
+    for (const char* message : {
+             "Введите правильно данные",
+             "Ошибка решения",
+             "Ошибка рассчета",
+             "Ошибка расчета",
+             "Ошибка в отчете ",
+             "Ошибка сохранения изображения",
+             "Ошибка сохранения",
+             "Не могу найти эту точку",
+             "Скорости источника и приемника должны быть меньше скорости сигнала",
+             "Скорости источника и приемника не должны быть больше скорости сигнала",
+             "Расчетный период не должен быть меньше времени распространения сигнала",
+             "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
+         })
+        texts.insert(Tr("Messages", message));
+    texts.insert(Tr("Messages", "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
+                                "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n") +
+                 Tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
     return texts;
 }
 
@@ -393,6 +397,7 @@ private:
     static bool HasFailure() { return ::testing::Test::HasFailure(); }
 
     test::ScopedLocale locale_;
+    test::ScopedLanguage language_{Language::Source};  // whatever the last session chose
     RecordedDialogs dialogs_;
     Program program_{dialogs_};
     std::mt19937 rng_;
