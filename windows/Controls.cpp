@@ -8,6 +8,8 @@
 
 #include <QKeySequence>
 
+#include <algorithm>
+
 namespace vexlo {
 
 QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, const char* startText, int height)
@@ -62,6 +64,22 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int lef
     return check;
 }
 
+namespace {
+
+// Of a group of options (those of one frame), Tab stops at the chosen one,
+// as on other desktops; the arrow keys move within the group.
+void TabToChosen(QWidget* group)
+{
+    const QList<QRadioButton*> options = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool anyChosen = std::any_of(options.begin(), options.end(), [](QRadioButton* o) { return o->isChecked(); });
+    for (QRadioButton* o : options) {
+        const bool stop = o->isChecked() || !anyChosen;
+        o->setFocusPolicy(Qt::FocusPolicy(stop ? o->focusPolicy() | Qt::TabFocus : o->focusPolicy() & ~Qt::TabFocus));
+    }
+}
+
+}  // namespace
+
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                      bool chosen)
 {
@@ -70,6 +88,11 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(PxRect(left, top, width, CheckHeight));
     option->setChecked(chosen);
+    TabToChosen(parent);
+    QObject::connect(option, &QRadioButton::toggled, option, [parent](bool on) {
+        if (on)
+            TabToChosen(parent);
+    });
     return option;
 }
 
@@ -94,19 +117,6 @@ void Describe(QWidget* control, const char* name, const char* tip, const char* s
         control->setAccessibleDescription(description);
         control->setToolTip(description);
     });
-}
-
-void SetReadingOrder(QWidget& window, std::span<const char* const> names)
-{
-    QWidget* before = nullptr;
-    for (const char* name : names) {
-        auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s in the reading order of %s", name, qPrintable(window.objectName()));
-        if (before)
-            QWidget::setTabOrder(before, control);
-        before = control;
-    }
 }
 
 namespace layout {

@@ -57,11 +57,6 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int lef
 // tip names it too.
 void Describe(QWidget* control, const char* name, const char* tip, const char* shortcut = nullptr);
 
-// Tab visits the window's controls in the order of `names`, the window's
-// reading order (the controls that do not take the focus from Tab aside);
-// every name is one of the window's controls.
-void SetReadingOrder(QWidget& window, std::span<const char* const> names);
-
 // Selecting an option from code runs its handler as a click does, also when
 // the option is already the chosen one.
 void Select(QRadioButton* option);
@@ -74,7 +69,7 @@ void Select(QRadioButton* option);
 // its handler and whether it waits while an experiment runs. The builders
 // make the controls of the rows in their order, set their start states, then
 // connect the handlers, so that no handler runs at building. The order Tab
-// follows is the window's reading-order table (SetReadingOrder).
+// follows is the window's reading-order table (ProgramWindow::setReadingOrder).
 
 // Whether a control is disabled while an experiment runs: its handler writes
 // what the stepping loop reads.

@@ -325,7 +325,7 @@ void Form1::buildControls()
     BuildFrames(*this, client, Frames);
 }
 
-void Form1::orderTabs() { SetReadingOrder(*this, ReadingOrder); }
+void Form1::orderTabs() { setReadingOrder(ReadingOrder); }
 
 // Below the client area of the layout, which grows by the bar's height:
 // every control keeps its place.

@@ -22,6 +22,8 @@ Form2::Form2(Program& program) : ProgramWindow(program, "About  Vexlo4", QRect(2
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab goes on to the button, as in every other box, rather than into the text.
+    Text1->setTabChangesFocus(true);
 
     Label1 = Label(this, QStringLiteral("Label1"),
                    QT_TRANSLATE_NOOP("Captions", "Описание можно прокручивать, выделять и копировать (Ctrl+C)."), 0,
@@ -34,7 +36,7 @@ Form2::Form2(Program& program) : ProgramWindow(program, "About  Vexlo4", QRect(2
     Describe(Command1, QT_TRANSLATE_NOOP("Captions", "Закрыть"), QT_TRANSLATE_NOOP("Tooltips", "Закрыть описание"));
     Describe(Text1, nullptr,
              QT_TRANSLATE_NOOP("Tooltips", "Описание программы: как ставить опыт, выбирать формулы, строить графики"));
-    SetReadingOrder(*this, ReadingOrder);
+    setReadingOrder(ReadingOrder);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     // The description in the language of the moment; what was typed into it goes.
     FollowLanguage(Text1, "text", [this] { Form_Load(); });

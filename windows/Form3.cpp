@@ -152,7 +152,7 @@ void Form3::buildControls()
                     120, 3240, 4815, 855);
     Label14->setWordWrap(true);
     Label14->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetReadingOrder(*this, ReadingOrder);
+    setReadingOrder(ReadingOrder);
 }
 
 // "Задать координаты": the receiver's place completed in the chosen

@@ -69,7 +69,7 @@ Form4::Form4(Program& program)
     Describe(vsbScroll, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Прокрутить отчет по вертикали"));
     Describe(hsbScroll, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Прокрутить отчет по горизонтали"));
     Describe(picMain, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Отчет о последнем опыте или графике"));
-    SetReadingOrder(*this, ReadingOrder);
+    setReadingOrder(ReadingOrder);
 
     for (QWidget* above : {static_cast<QWidget*>(vsbScroll), static_cast<QWidget*>(hsbScroll),
                            static_cast<QWidget*>(cmdCopy), static_cast<QWidget*>(cmdSave),

@@ -154,7 +154,7 @@ void Form5::buildControls()
     Describe(Picture4, nullptr, QT_TRANSLATE_NOOP("Tooltips", "График dv/v в функции от скорости ротора V"));
     Describe(VScroll1, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Сдвинуть график по вертикали"));
     Describe(HScroll1, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Сдвинуть график по горизонтали"));
-    SetReadingOrder(*this, ReadingOrder);
+    setReadingOrder(ReadingOrder);
 }
 
 void Form5::wireHandlers()

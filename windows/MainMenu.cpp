@@ -80,6 +80,7 @@ QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRo
             ShowText(menu, "title", "Menus", row.menu);
         }
         if (row.entries) {
+            menu->setObjectName(QString::fromLatin1(row.name));
             row.entries(*menu, program);
             continue;
         }

@@ -45,6 +45,21 @@ ProgramWindow::ProgramWindow(Program& program, const char* title, const QRect& c
 
 void ProgramWindow::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }
 
+void ProgramWindow::setReadingOrder(std::span<const char* const> names)
+{
+    readingOrder_.clear();
+    QWidget* before = nullptr;
+    for (const char* name : names) {
+        readingOrder_ << QString::fromLatin1(name);
+        auto* control = findChild<QWidget*>(readingOrder_.back());
+        if (!control)
+            qFatal("no control %s in the reading order of %s", name, metaObject()->className());
+        if (before)
+            setTabOrder(before, control);
+        before = control;
+    }
+}
+
 // A key the focused control leaves unused comes here: a button takes Space
 // but not Enter (outside a dialog), and a box leaves Enter to its window.
 void ProgramWindow::keyPressEvent(QKeyEvent* event)
