@@ -1,6 +1,6 @@
 // Vexlo4: the Doppler effect between a moving source and a moving receiver.
 //
-//   vexlo4 [--help] [--version] [Qt's options: -platform NAME, -style NAME, ...]
+//   vexlo4 [--help] [--version] [--language NAME] [Qt's options: -platform NAME, -style NAME, ...]
 
 #include "CommandLine.h"
 
@@ -16,6 +16,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -35,14 +36,30 @@ bool HoldsQtOptions(const QStringList& words)
     });
 }
 
-std::optional<int> Answer(const QStringList& words)
+// Answers at once what ends the program (the help, the version, a fault);
+// otherwise leaves in `language` the language asked for, empty for none.
+std::optional<int> Answer(const QStringList& words, QString& language)
 {
     vexlo::CommandLine line;
     line.addHelpAndVersion(
         QStringLiteral("The Doppler effect between a moving source and a moving receiver: a computational\n"
                        "experiment, the theoretical formulas and their graphs.\n"
                        "Qt's own options (-platform NAME, -style NAME, ...) are taken as well."));
-    return line.answer(words);
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("Shows the texts in the language NAME (ru, en, ...) this time, whatever the desktop's\n"
+                       "or the one chosen in the menu."),
+        QStringLiteral("NAME"));
+    line.parser.addOption(languageOption);
+    if (const std::optional<int> status = line.answer(words))
+        return status;
+    language = line.parser.value(languageOption);
+    if (!language.isEmpty() && !vexlo::Language::available().contains(language)) {
+        vexlo::WriteLine(stderr, QStringLiteral("vexlo4: unknown language %1 (the program has %2)")
+                                     .arg(language, vexlo::Language::available().join(QStringLiteral(", "))));
+        return vexlo::UsageFault;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -56,21 +73,27 @@ int main(int argc, char** argv)
     // QApplication takes Qt's options off the command line, but it needs a
     // window system. A command line without them is answered before one is
     // reached, so that the help, the version and a fault need no display.
+    QString asked;
     if (!HoldsQtOptions(Words(argc, argv))) {
         QCoreApplication reading(argc, argv);
-        if (const std::optional<int> status = Answer(reading.arguments()))
+        if (const std::optional<int> status = Answer(reading.arguments(), asked))
             return *status;
     }
     QApplication app(argc, argv);
-    if (const std::optional<int> status = Answer(app.arguments()))
+    if (const std::optional<int> status = Answer(app.arguments(), asked))
         return *status;
     vexlo::SetUpAppLook(app);
-    // The language chosen in «Язык / Language» the last time, or the desktop's.
+    // The language asked for on the command line; otherwise the one chosen in
+    // «Язык / Language» the last time, or the desktop's. A choice in the menu
+    // is remembered for the next start.
     vexlo::Language& language = vexlo::Language::instance();
-    QObject::connect(&language, &vexlo::Language::chosen, [](const QString& choice) {
-        QSettings(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")).setValue(QStringLiteral("language"), choice);
-    });
-    language.choose(QSettings(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")).value(QStringLiteral("language")).toString());
+    const auto settings = [] { return std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")); };
+    if (asked.isEmpty())
+        language.choose(settings()->value(QStringLiteral("language")).toString());
+    else
+        language.set(asked);
+    QObject::connect(&language, &vexlo::Language::chosen,
+                     [&](const QString& choice) { settings()->setValue(QStringLiteral("language"), choice); });
 
     vexlo::MessageBoxDialogs dialogs;
     vexlo::Program program(dialogs);
