@@ -16,6 +16,9 @@ constexpr int UsageFault = 2;
 // One line of UTF-8 text, written and flushed at once.
 void WriteLine(std::FILE* to, const QString& line);
 
+// The words of a command line as main() received them, the program's name first.
+QStringList Words(int argc, char** argv);
+
 // A command line of the usual form, read with QCommandLineParser: options,
 // then the arguments named with addArgument().
 class CommandLine {
@@ -24,7 +27,8 @@ public:
 
     // -h, --help and -v, --version, which answer() serves.
     void addHelpAndVersion(const QString& description);
-    void addArgument(const QString& name, const QString& description);
+    // An argument the command line must hold, or, `optional`, may hold.
+    void addArgument(const QString& name, const QString& description, bool optional = false);
 
     // Reads the words (the program's name first) and returns what is wrong
     // with them, empty when nothing is: an unknown option, a missing value,
@@ -40,6 +44,7 @@ public:
 private:
     std::optional<QCommandLineOption> help_, version_;
     QStringList arguments_;
+    int required_ = 0;
 };
 
 }  // namespace vexlo

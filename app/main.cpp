@@ -1,6 +1,6 @@
 // Vexlo4: the Doppler effect between a moving source and a moving receiver.
 //
-//   vexlo4 [--help] [--version] [--language NAME] [Qt's options: -platform NAME, -style NAME, ...]
+//   vexlo4 [--help] [--version] [--language NAME] [Qt's options: -platform NAME, -style NAME, ...] [FILE]
 
 #include "CommandLine.h"
 
@@ -11,6 +11,8 @@
 #include "windows/Program.h"
 #include "windows/RunPace.h"
 #include "windows/RunStatusBar.h"
+#include "windows/Setups.h"
+#include "windows/SoundOutput.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -20,14 +22,6 @@
 
 namespace {
 
-QStringList Words(int argc, char** argv)
-{
-    QStringList words;
-    for (int i = 0; i < argc; ++i)
-        words << QString::fromLocal8Bit(argv[i]);
-    return words;
-}
-
 // Qt's own options are written with one dash and a word (-platform NAME).
 bool HoldsQtOptions(const QStringList& words)
 {
@@ -36,9 +30,16 @@ bool HoldsQtOptions(const QStringList& words)
     });
 }
 
-// Answers at once what ends the program (the help, the version, a fault);
-// otherwise leaves in `language` the language asked for, empty for none.
-std::optional<int> Answer(const QStringList& words, QString& language)
+// What the command line asks for: an answer that ends the program (the help,
+// the version, a fault), the language to show this time (empty for the one
+// chosen before or the desktop's), the set-up file to open, if any.
+struct Reading {
+    std::optional<int> status;
+    QString language;
+    QString setup;
+};
+
+Reading Read(const QStringList& words)
 {
     vexlo::CommandLine line;
     line.addHelpAndVersion(
@@ -51,15 +52,20 @@ std::optional<int> Answer(const QStringList& words, QString& language)
                        "or the one chosen in the menu."),
         QStringLiteral("NAME"));
     line.parser.addOption(languageOption);
-    if (const std::optional<int> status = line.answer(words))
-        return status;
-    language = line.parser.value(languageOption);
-    if (!language.isEmpty() && !vexlo::Language::available().contains(language)) {
+    line.addArgument(QStringLiteral("FILE"), QStringLiteral("A set-up to open (a .vexlo file)."), true);
+    Reading reading{line.answer(words), {}, {}};
+    if (reading.status)
+        return reading;
+    reading.language = line.parser.value(languageOption);
+    if (!reading.language.isEmpty() && !vexlo::Language::available().contains(reading.language)) {
         vexlo::WriteLine(stderr, QStringLiteral("vexlo4: unknown language %1 (the program has %2)")
-                                     .arg(language, vexlo::Language::available().join(QStringLiteral(", "))));
-        return vexlo::UsageFault;
+                                     .arg(reading.language, vexlo::Language::available().join(QStringLiteral(", "))));
+        reading.status = vexlo::UsageFault;
+        return reading;
     }
-    return std::nullopt;
+    if (!line.parser.positionalArguments().isEmpty())
+        reading.setup = line.parser.positionalArguments().front();
+    return reading;
 }
 
 }  // namespace
@@ -73,32 +79,40 @@ int main(int argc, char** argv)
     // QApplication takes Qt's options off the command line, but it needs a
     // window system. A command line without them is answered before one is
     // reached, so that the help, the version and a fault need no display.
-    QString asked;
-    if (!HoldsQtOptions(Words(argc, argv))) {
+    if (!HoldsQtOptions(vexlo::Words(argc, argv))) {
         QCoreApplication reading(argc, argv);
-        if (const std::optional<int> status = Answer(reading.arguments(), asked))
+        if (const std::optional<int> status = Read(reading.arguments()).status)
             return *status;
     }
     QApplication app(argc, argv);
-    if (const std::optional<int> status = Answer(app.arguments(), asked))
-        return *status;
+    const Reading reading = Read(app.arguments());
+    if (reading.status)
+        return *reading.status;
     vexlo::SetUpAppLook(app);
     // The language asked for on the command line; otherwise the one chosen in
     // «Язык / Language» the last time, or the desktop's. A choice in the menu
     // is remembered for the next start.
     vexlo::Language& language = vexlo::Language::instance();
     const auto settings = [] { return std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")); };
-    if (asked.isEmpty())
+    if (reading.language.isEmpty())
         language.choose(settings()->value(QStringLiteral("language")).toString());
     else
-        language.set(asked);
+        language.set(reading.language);
     QObject::connect(&language, &vexlo::Language::chosen,
                      [&](const QString& choice) { settings()->setValue(QStringLiteral("language"), choice); });
 
     vexlo::MessageBoxDialogs dialogs;
-    vexlo::Program program(dialogs);
-    // On the screen a run goes at a pace that can be watched.
+    vexlo::Program program(dialogs, vexlo::DefaultSoundOutput());
+    // On the screen a run goes at a pace that can be watched, and is heard
+    // as the user last chose.
     program.form1().StatusBar->choosePace(vexlo::WatchablePace);
+    // The set-ups opened or saved last, kept for the next start.
+    program.setups().rememberIn(std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")));
+    program.form1().StatusBar->rememberSound();
     program.start();
+    // A set-up on the command line (or double-clicked on the desktop), once
+    // the window is there for its message, should it be refused.
+    if (!reading.setup.isEmpty())
+        program.setups().open(reading.setup);
     return app.exec();
 }

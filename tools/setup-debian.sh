@@ -8,6 +8,8 @@ packages="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-
 # installed desktop entry and metainfo are checked with their validators; the
 # Debian package finds its library dependencies with dpkg-shlibdeps.
 packages="$packages librsvg2-bin desktop-file-utils appstream dpkg-dev"
+# The type of the set-up files is checked as a desktop's MIME database reads it.
+packages="$packages shared-mime-info"
 # The fuzz target is built with clang and linked with its fuzzer and
 # sanitizer runtimes.
 packages="$packages clang libclang-rt-14-dev"
@@ -17,6 +19,10 @@ packages="$packages qt6-translations-l10n"
 # The program's own translations (translations/*.ts) are compiled at build
 # time with Qt's Linguist tools (lupdate, lrelease and their CMake package).
 packages="$packages qt6-l10n-tools qt6-tools-dev"
+# The sound played during a run (Qt Multimedia's audio output, which talks to
+# the desktop's sound server through libpulse); the test of the sound file
+# reads it back with sox's soxi and Python's wave module.
+packages="$packages qt6-multimedia-dev sox python3"
 
 missing=""
 for p in $packages; do

@@ -368,6 +368,158 @@
         <source>Темп:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Условный период звучит, с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить звук…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название и заметка сохраняются
+вместе с постановкой.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>варьировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>точек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>до периода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Провести серию</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Experiments</name>
+    <message>
+        <source>Сирена проезжает мимо слушателя (звук)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20 000 колебаний сирены.
+
+Что нажать:
+1. «Задать T00, с»: сирена и слушатель за период до начала опыта.
+2. «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 41 с), — «Остановить».
+
+На что смотреть: фронт каждого периода догоняет слушателя (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
+
+Что получается: в 1-м периоде слушатель принимает 10 993,8 Гц (по формуле (3) 10 992,5 Гц), в 19-м, после проезда, — 9 172,6 Гц (по формуле тоже 9 172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10 996,7 Гц при приближении и f·Vs/(Vs + V) = 9 169,0 Гц при удалении.
+
+Выберите «Лоренц (2)» и повторите опыт: формула (2) берет луч зрения в момент приема и при проезде отстает от наблюдаемой частоты на период.
+
+Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845). Трубачи играли один тон на открытой платформе поезда между Утрехтом и Маарсеном; музыканты у дороги слышали его выше, пока поезд приближался, и ниже, когда он удалялся, — как предсказал Доплер (1842).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слушатель едет к неподвижному источнику (звук)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10 000 колебаний источника.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 9 (T ≈ 8 с), — «Остановить».
+
+На что смотреть: источник посылает фронт каждую секунду, а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
+
+Что получается: со 2-го периода слушатель принимает 10 906,3 Гц — классическое f·(Vs + V)/Vs = 10 000·361/331 = 10 906,34 Гц в пределах 0,1 Гц (погрешность шага по времени); в 1-м периоде, с которого опыт начинается, — 10 908,7 Гц. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
+
+Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845): трубачи были и на поезде, и у дороги, так что двигался то источник, то слушатель; в обоих случаях тон был выше при сближении и ниже при удалении.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поперечный эффект Доплера (свет, луч зрения под 90°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свет приходит под прямым углом к скорости (Alfa = 90°). Классическая формула здесь не дает никакого сдвига, и остается одно замедление времени.
+
+Что нажать:
+1. «Расчет по VX1 или VX2 при Alfa=»: движется приемник (выбрано «VX1») со скоростью 0,6 c (X = 0,6), формула СТО с вариантом (4-1). Y = v/v0 = 1,25 = γ = 1/√(1 − 0,6²): движущийся приемник принимает частоту, в γ раз большую.
+2. Выберите «VX2» (движется источник), отметьте «(4-3) v=v0*G/(1+V/Vs)» вместо (4-1) и снова «Расчет по VX1 или VX2 при Alfa=»: Y = 0,8 = 1/γ — часы движущегося источника идут медленнее.
+С «Лоренц (2)» в обоих случаях Y = 1.
+
+Опубликованный опыт: D. Hasselkamp, E. Mondry, A. Scharmann, «Direct observation of the transversal Doppler-shift», Zeitschrift für Physik A 289, 151–155 (1979). Линию Hα атомов водорода со скоростями от 2,5·10⁶ до 9,3·10⁶ м/с наблюдали впервые точно под 90°; коэффициент при β² во втором порядке оказался 0,52 ± 0,03 при теоретическом 1/2.
+Проверьте на их самых быстрых атомах: X = 0,031, «VX2», (4-3), «L/L0», L0(v0) = 656,28: dL(dv) = +0,3156 нм = (γ − 1)·λ0 ≈ (1/2)·β²·λ0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Айвс и Стилуэлл (1938): замедление времени в каналовых лучах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Айвс и Стилуэлл наблюдали линию Hβ (486,133 нм) каналовых лучей — ионов H₂⁺, разогнанных напряжением 18 350 В, — вдоль пучка навстречу ему (угол 0°) и в зеркале позади (180°).
+
+Что нажать:
+1. В калькуляторе «V = sqrt(2 * E / m)»: E = 18,35 кэВ и m = 3,346155E-27 кг (ион H₂⁺) дают V/Vsv = 0,0044218 (β); это число уже стоит в окошке «X» главного окна.
+2. В главном окне «Расчет по VX1 или VX2 при Alfa=» (Alfa = 0; движется источник, «VX2»; формула (4-3) для длин волн, «L/L0»): dL(dv) = −2,145 нм — линия, летящая к нам, смещена в синюю сторону.
+3. Alfa = 180 и снова «Расчет по VX1 или VX2 при Alfa=»: dL(dv) = +2,154 нм.
+
+На что смотреть: сдвиги не равны. Их среднее (−2,14485 + 2,15436)/2 = +0,00475 нм (в пределах 0,0001 нм) = (γ − 1)·λ0 — сдвиг середины двух линий в красную сторону из-за замедления времени; при Alfa = 90 формула (4-3) дает его сразу. С «Лоренц (2)» сдвиги −2,150 и +2,150 нм, а среднее 0: классическая теория такого сдвига не знает.
+
+Опубликованный результат: H. E. Ives, G. R. Stilwell, «An experimental study of the rate of a moving atomic clock», Journal of the Optical Society of America 28, 215–226 (1938): середина смещенных линий сдвинута к красному краю на (γ − 1)·λ0 в пределах точности измерения — первое прямое наблюдение замедления хода движущихся часов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ионы лития в накопительных кольцах: два лазера и замедление времени</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линию ионов ⁷Li⁺ (v0 = 546,467 ТГц) в накопительном кольце возбуждают два лазера: vp светит вдоль пучка, va — навстречу. Ионы принимают их частоты сдвинутыми по формуле Доплера; оба лазера попадают в линию ионов, когда vp·va = v0² (формула (4-3)), и тогда частоты, которые видят ионы, совпадают: v0p = v0a. По точке пересечения двух кривых находят скорость ионов.
+
+Что нажать:
+1. «Очистить график» (выбрано «VX1»: по горизонтали — скорость ионов в долях c).
+2. «Li+»: синяя кривая — частота лазера vp для ионов, зеленая — лазера va (в долях v0); они пересекаются при V/Vsv = 0,3384 (подпись и вертикальная линия).
+3. Впишите 0,064 в окошко рядом с «+взять va, vp для» и снова «Очистить график», «Li+»: пересечение при V/Vsv = 0,0638; затем 0,03: при 0,0302. Каждое пересечение лежит в пределах 0,0005 от скорости опыта.
+
+Проверка: лазеры опыта при 0,338 c, 777,21 и 384,226 ТГц, дают vp·va = 298 624 ТГц², а v0² = 546,467² = 298 626 ТГц²: они действительно сходятся на линии ионов (так же 582,49·512,671 и 563,209·530,222 для 0,064 c и 0,03 c).
+
+Опубликованные результаты:
+— S. Reinhardt и др., «Test of relativistic time dilation with fast optical atomic clocks at different velocities», Nature Physics 3, 861–864 (2007): ионы при 0,064 c и 0,030 c; замедление времени подтверждено, параметр Мансури — Сексла |α̂| ≤ 8,4·10⁻⁸.
+— B. Botermann и др., «Test of time dilation using stored Li⁺ ions as clocks at relativistic speed», Physical Review Letters 113, 120405 (2014): ионы при 0,338 c; соотношение γ·√(1 − β²) = 1 выполнено с точностью ±2,3·10⁻⁹.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кюндиг (1963): поглотитель на роторе центрифуги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кюндиг поставил поглотитель гамма-квантов ⁵⁷Fe (14,4 кэВ) на край ротора ультрацентрифуги, в 9,3 см от оси, а источник — в центр, и по сдвигу линии поглощения (эффект Мессбауэра) измерил поперечный эффект Доплера для вращающегося поглотителя.
+
+Что нажать: «Очистить рисунок», «Построить график» (теория «СТО=» 0,5·b², движется поглотитель), «Поставить на график точку». Для сравнения можно выбрать «СТО точно» и «Классика» и снова «Построить график».
+
+На что смотреть: при V = 300 м/с СТО дает dv/v = 0,5·b² = V²/2c² = 5,0069E-13 (конец красной кривой). Точка поставлена по измеренному коэффициенту: 1,0065·V²/2c² = 5,0395E-13 — на 0,65 % выше кривой при погрешности опыта 1,1 %.
+
+Опубликованный результат: W. Kündig, «Measurement of the transverse Doppler effect in an accelerated system», Physical Review 129, 2371–2375 (1963): сдвиг линии ΔE/E = −(1,0065 ± 0,011)·v²/2c², то есть замедление времени на вращающемся поглотителе в согласии с теорией относительности. Позднейшая переобработка его данных (A. L. Kholmetskii и др., Physica Scripta 77, 035302, 2008) дает иной коэффициент; вопрос обсуждается.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -409,6 +561,38 @@
     </message>
     <message>
         <source>Таблица CSV (*.csv);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серия Vexlo4.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить звук</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звук Vexlo4.wav</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звук WAV (*.wav);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Постановки Vexlo4 (*.vexlo);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть постановку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Постановка.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить постановку</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -571,6 +755,10 @@
 Лицензия: GNU GPL версии 3 или более поздней (%2).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>А, если Вы хотите услышать эффект Доплера, отметьте флажок «Звук» внизу окна и задайте темп: приемник звучит с частотой каждого принятого периода, а передатчик - с частотой 440 Гц или другой, выбранной в списке, так что отношение частот то же, что в отчете. Кнопка «Сохранить звук…» в окне отчета записывает сигналы передатчика (слева) и приемника (справа) в файл .wav.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -620,6 +808,38 @@
     </message>
     <message>
         <source>Как на рабочем столе / As on the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу серии…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть постановку…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить постановку…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Недавние постановки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заметки к постановке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Опыты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серия опытов…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -677,6 +897,139 @@
     </message>
     <message>
         <source>Ошибка сохранения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, ключ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл обрывается: постановка записана в нем не до конца</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не текст JSON, каким записываются постановки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ, постановка не бывает так велика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>такого ключа в постановке нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается число в кавычках (&quot;10000&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается {&quot;Form1&quot;: {…}, …}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не постановка Vexlo4 (в ней нет &quot;format&quot;: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается номер версии формата, целое число от 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>постановка версии %1 записана более новой программой, а эта открывает версии до %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается текст в кавычках</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается список строк заметки в кавычках</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается число шагов в секунду из предлагаемых: %1 (0 — без ограничения)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>такого окна в постановке быть не может</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается {&quot;Text1&quot;: &quot;86.6&quot;, …}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в окне %1 нет такого поля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается true или false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отмечены сразу %1, а из %2 отмечается одно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается число в кавычках (&quot;86.6&quot;) или текст {&quot;text&quot;: &quot;…&quot;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не рассчитано точек серии: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Постановка не открыта: %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Постановку можно открыть, когда эксперимент остановлен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звука еще нет: ни один период не принят</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звук длиннее 10 минут: задайте период короче</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — не число (числа записываются с точкой: &quot;86.6&quot;, &quot;1E-3&quot;; текст, который не число, — {&quot;text&quot;: &quot;…&quot;})</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -805,6 +1158,18 @@
         <source>  - периодов передатчика в условном периоде </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Серия опытов: %1 от %2 до %3, точек %4, периоды %5 - %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не рассчитано точек: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>серия остановлена: рассчитано точек %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
@@ -822,6 +1187,50 @@
     </message>
     <message>
         <source>достигнут последний период</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звук недоступен: нет звукового устройства</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звук выключен: звуковое устройство не работает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>приемник</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>передатчик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>оба</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вместе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>220 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>440 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>880 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>истинная частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серия: %1 из %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -941,6 +1350,26 @@
     </message>
     <message>
         <source>точка dv/v</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>разброс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>периодов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>опыт-(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>время сигнала больше T00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка решения</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1470,6 +1899,94 @@
         <source>Темп опыта: шагов модели в секунду; шаги и результаты от него не зависят</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сколько секунд звучит один условный период</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить сигнал передатчика (слева) и приемника (справа) в файл WAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название постановки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заметка к постановке: что нажимать и что должно получиться</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть заметки; они остаются до следующего сохранения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слышен сигнал приемника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слышен сигнал передатчика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Передатчик слева, приемник справа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Передатчик и приемник вместе: слышны биения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слышать эксперимент, идущий в заданном темпе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чей сигнал слышен: приемника, передатчика или обоих</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частота, на которой слышен передатчик; все частоты - в том же отношении</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Варьировать скорость приемника VX1, в долях Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Варьировать скорость источника VX2, в долях Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Варьировать угол луча зрения Q, градусы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первое значение: скорость в долях Vs или угол в градусах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последнее значение: скорость в долях Vs или угол в градусах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число точек серии: опытов с равными шагами от первого значения до последнего</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каждый опыт идет до этого условного периода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Провести серию опытов в главном окне и нанести ее точки на график</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить серию после текущей точки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть окно серии</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -1483,6 +2000,14 @@
     </message>
     <message>
         <source>Эксперименты с Мессбауэровскими центрифугами         Vexlo4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заметки к постановке Vexlo4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серия опытов</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

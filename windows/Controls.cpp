@@ -6,16 +6,25 @@
 #include "core/NumberText.h"
 #include "core/Texts.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 
 #include <algorithm>
 
 namespace vexlo {
 
+namespace {
+
+const char* const StartTextProperty = "vexloStartText";
+const char* const StartStateProperty = "vexloStartState";
+
+}  // namespace
+
 QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, const char* startText, int height)
 {
     auto* box = new QLineEdit(StartText(startText), parent);
     box->setObjectName(QString::fromLatin1(name));
+    box->setProperty(StartTextProperty, box->text());
     box->setGeometry(PxRect(left, top, width, height));
     // A number written into a box shows from its first digit, as typed ones do.
     QObject::connect(box, &QLineEdit::textChanged, box, [box] {
@@ -61,6 +70,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int lef
     check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(PxRect(left, top, width, height));
     check->setChecked(on);
+    check->setProperty(StartStateProperty, on);
     return check;
 }
 
@@ -88,6 +98,7 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(PxRect(left, top, width, CheckHeight));
     option->setChecked(chosen);
+    option->setProperty(StartStateProperty, chosen);
     TabToChosen(parent);
     QObject::connect(option, &QRadioButton::toggled, option, [parent](bool on) {
         if (on)
@@ -104,6 +115,54 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int lef
     frame->setGeometry(PxRect(left, top, width, height));
     return frame;
 }
+
+namespace {
+
+constexpr char ReadingOrderProperty[] = "vexloReadingOrder";
+
+// Enter or Return on a focused button, which leaves them to its window.
+class EnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(static_cast<QWidget*>(watched)->focusWidget());
+        if (!button || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void SetReadingOrder(QWidget& window, std::span<const char* const> names)
+{
+    QStringList order;
+    QWidget* before = nullptr;
+    for (const char* name : names) {
+        order << QString::fromLatin1(name);
+        auto* control = window.findChild<QWidget*>(order.back());
+        if (!control)
+            qFatal("no control %s in the reading order of %s", name, window.metaObject()->className());
+        if (before)
+            QWidget::setTabOrder(before, control);
+        before = control;
+    }
+    window.setProperty(ReadingOrderProperty, order);
+}
+
+QStringList ReadingOrder(const QWidget& window) { return window.property(ReadingOrderProperty).toStringList(); }
+
+void EnterPressesButtons(QWidget& window) { window.installEventFilter(new EnterPresses(&window)); }
 
 void Describe(QWidget* control, const char* name, const char* tip, const char* shortcut)
 {
@@ -136,5 +195,9 @@ void Select(QRadioButton* option)
     else
         option->setChecked(true);
 }
+
+QString StartTextOf(const QLineEdit* box) { return box->property(StartTextProperty).toString(); }
+
+bool StartStateOf(const QAbstractButton* button) { return button->property(StartStateProperty).toBool(); }
 
 }  // namespace vexlo

@@ -57,9 +57,25 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int lef
 // tip names it too.
 void Describe(QWidget* control, const char* name, const char* tip, const char* shortcut = nullptr);
 
+// Tab visits the window's controls in the order of `names`, the window's
+// reading order (frame by frame, top to bottom, left to right), passing by
+// those that do not take the focus from Tab; every name is one of the
+// window's controls. ReadingOrder gives the table back.
+void SetReadingOrder(QWidget& window, std::span<const char* const> names);
+QStringList ReadingOrder(const QWidget& window);
+
+// In `window`, Enter and Return press the focused button, as Space does (a
+// button takes Space but not Enter, and a box leaves Enter to its window).
+void EnterPressesButtons(QWidget& window);
+
 // Selecting an option from code runs its handler as a click does, also when
 // the option is already the chosen one.
 void Select(QRadioButton* option);
+
+// What a control built here showed at first: a box's start text (in the
+// user's locale form), whether a check box was ticked or an option chosen.
+QString StartTextOf(const QLineEdit* box);
+bool StartStateOf(const QAbstractButton* button);
 
 // --- layouts as tables: one row per control of window W -------------------
 //
@@ -69,7 +85,7 @@ void Select(QRadioButton* option);
 // its handler and whether it waits while an experiment runs. The builders
 // make the controls of the rows in their order, set their start states, then
 // connect the handlers, so that no handler runs at building. The order Tab
-// follows is the window's reading-order table (ProgramWindow::setReadingOrder).
+// follows is the window's reading-order table (SetReadingOrder).
 
 // Whether a control is disabled while an experiment runs: its handler writes
 // what the stepping loop reads.

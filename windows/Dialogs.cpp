@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <limits>
+
 namespace vexlo {
 
 QString OneLine(QString text)
@@ -29,11 +31,17 @@ QString MessageBoxDialogs::chooseSaveFile(QWidget* parent, const QString& title,
     return QFileDialog::getSaveFileName(parent, title, suggested, filters);
 }
 
+QString MessageBoxDialogs::chooseOpenFile(QWidget* parent, const QString& title, const QString& filters)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), filters);
+}
+
 void RecordedDialogs::record(Entry entry)
 {
-    entries_.push_back(std::move(entry));
     if (listener_)
-        listener_(entries_.back());
+        listener_(entry);
+    else
+        entries_.push_back(std::move(entry));
 }
 
 void RecordedDialogs::message(const QString& title, const QString& text)
@@ -53,8 +61,9 @@ int RecordedDialogs::ask(const QString& title, const QString& text)
     entry.answer = No;
     entry.unanswered = answers_.empty();
     if (!answers_.empty()) {
-        entry.answer = answers_.front();
-        answers_.pop_front();
+        entry.answer = answers_.front().answer;
+        if (--answers_.front().count == 0)
+            answers_.pop_front();
     }
     record(entry);
     return entry.answer;
@@ -66,6 +75,19 @@ QString RecordedDialogs::chooseSaveFile(QWidget*, const QString& title, const QS
     entry.kind = Entry::SaveFile;
     entry.title = title;
     entry.text = suggested;
+    return chooseFile(entry);
+}
+
+QString RecordedDialogs::chooseOpenFile(QWidget*, const QString& title, const QString&)
+{
+    Entry entry;
+    entry.kind = Entry::OpenFile;
+    entry.title = title;
+    return chooseFile(entry);
+}
+
+QString RecordedDialogs::chooseFile(Entry entry)
+{
     entry.unanswered = files_.empty();
     if (!files_.empty()) {
         entry.file = files_.front();
@@ -77,8 +99,12 @@ QString RecordedDialogs::chooseSaveFile(QWidget*, const QString& title, const QS
 
 void RecordedDialogs::queueAnswers(int answer, int count)
 {
-    for (int i = 0; i < count; ++i)
-        answers_.push_back(answer);
+    if (count < 1)
+        return;
+    if (!answers_.empty() && answers_.back().answer == answer && answers_.back().count <= std::numeric_limits<long long>::max() - count)
+        answers_.back().count += count;
+    else
+        answers_.push_back({answer, count});
 }
 
 QString RecordedDialogs::describe(const Entry& entry)
@@ -86,9 +112,11 @@ QString RecordedDialogs::describe(const Entry& entry)
     const QString text = OneLine(entry.text);
     if (entry.kind == Entry::Message)
         return QStringLiteral("message %1: %2").arg(entry.title, text);
+    const QString chosen = entry.unanswered ? QStringLiteral("cancelled") : OneLine(entry.file);
     if (entry.kind == Entry::SaveFile)
-        return QStringLiteral("save-file %1: %2 -> %3")
-            .arg(entry.title, text, entry.unanswered ? QStringLiteral("cancelled") : OneLine(entry.file));
+        return QStringLiteral("save-file %1: %2 -> %3").arg(entry.title, text, chosen);
+    if (entry.kind == Entry::OpenFile)
+        return QStringLiteral("open-file %1 -> %2").arg(entry.title, chosen);
     return QStringLiteral("question %1: %2 -> %3%4")
         .arg(entry.title, text, entry.answer == Yes ? QStringLiteral("yes") : QStringLiteral("no"),
              entry.unanswered ? QStringLiteral(" (unanswered)") : QString());

@@ -32,6 +32,8 @@ public:
     // dialog ("Текст (*.txt);;Все файлы (*)"); empty when the user cancels.
     virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filters) = 0;
+    // Which file to open; empty when the user cancels.
+    virtual QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filters) = 0;
 };
 
 // Message boxes and file dialogs on the screen.
@@ -41,15 +43,18 @@ public:
     int ask(const QString& title, const QString& text) override;
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters) override;
+    QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filters) override;
 };
 
 // Records every message, question and file dialog; answers questions from
 // a queue, No when the queue is empty, and file dialogs from a queue of file
-// names, cancelled when it is empty.
+// names, cancelled when it is empty. A listener, when one is set, takes each
+// entry as it happens instead: a long session streams its entries rather
+// than keeping them.
 class RecordedDialogs : public Dialogs {
 public:
     struct Entry {
-        enum Kind { Message, Question, SaveFile };
+        enum Kind { Message, Question, SaveFile, OpenFile };
         Kind kind = Message;
         QString title, text;  // for a file dialog, the suggested name
         int answer = 0;
@@ -61,23 +66,31 @@ public:
     int ask(const QString& title, const QString& text) override;
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters) override;
+    QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filters) override;
 
+    // COUNT answers are held as a count: a billion of them take no room.
     void queueAnswers(int answer, int count = 1);
     void queueFile(const QString& path) { files_.push_back(path); }
     const std::vector<Entry>& entries() const { return entries_; }
     void clearEntries() { entries_.clear(); }
-    // Called with each new entry as it happens.
+    // Called with each new entry as it happens, which is then not kept.
     void setListener(std::function<void(const Entry&)> listener) { listener_ = std::move(listener); }
 
-    // "message TITLE: TEXT", "question TITLE: TEXT -> yes" or
-    // "save-file TITLE: SUGGESTED -> FILE", line breaks as \n.
+    // "message TITLE: TEXT", "question TITLE: TEXT -> yes",
+    // "save-file TITLE: SUGGESTED -> FILE" or "open-file TITLE -> FILE",
+    // line breaks as \n.
     static QString describe(const Entry& entry);
 
 private:
     void record(Entry entry);
+    QString chooseFile(Entry entry);
 
     std::vector<Entry> entries_;
-    std::deque<int> answers_;
+    struct Answers {
+        int answer;
+        long long count;
+    };
+    std::deque<Answers> answers_;
     std::deque<QString> files_;
     std::function<void(const Entry&)> listener_;
 };

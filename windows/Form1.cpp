@@ -7,6 +7,7 @@
 #include "MainMenu.h"
 #include "Program.h"
 #include "RunStatusBar.h"
+#include "Setups.h"
 
 #include "core/Messages.h"
 #include "surfaces/PictureBox.h"
@@ -21,6 +22,7 @@ Form1::Form1(Program& program)
     buildStatusBar();
     buildMenuBar();
     orderTabs();
+    TakeDroppedSetups(*this, program);
     run_ = std::make_unique<ExperimentHost>(*this, program, gridLayer_);
     wireHandlers();
     Form_Load();
@@ -277,8 +279,8 @@ const FrameRow<Form1> Frames[] = {
 // The order Tab follows: the left part, then the right part, each frame by
 // frame, top to bottom and left to right within; the run's buttons come in
 // the order of a run (set T00, start, stop, continue, one step); last the
-// pace in the status bar.
-const char* const ReadingOrder[] = {
+// sound and the pace in the status bar.
+const char* const TabOrder[] = {
     // The bodies, their current places, the period, the run.
     "Text1", "Text3", "Text2", "Text4", "Text5", "Text7", "Text6", "Text8",
     "Text13", "Text14", "Text15", "Text16", "Text11",
@@ -297,7 +299,8 @@ const char* const ReadingOrder[] = {
     "Option10", "Option11", "Option12", "Text19", "Text27",
     "Text17", "Command15", "Text25", "Text26", "Check7",
     "Command6", "Text21", "Command9", "Command8", "Command16",
-    "PaceBox",
+    // The status bar: the sound, then the pace.
+    "SoundCheck", "SoundChoice", "SoundTone", "PaceBox",
 };
 
 }  // namespace
@@ -325,7 +328,7 @@ void Form1::buildControls()
     BuildFrames(*this, client, Frames);
 }
 
-void Form1::orderTabs() { setReadingOrder(ReadingOrder); }
+void Form1::orderTabs() { SetReadingOrder(*this, TabOrder); }
 
 // Below the client area of the layout, which grows by the bar's height:
 // every control keeps its place.
@@ -351,6 +354,7 @@ void Form1::wireHandlers()
 {
     wireExperimentHandlers();
     wireGraphHandlers();
+    wireSeriesHandlers();
 }
 
 std::span<const TableRow<Form1>> Form1::Tables()
@@ -359,6 +363,7 @@ std::span<const TableRow<Form1>> Form1::Tables()
         {"experiment", [](Form1& w) { return w.experimentTable(); }},
         {"sweep", [](Form1& w) { return w.sweepTable(); }},
         {"ions", [](Form1& w) { return w.ionBeamTable(); }},
+        {"series", [](Form1& w) { return w.seriesTable(); }},
     };
     return tables;
 }

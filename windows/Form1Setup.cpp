@@ -6,11 +6,13 @@
 #include "HandlerStages.h"
 #include "Language.h"
 #include "Program.h"
-#include "Scene.h"
+#include "RunStatusBar.h"
 
 #include "core/ConventionalPeriod.h"
 #include "core/NumberText.h"
 #include "core/Presets.h"
+#include "core/Scene.h"
+#include "core/SoundSignal.h"
 #include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 
@@ -86,6 +88,7 @@ void Form1::Command13_Click()
         RecordFirstPeriod(s);
         CountTransmitterPeriods(s);
         Text24->setText(FormatNumber(s.Nv0));
+        StatusBar->offerTruePitch(TruePitch(s).has_value());
 
         ImageSurface& picture = Picture1->surface();
         DrawSceneGrid(picture, gridLayer_);

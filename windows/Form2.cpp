@@ -10,13 +10,13 @@ namespace vexlo {
 namespace {
 
 // The order Tab follows: the text, then its button.
-const char* const ReadingOrder[] = {"Text1", "Command1"};
+const char* const TabOrder[] = {"Text1", "Command1"};
 
 }  // namespace
 
 Form2::Form2(Program& program) : ProgramWindow(program, "About  Vexlo4", QRect(210, 945, 6345, 4095))
 {
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new BoundedTextBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(PxRect(0, 0, 6315, 3375));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -36,7 +36,7 @@ Form2::Form2(Program& program) : ProgramWindow(program, "About  Vexlo4", QRect(2
     Describe(Command1, QT_TRANSLATE_NOOP("Captions", "Закрыть"), QT_TRANSLATE_NOOP("Tooltips", "Закрыть описание"));
     Describe(Text1, nullptr,
              QT_TRANSLATE_NOOP("Tooltips", "Описание программы: как ставить опыт, выбирать формулы, строить графики"));
-    setReadingOrder(ReadingOrder);
+    SetReadingOrder(*this, TabOrder);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     // The description in the language of the moment; what was typed into it goes.
     FollowLanguage(Text1, "text", [this] { Form_Load(); });

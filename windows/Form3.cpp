@@ -121,7 +121,7 @@ const FrameRow<Form3> Frames[] = {
 // The order Tab follows: the receiver's place (left), then the speeds and
 // frequencies (right), each with the button that uses them; the results;
 // the ion and the way to the centrifuges.
-const char* const ReadingOrder[] = {
+const char* const TabOrder[] = {
     "Option1", "Option2", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1",
     "Option3", "Option4", "Text8", "Text9", "Text10", "Text11", "Text7", "Text12", "Text13", "Command2",
     "Text14", "Text15", "Text16",
@@ -152,7 +152,7 @@ void Form3::buildControls()
                     120, 3240, 4815, 855);
     Label14->setWordWrap(true);
     Label14->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setReadingOrder(ReadingOrder);
+    SetReadingOrder(*this, TabOrder);
 }
 
 // "Задать координаты": the receiver's place completed in the chosen

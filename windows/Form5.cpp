@@ -95,7 +95,7 @@ const FrameRow<Form5> Frames[] = {
 // The order Tab follows: what to plot and the button that plots it (left),
 // then the frame's range and scales with the button that draws it (right);
 // the measured point; saving.
-const char* const ReadingOrder[] = {
+const char* const TabOrder[] = {
     "Command1", "Option3", "Option4", "Option1", "Text5", "Option5", "Option2",
     "Text1", "Text3", "Text2", "Text4", "Command16",
     "Command3", "Text7", "Text8",
@@ -154,7 +154,7 @@ void Form5::buildControls()
     Describe(Picture4, nullptr, QT_TRANSLATE_NOOP("Tooltips", "График dv/v в функции от скорости ротора V"));
     Describe(VScroll1, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Сдвинуть график по вертикали"));
     Describe(HScroll1, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Сдвинуть график по горизонтали"));
-    setReadingOrder(ReadingOrder);
+    SetReadingOrder(*this, TabOrder);
 }
 
 void Form5::wireHandlers()

@@ -1,32 +1,123 @@
 #include "MainMenu.h"
 
+#include "Form1.h"
 #include "Form2.h"
 #include "Language.h"
 #include "Program.h"
+#include "Setups.h"
 
 #include "core/Texts.h"
 
 #include <QAction>
-#include <QActionGroup>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <map>
+#include <memory>
 
 namespace vexlo {
 
 namespace {
 
+std::vector<MenuEntry> RecentSetups(Program& program)
+{
+    std::vector<MenuEntry> out;
+    const QStringList recent = program.setups().recent();
+    for (int i = 0; i < recent.size(); ++i)
+        out.push_back({QStringLiteral("%1. %2").arg(i + 1).arg(QFileInfo(recent[i]).fileName()), recent[i],
+                       [path = recent[i]](Program& p) { p.setups().open(path); }});
+    return out;
+}
+
+std::vector<MenuEntry> Experiments(Program&)
+{
+    std::vector<MenuEntry> out;
+    const std::vector<ReadyExperiment> experiments = ReadyExperiments();
+    for (std::size_t i = 0; i < experiments.size(); ++i)
+        out.push_back({QStringLiteral("%1. %2").arg(i + 1).arg(experiments[i].title), experiments[i].path,
+                       [path = experiments[i].path](Program& p) { p.setups().open(path); }});
+    return out;
+}
+
+// The desktop's language, then every language the program has, each named
+// in itself; the one chosen is ticked.
+std::vector<MenuEntry> Languages(Program&)
+{
+    const Language& language = Language::instance();
+    const auto tick = [&](const QString& choice) {
+        return language.choice() == choice ? MenuEntry::Ticked : MenuEntry::Unticked;
+    };
+    std::vector<MenuEntry> out{{Tr("Menus", "Как на рабочем столе / As on the desktop"), QString(),
+                                [](Program&) { Language::instance().choose(QString()); }, tick(QString())}};
+    for (const QString& code : Language::available())
+        out.push_back({Language::nameOf(code), QString(), [code](Program&) { Language::instance().choose(code); },
+                       tick(code)});
+    return out;
+}
+
 // «Язык / Language» names itself in two languages in every language, so
 // that a user who cannot read the one shown still finds it.
 const MenuRow Rows[] = {
-    {QT_TRANSLATE_NOOP("Menus", "Язык / Language"), "mnuLanguage", nullptr, nullptr, nullptr, false, LanguageEntries},
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuOpenSetup", QT_TRANSLATE_NOOP("Menus", "Открыть постановку…"), "Ctrl+O",
+     [](Program& p) { p.setups().openChosen(&p.form1()); }, true},
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuSaveSetup", QT_TRANSLATE_NOOP("Menus", "Сохранить постановку…"),
+     "Ctrl+Shift+S", [](Program& p) { p.setups().saveChosen(&p.form1()); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuRecent", QT_TRANSLATE_NOOP("Menus", "Недавние постановки"), nullptr,
+     nullptr, true, RecentSetups},
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuFileLine", nullptr, nullptr, nullptr, false},
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuNotes", QT_TRANSLATE_NOOP("Menus", "Заметки к постановке"), nullptr,
+     ShowNotes, false},
+    {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuExperiment", nullptr, nullptr, nullptr, true, Experiments},
+    {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuExperimentsLine", nullptr, nullptr, nullptr, false},
+    {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuSeries", QT_TRANSLATE_NOOP("Menus", "Серия опытов…"), nullptr,
+     [](Program& p) { p.form1().openSeriesDialog(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Язык / Language"), "mnuLanguage", nullptr, nullptr, nullptr, false, Languages},
     {QT_TRANSLATE_NOOP("Menus", "Справка"), "mnuAbout", QT_TRANSLATE_NOOP("Menus", "About"), "F1",
      [](Program& p) { p.open<Form2>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Справка"), "mnuAboutProgram", QT_TRANSLATE_NOOP("Menus", "О программе"), nullptr,
      [](Program& p) { p.dialogs().message(AboutProgramTitle(), AboutProgramText()); }, false},
 };
+
+// The entries of a list row, made afresh before `anchor` in `menu` whenever
+// the menu that shows them opens.
+void AddList(QMenu& menu, const MenuRow& row, Program& program, QMenu& opening)
+{
+    QAction* anchor = menu.addSeparator();
+    anchor->setVisible(false);
+    auto made = std::make_shared<std::vector<QPointer<QAction>>>();
+    const auto fill = [&menu, &program, anchor, made, row] {
+        for (const QPointer<QAction>& a : *made)
+            delete a.data();
+        made->clear();
+        const std::vector<MenuEntry> entries = row.entries(program);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            auto* action = new QAction(entries[i].caption, &menu);
+            action->setObjectName(QString::fromLatin1(row.name) + QString::number(i + 1));
+            action->setToolTip(entries[i].tip);
+            action->setCheckable(entries[i].tick != MenuEntry::None);
+            action->setChecked(entries[i].tick == MenuEntry::Ticked);
+            QObject::connect(action, &QAction::triggered, &menu,
+                             [&program, handler = entries[i].handler] { handler(program); });
+            menu.insertAction(anchor, action);
+            if (row.waitsDuringRuns)
+                program.lockDuringRuns(action);
+            made->push_back(action);
+        }
+        if (row.caption)
+            menu.menuAction()->setEnabled(!entries.empty());
+    };
+    fill();
+    QObject::connect(&opening, &QMenu::aboutToShow, &menu, fill);
+    // Its entries in the language of the moment, the chosen one ticked: made
+    // afresh once the entry that changed the language has done its work.
+    QObject::connect(&Language::instance(), &Language::changed, &menu, fill, Qt::QueuedConnection);
+    QObject::connect(&Language::instance(), &Language::chosen, &menu, fill, Qt::QueuedConnection);
+    if (&opening != &menu)
+        QObject::connect(&menu, &QMenu::aboutToShow, &menu, fill);
+}
 
 }  // namespace
 
@@ -43,28 +134,6 @@ QString AboutProgramText()
 
 QString AboutProgramTitle() { return Tr("Menus", "О программе"); }
 
-void LanguageEntries(QMenu& menu, Program&)
-{
-    Language& language = Language::instance();
-    auto* group = new QActionGroup(&menu);
-    const auto entry = [&](const QString& name, const QString& text, const QString& choice) {
-        QAction* action = menu.addAction(text);
-        action->setObjectName(name);
-        action->setCheckable(true);
-        action->setChecked(language.choice() == choice);
-        group->addAction(action);
-        QObject::connect(action, &QAction::triggered, &menu, [choice] { Language::instance().choose(choice); });
-        QObject::connect(&language, &Language::chosen, action,
-                         [action, choice](const QString& chosen) { action->setChecked(chosen == choice); });
-        return action;
-    };
-    QAction* desktop = entry(QStringLiteral("mnuLanguageDesktop"), QString(), QString());
-    ShowText(desktop, "text", "Menus", QT_TRANSLATE_NOOP("Menus", "Как на рабочем столе / As on the desktop"));
-    menu.addSeparator();
-    for (const QString& code : Language::available())
-        entry(QStringLiteral("mnuLanguage_") + code, Language::nameOf(code), code);
-}
-
 QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRow> rows)
 {
     auto* bar = new QMenuBar(&window);
@@ -80,8 +149,13 @@ QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRo
             ShowText(menu, "title", "Menus", row.menu);
         }
         if (row.entries) {
-            menu->setObjectName(QString::fromLatin1(row.name));
-            row.entries(*menu, program);
+            QMenu* list = menu;
+            if (row.caption) {
+                list = menu->addMenu(QString());
+                ShowText(list, "title", "Menus", row.caption);
+                list->menuAction()->setObjectName(QString::fromLatin1(row.name));
+            }
+            AddList(*list, row, program, *menu);
             continue;
         }
         if (!row.caption) {

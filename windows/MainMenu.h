@@ -7,9 +7,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
+#include <vector>
 
-class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -17,16 +18,25 @@ namespace vexlo {
 
 class Program;
 
+// One entry of a list that a row stands for, in the language of the moment.
+struct MenuEntry {
+    QString caption;
+    QString tip;
+    std::function<void(Program&)> handler;
+    // An entry of a choice among several (the languages) shows whether it is the one chosen.
+    enum Tick { None, Unticked, Ticked } tick = None;
+};
+
 struct MenuRow {
     const char* menu;      // the menu it sits in; the menus follow the order of their first rows
-    const char* name;      // the object name of its action ("mnuAbout")
-    const char* caption;   // null: a separator line
+    const char* name;      // the object name of its action ("mnuAbout"); a list's entries add 1, 2, ...
+    const char* caption;   // null: a separator line, or a list's entries in place
     const char* shortcut;  // portable text ("Ctrl+Shift+S"); null for none
     void (*handler)(Program&);
     bool waitsDuringRuns;  // it writes what a running experiment reads: disabled during runs
-    // Makes the row's entries itself, for entries the program finds when it
-    // starts (the languages); caption and handler are unused then.
-    void (*entries)(QMenu&, Program&) = nullptr;
+    // A list made afresh each time its menu opens (the recent set-ups, the
+    // ready experiments): in a submenu titled `caption`, or in place.
+    std::vector<MenuEntry> (*entries)(Program&) = nullptr;
 };
 
 // The rows of the main window's menus, in their order.
@@ -39,9 +49,5 @@ QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRo
 // The text of «О программе»: the program, its version and its licence.
 QString AboutProgramText();
 QString AboutProgramTitle();
-
-// The entries of «Язык / Language»: the desktop's language, then every
-// language the program has, each named in itself; the one chosen is ticked.
-void LanguageEntries(QMenu& menu, Program& program);
 
 }  // namespace vexlo

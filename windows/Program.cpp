@@ -5,8 +5,10 @@
 #include "Form3.h"
 #include "Form4.h"
 #include "Form5.h"
+#include "Form6.h"
 
 #include "PictureSaving.h"
+#include "Setups.h"
 
 #include <QAction>
 
@@ -55,6 +57,8 @@ const std::vector<WindowRow>& Rows()
         Row<Form3>("Form3", Discards),
         Row<Form4>("Form4", Discards),
         Row<Form5>("Form5", Discards),
+        // The notes of a set-up stay when their window is closed, for the next save.
+        Row<Form6>("Form6", Hides),
     };
     return rows;
 }
@@ -93,7 +97,8 @@ QString Program::table(const QString& name)
     return QString();
 }
 
-Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
+Program::Program(Dialogs& dialogs, std::unique_ptr<SoundOutput> sound)
+    : dialogs_(dialogs), setups_(std::make_unique<Setups>(*this)), sound_(std::move(sound))
 {
     for (const WindowRow& row : Rows())
         windows_.push_back({&row, {}});

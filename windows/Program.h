@@ -1,9 +1,11 @@
 #pragma once
-// The running program: the one ExperimentState, the dialogs, the report and
-// the windows. The main window opens at start; the others on request.
+// The running program: the one ExperimentState, the dialogs, the report, the
+// set-up files and the windows. The main window opens at start; the others on
+// request.
 
 #include "Dialogs.h"
 #include "ReportPrinter.h"
+#include "SoundOutput.h"
 
 #include "core/ExperimentState.h"
 
@@ -11,6 +13,7 @@
 #include <QWidget>
 #include <QStringList>
 
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -20,19 +23,25 @@ namespace vexlo {
 
 class Form1;
 class ProgramWindow;
+class Setups;
 struct WindowRow;
 
 class Program {
 public:
-    explicit Program(Dialogs& dialogs);
+    // `sound`: where a run is heard; none, as in the tests and scripted runs,
+    // is a machine without a sound device.
+    explicit Program(Dialogs& dialogs, std::unique_ptr<SoundOutput> sound = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     ExperimentState& state() { return state_; }
     Dialogs& dialogs() { return dialogs_; }
+    SoundOutput* sound() { return sound_.get(); }
     // What the core prints its report to: the report window's surface.
     ReportPrinter& report() { return report_; }
+    // Opening and saving set-up files, and the recent ones.
+    Setups& setups() { return *setups_; }
 
     // --- the windows, one row each in the registry (Program.cpp) ---------
     // Their names, in the order "Выход" closes them.
@@ -115,6 +124,8 @@ private:
     ExperimentState state_;
     Dialogs& dialogs_;
     ReportPrinter report_{*this};
+    std::unique_ptr<Setups> setups_;
+    std::unique_ptr<SoundOutput> sound_;
     std::vector<WindowSlot> windows_;
     // Closed windows on their way to deletion.
     std::vector<QPointer<ProgramWindow>> closed_;

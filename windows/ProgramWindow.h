@@ -2,10 +2,7 @@
 // A top-level window of the program, made by the program's window registry,
 // which names it.
 
-#include <QStringList>
 #include <QWidget>
-
-#include <span>
 
 namespace vexlo {
 
@@ -31,13 +28,6 @@ public:
     // window, for its handler writes what the stepping loop reads.
     void lockDuringRuns(QWidget* control);
 
-    // Tab visits the window's controls in the order of `names`, the window's
-    // reading order (frame by frame, top to bottom, left to right), passing
-    // by those that do not take the focus from Tab; every name is one of the
-    // window's controls.
-    void setReadingOrder(std::span<const char* const> names);
-    const QStringList& readingOrder() const { return readingOrder_; }
-
 signals:
     // The window is being closed (and, for a window that closing discards,
     // destroyed with what it holds).
@@ -45,13 +35,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Enter and Return press the focused button, as Space does.
-    void keyPressEvent(QKeyEvent* event) override;
 
     Program& program_;
-
-private:
-    QStringList readingOrder_;
 };
 
 // Twips to pixels at 15 twips a pixel.

@@ -3,9 +3,12 @@
 #include "Controls.h"
 #include "Language.h"
 
+#include "core/SoundSignal.h"
 #include "core/Texts.h"
 
 #include <QLocale>
+#include <QSettings>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -18,6 +21,38 @@ namespace {
 // The paces offered, slowest first: at 1000 steps a second one period of the
 // example (5000 steps) takes five seconds, at 5000 one second.
 const int Paces[] = {1000, 5000, 25000, 0};  // 0: no limit
+
+// Who is heard, as the list offers it.
+struct ChannelsRow {
+    const char* caption;
+    const char* tip;
+    SoundChannels channels;
+};
+
+const ChannelsRow Channels[] = {
+    {QT_TRANSLATE_NOOP("StatusBar", "приемник"), QT_TRANSLATE_NOOP("Tooltips", "Слышен сигнал приемника"),
+     SoundChannels::Receiver},
+    {QT_TRANSLATE_NOOP("StatusBar", "передатчик"), QT_TRANSLATE_NOOP("Tooltips", "Слышен сигнал передатчика"),
+     SoundChannels::Transmitter},
+    {QT_TRANSLATE_NOOP("StatusBar", "оба"), QT_TRANSLATE_NOOP("Tooltips", "Передатчик слева, приемник справа"),
+     SoundChannels::Both},
+    {QT_TRANSLATE_NOOP("StatusBar", "вместе"),
+     QT_TRANSLATE_NOOP("Tooltips", "Передатчик и приемник вместе: слышны биения"), SoundChannels::Mixed},
+};
+
+// The tones the transmitter can be heard at; 0 for its own frequency.
+struct ToneRow {
+    const char* caption;
+    double hz;
+};
+
+const ToneRow Tones[] = {
+    {QT_TRANSLATE_NOOP("StatusBar", "220 Гц"), 220},
+    {QT_TRANSLATE_NOOP("StatusBar", "440 Гц"), ReferenceTone},
+    {QT_TRANSLATE_NOOP("StatusBar", "880 Гц"), 880},
+    {QT_TRANSLATE_NOOP("StatusBar", "истинная частота"), 0},
+};
+constexpr int TruePitchItem = 3;
 
 QLocale UngroupedLocale()
 {
@@ -34,6 +69,8 @@ QString PaceText(int stepsPerSecond)
 }
 
 }  // namespace
+
+std::vector<int> OfferedPaces() { return std::vector<int>(std::begin(Paces), std::end(Paces)); }
 
 QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond)
 {
@@ -56,6 +93,48 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     RunStatus = new QLabel(this);
     RunStatus->setObjectName(QStringLiteral("RunStatus"));
     addWidget(RunStatus, 1);
+    SeriesProgress = new QProgressBar(this);
+    SeriesProgress->setObjectName(QStringLiteral("SeriesProgress"));
+    SeriesProgress->setTextVisible(false);
+    SeriesProgress->setFixedWidth(160);
+    addWidget(SeriesProgress);
+    SeriesProgress->hide();
+
+    SoundCheck = new QCheckBox(this);
+    ShowText(SoundCheck, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Звук"));
+    SoundCheck->setObjectName(QStringLiteral("SoundCheck"));
+    Describe(SoundCheck, QT_TRANSLATE_NOOP("Captions", "Звук"),
+             QT_TRANSLATE_NOOP("Tooltips", "Слышать эксперимент, идущий в заданном темпе"));
+    addPermanentWidget(SoundCheck);
+    SoundChoice = new QComboBox(this);
+    SoundChoice->setObjectName(QStringLiteral("SoundChoice"));
+    for (const ChannelsRow& c : Channels)
+        SoundChoice->addItem(QString(), int(c.channels));
+    FollowLanguage(SoundChoice, "items", [this] {
+        for (int i = 0; i < SoundChoice->count(); ++i) {
+            SoundChoice->setItemText(i, Tr("StatusBar", Channels[i].caption));
+            SoundChoice->setItemData(i, Tr("Tooltips", Channels[i].tip), Qt::ToolTipRole);
+        }
+    });
+    Describe(SoundChoice, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Чей сигнал слышен: приемника, передатчика или обоих"));
+    addPermanentWidget(SoundChoice);
+    SoundTone = new QComboBox(this);
+    SoundTone->setObjectName(QStringLiteral("SoundTone"));
+    Describe(SoundTone, nullptr,
+             QT_TRANSLATE_NOOP("Tooltips", "Частота, на которой слышен передатчик; все частоты - в том же отношении"));
+    for (const ToneRow& t : Tones)
+        SoundTone->addItem(QString(), t.hz);
+    FollowLanguage(SoundTone, "items", [this] {
+        for (int i = 0; i < SoundTone->count(); ++i)
+            SoundTone->setItemText(i, Tr("StatusBar", Tones[i].caption));
+    });
+    SoundTone->setCurrentIndex(SoundTone->findData(ReferenceTone));
+    offerTruePitch(false);
+    addPermanentWidget(SoundTone);
+    connect(SoundCheck, &QCheckBox::toggled, this, &RunStatusBar::soundChosen);
+    connect(SoundChoice, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);
+    connect(SoundTone, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);
+    connect(SoundTone, &QComboBox::activated, this, [this](int index) { preferTruePitch_ = index == TruePitchItem; });
 
     auto* caption = new QLabel(this);
     ShowText(caption, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Темп:"));
@@ -89,6 +168,73 @@ void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<doubl
 {
     FollowLanguage(RunStatus, "text", [=, this] { RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond)); });
 }
+
+SoundChannels RunStatusBar::soundChannels() const { return SoundChannels(SoundChoice->currentData().toInt()); }
+
+double RunStatusBar::transmitterTone(const ExperimentState& s) const
+{
+    const double hz = SoundTone->currentData().toDouble();
+    if (hz > 0)
+        return hz;
+    return TruePitch(s).value_or(ReferenceTone);
+}
+
+void RunStatusBar::offerTruePitch(bool audible)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(SoundTone->model());
+    model->item(TruePitchItem)->setEnabled(audible);
+    if (audible && preferTruePitch_)
+        SoundTone->setCurrentIndex(TruePitchItem);
+    else if (!audible && SoundTone->currentIndex() == TruePitchItem)
+        SoundTone->setCurrentIndex(SoundTone->findData(ReferenceTone));
+}
+
+void RunStatusBar::disableSound(QString (*note)())
+{
+    SoundCheck->setEnabled(false);
+    SoundChoice->setEnabled(false);
+    FollowLanguage(SoundCheck, "description", [this, note] {
+        SoundCheck->setAccessibleName(Tr("Captions", "Звук"));
+        SoundCheck->setToolTip(note());
+        SoundCheck->setAccessibleDescription(note());
+    });
+    // Until a run shows how far it has come.
+    FollowLanguage(RunStatus, "text", [this, note] { RunStatus->setText(note()); });
+}
+
+void RunStatusBar::rememberSound()
+{
+    QSettings settings(QStringLiteral("vexlo4"), QStringLiteral("vexlo4"));
+    if (SoundCheck->isEnabled())
+        SoundCheck->setChecked(settings.value(QStringLiteral("sound/on"), false).toBool());
+    if (const int i = SoundChoice->findData(settings.value(QStringLiteral("sound/channels"), 0).toInt()); i >= 0)
+        SoundChoice->setCurrentIndex(i);
+    const double tone = settings.value(QStringLiteral("sound/tone"), ReferenceTone).toDouble();
+    preferTruePitch_ = tone == 0;
+    if (const int i = SoundTone->findData(tone); i >= 0 && i != TruePitchItem)
+        SoundTone->setCurrentIndex(i);
+
+    // What the user does, never what the program sets.
+    const auto save = [](const char* key, const QVariant& value) {
+        QSettings(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")).setValue(QLatin1String(key), value);
+    };
+    connect(SoundCheck, &QCheckBox::clicked, this, [save](bool on) { save("sound/on", on); });
+    connect(SoundChoice, &QComboBox::activated, this,
+            [this, save](int i) { save("sound/channels", SoundChoice->itemData(i)); });
+    connect(SoundTone, &QComboBox::activated, this, [this, save](int i) { save("sound/tone", SoundTone->itemData(i)); });
+}
+void RunStatusBar::showSeries(int done, int points)
+{
+    const QLocale locale = UngroupedLocale();
+    FollowLanguage(RunStatus, "text", [=, this] {
+        RunStatus->setText(Tr("StatusBar", "Серия: %1 из %2").arg(locale.toString(done), locale.toString(points)));
+    });
+    SeriesProgress->setRange(0, points);
+    SeriesProgress->setValue(done);
+    SeriesProgress->show();
+}
+
+void RunStatusBar::endSeries() { SeriesProgress->hide(); }
 
 void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
 {

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QWidget;
 
 namespace vexlo {
@@ -18,6 +20,16 @@ namespace vexlo {
 // otherwise `layoutPlace`.
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
                    const QPoint& layoutPlace);
+
+// The top-left corner of the client area of a window of client size `size`
+// just below `mainFrame` and at its left, when the window with its `frame`
+// margins fits there within `available`; none otherwise.
+std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, const QSize& size,
+                                 const QRect& available);
+
+// Moves `window`, before it is shown, just below `main` on main's screen when
+// it fits there; false, and `window` stays, when it does not.
+bool MoveBelow(QWidget& window, const QWidget& main);
 
 // Moves `window` (its client area at the layout's place), before it is
 // shown, beside `main` on main's screen, taking

@@ -4,7 +4,11 @@
 // and closed, questions and file dialogs answered, also inside running
 // experiments. After every action: the program is still there (no crash, no
 // hang), every message it showed is one of its own, and no text it wrote
-// into a box, the report or a table holds "nan" or "inf".
+// into a box, the report or a table holds "nan" or "inf". Among the files the
+// session meets (the numbered bitmaps in its folder, the files its dialogs
+// pick) stand links, a device node (a FIFO where none can be made) and a
+// FIFO: none of them is ever replaced, nor a file reached through a link
+// that only a dialog's pick may follow.
 //
 // VEXLO_SOAK_SEEDS and VEXLO_SOAK_ACTIONS (environment) make a longer soak:
 // seeds 1..N, each with that many actions.
@@ -16,23 +20,28 @@
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/RunStatusBar.h"
+#include "windows/SoundFile.h"
 
 #include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 
 #include "tests/support/Language.h"
 #include "tests/support/Locale.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +88,7 @@ std::set<QString> OwnTitles()
 
 std::set<QString> OwnTexts()
 {
-    std::set<QString> texts{AboutProgramText()};
+    std::set<QString> texts{AboutProgramText(), NoSoundYetMessage(), SoundTooLongMessage()};
     for (const char* message : {
              "Введите правильно данные",
              "Ошибка решения",
@@ -93,12 +102,27 @@ std::set<QString> OwnTexts()
              "Скорости источника и приемника не должны быть больше скорости сигнала",
              "Расчетный период не должен быть меньше времени распространения сигнала",
              "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
+             "Постановку можно открыть, когда эксперимент остановлен",
          })
         texts.insert(Tr("Messages", message));
     texts.insert(Tr("Messages", "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
                                 "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n") +
                  Tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
     return texts;
+}
+
+// A set-up file refused, with its name and what is wrong with it.
+bool RefusedSetup(const QString& text)
+{
+    return text.startsWith(Tr("Messages", "Постановка не открыта: %1\n%2").section(QStringLiteral("%1"), 0, 0));
+}
+// A series says how many of its points it could not compute.
+bool SeriesCountText(const QString& text)
+{
+    QStringList parts;
+    for (const QString& part : Tr("Messages", "Не рассчитано точек серии: %1 из %2").split(QRegularExpression(QStringLiteral("%[12]"))))
+        parts << QRegularExpression::escape(part);
+    return QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral("\\d+")) + QLatin1Char('$')).match(text).hasMatch();
 }
 
 bool NotANumberText(const QString& text)
@@ -158,16 +182,31 @@ private:
 // A program and a user acting on it at random.
 class Session {
 public:
-    Session(unsigned seed, const char* locale) : locale_(locale), rng_(seed)
+    Session(unsigned seed, const char* locale) : locale_(locale), rng_(seed), folder_(QDir::currentPath())
     {
+        placeFiles();
+        // The numbered bitmaps go to the current folder: the session's own.
+        QDir::setCurrent(files_.path());
         program_.start();
         SetYieldHook([this] { duringRun(); });
+        // A series lets the timed actions in only between its points, and a
+        // point can take long (a tiny step): the user's «Остановить», twice
+        // if need be, comes as the window system delivers it.
+        seriesStopper_.setInterval(10);
+        QObject::connect(&seriesStopper_, &QTimer::timeout, [this] {
+            if (program_.form1().seriesRunning() && ++seriesTicks_ >= 20)
+                program_.form1().Command2->click();
+            else if (!program_.form1().seriesRunning())
+                seriesTicks_ = 0;
+        });
+        seriesStopper_.start();
     }
     ~Session()
     {
         SetYieldHook({});
         program_.closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(folder_);
     }
 
     // One action and the checks after it; false when the program has ended
@@ -185,6 +224,7 @@ public:
     void exit()
     {
         checkTables();
+        checkFiles();
         program_.form1().Command16->click();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -199,7 +239,9 @@ public:
     {
         std::map<QString, int> out;
         for (const RecordedDialogs::Entry& e : dialogs_.entries())
-            ++out[e.kind == RecordedDialogs::Entry::SaveFile ? QStringLiteral("save-file") : e.text.left(30)];
+            ++out[e.kind == RecordedDialogs::Entry::SaveFile   ? QStringLiteral("save-file")
+                  : e.kind == RecordedDialogs::Entry::OpenFile ? QStringLiteral("open-file")
+                                                               : e.text.left(30)];
         return out;
     }
 
@@ -308,7 +350,8 @@ private:
         picture->pressAt(float(at.x()), float(at.y()));
     }
 
-    // The actions of menus and shortcuts (saving and copying pictures).
+    // The actions of menus and shortcuts (saving and copying pictures, the
+    // main window's menus).
     void trigger(QWidget* window)
     {
         std::vector<QAction*> actions;
@@ -318,7 +361,17 @@ private:
         if (actions.empty())
             return;
         answer();
-        actions[std::size_t(pick(int(actions.size())))]->trigger();
+        QAction* action = actions[std::size_t(pick(int(actions.size())))];
+        action->trigger();
+        // The sessions go unpaced: a set-up's pace would only make them wait.
+        program_.form1().StatusBar->choosePace(0);
+        // A set-up opened gives the boxes what a user typed when it was saved.
+        if (action->objectName().startsWith(QLatin1String("mnuOpen")) ||
+            action->objectName().startsWith(QLatin1String("mnuRecent")))
+            for (const QString& name : Program::WindowNames())
+                if (ProgramWindow* w = program_.window(name))
+                    for (QLineEdit* box : w->findChildren<QLineEdit*>())
+                        typed_[box] = box->text();
     }
 
     // Answers for whatever asks next: Yes or No, a file or a cancelled dialog.
@@ -327,8 +380,10 @@ private:
         if (chance(0.5))
             dialogs_.queueAnswers(chance(0.7) ? Dialogs::Yes : Dialogs::No, 1 + pick(3));
         if (chance(0.3)) {
-            const QString names[] = {QStringLiteral("a.csv"), QStringLiteral("b.png"), QStringLiteral("c.txt"),
-                                     QStringLiteral("d.pdf"), QStringLiteral("e.svg"), QStringLiteral("нет/f.png"),
+            const QString names[] = {QStringLiteral("a.csv"),    QStringLiteral("b.png"),     QStringLiteral("c.txt"),
+                                     QStringLiteral("d.pdf"),    QStringLiteral("e.svg"),     QStringLiteral("нет/f.png"),
+                                     QStringLiteral("link.csv"), QStringLiteral("link.png"),  QStringLiteral("full"),
+                                     QStringLiteral("fifo.png"), QStringLiteral("Vexlo20.bmp"), QStringLiteral("g.vexlo"),
                                      QStringLiteral("")};
             const QString& name = names[pick(int(std::size(names)))];
             dialogs_.queueFile(name.isEmpty() ? QString() : files_.filePath(name));
@@ -360,9 +415,10 @@ private:
         const auto& entries = dialogs_.entries();
         for (; checkedEntries_ < entries.size(); ++checkedEntries_) {
             const RecordedDialogs::Entry& e = entries[checkedEntries_];
-            if (e.kind == RecordedDialogs::Entry::SaveFile)
+            if (e.kind == RecordedDialogs::Entry::SaveFile || e.kind == RecordedDialogs::Entry::OpenFile)
                 continue;
-            EXPECT_TRUE(OwnTitles().count(e.title) && OwnTexts().count(e.text))
+            EXPECT_TRUE(OwnTitles().count(e.title) &&
+                        (OwnTexts().count(e.text) || RefusedSetup(e.text) || SeriesCountText(e.text)))
                 << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString();
         }
         for (const QString& name : Program::WindowNames()) {
@@ -387,10 +443,43 @@ private:
             FAIL() << "stopped at the first fault";
     }
 
+    // Links to files elsewhere: the numbered bitmaps Vexlo1.bmp (to a file)
+    // and Vexlo5.bmp (to none), which the program must never write through,
+    // and link.csv and link.png, which a dialog's pick writes through. A
+    // device node at Vexlo20.bmp (the centrifuge window's start number) and
+    // at "full", a FIFO at fifo.png.
+    void placeFiles()
+    {
+        const QDir here(files_.path()), there(elsewhere_.path());
+        const QString victim = there.filePath(QStringLiteral("victim.txt"));
+        ASSERT_TRUE(test::MakeFile(victim, "keep me"));
+        ASSERT_TRUE(test::MakeLink(victim, here.filePath(QStringLiteral("Vexlo1.bmp"))));
+        ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("made.bmp")), here.filePath(QStringLiteral("Vexlo5.bmp"))));
+        ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("picked.csv")), here.filePath(QStringLiteral("link.csv"))));
+        ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("picked.png")), here.filePath(QStringLiteral("link.png"))));
+        node_ = test::MakeDeviceOrFifo(here.filePath(QStringLiteral("Vexlo20.bmp")));
+        ASSERT_NE(node_, "none");
+        ASSERT_EQ(test::MakeDeviceOrFifo(here.filePath(QStringLiteral("full"))), node_);
+        ASSERT_TRUE(test::MakeFifo(here.filePath(QStringLiteral("fifo.png"))));
+    }
+
+    void checkFiles()
+    {
+        const QDir here(files_.path()), there(elsewhere_.path());
+        for (const char* link : {"Vexlo1.bmp", "Vexlo5.bmp", "link.csv", "link.png"})
+            EXPECT_EQ(test::KindAt(here.filePath(QString::fromLatin1(link))), "link") << link;
+        EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("Vexlo20.bmp"))), node_);
+        EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("full"))), node_);
+        EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("fifo.png"))), "fifo");
+        EXPECT_EQ(test::ContentOf(there.filePath(QStringLiteral("victim.txt"))), "keep me");
+        EXPECT_EQ(test::KindAt(there.filePath(QStringLiteral("made.bmp"))), "none");
+    }
+
     void checkTables()
     {
         for (const QString& table :
-             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable()})
+             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable(),
+              program_.form1().seriesTable()})
             EXPECT_FALSE(NotANumberText(table)) << context_.toStdString() << ": " << table.left(200).toStdString();
     }
 
@@ -401,7 +490,10 @@ private:
     RecordedDialogs dialogs_;
     Program program_{dialogs_};
     std::mt19937 rng_;
-    QTemporaryDir files_;
+    QString folder_;         // the test's current folder, given back at the end
+    QTemporaryDir files_;    // the session's folder and the files its dialogs pick
+    QTemporaryDir elsewhere_;  // where the links lead
+    std::string node_;       // "device", or "fifo" where no node could be made
     std::map<QLineEdit*, QString> typed_;
     std::map<QLineEdit*, QString> firstTexts_;
     std::size_t checkedEntries_ = 0;
@@ -409,6 +501,8 @@ private:
     long runs_ = 0;
     long runYields_ = 0, stopAfter_ = 1000;
     bool inRunAction_ = false;
+    QTimer seriesStopper_;
+    int seriesTicks_ = 0;
     QString context_;
 };
 

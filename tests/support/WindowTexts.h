@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,18 @@ inline bool HasCyrillic(const QString& text)
     return false;
 }
 
+// The language menu's entries are "mnuLanguage1", "mnuLanguage2", ...
 inline bool InLanguageMenu(const QObject* o)
 {
-    for (; o; o = o->parent())
-        if (o->objectName() == QLatin1String("mnuLanguage"))
-            return true;
+    const auto isEntry = [](const QObject* a) { return a->objectName().startsWith(QLatin1String("mnuLanguage")); };
+    if (isEntry(o))
+        return true;
+    if (const auto* action = qobject_cast<const QAction*>(o); action && action->menu<QMenu*>())
+        return InLanguageMenu(action->menu<QMenu*>());
+    if (const auto* menu = qobject_cast<const QMenu*>(o)) {
+        const QList<QAction*> actions = menu->actions();
+        return std::any_of(actions.begin(), actions.end(), isEntry);
+    }
     return false;
 }
 

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -191,6 +194,33 @@ TEST(Translations, EveryRussianTextOfTheProgramHasItsEnglish)
         }
     }
     EXPECT_GT(russian, 300);
+}
+
+// The ready experiments come with the program in Russian: each title and
+// note, as the program shows them, has its English.
+TEST(Translations, EveryReadyExperimentHasItsEnglish)
+{
+    const Translations english = ReadTs(Translation(QStringLiteral("vexlo4_en.ts")));
+    const auto found = english.find(QStringLiteral("Experiments"));
+    ASSERT_NE(found, english.end());
+    const QDir folder(QStringLiteral(VEXLO_SOURCE_DIR "/data/experiments"));
+    const QStringList files = folder.entryList({QStringLiteral("*.vexlo")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QJsonObject setup = QJsonDocument::fromJson(file.readAll()).object();
+        QStringList lines;
+        for (const QJsonValue& line : setup.value(QLatin1String("note")).toArray())
+            lines << line.toString();
+        for (const QString& text : {setup.value(QLatin1String("title")).toString(), lines.join(QLatin1Char('\n'))}) {
+            ASSERT_FALSE(text.isEmpty()) << name.toStdString();
+            const auto message = found->second.find(text);
+            ASSERT_NE(message, found->second.end()) << name.toStdString() << ": " << text.left(60).toStdString();
+            EXPECT_TRUE(message->second.finished) << name.toStdString() << ": " << text.left(60).toStdString();
+            EXPECT_FALSE(HasCyrillic(message->second.translation)) << name.toStdString();
+        }
+    }
 }
 
 // What a text is filled in with (%1, %2) and where it breaks its lines stay

@@ -9,9 +9,11 @@
 #include "windows/Form3.h"
 #include "windows/Form4.h"
 #include "windows/Form5.h"
+#include "windows/Form6.h"
 #include "windows/Language.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
+#include "windows/SeriesDialog.h"
 
 #include "surfaces/PictureBox.h"
 #include "surfaces/ReportView.h"
@@ -41,6 +43,27 @@ struct Keyboard : test::MainWindowFixture<test::Russian> {
         ProgramWindow* w = program.open(name);
         EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << Str(name);
         return *w;
+    }
+
+    // «Серия опытов», the main window's dialog, shown as its menu entry shows it.
+    SeriesDialog& openSeriesDialog()
+    {
+        program.start();
+        f.openSeriesDialog();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f.seriesDialog()));
+        return f.seriesDialog();
+    }
+
+    // Every window the program has, each open.
+    std::vector<QWidget*> openEveryWindow()
+    {
+        std::vector<QWidget*> windows;
+        program.start();
+        for (const QString& name : Program::WindowNames())
+            windows.push_back(program.open(name));
+        f.openSeriesDialog();
+        windows.push_back(&f.seriesDialog());
+        return windows;
     }
 
     // Waits, handling events, until `done` or five seconds have passed.
@@ -76,14 +99,13 @@ std::vector<QWidget*> Controls(const QWidget& window)
 // run's buttons name their keys.
 TEST_F(Keyboard, EveryControlHasANameAndATooltipInEveryLanguage)
 {
-    program.start();
-    for (const QString& name : Program::WindowNames())
-        program.open(name);
+    const std::vector<QWidget*> windows = openEveryWindow();
     for (const QString& code : Language::available()) {
         const test::ScopedLanguage language(code);
         int seen = 0;
-        for (const QString& name : Program::WindowNames())
-            for (QWidget* c : Controls(*program.window(name))) {
+        for (QWidget* w : windows)
+            for (QWidget* c : Controls(*w)) {
+                const QString name = w->objectName();
                 const std::string where = Str(code) + " " + Str(name) + "." + Str(c->objectName());
                 EXPECT_FALSE(c->accessibleName().trimmed().isEmpty()) << where;
                 EXPECT_FALSE(c->toolTip().trimmed().isEmpty()) << where;
@@ -108,8 +130,11 @@ TEST_F(Keyboard, EveryControlHasANameAndATooltipInEveryLanguage)
 // control is left out of the table.
 TEST_F(Keyboard, TabFollowsTheReadingOrderOfEveryWindow)
 {
-    for (const QString& name : Program::WindowNames()) {
-        ProgramWindow& w = openActive(name);
+    QStringList windows = Program::WindowNames();
+    windows << QStringLiteral("SeriesDialog");
+    for (const QString& name : windows) {
+        QWidget& w = name == QLatin1String("SeriesDialog") ? static_cast<QWidget&>(openSeriesDialog())
+                                                           : static_cast<QWidget&>(openActive(name));
         // Of a group of options, Tab visits the chosen one; the arrows move within.
         const auto takesTab = [&](QWidget* c) {
             const auto* option = qobject_cast<QRadioButton*>(c);
@@ -117,7 +142,7 @@ TEST_F(Keyboard, TabFollowsTheReadingOrderOfEveryWindow)
                    !(option && option->autoExclusive() && !option->isChecked());
         };
         QStringList expected;
-        for (const QString& control : w.readingOrder()) {
+        for (const QString& control : ReadingOrder(w)) {
             QWidget* c = w.findChild<QWidget*>(control);
             ASSERT_NE(c, nullptr) << Str(name) << "." << Str(control);
             if (takesTab(c))
@@ -125,7 +150,7 @@ TEST_F(Keyboard, TabFollowsTheReadingOrderOfEveryWindow)
         }
         for (QWidget* c : w.findChildren<QWidget*>()) {
             if (takesTab(c) && !c->objectName().startsWith(QLatin1String("qt_"))) {
-                EXPECT_TRUE(w.readingOrder().contains(c->objectName())) << Str(name) << "." << Str(c->objectName());
+                EXPECT_TRUE(ReadingOrder(w).contains(c->objectName())) << Str(name) << "." << Str(c->objectName());
             }
         }
         ASSERT_GT(expected.size(), 1) << Str(name);
@@ -143,6 +168,7 @@ TEST_F(Keyboard, TabFollowsTheReadingOrderOfEveryWindow)
     }
 
     // Tab comes to the option chosen last, however it was chosen.
+    f.seriesDialog().close();
     openActive(QStringLiteral("Form1"));
     f.Option5->click();
     f.Command11->setFocus(Qt::TabFocusReason);
@@ -189,6 +215,17 @@ TEST_F(Keyboard, EnterPressesTheFocusedButtonInEveryWindow)
     help.Command1->setFocus();
     QTest::keyClick(help.Command1, Qt::Key_Return);  // "Закрыть"
     EXPECT_FALSE(help.isVisible());
+
+    auto& notes = static_cast<Form6&>(openActive(QStringLiteral("Form6")));
+    notes.Command1->setFocus();
+    QTest::keyClick(notes.Command1, Qt::Key_Return);  // "Закрыть"
+    EXPECT_FALSE(notes.isVisible());
+
+    // A dialog takes Enter for its default button; the focused one is pressed.
+    SeriesDialog& series = openSeriesDialog();
+    series.cmdClose->setFocus();
+    QTest::keyClick(series.cmdClose, Qt::Key_Return);  // "Закрыть"
+    EXPECT_FALSE(series.isVisible());
     EXPECT_TRUE(messages().empty());
 }
 

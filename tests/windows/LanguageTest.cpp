@@ -7,10 +7,13 @@
 #include "windows/Form3.h"
 #include "windows/Form4.h"
 #include "windows/Form5.h"
+#include "windows/Form6.h"
 #include "windows/Language.h"
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
+#include "windows/SeriesDialog.h"
+#include "windows/Setups.h"
 
 #include "core/HelpText.h"
 #include "surfaces/PictureBox.h"
@@ -43,7 +46,7 @@ struct Languages : test::MainWindowFixture<test::Russian> {
         return windows;
     }
 
-    // Every text every window shows.
+    // Every text every window shows, in the order of where it is shown.
     std::vector<test::ShownText> allTexts()
     {
         std::vector<test::ShownText> texts;
@@ -51,7 +54,16 @@ struct Languages : test::MainWindowFixture<test::Russian> {
             if (ProgramWindow* w = program.window(name))
                 for (test::ShownText& t : test::ShownTexts(*w))
                     texts.push_back(std::move(t));
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const test::ShownText& a, const test::ShownText& b) { return a.where < b.where; });
         return texts;
+    }
+
+    // Shows every text in that language, and lets the windows lay out anew.
+    void show(const QString& code)
+    {
+        ASSERT_TRUE(Language::instance().set(code));
+        QCoreApplication::processEvents();
     }
 
     ~Languages() override { Language::instance().set(Language::Source); }
@@ -64,7 +76,8 @@ struct Languages : test::MainWindowFixture<test::Russian> {
 TEST_F(Languages, EnglishLeavesNoRussianInAnyWindow)
 {
     openAll();
-    ASSERT_TRUE(Language::instance().set(QStringLiteral("en")));
+    f.openSeriesDialog();
+    show(QStringLiteral("en"));
     for (const test::ShownText& t : allTexts())
         EXPECT_FALSE(test::HasCyrillic(t.text)) << t.where << ": " << Str(t.text);
     EXPECT_EQ(Str(f.Command1->text()), "Start experiment");
@@ -79,6 +92,17 @@ TEST_F(Languages, EnglishLeavesNoRussianInAnyWindow)
     for (const test::ShownText& t : allTexts())
         EXPECT_FALSE(test::HasCyrillic(t.text)) << t.where << ": " << Str(t.text);
     EXPECT_TRUE(program.window<Form2>()->Text1->toPlainText().startsWith(QStringLiteral("  This program is meant")));
+
+    // A ready experiment's title and note, which come with the program.
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("4-ives-stilwell"))));
+    Form6& notes = *program.window<Form6>();
+    EXPECT_EQ(Str(notes.title()), "Ives and Stilwell (1938): time dilation in canal rays");
+    EXPECT_TRUE(notes.note().startsWith(QStringLiteral("Ives and Stilwell observed"))) << Str(notes.note());
+    EXPECT_FALSE(test::HasCyrillic(notes.note()));
+    QCoreApplication::processEvents();
+    for (QAction* a : f.MenuBar->findChildren<QAction*>())
+        if (a->objectName().startsWith(QLatin1String("mnuExperiment")))
+            EXPECT_FALSE(test::HasCyrillic(a->text())) << Str(a->text());
 
     // Texts that handlers write: the scale's caption with the unit, the
     // status bar of a run that reached the last period.
@@ -96,13 +120,13 @@ TEST_F(Languages, RussianAgainIsEveryTextAsWritten)
     f.StatusBar->showRun(3, 10.25, 1e-3, 4980.0);
     const std::vector<test::ShownText> russian = allTexts();
     ASSERT_GT(russian.size(), 400u);
-    Language::instance().set(QStringLiteral("en"));
+    show(QStringLiteral("en"));
     EXPECT_NE(Str(f.StatusBar->RunStatus->text()), "Период: 3    T = 10,250 с    4980 шагов/с");
-    Language::instance().set(Language::Source);
+    show(Language::Source);
     const std::vector<test::ShownText> again = allTexts();
     ASSERT_EQ(again.size(), russian.size());
     for (std::size_t i = 0; i < russian.size(); ++i)
-        EXPECT_EQ(Str(again[i].text), Str(russian[i].text)) << russian[i].where;
+        EXPECT_EQ(again[i].where + " " + Str(again[i].text), russian[i].where + " " + Str(russian[i].text));
     EXPECT_EQ(Str(f.StatusBar->RunStatus->text()), "Период: 3    T = 10,250 с    4980 шагов/с");
     EXPECT_EQ(program.window<Form2>()->Text1->toPlainText(),
               HelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -125,6 +149,11 @@ TEST_F(Languages, ReportTablesAndMessagesInEnglish)
     f.Command14->click();
     f.Command12->click();
     f.Command20->click();
+    f.Check1->setChecked(true);
+    SeriesPlan plan;
+    plan.points = MinSeriesPoints;
+    plan.lastPeriod = MinLastPeriod;
+    f.runSeries(plan);
     program.open<Form5>();
     for (const QString& table : Program::TableNames()) {
         const QString text = program.table(table);
@@ -137,10 +166,11 @@ TEST_F(Languages, ReportTablesAndMessagesInEnglish)
     f.Command13->click();
     f.MenuBar->findChild<QAction*>(QStringLiteral("mnuAboutProgram"))->trigger();
     const std::vector<std::string> shown = messages();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0], "question Vexlo2: CONTINUE THE EXPERIMENT? -> no");
-    EXPECT_EQ(shown[1], "message Vexlo3: Enter valid data");
-    EXPECT_EQ(shown[2].rfind("message About the program: Vexlo4, version ", 0), 0u) << shown[2];
+    EXPECT_EQ(shown[1], "message Vexlo4: Points of the series not computed: 1 of 2");
+    EXPECT_EQ(shown[2], "message Vexlo3: Enter valid data");
+    EXPECT_EQ(shown[3].rfind("message About the program: Vexlo4, version ", 0), 0u) << shown[3];
 }
 
 // The numbers are the locale's, whatever the language: a Russian user who
@@ -159,31 +189,44 @@ TEST_F(Languages, NumbersFollowTheLocaleNotTheLanguage)
 // for the program to remember; the chosen one is ticked.
 TEST_F(Languages, TheLanguageMenuOverridesTheDesktopsAndTellsTheChoice)
 {
-    auto* menu = f.MenuBar->findChild<QMenu*>(QStringLiteral("mnuLanguage"));
+    // The entries, made afresh after each choice.
+    const auto entry = [&](int n) {
+        QCoreApplication::processEvents();
+        return f.MenuBar->findChild<QAction*>(QStringLiteral("mnuLanguage%1").arg(n));
+    };
+    const auto ticks = [&] {
+        std::string out;
+        for (int n = 1; n <= 3; ++n)
+            out += entry(n)->isChecked() ? "x" : "-";
+        return out;
+    };
+    ASSERT_NE(entry(1), nullptr);
+    QMenu* menu = qobject_cast<QMenu*>(entry(1)->parent());
     ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Str(menu->title()), "Язык / Language");
     std::vector<std::string> entries;
     for (QAction* a : menu->actions())
-        entries.push_back(a->isSeparator() ? "—" : Str(a->text()));
-    EXPECT_EQ(entries, (std::vector<std::string>{"Как на рабочем столе / As on the desktop", "—", "Русский", "English"}));
+        if (a->isVisible())
+            entries.push_back(Str(a->text()));
+    EXPECT_EQ(entries, (std::vector<std::string>{"Как на рабочем столе / As on the desktop", "Русский", "English"}));
+    EXPECT_EQ(ticks(), "x--");
 
     QSignalSpy chosen(&Language::instance(), &Language::chosen);
-    auto* english = menu->findChild<QAction*>(QStringLiteral("mnuLanguage_en"));
-    auto* desktop = menu->findChild<QAction*>(QStringLiteral("mnuLanguageDesktop"));
-    english->trigger();
+    entry(3)->trigger();  // English
     EXPECT_EQ(Str(Language::instance().current()), "en");
     EXPECT_EQ(Str(f.Command1->text()), "Start experiment");
     EXPECT_EQ(Str(menu->title()), "Language / Язык");
-    EXPECT_TRUE(english->isChecked());
-    EXPECT_FALSE(desktop->isChecked());
-    desktop->trigger();
+    EXPECT_EQ(Str(entry(1)->text()), "As on the desktop / Как на рабочем столе");
+    EXPECT_EQ(ticks(), "--x");
+    entry(1)->trigger();  // the desktop's
     EXPECT_EQ(Language::instance().current(), Language::desktop());
-    EXPECT_TRUE(desktop->isChecked());
-    EXPECT_FALSE(english->isChecked());
+    EXPECT_EQ(ticks(), "x--");
     ASSERT_EQ(chosen.size(), 2);
     EXPECT_EQ(Str(chosen[0][0].toString()), "en");
     EXPECT_EQ(Str(chosen[1][0].toString()), "");
-    menu->findChild<QAction*>(QStringLiteral("mnuLanguage_ru"))->trigger();
+    entry(2)->trigger();  // Russian
     EXPECT_EQ(Str(f.Command1->text()), "Начать эксперимент");
+    EXPECT_EQ(ticks(), "-x-");
 }
 
 // The desktop's languages in their order of preference: the first one the
@@ -215,13 +258,17 @@ TEST(LanguageChoice, TheFirstOfTheDesktopsLanguagesTheProgramHas)
 // (the main window also after "свет", which lengthens the scale's caption).
 TEST_F(Languages, EveryCaptionFitsInEveryLanguage)
 {
-    const std::vector<ProgramWindow*> windows = openAll();
+    std::vector<QWidget*> windows;
+    for (ProgramWindow* w : openAll())
+        windows.push_back(w);
+    f.openSeriesDialog();
+    windows.push_back(static_cast<QWidget*>(&f.seriesDialog()));
     for (const QString& code : Language::available()) {
-        const test::ScopedLanguage language(code);
+        show(code);
         for (const char* preset : {"", "Command11"}) {
             if (*preset)
                 f.findChild<QPushButton*>(QString::fromLatin1(preset))->click();
-            for (ProgramWindow* w : windows)
+            for (QWidget* w : windows)
                 EXPECT_EQ(Str(test::CutCaptions(*w).join(QStringLiteral(", "))), "")
                     << Str(code) << " " << Str(w->objectName());
         }

@@ -14,11 +14,11 @@ namespace vexlo {
 namespace {
 
 // The main window's client area at (4, 30), 792 × 578; the report window's
-// at (737, 97) in the layout, 373 × 559.
+// at (737, 97) in the layout, 373 × 584.
 TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoom)
 {
     const QPoint layout(737, 97);
-    const QSize report(373, 559);
+    const QSize report(373, 584);
     const struct {
         const char* what;
         QRect mainFrame;
@@ -41,6 +41,29 @@ TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoom)
         EXPECT_EQ(PlaceBeside(c.mainFrame, c.frame, report, c.available, layout), c.place) << c.what;
 }
 
+// The notes window, 423 × 273, below the main window where the screen has room.
+TEST(WindowPlace, BelowTheMainWindowWhereTheScreenHasRoom)
+{
+    const QSize notes(423, 273);
+    const struct {
+        const char* what;
+        QRect mainFrame;
+        QMargins frame;
+        QRect available;
+        std::optional<QPoint> place;
+    } cases[] = {
+        {"no frames, a tall screen", QRect(4, 30, 792, 596), {}, QRect(0, 0, 1600, 1000), QPoint(4, 626)},
+        {"just room", QRect(4, 30, 792, 596), {}, QRect(0, 0, 1600, 899), QPoint(4, 626)},
+        {"a pixel short", QRect(4, 30, 792, 596), {}, QRect(0, 0, 1600, 898), std::nullopt},
+        {"framed windows", QRect(0, 0, 800, 626), QMargins(4, 26, 4, 4), QRect(0, 0, 1600, 1000), QPoint(4, 652)},
+        {"a 1024 × 768 screen", QRect(0, 0, 800, 626), QMargins(4, 26, 4, 4), QRect(0, 0, 1024, 740), std::nullopt},
+        {"the main window off the screen's left edge", QRect(-100, 30, 792, 596), {}, QRect(0, 0, 1600, 1000),
+         std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceBelow(c.mainFrame, c.frame, notes, c.available), c.place) << c.what;
+}
+
 // The offscreen platform's one screen has no room beside the main window at
 // its place; moved left, partly off the screen, the main window leaves room.
 TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
@@ -54,7 +77,7 @@ TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
     ASSERT_LT(screen.right(), 796 + 373 - 1) << "a screen this wide has room at the main window's place";
 
     f.Check5->setChecked(true);
-    EXPECT_EQ(program.window<Form4>()->geometry(), QRect(737, 97, 373, 559));
+    EXPECT_EQ(program.window<Form4>()->geometry(), QRect(737, 97, 373, 584));
     f.Check5->setChecked(false);
 
     f.move(f.pos() - QPoint(400, 0));
@@ -62,7 +85,7 @@ TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
     // Its frame just right of the main window's, framed as the main window is.
     const int frameLeft = f.geometry().left() - f.frameGeometry().left();
     EXPECT_EQ(program.window<Form4>()->geometry(),
-              QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 559));
+              QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 584));
 }
 
 }  // namespace
