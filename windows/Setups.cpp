@@ -196,13 +196,10 @@ bool Setups::open(const QString& path)
         return false;
     }
     // A ready experiment's title and note come with the program, in Russian:
-    // in the language of the moment, as the program's other texts.
-    const QString folder = ExperimentsFolder();
-    const bool ready = !folder.isEmpty() && QFileInfo(path).absolutePath() == folder;
-    if (ready) {
-        setup.title = Tr("Experiments", setup.title.toUtf8().constData());
-        setup.note = Tr("Experiments", setup.note.toUtf8().constData());
-    }
+    // in the language of the moment, as the program's other texts, also in a
+    // copy of its file. A title or note of the user's has no translation.
+    setup.title = Tr("Experiments", setup.title.toUtf8().constData());
+    setup.note = Tr("Experiments", setup.note.toUtf8().constData());
     LayOutSetup(program_, setup);
     // The notes window only when there is something to show in it, or to clear.
     if (!setup.title.isEmpty() || !setup.note.isEmpty() || program_.window<Form6>()) {
@@ -213,7 +210,8 @@ bool Setups::open(const QString& path)
     }
     // A ready experiment is under «Опыты» already, and changed it is saved
     // under a name of the user's, not over the one that came with the program.
-    if (ready) {
+    const QString folder = ExperimentsFolder();
+    if (!folder.isEmpty() && QFileInfo(path).absolutePath() == folder) {
         last_ = QFileInfo(path).fileName();
         return true;
     }
