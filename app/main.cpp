@@ -93,7 +93,9 @@ int main(int argc, char** argv)
     // «Язык / Language» the last time, or the desktop's. A choice in the menu
     // is remembered for the next start.
     vexlo::Language& language = vexlo::Language::instance();
-    const auto settings = [] { return std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")); };
+    const auto settings = [] {
+        return std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4"));
+    };
     if (reading.language.isEmpty())
         language.choose(settings()->value(QStringLiteral("language")).toString());
     else

@@ -18,8 +18,8 @@ constexpr CentrifugeMotionRow Motions[] = {
 constexpr CentrifugeTheoryRow Theories[] = {
     // Special relativity to the second order in b: K·b² (K = 0,5 is the
     // first term of the exact theory).
-    {CentrifugeTheory::RelativityApprox, QT_TRANSLATE_NOOP("Captions", "СТО="), QT_TRANSLATE_NOOP("Tables", "СТО K*b^2"),
-     [](Real b, Real, Real, Real K) { return K * b * b; },
+    {CentrifugeTheory::RelativityApprox, QT_TRANSLATE_NOOP("Captions", "СТО="),
+     QT_TRANSLATE_NOOP("Tables", "СТО K*b^2"), [](Real b, Real, Real, Real K) { return K * b * b; },
      [](Real b, Real, Real, Real K) { return -(K * b * b); }, RgbColor(255, 0, 0)},
     // Special relativity exactly: the moving clock's time dilation,
     // 1/√(1 − b²) − 1 and √(1 − b²) − 1. At rotor speeds b² is about 1E-12

@@ -23,8 +23,9 @@ std::int32_t Incremented(std::int32_t n)
 // The propagation time has grown beyond the period: the model no longer holds.
 bool WarnAboutPropagation(ExperimentState& s, RunHost& host)
 {
-    s.TextLine = Tr("Messages", "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
-                                "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n");
+    s.TextLine = Tr("Messages",
+                    "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
+                    "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n");
     s.Answer = AnswerYes;
     s.Answer = host.ask(MainTitle, s.TextLine + GoOn());
     if (s.Answer != AnswerYes)

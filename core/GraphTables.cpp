@@ -59,8 +59,7 @@ SweepCurve NewSweepCurve(const FormulaChoice& f, SweptQuantity swept, const Expe
         if (o.applies(f.formula) && f.*o.chosen)
             words << QString::fromUtf8(o.word);
     if (Corrected(f.formula) && f.aberration != Aberration::None) {
-        words << (f.aberration == Aberration::Exact ? Tr("Tables", "dv1, dv2 точно")
-                                                    : Tr("Tables", "dv1, dv2 прибл."));
+        words << (f.aberration == Aberration::Exact ? Tr("Tables", "dv1, dv2 точно") : Tr("Tables", "dv1, dv2 прибл."));
         if (f.correctSourceFirst)
             words << QStringLiteral("v0=v0+dv2");
     }

@@ -47,8 +47,7 @@ QString RecordedLines(const ExperimentState& s, int i)
     text += CrLf;
     text += Tr("Report", " угол луча зрения в начале приема условного периода = ") + F(s.An[i]) + CrLf;
     text += Tr("Report", " отклонение скорости приемника Qn1(") + N(i) + QStringLiteral(") = ") + F(s.Qn1[i]) + CrLf;
-    text += Tr("Report", " отклонение скорости источника  Qn2(") + N(i) + QStringLiteral(") = ") + F(s.Qn2[i]) +
-            CrLf;
+    text += Tr("Report", " отклонение скорости источника  Qn2(") + N(i) + QStringLiteral(") = ") + F(s.Qn2[i]) + CrLf;
     text += CrLf;
     text += Tr("Report", " наблюдаемый условный период на приемнике и реальная частота ") + CrLf;
     return text;
@@ -86,10 +85,10 @@ QString TheoreticalLines(const ExperimentState& s, int i)
 {
     QString text = CrLf;
     text += Tr("Report", " расчетная реальная частота принимаемого сигнала  ") + CrLf;
-    text += Tr("Report", " частота в начале условного периода v1n(") + N(i) + QStringLiteral(") = ") + F(s.v1n[i]) +
-            CrLf;
-    text += Tr("Report", " частота в конце условного периода   v1k(") + N(i) + QStringLiteral(") = ") + F(s.v1k[i]) +
-            CrLf;
+    text +=
+        Tr("Report", " частота в начале условного периода v1n(") + N(i) + QStringLiteral(") = ") + F(s.v1n[i]) + CrLf;
+    text +=
+        Tr("Report", " частота в конце условного периода   v1k(") + N(i) + QStringLiteral(") = ") + F(s.v1k[i]) + CrLf;
     text += QStringLiteral("                        v1(") + N(i) + QStringLiteral(") = (v1n(i) + v1k(i)) / 2  = ") +
             F(s.v1[i]) + CrLf;
     text += CrLf;

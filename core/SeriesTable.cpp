@@ -71,11 +71,11 @@ CsvTable SeriesTable(const SeriesPlan& plan, const std::vector<SeriesPoint>& poi
 
 QString SeriesReportText(const SeriesPlan& plan, const std::vector<SeriesPoint>& points)
 {
-    QString text = Tr("Report", "Серия опытов: %1 от %2 до %3, точек %4, периоды %5 - %6")
-                       .arg(VariedHeading(plan.varied), FormatNumber(plan.from), FormatNumber(plan.to),
-                            FormatNumber(plan.points), FormatNumber(FirstAveragedPeriod),
-                            FormatNumber(plan.lastPeriod)) +
-                   CrLf;
+    QString text =
+        Tr("Report", "Серия опытов: %1 от %2 до %3, точек %4, периоды %5 - %6")
+            .arg(VariedHeading(plan.varied), FormatNumber(plan.from), FormatNumber(plan.to), FormatNumber(plan.points),
+                 FormatNumber(FirstAveragedPeriod), FormatNumber(plan.lastPeriod)) +
+        CrLf;
     text += QStringLiteral("  ") + Headings(plan).join(Gap) + CrLf;
     for (std::size_t n = 0; n < points.size(); ++n) {
         const SeriesPoint& p = points[n];
@@ -90,7 +90,9 @@ QString SeriesReportText(const SeriesPlan& plan, const std::vector<SeriesPoint>&
         text += QStringLiteral("  ") + fields.join(Gap) + CrLf;
     }
     if (const int failed = FailedPoints(points))
-        text += Tr("Report", "не рассчитано точек: %1 из %2").arg(FormatNumber(failed), FormatNumber(int(points.size()))) + CrLf;
+        text +=
+            Tr("Report", "не рассчитано точек: %1 из %2").arg(FormatNumber(failed), FormatNumber(int(points.size()))) +
+            CrLf;
     if (int(points.size()) < plan.points)
         text += Tr("Report", "серия остановлена: рассчитано точек %1 из %2")
                     .arg(FormatNumber(int(points.size())), FormatNumber(plan.points)) +

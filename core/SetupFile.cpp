@@ -298,8 +298,9 @@ private:
             return SetupValue::Number(ShortestRoundTripText(v.toDouble()));
         if (v.isString()) {
             if (!LocaleNumber(v.toString()))
-                fail(path, Tr("Messages", "«%1» — не число (числа записываются с точкой: \"86.6\", \"1E-3\"; "
-                                          "текст, который не число, — {\"text\": \"…\"})")
+                fail(path, Tr("Messages",
+                              "«%1» — не число (числа записываются с точкой: \"86.6\", \"1E-3\"; "
+                              "текст, который не число, — {\"text\": \"…\"})")
                                .arg(v.toString()));
             return SetupValue::Number(v.toString());
         }

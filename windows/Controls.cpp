@@ -169,8 +169,9 @@ void Describe(QWidget* control, const char* name, const char* tip, const char* s
     FollowLanguage(control, "description", [control, name, tip, shortcut] {
         QString description = Tr("Tooltips", tip);
         if (shortcut)
-            description += QStringLiteral(" (%1)").arg(
-                QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText).toString(QKeySequence::NativeText));
+            description +=
+                QStringLiteral(" (%1)").arg(QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText)
+                                                .toString(QKeySequence::NativeText));
         const QString called = name ? Tr("Captions", name).trimmed() : QString();
         control->setAccessibleName(called.isEmpty() ? Tr("Tooltips", tip) : called);
         control->setAccessibleDescription(description);

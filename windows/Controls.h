@@ -173,8 +173,8 @@ void SetShortcut(QPushButton* button, const char* shortcut);
 template <class W>
 void Build(W& window, QWidget* parent, const BoxRow<W>& r)
 {
-    QLineEdit* box = r.caption ? LabelledBox(parent, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth,
-                                             r.left, r.top, r.width, r.startText)
+    QLineEdit* box = r.caption ? LabelledBox(parent, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left,
+                                             r.top, r.width, r.startText)
                                : Box(parent, r.name, r.left, r.top, r.width, r.startText);
     Describe(box, r.caption, r.tip);
     window.*r.box = box;

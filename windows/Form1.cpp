@@ -15,8 +15,7 @@
 namespace vexlo {
 
 Form1::Form1(Program& program)
-    : ProgramWindow(program, "Vexlo4", QRect(60, 450, 11880, 8310)), s(program.state()),
-      dialogs_(program.dialogs())
+    : ProgramWindow(program, "Vexlo4", QRect(60, 450, 11880, 8310)), s(program.state()), dialogs_(program.dialogs())
 {
     buildControls();
     buildStatusBar();
@@ -82,21 +81,22 @@ const BoxRow<Form1> Boxes[] = {
     // 12 px right and 6 px narrower (the width of Text27) than 8160, 615, so
     // that its caption's longest form, "Масштаб для рисунка,км/см", shows whole.
     {&Form1::Text19, "Text19", nullptr,
-     QT_TRANSLATE_NOOP("Tooltips", "Масштаб рисунка: метров (километров) на сантиметр сетки"), 0, 0, 0, 8340, 7320,
-     495, "5"},
+     QT_TRANSLATE_NOOP("Tooltips", "Масштаб рисунка: метров (километров) на сантиметр сетки"), 0, 0, 0, 8340, 7320, 495,
+     "5"},
     {&Form1::Text17, "Text17", QT_TRANSLATE_NOOP("Captions", "T, с"),
      QT_TRANSLATE_NOOP("Tooltips", "Текущее время модели, с"), 6240, 7710, 375, 6600, 7680, 735, "Text17"},
     {&Form1::Text21, "Text21", nullptr, QT_TRANSLATE_NOOP("Tooltips", "Номер файла рисунка: Vexlo, номер, .bmp"), 0, 0,
      0, 8400, 8040, 375, "1"},
     // Spectral line, single values and graph points.
     {&Form1::Text30, "Text30", nullptr,
-     QT_TRANSLATE_NOOP("Tooltips", "Скорость ионного пучка в долях c, для которой берутся частоты лазеров опыта"), 0,
-     0, 0, 7440, 5940, 615, "0,338"},
+     QT_TRANSLATE_NOOP("Tooltips", "Скорость ионного пучка в долях c, для которой берутся частоты лазеров опыта"), 0, 0,
+     0, 7440, 5940, 615, "0,338"},
     {&Form1::Text29, "Text29", "L0(v0)",
      QT_TRANSLATE_NOOP("Tooltips", "Несмещенная длина волны (нм) или частота (ТГц) спектральной линии"), 8280, 6000,
      495, 8880, 5970, 735, "656,28"},
     {&Form1::Text23, "Text23", " dL(dv)=",
-     QT_TRANSLATE_NOOP("Tooltips", "Сдвиг длины волны или частоты линии: результат расчета или измеренный сдвиг для «X=»"),
+     QT_TRANSLATE_NOOP("Tooltips",
+                       "Сдвиг длины волны или частоты линии: результат расчета или измеренный сдвиг для «X=»"),
      9600, 6000, 615, 10200, 5970, 975, "Text23"},
     {&Form1::Text22, "Text22", nullptr,
      QT_TRANSLATE_NOOP("Tooltips", "VXsys: скорость системы отсчета вдоль оси X, м/с"), 0, 0, 0, 8160, 6240, 615, "0"},
@@ -106,8 +106,8 @@ const BoxRow<Form1> Boxes[] = {
      QT_TRANSLATE_NOOP("Tooltips", "Масштаб графика: единиц v/v0 на сантиметр сетки"), 8880, 7350, 2415, 11280, 7320,
      495, "0,5"},
     {&Form1::Text25, "Text25", "X",
-     QT_TRANSLATE_NOOP("Tooltips", "X точки графика: скорость в долях Vs или угол Q в градусах"), 9120, 7710, 255,
-     9300, 7680, 735, "0"},
+     QT_TRANSLATE_NOOP("Tooltips", "X точки графика: скорость в долях Vs или угол Q в градусах"), 9120, 7710, 255, 9300,
+     7680, 735, "0"},
     {&Form1::Text26, "Text26", "Y", QT_TRANSLATE_NOOP("Tooltips", "Y точки графика: отношение частот v1/v0"), 10140,
      7710, 255, 10320, 7680, 735, "1"},
 };
@@ -142,8 +142,8 @@ const ButtonRow<Form1> Buttons[] = {
     {&Form1::Command7, "Command7", QT_TRANSLATE_NOOP("Captions", "На график экспериментальные точки"),
      QT_TRANSLATE_NOOP("Tooltips", "Нанести на график наблюдаемые частоты первых 20 периодов последнего опыта"), 5160,
      7005, 3255, &Form1::Command7_Click, WaitsDuringRuns},
-    {&Form1::Command8, "Command8", QT_TRANSLATE_NOOP("Captions", "About"), QT_TRANSLATE_NOOP("Tooltips", "Открыть описание программы"), 10200, 8040,
-     735, &Form1::Command8_Click},
+    {&Form1::Command8, "Command8", QT_TRANSLATE_NOOP("Captions", "About"),
+     QT_TRANSLATE_NOOP("Tooltips", "Открыть описание программы"), 10200, 8040, 735, &Form1::Command8_Click},
     {&Form1::Command9, "Command9", QT_TRANSLATE_NOOP("Captions", "Калькулятор"),
      QT_TRANSLATE_NOOP("Tooltips", "Открыть калькулятор частоты приема для одного положения тел"), 8880, 8040, 1245,
      &Form1::Command9_Click},
@@ -163,15 +163,17 @@ const ButtonRow<Form1> Buttons[] = {
      QT_TRANSLATE_NOOP("Tooltips", "Закрыть все окна и завершить программу"), 11040, 8040, 735,
      &Form1::Command16_Click},
     {&Form1::Command17, "Command17", QT_TRANSLATE_NOOP("Captions", "Расчет по VX1 или VX2 при Alfa="),
-     QT_TRANSLATE_NOOP("Tooltips", "Отношение v/v0, когда движется только приемник (VX1) или только источник (VX2) со "
-                                   "скоростью X·Vs, при угле луча зрения Alfa"),
+     QT_TRANSLATE_NOOP("Tooltips",
+                       "Отношение v/v0, когда движется только приемник (VX1) или только источник (VX2) со "
+                       "скоростью X·Vs, при угле луча зрения Alfa"),
      5160, 6645, 2895, &Form1::Command17_Click, WaitsDuringRuns},
     {&Form1::Command18, "Command18", QT_TRANSLATE_NOOP("Captions", "Расчет и по VX1 и по VX2 с VXsys="),
-     QT_TRANSLATE_NOOP("Tooltips", "Отношение v/v0 и сдвиг линии для заданных положений и скоростей в системе отсчета, "
-                                   "движущейся вдоль оси X со скоростью VXsys"),
+     QT_TRANSLATE_NOOP("Tooltips",
+                       "Отношение v/v0 и сдвиг линии для заданных положений и скоростей в системе отсчета, "
+                       "движущейся вдоль оси X со скоростью VXsys"),
      5160, 6285, 2895, &Form1::Command18_Click, WaitsDuringRuns},
-    {&Form1::Command19, "Command19", "X=",
-     QT_TRANSLATE_NOOP("Tooltips", "Скорость X в долях Vs по измеренному сдвигу dL линии L0, по формуле Лоренца"),
+    {&Form1::Command19, "Command19",
+     "X=", QT_TRANSLATE_NOOP("Tooltips", "Скорость X в долях Vs по измеренному сдвигу dL линии L0, по формуле Лоренца"),
      11280, 5970, 495, &Form1::Command19_Click, WaitsDuringRuns},
     {&Form1::Command20, "Command20", "Li+",
      QT_TRANSLATE_NOOP("Tooltips", "Частоты лазеров для спектроскопии быстрого пучка ионов лития"), 5160, 5970, 495,
@@ -180,8 +182,9 @@ const ButtonRow<Form1> Buttons[] = {
 
 const CheckRow<Form1> Checks[] = {
     {&Form1::Check1, "Check1", QT_TRANSLATE_NOOP("Captions", "Auto"),
-     QT_TRANSLATE_NOOP("Tooltips", "Автоматический режим; без него опыт останавливается после каждого принятого "
-                                   "периода и спрашивает, продолжать ли"),
+     QT_TRANSLATE_NOOP("Tooltips",
+                       "Автоматический режим; без него опыт останавливается после каждого принятого "
+                       "периода и спрашивает, продолжать ли"),
      2040, 7320, 735, true},
     {&Form1::Check4, "Check4", "+sin", QT_TRANSLATE_NOOP("Tooltips", "Рисовать колебания передатчика синусоидой"), 2040,
      7680, 615, true},
@@ -196,12 +199,11 @@ const CheckRow<Form1> Checks[] = {
     {&Form1::Check12, "Check12", "v0=v0+dv2",
      QT_TRANSLATE_NOOP("Tooltips", "Схема поправок на аберрацию (3-2-2) вместо (3-2-1)"), 6870, 5640, 1125, false},
     {&Form1::Check10, "Check10", QT_TRANSLATE_NOOP("Captions", "+взять va, vp для"),
-     QT_TRANSLATE_NOOP("Tooltips", "Взять частоты лазеров опыта при скорости ионов в окошке справа"), 5760, 5970,
-     1695, false, 255},
+     QT_TRANSLATE_NOOP("Tooltips", "Взять частоты лазеров опыта при скорости ионов в окошке справа"), 5760, 5970, 1695,
+     false, 255},
     {&Form1::Check7, "Check7", "L/L0",
      QT_TRANSLATE_NOOP("Tooltips", "Считать отношения длин волн вместо отношений частот"), 11130, 7710, 735, false},
 };
-
 
 // The formula, and the variants of (4-4), of which at most one is ticked.
 const FrameChild<Form1> Formulas[] = {
@@ -210,9 +212,10 @@ const FrameChild<Form1> Formulas[] = {
                      true},
     // 1065 wide rather than 975: at 975 the caption loses its closing bracket;
     // 2 px left of 1320, so that it does not touch Option1.
-    OptionRow<Form1>{&Form1::Option2, "Option2", QT_TRANSLATE_NOOP("Captions", "Сорвел (3)"),
-                     QT_TRANSLATE_NOOP("Tooltips", "Формула Сорвела (3): луч зрения из точки, где источник излучил сигнал"),
-                     1290, 240, 1065, false},
+    OptionRow<Form1>{
+        &Form1::Option2, "Option2", QT_TRANSLATE_NOOP("Captions", "Сорвел (3)"),
+        QT_TRANSLATE_NOOP("Tooltips", "Формула Сорвела (3): луч зрения из точки, где источник излучил сигнал"), 1290,
+        240, 1065, false},
     OptionRow<Form1>{&Form1::Option1, "Option1", QT_TRANSLATE_NOOP("Captions", "СТО (4-4) v=v0*( 1-V/Vs)"),
                      QT_TRANSLATE_NOOP("Tooltips", "Формула специальной теории относительности (4-4) и ее варианты"),
                      2400, 240, 2175, false},
@@ -261,7 +264,8 @@ const FrameChild<Form1> Aberrations[] = {
 
 const FrameChild<Form1> PresetButtons[] = {
     ButtonRow<Form1>{&Form1::Command10, "Command10", QT_TRANSLATE_NOOP("Captions", "звук"),
-                     QT_TRANSLATE_NOOP("Tooltips", "Исходные данные для звука"), 120, 240, 615, &Form1::Command10_Click},
+                     QT_TRANSLATE_NOOP("Tooltips", "Исходные данные для звука"), 120, 240, 615,
+                     &Form1::Command10_Click},
     ButtonRow<Form1>{&Form1::Command11, "Command11", QT_TRANSLATE_NOOP("Captions", "свет"),
                      QT_TRANSLATE_NOOP("Tooltips", "Исходные данные для света, в километрах"), 840, 240, 615,
                      &Form1::Command11_Click},

@@ -34,7 +34,8 @@ void Form1::Check6_Click() { keepOnlyVariant(Check6); }
 bool Form1::evaluateFormula()
 {
     if (EvaluateFormula(s, formulaChoice()) == FormulaOutcome::SpeedsNotBelowSignal) {
-        dialogs_.message(MainTitle, Tr("Messages", "Скорости источника и приемника должны быть меньше скорости сигнала"));
+        dialogs_.message(MainTitle,
+                         Tr("Messages", "Скорости источника и приемника должны быть меньше скорости сигнала"));
         return false;
     }
     Text26->setText(FormatNumber(FormulaRatio(s)));

@@ -13,8 +13,8 @@
 #include "core/ExperimentalPoints.h"
 #include "core/GraphFrame.h"
 #include "core/GraphPoints.h"
-#include "core/GraphTables.h"
 #include "core/GraphSweep.h"
+#include "core/GraphTables.h"
 #include "core/IonBeam.h"
 #include "core/Texts.h"
 #include "surfaces/PictureBox.h"
@@ -35,9 +35,8 @@ void Form1::wireGraphHandlers()
     for (QAction* a : {saveSweepTable_, saveIonBeamTable_})
         Picture1->addAction(a);
     showTableActions();
-    connect(saveSweepTable_, &QAction::triggered, this, [this] {
-        SaveTableAs(this, dialogs_, Tr("Files", "График Vexlo4.csv"), [this] { return sweepTable(); });
-    });
+    connect(saveSweepTable_, &QAction::triggered, this,
+            [this] { SaveTableAs(this, dialogs_, Tr("Files", "График Vexlo4.csv"), [this] { return sweepTable(); }); });
     connect(saveIonBeamTable_, &QAction::triggered, this, [this] {
         SaveTableAs(this, dialogs_, QStringLiteral("Li+ Vexlo4.csv"), [this] { return ionBeamTable(); });
     });
@@ -116,7 +115,8 @@ void Form1::Command12_Click()
 
 void Form1::showSweepRefused()
 {
-    dialogs_.message(MainTitle, Tr("Messages", "Скорости источника и приемника не должны быть больше скорости сигнала"));
+    dialogs_.message(MainTitle,
+                     Tr("Messages", "Скорости источника и приемника не должны быть больше скорости сигнала"));
 }
 
 // "На график экспериментальные точки": the first 20 periods of the last

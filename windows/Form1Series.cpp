@@ -16,8 +16,8 @@
 #include "core/GraphFrame.h"
 #include "core/GraphTables.h"
 #include "core/SeriesGraph.h"
-#include "core/Texts.h"
 #include "core/SeriesTable.h"
+#include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 
 #include <QAction>
@@ -44,9 +44,8 @@ void Form1::wireSeriesHandlers()
     ShowText(saveSeriesTable_, "text", "Menus", QT_TRANSLATE_NOOP("Menus", "Сохранить таблицу серии…"));
     saveSeriesTable_->setEnabled(false);
     Picture1->addAction(saveSeriesTable_);
-    connect(saveSeriesTable_, &QAction::triggered, this, [this] {
-        SaveTableAs(this, dialogs_, Tr("Files", "Серия Vexlo4.csv"), [this] { return seriesTable(); });
-    });
+    connect(saveSeriesTable_, &QAction::triggered, this,
+            [this] { SaveTableAs(this, dialogs_, Tr("Files", "Серия Vexlo4.csv"), [this] { return seriesTable(); }); });
 }
 
 SeriesDialog& Form1::seriesDialog()

@@ -22,14 +22,14 @@ const BoxRow<Form3> Boxes[] = {
     {&Form3::Text2, "Text2", QT_TRANSLATE_NOOP("Captions", "Y2, м"),
      QT_TRANSLATE_NOOP("Tooltips", "Координата Y источника, м"), 120, 1080, 495, 600, 1080, 1695, "0"},
     {&Form3::Text3, "Text3", QT_TRANSLATE_NOOP("Captions", "X1, м"),
-     QT_TRANSLATE_NOOP("Tooltips", "Координата X приемника, м (в полярных координатах результат)"), 120, 1440, 495,
-     600, 1440, 1695, "86,60254"},
+     QT_TRANSLATE_NOOP("Tooltips", "Координата X приемника, м (в полярных координатах результат)"), 120, 1440, 495, 600,
+     1440, 1695, "86,60254"},
     {&Form3::Text4, "Text4", QT_TRANSLATE_NOOP("Captions", "Y1, м"),
-     QT_TRANSLATE_NOOP("Tooltips", "Координата Y приемника, м (в полярных координатах результат)"), 120, 1800, 495,
-     600, 1800, 1695, "50"},
+     QT_TRANSLATE_NOOP("Tooltips", "Координата Y приемника, м (в полярных координатах результат)"), 120, 1800, 495, 600,
+     1800, 1695, "50"},
     {&Form3::Text5, "Text5", QT_TRANSLATE_NOOP("Captions", "R, м"),
-     QT_TRANSLATE_NOOP("Tooltips", "Расстояние от источника до приемника, м (в декартовых координатах результат)"),
-     120, 2160, 495, 600, 2160, 1695, "61,966"},
+     QT_TRANSLATE_NOOP("Tooltips", "Расстояние от источника до приемника, м (в декартовых координатах результат)"), 120,
+     2160, 495, 600, 2160, 1695, "61,966"},
     {&Form3::Text6, "Text6", QT_TRANSLATE_NOOP("Captions", "Alfa, град"),
      QT_TRANSLATE_NOOP("Tooltips",
                        "Направление от источника на приемник от оси X, градусы (в декартовых координатах результат)"),
@@ -50,8 +50,8 @@ const BoxRow<Form3> Boxes[] = {
      QT_TRANSLATE_NOOP("Tooltips", "Частота передатчика v0, Гц; ее берет и следующий опыт главного окна"), 2520, 2246,
      615, 3240, 2220, 1575, "0,2"},
     {&Form3::Text13, "Text13", QT_TRANSLATE_NOOP("Captions", "v1, Гц"),
-     QT_TRANSLATE_NOOP("Tooltips", "Частота v1, которую регистрирует приемник, Гц"), 2520, 2546, 615, 3240, 2520,
-     1575, "Text13"},
+     QT_TRANSLATE_NOOP("Tooltips", "Частота v1, которую регистрирует приемник, Гц"), 2520, 2546, 615, 3240, 2520, 1575,
+     "Text13"},
     // The result rows that finish the sentence of Label14.
     {&Form3::Text14, "Text14", QT_TRANSLATE_NOOP("Captions", " R, м"),
      QT_TRANSLATE_NOOP("Tooltips", "Расстояние от точки, где источник излучил сигнал, до приемника, м"), 0, 4100, 495,
@@ -65,8 +65,8 @@ const BoxRow<Form3> Boxes[] = {
     // The ion: energy, mass, speed.
     {&Form3::Text17, "Text17", QT_TRANSLATE_NOOP("Captions", "E, кэВ"),
      QT_TRANSLATE_NOOP("Tooltips", "Энергия иона, кэВ"), 120, 4820, 495, 720, 4800, 735, "150"},
-    {&Form3::Text18, "Text18", QT_TRANSLATE_NOOP("Captions", "m, кг"),
-     QT_TRANSLATE_NOOP("Tooltips", "Масса иона, кг"), 1560, 4820, 495, 2040, 4800, 1215, "3,344556E-27"},
+    {&Form3::Text18, "Text18", QT_TRANSLATE_NOOP("Captions", "m, кг"), QT_TRANSLATE_NOOP("Tooltips", "Масса иона, кг"),
+     1560, 4820, 495, 2040, 4800, 1215, "3,344556E-27"},
     {&Form3::Text19, "Text19", "V/Vsv", QT_TRANSLATE_NOOP("Tooltips", "Скорость иона в долях скорости света"), 3360,
      4820, 615, 3960, 4800, 855, "0,012645"},
 };
@@ -74,8 +74,9 @@ const BoxRow<Form3> Boxes[] = {
 // The buttons that write the shared state wait while a run owns it.
 const ButtonRow<Form3> Buttons[] = {
     {&Form3::Command1, "Command1", QT_TRANSLATE_NOOP("Captions", "Задать координаты"),
-     QT_TRANSLATE_NOOP("Tooltips", "Дополнить положение приемника в выбранных координатах: R и Alfa из X, Y или X, Y "
-                                   "из R и Alfa"),
+     QT_TRANSLATE_NOOP("Tooltips",
+                       "Дополнить положение приемника в выбранных координатах: R и Alfa из X, Y или X, Y "
+                       "из R и Alfa"),
      120, 2880, 2055, &Form3::Command1_Click, WaitsDuringRuns},
     {&Form3::Command2, "Command2", QT_TRANSLATE_NOOP("Captions", "Рассчитать частоту приема"),
      QT_TRANSLATE_NOOP("Tooltips", "Рассчитать частоту v1, которую регистрирует приемник, по выбранной формуле"), 2280,
@@ -94,7 +95,6 @@ const ButtonRow<Form3> Buttons[] = {
      &Form3::Command6_Click},
 };
 
-
 const FrameChild<Form3> ReceiverCoordinates[] = {
     OptionRow<Form3>{&Form3::Option1, "Option1", QT_TRANSLATE_NOOP("Captions", "декартовы"),
                      QT_TRANSLATE_NOOP("Tooltips", "Положение приемника по координатам X1, Y1"), 120, 240, 1215, true},
@@ -107,8 +107,9 @@ const FrameChild<Form3> Formulas[] = {
     OptionRow<Form3>{&Form3::Option3, "Option3", QT_TRANSLATE_NOOP("Captions", "Лоренц"),
                      QT_TRANSLATE_NOOP("Tooltips", "Формула Лоренца (2) по текущим положениям"), 120, 240, 975, false},
     OptionRow<Form3>{&Form3::Option4, "Option4", QT_TRANSLATE_NOOP("Captions", "Сорвел"),
-                     QT_TRANSLATE_NOOP("Tooltips", "Формула Сорвела (3): из положения, в котором источник послал "
-                                                   "сигнал, приходящий сейчас"),
+                     QT_TRANSLATE_NOOP("Tooltips",
+                                       "Формула Сорвела (3): из положения, в котором источник послал "
+                                       "сигнал, приходящий сейчас"),
                      1080, 240, 820, true},
 };
 
@@ -133,7 +134,8 @@ const char* const TabOrder[] = {
 
 Form3::Form3(Program& program)
     : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Калькулятор Vexlo4"), QRect(6615, 945, 4845, 5790)),
-      s(program.state()), dialogs_(program.dialogs())
+      s(program.state()),
+      dialogs_(program.dialogs())
 {
     buildControls();
 }

@@ -64,12 +64,12 @@ Form4::Form4(Program& program)
     hsbScroll->setObjectName(QStringLiteral("hsbScroll"));
     hsbScroll->setGeometry(PxRect(0, BarTop, CopyLeft, BarHeight));
 
-    cmdCopy = Button(picBox, "cmdCopy", QT_TRANSLATE_NOOP("Captions", "Копировать"), CopyLeft, BarTop, CopyWidth,
-                     BarHeight);
+    cmdCopy =
+        Button(picBox, "cmdCopy", QT_TRANSLATE_NOOP("Captions", "Копировать"), CopyLeft, BarTop, CopyWidth, BarHeight);
     Describe(cmdCopy, QT_TRANSLATE_NOOP("Captions", "Копировать"),
              QT_TRANSLATE_NOOP("Tooltips", "Копировать текст отчета"), "Ctrl+C");
-    cmdSave = Button(picBox, "cmdSave", QT_TRANSLATE_NOOP("Captions", "Сохранить…"), SaveLeft, BarTop, SaveWidth,
-                     BarHeight);
+    cmdSave =
+        Button(picBox, "cmdSave", QT_TRANSLATE_NOOP("Captions", "Сохранить…"), SaveLeft, BarTop, SaveWidth, BarHeight);
     Describe(cmdSave, QT_TRANSLATE_NOOP("Captions", "Сохранить…"),
              QT_TRANSLATE_NOOP("Tooltips", "Сохранить текст отчета в файл"), "Ctrl+S");
     cmdTable = Button(picBox, "cmdTable", QT_TRANSLATE_NOOP("Captions", "Сохранить таблицу…"), TableLeft, BarTop,

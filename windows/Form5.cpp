@@ -36,14 +36,14 @@ const BoxRow<Form5> Boxes[] = {
      QT_TRANSLATE_NOOP("Tooltips", "Масштаб скорости: м/с на сантиметр сетки"), 7800, 6000, 1080, 8880, 6000, 735,
      "1,5E1"},
     {&Form5::Text4, "Text4", QT_TRANSLATE_NOOP("Captions", "Mdv/v, ед/см"),
-     QT_TRANSLATE_NOOP("Tooltips", "Масштаб сдвига: единиц dv/v на сантиметр сетки"), 7800, 6360, 1080, 8880, 6300,
-     735, "1E-13"},
+     QT_TRANSLATE_NOOP("Tooltips", "Масштаб сдвига: единиц dv/v на сантиметр сетки"), 7800, 6360, 1080, 8880, 6300, 735,
+     "1E-13"},
     {&Form5::Text7, "Text7", QT_TRANSLATE_NOOP("Captions", "V, м/с"),
      QT_TRANSLATE_NOOP("Tooltips", "Скорость ротора измеренной точки, м/с"), 4200, 6990, 600, 4800, 6960, 975, "150"},
     {&Form5::Text8, "Text8", "dv/v", QT_TRANSLATE_NOOP("Tooltips", "Измеренный относительный сдвиг частоты dv/v"), 5880,
      6990, 480, 6360, 6960, 735, "1E-13"},
-    {&Form5::Text6, "Text6", nullptr, QT_TRANSLATE_NOOP("Tooltips", "Номер файла рисунка: Vexlo, номер, .bmp"), 0, 0,
-     0, 9120, 6960, 495, "20"},
+    {&Form5::Text6, "Text6", nullptr, QT_TRANSLATE_NOOP("Tooltips", "Номер файла рисунка: Vexlo, номер, .bmp"), 0, 0, 0,
+     9120, 6960, 495, "20"},
 };
 
 const ButtonRow<Form5> Buttons[] = {
@@ -60,7 +60,6 @@ const ButtonRow<Form5> Buttons[] = {
      QT_TRANSLATE_NOOP("Tooltips", "Сохранить график в файл Vexlo, номер, .bmp в текущей папке"), 7200, 6960, 1935,
      &Form5::Command2_Click},
 };
-
 
 const char* Caption(CentrifugeMotion motion) { return MotionRow(motion).caption; }
 const char* Caption(CentrifugeTheory theory) { return TheoryRow(theory).caption; }
@@ -120,9 +119,11 @@ int Pixels(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 Form5::Form5(Program& program)
-    : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
+    : ProgramWindow(program,
+                    QT_TRANSLATE_NOOP("Windows", "Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
                     QRect(60, 555, 9675, 7260)),
-      s_(program.state()), dialogs_(program.dialogs())
+      s_(program.state()),
+      dialogs_(program.dialogs())
 {
     buildControls();
     wireHandlers();

@@ -53,8 +53,8 @@ std::vector<MenuEntry> Languages(Program&)
     std::vector<MenuEntry> out{{Tr("Menus", "Как на рабочем столе / As on the desktop"), QString(),
                                 [](Program&) { Language::instance().choose(QString()); }, tick(QString())}};
     for (const QString& code : Language::available())
-        out.push_back({Language::nameOf(code), QString(), [code](Program&) { Language::instance().choose(code); },
-                       tick(code)});
+        out.push_back(
+            {Language::nameOf(code), QString(), [code](Program&) { Language::instance().choose(code); }, tick(code)});
     return out;
 }
 
@@ -125,10 +125,11 @@ std::span<const MenuRow> MainMenuRows() { return Rows; }
 
 QString AboutProgramText()
 {
-    return Tr("Help", "Vexlo4, версия %1\n\n"
-                      "Эффект Доплера между движущимися источником и приемником: "
-                      "вычислительный эксперимент, теоретические формулы и их графики.\n\n"
-                      "Лицензия: GNU GPL версии 3 или более поздней (%2).")
+    return Tr("Help",
+              "Vexlo4, версия %1\n\n"
+              "Эффект Доплера между движущимися источником и приемником: "
+              "вычислительный эксперимент, теоретические формулы и их графики.\n\n"
+              "Лицензия: GNU GPL версии 3 или более поздней (%2).")
         .arg(QStringLiteral(VEXLO_VERSION), QStringLiteral(VEXLO_LICENSE));
 }
 

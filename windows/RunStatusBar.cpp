@@ -81,7 +81,8 @@ QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> st
     QString text = Tr("StatusBar", "Период: %1    T = %2 с")
                        .arg(locale.toString(periodNo), locale.toString(Tcur.value(), 'f', decimals));
     if (stepsPerSecond)
-        text += QStringLiteral("    ") + Tr("StatusBar", "%1 шагов/с").arg(locale.toString(std::llround(*stepsPerSecond)));
+        text +=
+            QStringLiteral("    ") + Tr("StatusBar", "%1 шагов/с").arg(locale.toString(std::llround(*stepsPerSecond)));
     return text;
 }
 
@@ -116,7 +117,8 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
             SoundChoice->setItemData(i, Tr("Tooltips", Channels[i].tip), Qt::ToolTipRole);
         }
     });
-    Describe(SoundChoice, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Чей сигнал слышен: приемника, передатчика или обоих"));
+    Describe(SoundChoice, nullptr,
+             QT_TRANSLATE_NOOP("Tooltips", "Чей сигнал слышен: приемника, передатчика или обоих"));
     addPermanentWidget(SoundChoice);
     SoundTone = new QComboBox(this);
     SoundTone->setObjectName(QStringLiteral("SoundTone"));
@@ -166,7 +168,8 @@ void RunStatusBar::choosePace(int stepsPerSecond)
 
 void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond)
 {
-    FollowLanguage(RunStatus, "text", [=, this] { RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond)); });
+    FollowLanguage(RunStatus, "text",
+                   [=, this] { RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond)); });
 }
 
 SoundChannels RunStatusBar::soundChannels() const { return SoundChannels(SoundChoice->currentData().toInt()); }

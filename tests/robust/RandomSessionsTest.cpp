@@ -105,8 +105,9 @@ std::set<QString> OwnTexts()
              "Постановку можно открыть, когда эксперимент остановлен",
          })
         texts.insert(Tr("Messages", message));
-    texts.insert(Tr("Messages", "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
-                                "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n") +
+    texts.insert(Tr("Messages",
+                    "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
+                    "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n") +
                  Tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
     return texts;
 }
@@ -120,9 +121,12 @@ bool RefusedSetup(const QString& text)
 bool SeriesCountText(const QString& text)
 {
     QStringList parts;
-    for (const QString& part : Tr("Messages", "Не рассчитано точек серии: %1 из %2").split(QRegularExpression(QStringLiteral("%[12]"))))
+    for (const QString& part :
+         Tr("Messages", "Не рассчитано точек серии: %1 из %2").split(QRegularExpression(QStringLiteral("%[12]"))))
         parts << QRegularExpression::escape(part);
-    return QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral("\\d+")) + QLatin1Char('$')).match(text).hasMatch();
+    return QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral("\\d+")) + QLatin1Char('$'))
+        .match(text)
+        .hasMatch();
 }
 
 bool NotANumberText(const QString& text)

@@ -242,7 +242,8 @@ TEST(Translations, KeepTheirPlaceholdersAndLineBreaks)
             for (const auto& [source, message] : messages) {
                 if (!message.finished)
                     continue;
-                const std::string where = file.toStdString() + " " + context.toStdString() + ": " + source.left(40).toStdString();
+                const std::string where =
+                    file.toStdString() + " " + context.toStdString() + ": " + source.left(40).toStdString();
                 EXPECT_EQ(placeholders(message.translation), placeholders(source)) << where;
                 for (const QChar breaking : {QChar(u'\n'), QChar(u'\r')})
                     EXPECT_EQ(message.translation.count(breaking), source.count(breaking)) << where;
@@ -277,9 +278,9 @@ TEST(Translations, LiteralsAreReadAsTheCompilerJoinsThem)
         "const char* a = QT_TRANSLATE_NOOP(\"Help\", \"один \"\n"
         "                                  \"два\\r\\n\");  /* \"нет\" */ char q = '\"';\n"
         "f(\"три\", \"x\\\"y\", 1'000'000, R\"(a\\(\"b)\");\n");
-    EXPECT_EQ(StringLiterals(code), (QStringList{QStringLiteral("Help"), QStringLiteral("один два\r\n"),
-                                                 QStringLiteral("три"), QStringLiteral("x\"y"),
-                                                 QStringLiteral("a\\(\"b")}));
+    EXPECT_EQ(StringLiterals(code),
+              (QStringList{QStringLiteral("Help"), QStringLiteral("один два\r\n"), QStringLiteral("три"),
+                           QStringLiteral("x\"y"), QStringLiteral("a\\(\"b")}));
 }
 
 }  // namespace

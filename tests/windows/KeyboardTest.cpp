@@ -163,7 +163,8 @@ TEST_F(Keyboard, TabFollowsTheReadingOrderOfEveryWindow)
             visited << focused->objectName();
             QTest::keyClick(focused, Qt::Key_Tab);
         }
-        EXPECT_EQ(Str(visited.join(QLatin1Char(' '))), Str((expected + QStringList{expected.front()}).join(QLatin1Char(' '))))
+        EXPECT_EQ(Str(visited.join(QLatin1Char(' '))),
+                  Str((expected + QStringList{expected.front()}).join(QLatin1Char(' '))))
             << Str(name);
     }
 
