@@ -19,6 +19,9 @@ packages="$packages qt6-translations-l10n"
 # The program's own translations (translations/*.ts) are compiled at build
 # time with Qt's Linguist tools (lupdate, lrelease and their CMake package).
 packages="$packages qt6-l10n-tools qt6-tools-dev"
+# Pictures saved as SVG (Qt SVG); the tests rasterize the saved PDF pictures
+# (pdftoppm) to compare them with the kept image.
+packages="$packages qt6-svg-dev poppler-utils"
 # The sound played during a run (Qt Multimedia's audio output, which talks to
 # the desktop's sound server through libpulse); the test of the sound file
 # reads it back with sox's soxi and Python's wave module.

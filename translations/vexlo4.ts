@@ -413,6 +413,14 @@
         <source>Провести серию</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Вписать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -552,10 +560,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Рисунок PNG (*.png);;Документ PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Сохранить таблицу</source>
         <translation type="unfinished"></translation>
     </message>
@@ -593,6 +597,10 @@
     </message>
     <message>
         <source>Сохранить постановку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -840,6 +848,14 @@
     </message>
     <message>
         <source>Серия опытов…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Крупно</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1231,6 +1247,14 @@
     </message>
     <message>
         <source>Серия: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>принято в периоде %1: %2    %3: %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1987,6 +2011,22 @@
         <source>Закрыть окно серии</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Масштаб рисунка, при котором пути источника и приемника до конца периода с этим номером видны целиком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>до конца периода с этим номером</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер периода, до конца которого пути тел должны быть видны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок крупно, для проектора (F11 — на весь экран)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -2008,6 +2048,10 @@
     </message>
     <message>
         <source>Серия опытов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Крупно  Vexlo4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

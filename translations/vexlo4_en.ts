@@ -267,7 +267,7 @@ so that every formula can be tested by experiment.</translation>
     </message>
     <message>
         <source> при времени движения сигнала до приемника,  с</source>
-        <translation> with the signal's travel time to the receiver,  s</translation>
+        <translation> with the signal&apos;s travel time to the receiver,  s</translation>
     </message>
     <message>
         <source>E, кэВ</source>
@@ -315,7 +315,7 @@ so that every formula can be tested by experiment.</translation>
     </message>
     <message>
         <source>координаты источника и приемника задаются для текущего времени, но по формуле Сорвела  рассчет ведется с учетом запаздывания по координатам, т.е. с учетом времени движения сигнала от источника до приемника и получается</source>
-        <translation>the coordinates of source and receiver are given for the current time, but Sorvel's formula takes the retardation of the coordinates into account, i.e. the signal's travel time from the source to the receiver, and gives</translation>
+        <translation>the coordinates of source and receiver are given for the current time, but Sorvel&apos;s formula takes the retardation of the coordinates into account, i.e. the signal&apos;s travel time from the source to the receiver, and gives</translation>
     </message>
     <message>
         <source>Копировать</source>
@@ -415,6 +415,14 @@ with the set-up.</translation>
         <source>Провести серию</source>
         <translation>Run the series</translation>
     </message>
+    <message>
+        <source>Вписать</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Large</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -439,16 +447,16 @@ with the set-up.</translation>
         <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20 000 oscillations of the siren.
 
 What to press:
-1. "Set T00, s": the siren and the listener one period before the experiment begins.
-2. "Start experiment"; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), "Stop".
+1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
+2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
 
-What to watch: the front of each period catches up with the listener (the labels of times and coordinates are off, "+ text of results"); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel's formula (3), which takes the line of sight from the point where the siren sent the signal.
+What to watch: the front of each period catches up with the listener (the labels of times and coordinates are off, &quot;+ text of results&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
 
 What comes out: in the 1st period the listener receives 10 993.8 Hz (by formula (3) 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
 
-Choose "Lorentz (2)" and repeat the experiment: formula (2) takes the line of sight at the moment of reception and, as the siren passes, lags a period behind the observed frequency.
+Choose &quot;Lorentz (2)&quot; and repeat the experiment: formula (2) takes the line of sight at the moment of reception and, as the siren passes, lags a period behind the observed frequency.
 
-The published experiment: C. H. D. Buys Ballot, "Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler", Annalen der Physik und Chemie 66, 321–351 (1845). Trumpeters played one tone on an open car of a train between Utrecht and Maarssen; musicians by the track heard it higher while the train approached and lower as it receded, as Doppler had predicted (1842).</translation>
+The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845). Trumpeters played one tone on an open car of a train between Utrecht and Maarssen; musicians by the track heard it higher while the train approached and lower as it receded, as Doppler had predicted (1842).</translation>
     </message>
     <message>
         <source>Слушатель едет к неподвижному источнику (звук)</source>
@@ -469,14 +477,14 @@ The published experiment: C. H. D. Buys Ballot, "Akustische Versuche auf der Nie
         <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10 000 oscillations of the source.
 
 What to press:
-1. "Set T00, s".
-2. "Start experiment"; when the number of the conventional period reaches 9 (T ≈ 8 s), "Stop".
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 9 (T ≈ 8 s), &quot;Stop&quot;.
 
-What to watch: the source sends a front every second, and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz's formula (2).
+What to watch: the source sends a front every second, and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
 
 What comes out: from the 2nd period on the listener receives 10 906.3 Hz, the classical f·(Vs + V)/Vs = 10 000·361/331 = 10 906.34 Hz within 0.1 Hz (the error of the time step); in the 1st period, with which the experiment begins, 10 908.7 Hz. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
 
-The published experiment: C. H. D. Buys Ballot, "Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler", Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
+The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
     </message>
     <message>
         <source>Поперечный эффект Доплера (свет, луч зрения под 90°)</source>
@@ -495,12 +503,12 @@ The published experiment: C. H. D. Buys Ballot, "Akustische Versuche auf der Nie
         <translation>The light arrives at a right angle to the velocity (Alfa = 90°). The classical formula gives no shift at all here, and time dilation alone remains.
 
 What to press:
-1. "Calculate by VX1 or VX2 at Alfa=": the receiver moves ("VX1" is chosen) at 0.6 c (X = 0.6), the SR formula with variant (4-1). Y = v/v0 = 1.25 = γ = 1/√(1 − 0.6²): a moving receiver receives a frequency γ times higher.
-2. Choose "VX2" (the source moves), tick "(4-3) v=v0*G/(1+V/Vs)" in place of (4-1) and press "Calculate by VX1 or VX2 at Alfa=" again: Y = 0.8 = 1/γ, the moving source's clock runs slow.
-With "Lorentz (2)", Y = 1 in both cases.
+1. &quot;Calculate by VX1 or VX2 at Alfa=&quot;: the receiver moves (&quot;VX1&quot; is chosen) at 0.6 c (X = 0.6), the SR formula with variant (4-1). Y = v/v0 = 1.25 = γ = 1/√(1 − 0.6²): a moving receiver receives a frequency γ times higher.
+2. Choose &quot;VX2&quot; (the source moves), tick &quot;(4-3) v=v0*G/(1+V/Vs)&quot; in place of (4-1) and press &quot;Calculate by VX1 or VX2 at Alfa=&quot; again: Y = 0.8 = 1/γ, the moving source&apos;s clock runs slow.
+With &quot;Lorentz (2)&quot;, Y = 1 in both cases.
 
-The published experiment: D. Hasselkamp, E. Mondry, A. Scharmann, "Direct observation of the transversal Doppler-shift", Zeitschrift für Physik A 289, 151–155 (1979). The Hα line of hydrogen atoms with speeds from 2.5·10⁶ to 9.3·10⁶ m/s was observed for the first time exactly at 90°; the coefficient of β² in second order came out 0.52 ± 0.03 against the theoretical 1/2.
-Check it on their fastest atoms: X = 0.031, "VX2", (4-3), "L/L0", L0(v0) = 656.28: dL(dv) = +0.3156 nm = (γ − 1)·λ0 ≈ (1/2)·β²·λ0.</translation>
+The published experiment: D. Hasselkamp, E. Mondry, A. Scharmann, &quot;Direct observation of the transversal Doppler-shift&quot;, Zeitschrift für Physik A 289, 151–155 (1979). The Hα line of hydrogen atoms with speeds from 2.5·10⁶ to 9.3·10⁶ m/s was observed for the first time exactly at 90°; the coefficient of β² in second order came out 0.52 ± 0.03 against the theoretical 1/2.
+Check it on their fastest atoms: X = 0.031, &quot;VX2&quot;, (4-3), &quot;L/L0&quot;, L0(v0) = 656.28: dL(dv) = +0.3156 nm = (γ − 1)·λ0 ≈ (1/2)·β²·λ0.</translation>
     </message>
     <message>
         <source>Айвс и Стилуэлл (1938): замедление времени в каналовых лучах</source>
@@ -520,13 +528,13 @@ Check it on their fastest atoms: X = 0.031, "VX2", (4-3), "L/L0", L0(v0) = 656.2
         <translation>Ives and Stilwell observed the Hβ line (486.133 nm) of canal rays, H₂⁺ ions accelerated by 18 350 V, along the beam coming toward it (angle 0°) and in a mirror behind (180°).
 
 What to press:
-1. In the calculator "V = sqrt(2 * E / m)": E = 18.35 keV and m = 3.346155E-27 kg (an H₂⁺ ion) give V/Vsv = 0.0044218 (β); this number already stands in the box "X" of the main window.
-2. In the main window "Calculate by VX1 or VX2 at Alfa=" (Alfa = 0; the source moves, "VX2"; formula (4-3) for wavelengths, "L/L0"): dL(dv) = −2.145 nm, the line coming toward us is shifted to the blue.
-3. Alfa = 180 and "Calculate by VX1 or VX2 at Alfa=" again: dL(dv) = +2.154 nm.
+1. In the calculator &quot;V = sqrt(2 * E / m)&quot;: E = 18.35 keV and m = 3.346155E-27 kg (an H₂⁺ ion) give V/Vsv = 0.0044218 (β); this number already stands in the box &quot;X&quot; of the main window.
+2. In the main window &quot;Calculate by VX1 or VX2 at Alfa=&quot; (Alfa = 0; the source moves, &quot;VX2&quot;; formula (4-3) for wavelengths, &quot;L/L0&quot;): dL(dv) = −2.145 nm, the line coming toward us is shifted to the blue.
+3. Alfa = 180 and &quot;Calculate by VX1 or VX2 at Alfa=&quot; again: dL(dv) = +2.154 nm.
 
-What to watch: the shifts are not equal. Their mean (−2.14485 + 2.15436)/2 = +0.00475 nm (within 0.0001 nm) = (γ − 1)·λ0 is the shift of the middle of the two lines to the red by time dilation; at Alfa = 90 formula (4-3) gives it at once. With "Lorentz (2)" the shifts are −2.150 and +2.150 nm and their mean 0: the classical theory knows no such shift.
+What to watch: the shifts are not equal. Their mean (−2.14485 + 2.15436)/2 = +0.00475 nm (within 0.0001 nm) = (γ − 1)·λ0 is the shift of the middle of the two lines to the red by time dilation; at Alfa = 90 formula (4-3) gives it at once. With &quot;Lorentz (2)&quot; the shifts are −2.150 and +2.150 nm and their mean 0: the classical theory knows no such shift.
 
-The published result: H. E. Ives, G. R. Stilwell, "An experimental study of the rate of a moving atomic clock", Journal of the Optical Society of America 28, 215–226 (1938): the middle of the shifted lines is displaced toward the red by (γ − 1)·λ0 within the accuracy of the measurement, the first direct observation of the slowing of a moving clock.</translation>
+The published result: H. E. Ives, G. R. Stilwell, &quot;An experimental study of the rate of a moving atomic clock&quot;, Journal of the Optical Society of America 28, 215–226 (1938): the middle of the shifted lines is displaced toward the red by (γ − 1)·λ0 within the accuracy of the measurement, the first direct observation of the slowing of a moving clock.</translation>
     </message>
     <message>
         <source>Ионы лития в накопительных кольцах: два лазера и замедление времени</source>
@@ -545,22 +553,22 @@ The published result: H. E. Ives, G. R. Stilwell, "An experimental study of the 
 Опубликованные результаты:
 — S. Reinhardt и др., «Test of relativistic time dilation with fast optical atomic clocks at different velocities», Nature Physics 3, 861–864 (2007): ионы при 0,064 c и 0,030 c; замедление времени подтверждено, параметр Мансури — Сексла |α̂| ≤ 8,4·10⁻⁸.
 — B. Botermann и др., «Test of time dilation using stored Li⁺ ions as clocks at relativistic speed», Physical Review Letters 113, 120405 (2014): ионы при 0,338 c; соотношение γ·√(1 − β²) = 1 выполнено с точностью ±2,3·10⁻⁹.</source>
-        <translation>A line of ⁷Li⁺ ions (v0 = 546.467 THz) in a storage ring is excited by two lasers: vp shines along the beam, va against it. The ions receive their frequencies Doppler-shifted; both lasers fall on the ions' line when vp·va = v0² (formula (4-3)), and then the frequencies the ions see are equal: v0p = v0a. The crossing of the two curves gives the ions' speed.
+        <translation>A line of ⁷Li⁺ ions (v0 = 546.467 THz) in a storage ring is excited by two lasers: vp shines along the beam, va against it. The ions receive their frequencies Doppler-shifted; both lasers fall on the ions&apos; line when vp·va = v0² (formula (4-3)), and then the frequencies the ions see are equal: v0p = v0a. The crossing of the two curves gives the ions&apos; speed.
 
 What to press:
-1. "Clear graph" ("VX1" chosen: across, the ions' speed in units of c).
-2. "Li+": the blue curve is the frequency of laser vp for the ions, the green one that of laser va (in units of v0); they cross at V/Vsv = 0.3384 (the label and the vertical line).
-3. Type 0.064 into the box beside "+take va, vp for" and again "Clear graph", "Li+": the crossing at V/Vsv = 0.0638; then 0.03: at 0.0302. Each crossing lies within 0.0005 of the experiment's speed.
+1. &quot;Clear graph&quot; (&quot;VX1&quot; chosen: across, the ions&apos; speed in units of c).
+2. &quot;Li+&quot;: the blue curve is the frequency of laser vp for the ions, the green one that of laser va (in units of v0); they cross at V/Vsv = 0.3384 (the label and the vertical line).
+3. Type 0.064 into the box beside &quot;+take va, vp for&quot; and again &quot;Clear graph&quot;, &quot;Li+&quot;: the crossing at V/Vsv = 0.0638; then 0.03: at 0.0302. Each crossing lies within 0.0005 of the experiment&apos;s speed.
 
-A check: the experiment's lasers at 0.338 c, 777.21 and 384.226 THz, give vp·va = 298 624 THz², and v0² = 546.467² = 298 626 THz²: they do meet on the ions' line (likewise 582.49·512.671 and 563.209·530.222 for 0.064 c and 0.03 c).
+A check: the experiment&apos;s lasers at 0.338 c, 777.21 and 384.226 THz, give vp·va = 298 624 THz², and v0² = 546.467² = 298 626 THz²: they do meet on the ions&apos; line (likewise 582.49·512.671 and 563.209·530.222 for 0.064 c and 0.03 c).
 
 The published results:
-— S. Reinhardt et al., "Test of relativistic time dilation with fast optical atomic clocks at different velocities", Nature Physics 3, 861–864 (2007): ions at 0.064 c and 0.030 c; time dilation confirmed, the Mansouri–Sexl parameter |α̂| ≤ 8.4·10⁻⁸.
-— B. Botermann et al., "Test of time dilation using stored Li⁺ ions as clocks at relativistic speed", Physical Review Letters 113, 120405 (2014): ions at 0.338 c; the relation γ·√(1 − β²) = 1 holds to ±2.3·10⁻⁹.</translation>
+— S. Reinhardt et al., &quot;Test of relativistic time dilation with fast optical atomic clocks at different velocities&quot;, Nature Physics 3, 861–864 (2007): ions at 0.064 c and 0.030 c; time dilation confirmed, the Mansouri–Sexl parameter |α̂| ≤ 8.4·10⁻⁸.
+— B. Botermann et al., &quot;Test of time dilation using stored Li⁺ ions as clocks at relativistic speed&quot;, Physical Review Letters 113, 120405 (2014): ions at 0.338 c; the relation γ·√(1 − β²) = 1 holds to ±2.3·10⁻⁹.</translation>
     </message>
     <message>
         <source>Кюндиг (1963): поглотитель на роторе центрифуги</source>
-        <translation>Kündig (1963): the absorber on a centrifuge's rotor</translation>
+        <translation>Kündig (1963): the absorber on a centrifuge&apos;s rotor</translation>
     </message>
     <message>
         <source>Кюндиг поставил поглотитель гамма-квантов ⁵⁷Fe (14,4 кэВ) на край ротора ультрацентрифуги, в 9,3 см от оси, а источник — в центр, и по сдвигу линии поглощения (эффект Мессбауэра) измерил поперечный эффект Доплера для вращающегося поглотителя.
@@ -570,13 +578,13 @@ The published results:
 На что смотреть: при V = 300 м/с СТО дает dv/v = 0,5·b² = V²/2c² = 5,0069E-13 (конец красной кривой). Точка поставлена по измеренному коэффициенту: 1,0065·V²/2c² = 5,0395E-13 — на 0,65 % выше кривой при погрешности опыта 1,1 %.
 
 Опубликованный результат: W. Kündig, «Measurement of the transverse Doppler effect in an accelerated system», Physical Review 129, 2371–2375 (1963): сдвиг линии ΔE/E = −(1,0065 ± 0,011)·v²/2c², то есть замедление времени на вращающемся поглотителе в согласии с теорией относительности. Позднейшая переобработка его данных (A. L. Kholmetskii и др., Physica Scripta 77, 035302, 2008) дает иной коэффициент; вопрос обсуждается.</source>
-        <translation>Kündig put an absorber of ⁵⁷Fe gamma rays (14.4 keV) at the rim of an ultracentrifuge's rotor, 9.3 cm from the axis, and the source at the centre, and from the shift of the absorption line (the Mössbauer effect) measured the transverse Doppler effect for the rotating absorber.
+        <translation>Kündig put an absorber of ⁵⁷Fe gamma rays (14.4 keV) at the rim of an ultracentrifuge&apos;s rotor, 9.3 cm from the axis, and the source at the centre, and from the shift of the absorption line (the Mössbauer effect) measured the transverse Doppler effect for the rotating absorber.
 
-What to press: "Clear picture", "Plot graph" (the theory "SR=" 0.5·b², the absorber moves), "Mark point on graph". For comparison choose "SR exact" and "Classical" and press "Plot graph" again.
+What to press: &quot;Clear picture&quot;, &quot;Plot graph&quot; (the theory &quot;SR=&quot; 0.5·b², the absorber moves), &quot;Mark point on graph&quot;. For comparison choose &quot;SR exact&quot; and &quot;Classical&quot; and press &quot;Plot graph&quot; again.
 
 What to watch: at V = 300 m/s SR gives dv/v = 0.5·b² = V²/2c² = 5.0069E-13 (the end of the red curve). The point is placed by the measured coefficient: 1.0065·V²/2c² = 5.0395E-13, 0.65 % above the curve with an experimental error of 1.1 %.
 
-The published result: W. Kündig, "Measurement of the transverse Doppler effect in an accelerated system", Physical Review 129, 2371–2375 (1963): the line's shift ΔE/E = −(1.0065 ± 0.011)·v²/2c², that is, time dilation on the rotating absorber in agreement with relativity. A later reanalysis of his data (A. L. Kholmetskii et al., Physica Scripta 77, 035302, 2008) gives another coefficient; the question is under discussion.</translation>
+The published result: W. Kündig, &quot;Measurement of the transverse Doppler effect in an accelerated system&quot;, Physical Review 129, 2371–2375 (1963): the line&apos;s shift ΔE/E = −(1.0065 ± 0.011)·v²/2c², that is, time dilation on the rotating absorber in agreement with relativity. A later reanalysis of his data (A. L. Kholmetskii et al., Physica Scripta 77, 035302, 2008) gives another coefficient; the question is under discussion.</translation>
     </message>
 </context>
 <context>
@@ -608,10 +616,6 @@ The published result: W. Kündig, "Measurement of the transverse Doppler effect 
     <message>
         <source>Сохранить рисунок</source>
         <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>Рисунок PNG (*.png);;Документ PDF (*.pdf)</source>
-        <translation>PNG picture (*.png);;PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Сохранить таблицу</source>
@@ -653,34 +657,38 @@ The published result: W. Kündig, "Measurement of the transverse Doppler effect 
         <source>Сохранить постановку</source>
         <translation>Save set-up</translation>
     </message>
+    <message>
+        <source>Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)</source>
+        <translation>PNG picture (*.png);;BMP picture, pixel for pixel (*.bmp);;SVG vector picture (*.svg);;PDF vector document (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>  Данная программа предназначена не только для того, чтобы наблюдать, как сигнал идет от движущегося источника к движущемуся приемнику, но и для расчета эффекта Доплера по формуле Лоренца (2), по формуле Сорвела (3), которая отличается от формулы Лоренца только углами, и по вариантам формул специальной теории относительности (СТО). Можно строить графики частоты приема в функции от скоростей приемника и источника или от угла луча зрения и наносить на них экспериментальные точки. В модели эксперимента и в калькуляторе координаты и скорости источника и приемника могут быть любыми,<byte value="xd"/>
  а при расчетах общего эффекта Доплера по формулам главного окна скорости задаются только вдоль оси X, а скорости вдоль оси Y считаются равными нулю.</source>
-        <translation>  This program is meant not only for watching a signal travel from a moving source to a moving receiver, but also for computing the Doppler effect by Lorentz's formula (2), by Sorvel's formula (3), which differs from Lorentz's only in its angles, and by the variants of the formulas of special relativity (SR). Graphs of the received frequency can be plotted against the speeds of the receiver and the source or against the line-of-sight angle, with experimental points on them. In the model of the experiment and in the calculator the coordinates and velocities of source and receiver may be anything,<byte value="xd"/>
+        <translation>  This program is meant not only for watching a signal travel from a moving source to a moving receiver, but also for computing the Doppler effect by Lorentz&apos;s formula (2), by Sorvel&apos;s formula (3), which differs from Lorentz&apos;s only in its angles, and by the variants of the formulas of special relativity (SR). Graphs of the received frequency can be plotted against the speeds of the receiver and the source or against the line-of-sight angle, with experimental points on them. In the model of the experiment and in the calculator the coordinates and velocities of source and receiver may be anything,<byte value="xd"/>
  but in the calculations of the general Doppler effect by the formulas of the main window the speeds are given along the X axis only, the speeds along the Y axis being taken as zero.</translation>
     </message>
     <message>
         <source>Чтобы выбрать демонстрацию и расчет, нажмите нужную кнопку: «Начать эксперимент» (клавиша F5) запускает вычислительный эксперимент, «Построить график в функции от» строит графики, а кнопки «Расчет и по VX1 и по VX2 с VXsys=», «Расчет по VX1 или VX2 при Alfa=» и «X=» дают отдельные значения. Но сначала выберите формулу в рамке «теоретические расчеты по формуле». Числа в подписях переключателей - это номера формул в статье об эффекте Доплера.</source>
-        <translation>To choose a demonstration and a calculation, press the button you need: "Start experiment" (key F5) starts the computational experiment, "Plot the graph as a function of" plots graphs, and the buttons "Calc. by VX1 and VX2 at VXsys=", "Calculate by VX1 or VX2 at Alfa=" and "X=" give single values. But first choose the formula in the frame "theoretical calculation by formula". The numbers in the captions of the options are the numbers of the formulas in an article on the Doppler effect.</translation>
+        <translation>To choose a demonstration and a calculation, press the button you need: &quot;Start experiment&quot; (key F5) starts the computational experiment, &quot;Plot the graph as a function of&quot; plots graphs, and the buttons &quot;Calc. by VX1 and VX2 at VXsys=&quot;, &quot;Calculate by VX1 or VX2 at Alfa=&quot; and &quot;X=&quot; give single values. But first choose the formula in the frame &quot;theoretical calculation by formula&quot;. The numbers in the captions of the options are the numbers of the formulas in an article on the Doppler effect.</translation>
     </message>
     <message>
         <source>Причем, если мы выбираем переключатель «СТО (4-4)», то можно отметить еще и один из ее вариантов (4-1), (4-2) или (4-3). Флажок «v(4-5)» превращает формулу Лоренца (2) в формулу Айвса (4-5): формула Лоренца умножается на отношение двух релятивистских множителей, найденных по скоростям VX1 и VX2. Если отмечен флажок «+cos», эти множители считаются по проекциям скоростей на луч зрения.</source>
-        <translation>If you choose the option "SR (4-4)", you may also tick one of its variants (4-1), (4-2) or (4-3). The check box "v(4-5)" turns Lorentz's formula (2) into Ives's formula (4-5): Lorentz's formula is multiplied by the ratio of two relativistic factors found from the speeds VX1 and VX2. With "+cos" ticked, these factors are computed from the projections of the velocities on the line of sight.</translation>
+        <translation>If you choose the option &quot;SR (4-4)&quot;, you may also tick one of its variants (4-1), (4-2) or (4-3). The check box &quot;v(4-5)&quot; turns Lorentz&apos;s formula (2) into Ives&apos;s formula (4-5): Lorentz&apos;s formula is multiplied by the ratio of two relativistic factors found from the speeds VX1 and VX2. With &quot;+cos&quot; ticked, these factors are computed from the projections of the velocities on the line of sight.</translation>
     </message>
     <message>
         <source>А, если мы в рамке &lt;dv1, dv2&gt; выбираем «прибл.» или «точно», то к формулам добавляются поправки на аберрацию (3-2), приближенные или точные. С формулой Сорвела (3) график все равно строится для текущих углов. Схемы (3-2-1) и (3-2-2) выбираются флажком «v0=v0+dv2». Флажок «L/L0» переводит расчеты с частот на длины волн.</source>
-        <translation>If you choose "approx." or "exact" in the frame &lt;dv1, dv2&gt;, the aberration corrections (3-2), approximate or exact, are added to the formulas. With Sorvel's formula (3) the graph is still plotted for the current angles. The schemes (3-2-1) and (3-2-2) are chosen with the check box "v0=v0+dv2". The check box "L/L0" turns the calculations from frequencies to wavelengths.</translation>
+        <translation>If you choose &quot;approx.&quot; or &quot;exact&quot; in the frame &lt;dv1, dv2&gt;, the aberration corrections (3-2), approximate or exact, are added to the formulas. With Sorvel&apos;s formula (3) the graph is still plotted for the current angles. The schemes (3-2-1) and (3-2-2) are chosen with the check box &quot;v0=v0+dv2&quot;. The check box &quot;L/L0&quot; turns the calculations from frequencies to wavelengths.</translation>
     </message>
     <message>
         <source>При этом, если мы проводим вычислительный эксперимент, то в его отчете частоты считаются с релятивистскими множителями СТО, хотя время в модели не замедляется, а классические формулы берутся без поправок на аберрацию. Перед началом эксперимента задайте начальные координаты и скорости приемника и источника и скорость распространения сигнала Vs.</source>
-        <translation>When you run the computational experiment, its report computes the frequencies with the relativistic factors of SR, although time in the model is not dilated, and takes the classical formulas without aberration corrections. Before starting the experiment, enter the starting coordinates and velocities of the receiver and the source and the signal's propagation speed Vs.</translation>
+        <translation>When you run the computational experiment, its report computes the frequencies with the relativistic factors of SR, although time in the model is not dilated, and takes the classical formulas without aberration corrections. Before starting the experiment, enter the starting coordinates and velocities of the receiver and the source and the signal&apos;s propagation speed Vs.</translation>
     </message>
     <message>
         <source>После того, как мы задали все исходные данные, нажмите кнопку «Задать T00, с»: программа прочитает условный период T00 и покажет в окошке «Nv0, шт=», сколько периодов передатчика укладывается в один условный период.</source>
-        <translation>Once all the starting values are entered, press the button "Set T00, s": the program reads the conventional period T00 and shows in the box "Nv0 =" how many transmitter periods fit into one conventional period.</translation>
+        <translation>Once all the starting values are entered, press the button &quot;Set T00, s&quot;: the program reads the conventional period T00 and shows in the box &quot;Nv0 =&quot; how many transmitter periods fit into one conventional period.</translation>
     </message>
     <message>
         <source>При этом по умолчанию в программе задан условный сигнал: частота передатчика v0 = 0,2 Гц, скорость сигнала Vs = 20 м/с и условный период T00 = 5 с. Такие масштабные значения позволяют видеть процесс на экране, а в методе расчета они ничего не меняют: важны только отношения скоростей к скорости сигнала.</source>
@@ -688,15 +696,15 @@ The published result: W. Kündig, "Measurement of the transverse Doppler effect 
     </message>
     <message>
         <source>А, чтобы задать начальные данные для звука или для света, нажмите в рамке «исходные данные» кнопку «звук» (v0 = 10 кГц) или «свет» (v0 = 5·10^14 Гц). В рамке «X, VX» выбираются единицы координат и скоростей: метры или километры.</source>
-        <translation>To enter starting values for sound or for light, press the button "sound" (v0 = 10 kHz) or "light" (v0 = 5·10^14 Hz) in the frame "starting values". The frame "X, VX" chooses the units of coordinates and speeds: metres or kilometres.</translation>
+        <translation>To enter starting values for sound or for light, press the button &quot;sound&quot; (v0 = 10 kHz) or &quot;light&quot; (v0 = 5·10^14 Hz) in the frame &quot;starting values&quot;. The frame &quot;X, VX&quot; chooses the units of coordinates and speeds: metres or kilometres.</translation>
     </message>
     <message>
         <source>При этом, когда Вы нажимаете кнопку «Задать T00, с», программа еще и находит положения приемника и источника на один период T00 раньше заданных, чтобы сигнал пришел к приемнику в заданное его положение в момент Tn1(1).</source>
-        <translation>When you press "Set T00, s", the program also finds the positions of the receiver and the source one period T00 before the ones entered, so that the signal reaches the receiver at its given position at the moment Tn1(1).</translation>
+        <translation>When you press &quot;Set T00, s&quot;, the program also finds the positions of the receiver and the source one period T00 before the ones entered, so that the signal reaches the receiver at its given position at the moment Tn1(1).</translation>
     </message>
     <message>
         <source>Таким образом, после нажатия на кнопку «Начать эксперимент» программа измеряет моменты начала и конца приема каждого условного периода и по ним находит частоту, которую принимает приемник.</source>
-        <translation>Thus, once "Start experiment" is pressed, the program measures the moments at which the reception of each conventional period starts and ends, and from them finds the frequency the receiver receives.</translation>
+        <translation>Thus, once &quot;Start experiment&quot; is pressed, the program measures the moments at which the reception of each conventional period starts and ends, and from them finds the frequency the receiver receives.</translation>
     </message>
     <message>
         <source>Но, повторяю еще раз, условные скорости (20 м/с вместо скорости света) дают те же результаты, что и настоящие, если отношения скоростей к скорости сигнала те же.</source>
@@ -708,11 +716,11 @@ The published result: W. Kündig, "Measurement of the transverse Doppler effect 
     </message>
     <message>
         <source>Во время работы программы на рисунке растет фронт сигнала текущего периода. Номера принятых периодов показываются в зеленых кружках; если отмечен флажок «+ текст расчетов», выводятся моменты времени и координаты, а флажок «+sin» показывает колебания передатчика синусоидой.</source>
-        <translation>While the program runs, the front of the current period's signal grows on the picture. The numbers of the received periods are shown in green circles; with the check box "+ text of results" ticked, the moments and coordinates are written, and the check box "+sin" shows the transmitter's oscillations as a sine curve.</translation>
+        <translation>While the program runs, the front of the current period&apos;s signal grows on the picture. The numbers of the received periods are shown in green circles; with the check box &quot;+ text of results&quot; ticked, the moments and coordinates are written, and the check box &quot;+sin&quot; shows the transmitter&apos;s oscillations as a sine curve.</translation>
     </message>
     <message>
         <source>В Природе при наличии эффекта Доплера сигнал излучается непрерывно, а программа показывает только фронты начал условных периодов. Зеленые линии соединяют точки излучения и приема начала периода (по ним считается формула Сорвела (3)), а сиреневые линии - одновременные положения источника и приемника (по ним считаются все остальные формулы). Так, формула Лоренца (2) имеет вид:</source>
-        <translation>In nature the Doppler effect comes with a signal emitted continuously, while the program shows only the fronts of the starts of the conventional periods. Green lines join the points of emission and reception of a period's start (Sorvel's formula (3) is computed from them), and lilac lines join simultaneous positions of source and receiver (all the other formulas are computed from them). Thus Lorentz's formula (2) reads:</translation>
+        <translation>In nature the Doppler effect comes with a signal emitted continuously, while the program shows only the fronts of the starts of the conventional periods. Green lines join the points of emission and reception of a period&apos;s start (Sorvel&apos;s formula (3) is computed from them), and lilac lines join simultaneous positions of source and receiver (all the other formulas are computed from them). Thus Lorentz&apos;s formula (2) reads:</translation>
     </message>
     <message>
         <source>  v1(i) = v0 * [1 - V1 * Cos(Qn1(i)) / Vs] / [1 - V2 * Cos(Qn2(i)) / Vs]<byte value="xd"/>
@@ -728,7 +736,7 @@ The published result: W. Kündig, "Measurement of the transverse Doppler effect 
     </message>
     <message>
         <source>Формулы СТО я не привожу, их можно найти в статье. Формула Сорвела (3) - это формула Лоренца, в которой углы берутся в моменты излучения и приема сигнала (зеленые линии). Мгновенную частоту измерить нельзя: измерить можно только период, то есть время от начала до конца приема.</source>
-        <translation>I do not give the formulas of SR here; they can be found in the article. Sorvel's formula (3) is Lorentz's formula with the angles taken at the moments of emission and reception of the signal (green lines). An instantaneous frequency cannot be measured: only a period can, that is, the time from the start to the end of reception.</translation>
+        <translation>I do not give the formulas of SR here; they can be found in the article. Sorvel&apos;s formula (3) is Lorentz&apos;s formula with the angles taken at the moments of emission and reception of the signal (green lines). An instantaneous frequency cannot be measured: only a period can, that is, the time from the start to the end of reception.</translation>
     </message>
     <message>
         <source>А за это время приемник и источник успевают сместиться, и углы меняются. Поэтому программа берет среднее из мгновенных значений частоты в начале и в конце периода.</source>
@@ -736,7 +744,7 @@ The published result: W. Kündig, "Measurement of the transverse Doppler effect 
     </message>
     <message>
         <source>И в отчете, который выводится в отдельном окне, для каждого периода приводятся v1n(i) и v1k(i) - частоты по формуле в начале и в конце периода, их среднее v1(i) и наблюдаемая частота, найденная по моментам Tk1(i-1) и Tk1(i). Флажок «+Создать отчет» открывает и закрывает окно отчета. Формулы в отчете берутся без поправок на аберрацию.</source>
-        <translation>And the report, shown in a window of its own, gives for each period v1n(i) and v1k(i), the frequencies by the formula at the start and at the end of the period, their mean v1(i), and the observed frequency found from the moments Tk1(i-1) and Tk1(i). The check box "+Create report" opens and closes the report window. The formulas in the report are taken without aberration corrections.</translation>
+        <translation>And the report, shown in a window of its own, gives for each period v1n(i) and v1k(i), the frequencies by the formula at the start and at the end of the period, their mean v1(i), and the observed frequency found from the moments Tk1(i-1) and Tk1(i). The check box &quot;+Create report&quot; opens and closes the report window. The formulas in the report are taken without aberration corrections.</translation>
     </message>
     <message>
         <source>А кроме этого при проведении эксперимента в окошках видны время, номер условного периода, текущие координаты X1, X2, Y1, Y2 и расстояние R. Они обновляются через каждые NC0 шагов. Шаг по времени и NC0 задаются до начала эксперимента.</source>
@@ -744,55 +752,55 @@ The published result: W. Kündig, "Measurement of the transverse Doppler effect 
     </message>
     <message>
         <source>А еще, прежде чем начать эксперимент, выберите автоматический режим (флажок «Auto») или ручной, в котором после каждого принятого периода программа спрашивает, продолжать ли эксперимент. Кнопка «Остановить» (клавиша Esc) останавливает эксперимент, «Продолжить» (F6) продолжает его, а «Сделать NC0 шагов» (F10) делает один шаг и останавливается.</source>
-        <translation>And before starting the experiment, choose the automatic mode (check box "Auto") or the manual one, in which the program asks after every received period whether to go on. The button "Stop" (key Esc) stops the experiment, "Continue" (F6) continues it, and "Make NC0 steps" (F10) makes one step and stops.</translation>
+        <translation>And before starting the experiment, choose the automatic mode (check box &quot;Auto&quot;) or the manual one, in which the program asks after every received period whether to go on. The button &quot;Stop&quot; (key Esc) stops the experiment, &quot;Continue&quot; (F6) continues it, and &quot;Make NC0 steps&quot; (F10) makes one step and stops.</translation>
     </message>
     <message>
         <source>Кроме этого, Вы можете в любой момент очистить рисунок: кнопка «Очистить рисунок» возвращает сетку эксперимента, а «Очистить график» рисует сетку графика. Рисунок сохраняется в файл .bmp с номером из окошка рядом с кнопкой «Сохранить рисунок с №». Масштаб рисунка задается в окошке «Масштаб рисунка, м/см». Анимация верна только тогда, когда скорости по X больше скоростей по Y.</source>
-        <translation>Besides, you can clear the picture at any moment: the button "Clear picture" brings back the experiment's grid, and "Clear graph" draws the graph's grid. The picture is saved to a .bmp file with the number from the box beside the button "Save picture No.". The picture's scale is set in the box "Picture scale, m/cm". The animation is right only when the speeds along X exceed those along Y.</translation>
+        <translation>Besides, you can clear the picture at any moment: the button &quot;Clear picture&quot; brings back the experiment&apos;s grid, and &quot;Clear graph&quot; draws the graph&apos;s grid. The picture is saved to a .bmp file with the number from the box beside the button &quot;Save picture No.&quot;. The picture&apos;s scale is set in the box &quot;Picture scale, m/cm&quot;. The animation is right only when the speeds along X exceed those along Y.</translation>
     </message>
     <message>
         <source>А, если Вы решили построить графики в функции от VX1 или VX2, то скорость меняется от -Vs до +Vs. Сначала очистите график кнопкой «Очистить график». По оси X масштаб 0,1 VX/Vs на см, а масштаб по оси Y задается в окошке «Масштаб графика v/v0, ед/см».</source>
-        <translation>If you decide to plot graphs against VX1 or VX2, the speed runs from -Vs to +Vs. First clear the graph with the button "Clear graph". Along the X axis the scale is 0.1 VX/Vs per cm, and along the Y axis it is set in the box "Graph scale v/v0, units/cm".</translation>
+        <translation>If you decide to plot graphs against VX1 or VX2, the speed runs from -Vs to +Vs. First clear the graph with the button &quot;Clear graph&quot;. Along the X axis the scale is 0.1 VX/Vs per cm, and along the Y axis it is set in the box &quot;Graph scale v/v0, units/cm&quot;.</translation>
     </message>
     <message>
         <source>А, если Вы выбрали вид графика «углов Q», то график строится в функции от угла Q с масштабом 9 градусов на см, и на него можно нанести точки эксперимента кнопкой «На график экспериментальные точки».</source>
-        <translation>If you chose the graph type "angle Q", the graph is plotted against the angle Q at a scale of 9 degrees per cm, and the experiment's points can be put on it with the button "Experimental points on the graph".</translation>
+        <translation>If you chose the graph type &quot;angle Q&quot;, the graph is plotted against the angle Q at a scale of 9 degrees per cm, and the experiment&apos;s points can be put on it with the button &quot;Experimental points on the graph&quot;.</translation>
     </message>
     <message>
         <source>А, если Вы перед нажатием на кнопку построения графика отметили флажок «+Создать отчет», то в отчет выводится таблица каждой сотой точки графика, а при нанесении экспериментальных точек - их значения.</source>
-        <translation>If you ticked "+Create report" before pressing the plotting button, the report receives a table of every hundredth point of the graph, and, when experimental points are plotted, their values.</translation>
+        <translation>If you ticked &quot;+Create report&quot; before pressing the plotting button, the report receives a table of every hundredth point of the graph, and, when experimental points are plotted, their values.</translation>
     </message>
     <message>
         <source>И еще, если Вы хотите вывести на график свою точку, задайте ее координаты в окошках «X» и «Y» и нажмите кнопку «Поставить точку» или просто щелкните мышью по графику: координаты точки появятся в этих окошках.</source>
-        <translation>And if you want to put a point of your own on the graph, enter its coordinates in the boxes "X" and "Y" and press the button "Mark point", or simply click on the graph: the point's coordinates appear in those boxes.</translation>
+        <translation>And if you want to put a point of your own on the graph, enter its coordinates in the boxes &quot;X&quot; and &quot;Y&quot; and press the button &quot;Mark point&quot;, or simply click on the graph: the point&apos;s coordinates appear in those boxes.</translation>
     </message>
     <message>
         <source>При этом величину v1/v0 можно рассчитать для заданных координат и скоростей кнопкой «Расчет и по VX1 и по VX2 с VXsys=» и затем поставить ее на график как точку.</source>
-        <translation>The ratio v1/v0 can also be computed for the given coordinates and speeds with the button "Calc. by VX1 and VX2 at VXsys=" and then put on the graph as a point.</translation>
+        <translation>The ratio v1/v0 can also be computed for the given coordinates and speeds with the button &quot;Calc. by VX1 and VX2 at VXsys=&quot; and then put on the graph as a point.</translation>
     </message>
     <message>
         <source>Но при расчете общего эффекта Доплера, когда движется только приемник или только источник, пользуйтесь кнопкой «Расчет по VX1 или VX2 при Alfa=», задав угол Alfa от 0 до 180 градусов.</source>
-        <translation>But for the general Doppler effect with only the receiver or only the source moving, use the button "Calculate by VX1 or VX2 at Alfa=", with an angle Alfa from 0 to 180 degrees.</translation>
+        <translation>But for the general Doppler effect with only the receiver or only the source moving, use the button &quot;Calculate by VX1 or VX2 at Alfa=&quot;, with an angle Alfa from 0 to 180 degrees.</translation>
     </message>
     <message>
         <source>Для экспериментов с ионами водорода программа находит в окошке «dL(dv)=» сдвиг спектральной линии, заданной в окошке «L0(v0)» (в ТГц или в нм). Кнопка «X=» решает обратную задачу: по измеренному сдвигу находит скорость X в долях Vs, только по формуле Лоренца.</source>
-        <translation>For the experiments with hydrogen ions the program finds in the box "dL(dv)=" the shift of the spectral line given in the box "L0(v0)" (in THz or in nm). The button "X=" solves the inverse problem: from a measured shift it finds the speed X in units of Vs, by Lorentz's formula only.</translation>
+        <translation>For the experiments with hydrogen ions the program finds in the box &quot;dL(dv)=&quot; the shift of the spectral line given in the box &quot;L0(v0)&quot; (in THz or in nm). The button &quot;X=&quot; solves the inverse problem: from a measured shift it finds the speed X in units of Vs, by Lorentz&apos;s formula only.</translation>
     </message>
     <message>
         <source>А вот с экспериментами немецких ученых с ионами лития связана кнопка «Li+»: по формуле (4-3) считаются частоты лазеров vp и va, а по формуле (2) - эффективные частоты v0p и v0a при v0 = 546,467 ТГц. Если в окошке «X» задан 0, строятся графики.</source>
-        <translation>The button "Li+" belongs to the experiments of German physicists with lithium ions: the laser frequencies vp and va are computed by formula (4-3), and the effective frequencies v0p and v0a by formula (2), with v0 = 546.467 THz. With 0 in the box "X", graphs are plotted.</translation>
+        <translation>The button &quot;Li+&quot; belongs to the experiments of German physicists with lithium ions: the laser frequencies vp and va are computed by formula (4-3), and the effective frequencies v0p and v0a by formula (2), with v0 = 546.467 THz. With 0 in the box &quot;X&quot;, graphs are plotted.</translation>
     </message>
     <message>
         <source>А, если в окошке &lt;X&gt; задано значение скорости, то расчет делается для одной этой скорости, а флажок «+взять va, vp для» берет частоты лазеров для скоростей ионов из экспериментов: 0,03, 0,064 или 0,338.</source>
-        <translation>If a speed is given in the box &lt;X&gt;, the calculation is made for that one speed, and the check box "+take va, vp for" takes the laser frequencies for the ion speeds of the experiments: 0.03, 0.064 or 0.338.</translation>
+        <translation>If a speed is given in the box &lt;X&gt;, the calculation is made for that one speed, and the check box &quot;+take va, vp for&quot; takes the laser frequencies for the ion speeds of the experiments: 0.03, 0.064 or 0.338.</translation>
     </message>
     <message>
         <source>А, если Вы хотите рассчитать частоту приема при любом расположении источника и приемника, откройте кнопкой «Калькулятор» окно калькулятора. В нем положение приемника относительно источника задается в декартовых или в полярных координатах, а скорости - вдоль осей X и Y.</source>
-        <translation>If you want to compute the received frequency for any arrangement of source and receiver, open the calculator with the button "Calculator". There the receiver's position relative to the source is given in Cartesian or in polar coordinates, and the velocities along the X and Y axes.</translation>
+        <translation>If you want to compute the received frequency for any arrangement of source and receiver, open the calculator with the button &quot;Calculator&quot;. There the receiver&apos;s position relative to the source is given in Cartesian or in polar coordinates, and the velocities along the X and Y axes.</translation>
     </message>
     <message>
         <source>При этом надо выбрать в рамке формулу расчета и нажать кнопку «Рассчитать частоту приема»; результат v1 появится в своем окошке. Для формулы Сорвела (3) выводятся еще запаздывающее положение источника, время распространения сигнала, расстояние и угол.</source>
-        <translation>Choose the formula in its frame and press the button "Compute received frequency"; the result v1 appears in its box. For Sorvel's formula (3) the retarded position of the source, the signal's travel time, the distance and the angle are shown as well.</translation>
+        <translation>Choose the formula in its frame and press the button &quot;Compute received frequency&quot;; the result v1 appears in its box. For Sorvel&apos;s formula (3) the retarded position of the source, the signal&apos;s travel time, the distance and the angle are shown as well.</translation>
     </message>
     <message>
         <source>Здесь же на калькуляторе можно пересчитать друг в друга скорость, энергию и массу ионов, а кнопкой перейти к окну экспериментов с Мессбауэровскими центрифугами.</source>
@@ -800,15 +808,15 @@ The published result: W. Kündig, "Measurement of the transverse Doppler effect 
     </message>
     <message>
         <source>На этой форме для того, чтобы построить график, задайте максимальную скорость «Vmax, м/с» и максимальный сдвиг «dv/v max», масштабы осей «MV, (м/с)/см» и «Mdv/v, ед/см», выберите, что движется - поглотитель или излучатель, и теорию: «Классика», «СТО=» с коэффициентом K при b^2 или «СТО точно».</source>
-        <translation>In that window, to plot a graph, set the highest speed "Vmax, m/s" and the largest shift "dv/v max", the axis scales "MV, (m/s)/cm" and "Mdv/v, 1/cm", choose what moves, the absorber or the emitter, and the theory: "Classical", "SR=" with the coefficient K of b^2, or "SR exact".</translation>
+        <translation>In that window, to plot a graph, set the highest speed &quot;Vmax, m/s&quot; and the largest shift &quot;dv/v max&quot;, the axis scales &quot;MV, (m/s)/cm&quot; and &quot;Mdv/v, 1/cm&quot;, choose what moves, the absorber or the emitter, and the theory: &quot;Classical&quot;, &quot;SR=&quot; with the coefficient K of b^2, or &quot;SR exact&quot;.</translation>
     </message>
     <message>
         <source>Теперь осталось нажать на кнопку «Построить график». Рисунок сохраняется в файл кнопкой «Сохранить рисунок как» с номером из окошка рядом с ней, экспериментальная точка ставится кнопкой «Поставить на график точку», а кнопка «Очистить рисунок» рисует сетку заново с новыми масштабами.</source>
-        <translation>Now press the button "Plot graph". The picture is saved to a file with the button "Save picture as" under the number in the box beside it, a measured point is marked with the button "Mark point on graph", and the button "Clear picture" draws the grid anew with the new scales.</translation>
+        <translation>Now press the button &quot;Plot graph&quot;. The picture is saved to a file with the button &quot;Save picture as&quot; under the number in the box beside it, a measured point is marked with the button &quot;Mark point on graph&quot;, and the button &quot;Clear picture&quot; draws the grid anew with the new scales.</translation>
     </message>
     <message>
         <source>Ну и, наконец, так же просто: кнопка «About» (клавиша F1) открывает это описание, а кнопка «Выход» закрывает все окна программы. Клавиша Tab переходит в каждом окне от элемента к элементу в порядке чтения, а Enter нажимает выбранную кнопку. Язык программы выбирается в меню «Язык / Language».</source>
-        <translation>And finally, just as simply: the button "About" (key F1) opens this description, and the button "Exit" closes all the program's windows. In every window the Tab key moves from control to control in reading order, and Enter presses the chosen button. The program's language is chosen in the menu "Language".</translation>
+        <translation>And finally, just as simply: the button &quot;About&quot; (key F1) opens this description, and the button &quot;Exit&quot; closes all the program&apos;s windows. In every window the Tab key moves from control to control in reading order, and Enter presses the chosen button. The program&apos;s language is chosen in the menu &quot;Language&quot;.</translation>
     </message>
     <message>
         <source>Vexlo4, версия %1
@@ -824,7 +832,7 @@ Licence: GNU GPL version 3 or later (%2).</translation>
     </message>
     <message>
         <source>А, если Вы хотите услышать эффект Доплера, отметьте флажок «Звук» внизу окна и задайте темп: приемник звучит с частотой каждого принятого периода, а передатчик - с частотой 440 Гц или другой, выбранной в списке, так что отношение частот то же, что в отчете. Кнопка «Сохранить звук…» в окне отчета записывает сигналы передатчика (слева) и приемника (справа) в файл .wav.</source>
-        <translation>If you want to hear the Doppler effect, tick the check box "Sound" at the bottom of the window and set a pace: the receiver sounds at the frequency of each received period, and the transmitter at 440 Hz or another frequency chosen in the list, so that the ratio of the frequencies is that of the report. The button "Save sound…" in the report window writes the signals of the transmitter (left) and the receiver (right) to a .wav file.</translation>
+        <translation>If you want to hear the Doppler effect, tick the check box &quot;Sound&quot; at the bottom of the window and set a pace: the receiver sounds at the frequency of each received period, and the transmitter at 440 Hz or another frequency chosen in the list, so that the ratio of the frequencies is that of the report. The button &quot;Save sound…&quot; in the report window writes the signals of the transmitter (left) and the receiver (right) to a .wav file.</translation>
     </message>
 </context>
 <context>
@@ -909,6 +917,14 @@ Licence: GNU GPL version 3 or later (%2).</translation>
         <source>Серия опытов…</source>
         <translation>Series of experiments…</translation>
     </message>
+    <message>
+        <source>Рисунок</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Large</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -921,7 +937,7 @@ Licence: GNU GPL version 3 or later (%2).</translation>
 т.к. расчетный период сейчас меньше времени распространения сигнала<byte value="xd"/>
 </source>
         <translation>THE PROGRAM IS NOT WORKING CORRECTLY<byte value="xd"/>
-since the calculated period is now shorter than the signal's propagation time<byte value="xd"/>
+since the calculated period is now shorter than the signal&apos;s propagation time<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -958,7 +974,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Расчетный период не должен быть меньше времени распространения сигнала</source>
-        <translation>The calculated period must not be shorter than the signal's propagation time</translation>
+        <translation>The calculated period must not be shorter than the signal&apos;s propagation time</translation>
     </message>
     <message>
         <source>Ошибка расчета</source>
@@ -1001,20 +1017,20 @@ since the calculated period is now shorter than the signal's propagation time<by
         <translation>a set-up has no such key</translation>
     </message>
     <message>
-        <source>ожидается число в кавычках ("10000")</source>
-        <translation>a number in quotes is expected ("10000")</translation>
+        <source>ожидается число в кавычках (&quot;10000&quot;)</source>
+        <translation>a number in quotes is expected (&quot;10000&quot;)</translation>
     </message>
     <message>
-        <source>ожидается {"Form1": {…}, …}</source>
-        <translation>expected {"Form1": {…}, …}</translation>
+        <source>ожидается {&quot;Form1&quot;: {…}, …}</source>
+        <translation>expected {&quot;Form1&quot;: {…}, …}</translation>
     </message>
     <message>
-        <source>это не постановка Vexlo4 (в ней нет "format": %1)</source>
-        <translation>this is no Vexlo4 set-up (it has no "format": %1)</translation>
+        <source>это не постановка Vexlo4 (в ней нет &quot;format&quot;: %1)</source>
+        <translation>this is no Vexlo4 set-up (it has no &quot;format&quot;: %1)</translation>
     </message>
     <message>
         <source>ожидается номер версии формата, целое число от 1</source>
-        <translation>the format's version number is expected, a whole number from 1</translation>
+        <translation>the format&apos;s version number is expected, a whole number from 1</translation>
     </message>
     <message>
         <source>постановка версии %1 записана более новой программой, а эта открывает версии до %2</source>
@@ -1026,7 +1042,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>ожидается список строк заметки в кавычках</source>
-        <translation>a list of the note's lines in quotes is expected</translation>
+        <translation>a list of the note&apos;s lines in quotes is expected</translation>
     </message>
     <message>
         <source>ожидается число шагов в секунду из предлагаемых: %1 (0 — без ограничения)</source>
@@ -1037,8 +1053,8 @@ since the calculated period is now shorter than the signal's propagation time<by
         <translation>a set-up cannot have such a window</translation>
     </message>
     <message>
-        <source>ожидается {"Text1": "86.6", …}</source>
-        <translation>expected {"Text1": "86.6", …}</translation>
+        <source>ожидается {&quot;Text1&quot;: &quot;86.6&quot;, …}</source>
+        <translation>expected {&quot;Text1&quot;: &quot;86.6&quot;, …}</translation>
     </message>
     <message>
         <source>в окне %1 нет такого поля</source>
@@ -1057,8 +1073,8 @@ since the calculated period is now shorter than the signal's propagation time<by
         <translation> and </translation>
     </message>
     <message>
-        <source>ожидается число в кавычках ("86.6") или текст {"text": "…"}</source>
-        <translation>a number in quotes ("86.6") or a text {"text": "…"} is expected</translation>
+        <source>ожидается число в кавычках (&quot;86.6&quot;) или текст {&quot;text&quot;: &quot;…&quot;}</source>
+        <translation>a number in quotes (&quot;86.6&quot;) or a text {&quot;text&quot;: &quot;…&quot;} is expected</translation>
     </message>
     <message>
         <source>Не рассчитано точек серии: %1 из %2</source>
@@ -1099,8 +1115,8 @@ since the calculated period is now shorter than the signal's propagation time<by
         <translation>The sound is longer than 10 minutes: set a shorter period</translation>
     </message>
     <message>
-        <source>«%1» — не число (числа записываются с точкой: "86.6", "1E-3"; текст, который не число, — {"text": "…"})</source>
-        <translation>"%1" is no number (numbers are written with a point: "86.6", "1E-3"; a text that is no number as {"text": "…"})</translation>
+        <source>«%1» — не число (числа записываются с точкой: &quot;86.6&quot;, &quot;1E-3&quot;; текст, который не число, — {&quot;text&quot;: &quot;…&quot;})</source>
+        <translation>&quot;%1&quot; is no number (numbers are written with a point: &quot;86.6&quot;, &quot;1E-3&quot;; a text that is no number as {&quot;text&quot;: &quot;…&quot;})</translation>
     </message>
 </context>
 <context>
@@ -1134,11 +1150,11 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source> отклонение скорости приемника Qn1(</source>
-        <translation> deviation of the receiver's velocity Qn1(</translation>
+        <translation> deviation of the receiver&apos;s velocity Qn1(</translation>
     </message>
     <message>
         <source> отклонение скорости источника  Qn2(</source>
-        <translation> deviation of the source's velocity   Qn2(</translation>
+        <translation> deviation of the source&apos;s velocity   Qn2(</translation>
     </message>
     <message>
         <source> наблюдаемый условный период на приемнике и реальная частота </source>
@@ -1202,19 +1218,19 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source> - угол между скоростью приемника и осью X</source>
-        <translation> - angle between the receiver's velocity and the X axis</translation>
+        <translation> - angle between the receiver&apos;s velocity and the X axis</translation>
     </message>
     <message>
         <source> Qn1(i) - угол между лучом зрения с источника и скоростью приемника </source>
-        <translation> Qn1(i) - angle between the line of sight from the source and the receiver's velocity </translation>
+        <translation> Qn1(i) - angle between the line of sight from the source and the receiver&apos;s velocity </translation>
     </message>
     <message>
         <source> - угол между скоростью источника и осью X</source>
-        <translation> - angle between the source's velocity and the X axis</translation>
+        <translation> - angle between the source&apos;s velocity and the X axis</translation>
     </message>
     <message>
         <source> Qn2(i) - угол между лучом зрения с источника и скоростью источника </source>
-        <translation> Qn2(i) - angle between the line of sight from the source and the source's velocity </translation>
+        <translation> Qn2(i) - angle between the line of sight from the source and the source&apos;s velocity </translation>
     </message>
     <message>
         <source>    - условный период колебаний</source>
@@ -1302,6 +1318,14 @@ since the calculated period is now shorter than the signal's propagation time<by
     <message>
         <source>Серия: %1 из %2</source>
         <translation>Series: %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 Гц</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>принято в периоде %1: %2    %3: %4</source>
+        <translation>received in period %1: %2    %3: %4</translation>
     </message>
 </context>
 <context>
@@ -1447,51 +1471,51 @@ since the calculated period is now shorter than the signal's propagation time<by
     <name>Tooltips</name>
     <message>
         <source>Координата X приемника в момент T00, м (км)</source>
-        <translation>Receiver's X coordinate at time T00, m (km)</translation>
+        <translation>Receiver&apos;s X coordinate at time T00, m (km)</translation>
     </message>
     <message>
         <source>Скорость приемника вдоль оси X, м/с (км/с)</source>
-        <translation>Receiver's velocity along the X axis, m/s (km/s)</translation>
+        <translation>Receiver&apos;s velocity along the X axis, m/s (km/s)</translation>
     </message>
     <message>
         <source>Координата X источника в момент T00, м (км)</source>
-        <translation>Source's X coordinate at time T00, m (km)</translation>
+        <translation>Source&apos;s X coordinate at time T00, m (km)</translation>
     </message>
     <message>
         <source>Скорость источника вдоль оси X, м/с (км/с)</source>
-        <translation>Source's velocity along the X axis, m/s (km/s)</translation>
+        <translation>Source&apos;s velocity along the X axis, m/s (km/s)</translation>
     </message>
     <message>
         <source>Координата Y приемника в момент T00, м (км)</source>
-        <translation>Receiver's Y coordinate at time T00, m (km)</translation>
+        <translation>Receiver&apos;s Y coordinate at time T00, m (km)</translation>
     </message>
     <message>
         <source>Скорость приемника вдоль оси Y, м/с (км/с)</source>
-        <translation>Receiver's velocity along the Y axis, m/s (km/s)</translation>
+        <translation>Receiver&apos;s velocity along the Y axis, m/s (km/s)</translation>
     </message>
     <message>
         <source>Координата Y источника в момент T00, м (км)</source>
-        <translation>Source's Y coordinate at time T00, m (km)</translation>
+        <translation>Source&apos;s Y coordinate at time T00, m (km)</translation>
     </message>
     <message>
         <source>Скорость источника вдоль оси Y, м/с (км/с)</source>
-        <translation>Source's velocity along the Y axis, m/s (km/s)</translation>
+        <translation>Source&apos;s velocity along the Y axis, m/s (km/s)</translation>
     </message>
     <message>
         <source>Текущая координата X приемника во время опыта, м</source>
-        <translation>Receiver's current X coordinate during the run, m</translation>
+        <translation>Receiver&apos;s current X coordinate during the run, m</translation>
     </message>
     <message>
         <source>Текущая координата X источника во время опыта, м</source>
-        <translation>Source's current X coordinate during the run, m</translation>
+        <translation>Source&apos;s current X coordinate during the run, m</translation>
     </message>
     <message>
         <source>Текущая координата Y приемника во время опыта, м</source>
-        <translation>Receiver's current Y coordinate during the run, m</translation>
+        <translation>Receiver&apos;s current Y coordinate during the run, m</translation>
     </message>
     <message>
         <source>Текущая координата Y источника во время опыта, м</source>
-        <translation>Source's current Y coordinate during the run, m</translation>
+        <translation>Source&apos;s current Y coordinate during the run, m</translation>
     </message>
     <message>
         <source>Расстояние R от приемника до точки, где источник начал текущий период, м</source>
@@ -1543,7 +1567,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Сдвиг длины волны или частоты линии: результат расчета или измеренный сдвиг для «X=»</source>
-        <translation>Shift of the line's wavelength or frequency: the computed result, or the measured shift for "X="</translation>
+        <translation>Shift of the line&apos;s wavelength or frequency: the computed result, or the measured shift for &quot;X=&quot;</translation>
     </message>
     <message>
         <source>VXsys: скорость системы отсчета вдоль оси X, м/с</source>
@@ -1567,7 +1591,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Начать вычислительный эксперимент с начальных положений тел</source>
-        <translation>Start the computational experiment from the bodies' starting positions</translation>
+        <translation>Start the computational experiment from the bodies&apos; starting positions</translation>
     </message>
     <message>
         <source>Остановить эксперимент в конце текущего шага</source>
@@ -1595,7 +1619,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Открыть описание программы</source>
-        <translation>Open the program's description</translation>
+        <translation>Open the program&apos;s description</translation>
     </message>
     <message>
         <source>Открыть калькулятор частоты приема для одного положения тел</source>
@@ -1631,7 +1655,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Скорость X в долях Vs по измеренному сдвигу dL линии L0, по формуле Лоренца</source>
-        <translation>The speed X, in units of Vs, from the measured shift dL of the line L0, by Lorentz's formula</translation>
+        <translation>The speed X, in units of Vs, from the measured shift dL of the line L0, by Lorentz&apos;s formula</translation>
     </message>
     <message>
         <source>Частоты лазеров для спектроскопии быстрого пучка ионов лития</source>
@@ -1643,7 +1667,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Рисовать колебания передатчика синусоидой</source>
-        <translation>Draw the transmitter's oscillations as a sine curve</translation>
+        <translation>Draw the transmitter&apos;s oscillations as a sine curve</translation>
     </message>
     <message>
         <source>Выводить отчет в окно отчета; снятый флажок закрывает отчет вместе с его текстом</source>
@@ -1655,7 +1679,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Формула Айвса (4-5): формула Лоренца (2) с двумя релятивистскими множителями</source>
-        <translation>Ives's formula (4-5): Lorentz's formula (2) with two relativistic factors</translation>
+        <translation>Ives&apos;s formula (4-5): Lorentz&apos;s formula (2) with two relativistic factors</translation>
     </message>
     <message>
         <source>Схема поправок на аберрацию (3-2-2) вместо (3-2-1)</source>
@@ -1663,7 +1687,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Взять частоты лазеров опыта при скорости ионов в окошке справа</source>
-        <translation>Take the experiment's laser frequencies at the ion speed in the box to the right</translation>
+        <translation>Take the experiment&apos;s laser frequencies at the ion speed in the box to the right</translation>
     </message>
     <message>
         <source>Считать отношения длин волн вместо отношений частот</source>
@@ -1671,11 +1695,11 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Формула Лоренца (2) по текущим положениям тел</source>
-        <translation>Lorentz's formula (2), from the bodies' current positions</translation>
+        <translation>Lorentz&apos;s formula (2), from the bodies&apos; current positions</translation>
     </message>
     <message>
         <source>Формула Сорвела (3): луч зрения из точки, где источник излучил сигнал</source>
-        <translation>Sorvel's formula (3): the line of sight from the point where the source emitted the signal</translation>
+        <translation>Sorvel&apos;s formula (3): the line of sight from the point where the source emitted the signal</translation>
     </message>
     <message>
         <source>Формула специальной теории относительности (4-4) и ее варианты</source>
@@ -1695,7 +1719,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Релятивистские множители по проекциям скоростей на луч зрения</source>
-        <translation>Relativistic factors from the velocities' projections on the line of sight</translation>
+        <translation>Relativistic factors from the velocities&apos; projections on the line of sight</translation>
     </message>
     <message>
         <source>Координаты в метрах, скорости в метрах в секунду</source>
@@ -1707,11 +1731,11 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>График и расчеты в функции от скорости приемника VX1</source>
-        <translation>Graph and calculations as functions of the receiver's speed VX1</translation>
+        <translation>Graph and calculations as functions of the receiver&apos;s speed VX1</translation>
     </message>
     <message>
         <source>График и расчеты в функции от скорости источника VX2</source>
-        <translation>Graph and calculations as functions of the source's speed VX2</translation>
+        <translation>Graph and calculations as functions of the source&apos;s speed VX2</translation>
     </message>
     <message>
         <source>График в функции от угла луча зрения Q</source>
@@ -1747,23 +1771,23 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Описание программы: как ставить опыт, выбирать формулы, строить графики</source>
-        <translation>The program's description: how to run an experiment, choose formulas, plot graphs</translation>
+        <translation>The program&apos;s description: how to run an experiment, choose formulas, plot graphs</translation>
     </message>
     <message>
         <source>Координата X источника, м</source>
-        <translation>Source's X coordinate, m</translation>
+        <translation>Source&apos;s X coordinate, m</translation>
     </message>
     <message>
         <source>Координата Y источника, м</source>
-        <translation>Source's Y coordinate, m</translation>
+        <translation>Source&apos;s Y coordinate, m</translation>
     </message>
     <message>
         <source>Координата X приемника, м (в полярных координатах результат)</source>
-        <translation>Receiver's X coordinate, m (a result in polar coordinates)</translation>
+        <translation>Receiver&apos;s X coordinate, m (a result in polar coordinates)</translation>
     </message>
     <message>
         <source>Координата Y приемника, м (в полярных координатах результат)</source>
-        <translation>Receiver's Y coordinate, m (a result in polar coordinates)</translation>
+        <translation>Receiver&apos;s Y coordinate, m (a result in polar coordinates)</translation>
     </message>
     <message>
         <source>Расстояние от источника до приемника, м (в декартовых координатах результат)</source>
@@ -1775,19 +1799,19 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Скорость источника вдоль оси X, м/с</source>
-        <translation>Source's velocity along the X axis, m/s</translation>
+        <translation>Source&apos;s velocity along the X axis, m/s</translation>
     </message>
     <message>
         <source>Скорость источника вдоль оси Y, м/с</source>
-        <translation>Source's velocity along the Y axis, m/s</translation>
+        <translation>Source&apos;s velocity along the Y axis, m/s</translation>
     </message>
     <message>
         <source>Скорость приемника вдоль оси X, м/с</source>
-        <translation>Receiver's velocity along the X axis, m/s</translation>
+        <translation>Receiver&apos;s velocity along the X axis, m/s</translation>
     </message>
     <message>
         <source>Скорость приемника вдоль оси Y, м/с</source>
-        <translation>Receiver's velocity along the Y axis, m/s</translation>
+        <translation>Receiver&apos;s velocity along the Y axis, m/s</translation>
     </message>
     <message>
         <source>Скорость распространения сигнала Vs, м/с</source>
@@ -1795,7 +1819,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Частота передатчика v0, Гц; ее берет и следующий опыт главного окна</source>
-        <translation>Transmitter frequency v0, Hz; the main window's next run takes it too</translation>
+        <translation>Transmitter frequency v0, Hz; the main window&apos;s next run takes it too</translation>
     </message>
     <message>
         <source>Частота v1, которую регистрирует приемник, Гц</source>
@@ -1827,7 +1851,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Дополнить положение приемника в выбранных координатах: R и Alfa из X, Y или X, Y из R и Alfa</source>
-        <translation>Complete the receiver's position in the chosen coordinates: R and Alfa from X, Y, or X, Y from R and Alfa</translation>
+        <translation>Complete the receiver&apos;s position in the chosen coordinates: R and Alfa from X, Y, or X, Y from R and Alfa</translation>
     </message>
     <message>
         <source>Рассчитать частоту v1, которую регистрирует приемник, по выбранной формуле</source>
@@ -1835,15 +1859,15 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Энергия иона по его массе и скорости</source>
-        <translation>The ion's energy from its mass and speed</translation>
+        <translation>The ion&apos;s energy from its mass and speed</translation>
     </message>
     <message>
         <source>Масса иона по его энергии и скорости</source>
-        <translation>The ion's mass from its energy and speed</translation>
+        <translation>The ion&apos;s mass from its energy and speed</translation>
     </message>
     <message>
         <source>Скорость иона по его энергии и массе</source>
-        <translation>The ion's speed from its energy and mass</translation>
+        <translation>The ion&apos;s speed from its energy and mass</translation>
     </message>
     <message>
         <source>Открыть окно опытов с Мессбауэровскими центрифугами</source>
@@ -1851,31 +1875,31 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Положение приемника по координатам X1, Y1</source>
-        <translation>The receiver's position by its coordinates X1, Y1</translation>
+        <translation>The receiver&apos;s position by its coordinates X1, Y1</translation>
     </message>
     <message>
         <source>Положение приемника по расстоянию R и углу Alfa от источника</source>
-        <translation>The receiver's position by its distance R and angle Alfa from the source</translation>
+        <translation>The receiver&apos;s position by its distance R and angle Alfa from the source</translation>
     </message>
     <message>
         <source>Формула Лоренца (2) по текущим положениям</source>
-        <translation>Lorentz's formula (2), from the current positions</translation>
+        <translation>Lorentz&apos;s formula (2), from the current positions</translation>
     </message>
     <message>
         <source>Формула Сорвела (3): из положения, в котором источник послал сигнал, приходящий сейчас</source>
-        <translation>Sorvel's formula (3): from the position at which the source sent the signal arriving now</translation>
+        <translation>Sorvel&apos;s formula (3): from the position at which the source sent the signal arriving now</translation>
     </message>
     <message>
         <source>Копировать текст отчета</source>
-        <translation>Copy the report's text</translation>
+        <translation>Copy the report&apos;s text</translation>
     </message>
     <message>
         <source>Сохранить текст отчета в файл</source>
-        <translation>Save the report's text to a file</translation>
+        <translation>Save the report&apos;s text to a file</translation>
     </message>
     <message>
         <source>Сохранить таблицу периодов опыта для электронной таблицы (CSV)</source>
-        <translation>Save the table of the run's periods for a spreadsheet (CSV)</translation>
+        <translation>Save the table of the run&apos;s periods for a spreadsheet (CSV)</translation>
     </message>
     <message>
         <source>Прокрутить отчет по вертикали</source>
@@ -1943,7 +1967,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Коэффициент K при b² теории «СТО=»</source>
-        <translation>The coefficient K of b² in the theory "SR="</translation>
+        <translation>The coefficient K of b² in the theory &quot;SR=&quot;</translation>
     </message>
     <message>
         <source>СТО точно: замедление времени движущихся часов</source>
@@ -1951,7 +1975,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Классическая формула: сигнал пересекает движение ротора</source>
-        <translation>The classical formula: the signal crosses the rotor's motion</translation>
+        <translation>The classical formula: the signal crosses the rotor&apos;s motion</translation>
     </message>
     <message>
         <source>График dv/v в функции от скорости ротора V</source>
@@ -1975,11 +1999,11 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Сохранить сигнал передатчика (слева) и приемника (справа) в файл WAV</source>
-        <translation>Save the transmitter's signal (left) and the receiver's (right) to a WAV file</translation>
+        <translation>Save the transmitter&apos;s signal (left) and the receiver&apos;s (right) to a WAV file</translation>
     </message>
     <message>
         <source>Название постановки</source>
-        <translation>The set-up's title</translation>
+        <translation>The set-up&apos;s title</translation>
     </message>
     <message>
         <source>Заметка к постановке: что нажимать и что должно получиться</source>
@@ -1991,11 +2015,11 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Слышен сигнал приемника</source>
-        <translation>The receiver's signal is heard</translation>
+        <translation>The receiver&apos;s signal is heard</translation>
     </message>
     <message>
         <source>Слышен сигнал передатчика</source>
-        <translation>The transmitter's signal is heard</translation>
+        <translation>The transmitter&apos;s signal is heard</translation>
     </message>
     <message>
         <source>Передатчик слева, приемник справа</source>
@@ -2011,7 +2035,7 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Чей сигнал слышен: приемника, передатчика или обоих</source>
-        <translation>Whose signal is heard: the receiver's, the transmitter's or both</translation>
+        <translation>Whose signal is heard: the receiver&apos;s, the transmitter&apos;s or both</translation>
     </message>
     <message>
         <source>Частота, на которой слышен передатчик; все частоты - в том же отношении</source>
@@ -2019,11 +2043,11 @@ since the calculated period is now shorter than the signal's propagation time<by
     </message>
     <message>
         <source>Варьировать скорость приемника VX1, в долях Vs</source>
-        <translation>Vary the receiver's speed VX1, in units of Vs</translation>
+        <translation>Vary the receiver&apos;s speed VX1, in units of Vs</translation>
     </message>
     <message>
         <source>Варьировать скорость источника VX2, в долях Vs</source>
-        <translation>Vary the source's speed VX2, in units of Vs</translation>
+        <translation>Vary the source&apos;s speed VX2, in units of Vs</translation>
     </message>
     <message>
         <source>Варьировать угол луча зрения Q, градусы</source>
@@ -2057,6 +2081,22 @@ since the calculated period is now shorter than the signal's propagation time<by
         <source>Закрыть окно серии</source>
         <translation>Close the series window</translation>
     </message>
+    <message>
+        <source>Масштаб рисунка, при котором пути источника и приемника до конца периода с этим номером видны целиком</source>
+        <translation>The picture scale at which the paths of source and receiver up to the end of the period of this number are seen whole</translation>
+    </message>
+    <message>
+        <source>до конца периода с этим номером</source>
+        <translation>to the end of the period of this number</translation>
+    </message>
+    <message>
+        <source>Номер периода, до конца которого пути тел должны быть видны</source>
+        <translation>The period up to whose end the bodies&apos; paths are to be seen</translation>
+    </message>
+    <message>
+        <source>Рисунок крупно, для проектора (F11 — на весь экран)</source>
+        <translation>The picture large, for a projector (F11 for the whole screen)</translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -2079,6 +2119,10 @@ since the calculated period is now shorter than the signal's propagation time<by
     <message>
         <source>Серия опытов</source>
         <translation>Series of experiments</translation>
+    </message>
+    <message>
+        <source>Крупно  Vexlo4</source>
+        <translation>Large  Vexlo4</translation>
     </message>
 </context>
 </TS>

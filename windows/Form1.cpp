@@ -4,6 +4,7 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "ExperimentHost.h"
+#include "LargePicture.h"
 #include "MainMenu.h"
 #include "Program.h"
 #include "RunStatusBar.h"
@@ -303,8 +304,8 @@ const char* const TabOrder[] = {
     "Option10", "Option11", "Option12", "Text19", "Text27",
     "Text17", "Command15", "Text25", "Text26", "Check7",
     "Command6", "Text21", "Command9", "Command8", "Command16",
-    // The status bar: the sound, then the pace.
-    "SoundCheck", "SoundChoice", "SoundTone", "PaceBox",
+    // The status bar: the picture's fit and «Крупно», the sound, the pace.
+    "FitButton", "FitPeriod", "LargeButton", "SoundCheck", "SoundChoice", "SoundTone", "PaceBox",
 };
 
 }  // namespace
@@ -359,6 +360,8 @@ void Form1::wireHandlers()
     wireExperimentHandlers();
     wireGraphHandlers();
     wireSeriesHandlers();
+    connect(StatusBar->FitButton, &QToolButton::clicked, this, &Form1::FitButton_Click);
+    connect(StatusBar->LargeButton, &QToolButton::clicked, this, [this] { program_.open<LargePicture>(); });
 }
 
 std::span<const TableRow<Form1>> Form1::Tables()

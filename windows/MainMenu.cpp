@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Language.h"
+#include "LargePicture.h"
 #include "Program.h"
 #include "Setups.h"
 
@@ -74,6 +75,8 @@ const MenuRow Rows[] = {
     {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuExperimentsLine", nullptr, nullptr, nullptr, false},
     {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuSeries", QT_TRANSLATE_NOOP("Menus", "Серия опытов…"), nullptr,
      [](Program& p) { p.form1().openSeriesDialog(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuLarge", QT_TRANSLATE_NOOP("Menus", "Крупно"), nullptr,
+     [](Program& p) { p.open<LargePicture>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Язык / Language"), "mnuLanguage", nullptr, nullptr, nullptr, false, Languages},
     {QT_TRANSLATE_NOOP("Menus", "Справка"), "mnuAbout", QT_TRANSLATE_NOOP("Menus", "About"), "F1",
      [](Program& p) { p.open<Form2>(); }, false},

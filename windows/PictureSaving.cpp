@@ -13,7 +13,8 @@ void ServePictures(QWidget& window, Dialogs& dialogs)
     for (PictureBox* picture : window.findChildren<PictureBox*>()) {
         picture->chooseSaveFile = [&dialogs](QWidget* parent) {
             return dialogs.chooseSaveFile(parent, Tr("Files", "Сохранить рисунок"), QStringLiteral("Vexlo.png"),
-                                          Tr("Files", "Рисунок PNG (*.png);;Документ PDF (*.pdf)"));
+                                          Tr("Files", "Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;"
+                                                      "Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)"));
         };
         FollowLanguage(picture, "actions", [picture] { picture->nameActions(); });
         QObject::connect(picture, &PictureBox::saveFailed, &window,

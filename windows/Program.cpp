@@ -6,6 +6,7 @@
 #include "Form4.h"
 #include "Form5.h"
 #include "Form6.h"
+#include "LargePicture.h"
 
 #include "PictureSaving.h"
 #include "Setups.h"
@@ -59,6 +60,8 @@ const std::vector<WindowRow>& Rows()
         Row<Form5>("Form5", Discards),
         // The notes of a set-up stay when their window is closed, for the next save.
         Row<Form6>("Form6", Hides),
+        // «Крупно», the main picture for a class.
+        Row<LargePicture>("Form7", Discards),
     };
     return rows;
 }

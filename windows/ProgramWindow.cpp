@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Language.h"
 #include "Program.h"
+#include "WindowPlace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +45,13 @@ ProgramWindow::ProgramWindow(Program& program, const char* title, const QRect& c
 }
 
 void ProgramWindow::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }
+
+void ProgramWindow::showEvent(QShowEvent* event)
+{
+    if (!isFullScreen() && !isMaximized())
+        FitOnScreen(*this);
+    QWidget::showEvent(event);
+}
 
 void ProgramWindow::closeEvent(QCloseEvent* event)
 {

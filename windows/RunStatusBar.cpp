@@ -101,6 +101,32 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     addWidget(SeriesProgress);
     SeriesProgress->hide();
 
+    // Buttons as wide as their captions: the bar is shared with the run's
+    // progress, its sound and its pace.
+    FitButton = new QToolButton(this);
+    ShowText(FitButton, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Вписать"));
+    FitButton->setObjectName(QStringLiteral("FitButton"));
+    Describe(FitButton, QT_TRANSLATE_NOOP("Captions", "Вписать"),
+             QT_TRANSLATE_NOOP("Tooltips", "Масштаб рисунка, при котором пути источника и приемника до конца "
+                                           "периода с этим номером видны целиком"));
+    addPermanentWidget(FitButton);
+    auto* fitCaption = new QLabel(this);
+    ShowText(fitCaption, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "до"));
+    ShowText(fitCaption, "toolTip", "Tooltips", QT_TRANSLATE_NOOP("Tooltips", "до конца периода с этим номером"));
+    fitCaption->setObjectName(QStringLiteral("LabelFitPeriod"));
+    addPermanentWidget(fitCaption);
+    FitPeriod = new QLineEdit(QStringLiteral("20"), this);
+    FitPeriod->setObjectName(QStringLiteral("FitPeriod"));
+    FitPeriod->setFixedWidth(FitPeriod->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    Describe(FitPeriod, QT_TRANSLATE_NOOP("Captions", "до"),
+             QT_TRANSLATE_NOOP("Tooltips", "Номер периода, до конца которого пути тел должны быть видны"));
+    addPermanentWidget(FitPeriod);
+    LargeButton = new QToolButton(this);
+    ShowText(LargeButton, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Крупно"));
+    LargeButton->setObjectName(QStringLiteral("LargeButton"));
+    Describe(LargeButton, QT_TRANSLATE_NOOP("Captions", "Крупно"),
+             QT_TRANSLATE_NOOP("Tooltips", "Рисунок крупно, для проектора (F11 — на весь экран)"));
+    addPermanentWidget(LargeButton);
     SoundCheck = new QCheckBox(this);
     ShowText(SoundCheck, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Звук"));
     SoundCheck->setObjectName(QStringLiteral("SoundCheck"));

@@ -36,4 +36,20 @@ bool MoveBelow(QWidget& window, const QWidget& main);
 // the frame the window system gives `main` for its own.
 void MoveBeside(QWidget& window, const QWidget& main);
 
+// The client area of a window of client size `size` whose frame has
+// `frame` margins, at `place`, brought within `available`: as large as it
+// is where it fits, else as large as the area allows, and moved so that
+// neither it nor its frame lies beyond the area's edges.
+QRect FitWithin(const QRect& client, const QMargins& frame, const QRect& available);
+
+// Fits `window` within `available` as FitWithin says: a window made smaller
+// than its controls need shows them in a scroll area, in their places. One
+// with a layout of its own is only resized.
+void FitWithin(QWidget& window, const QMargins& frame, const QRect& available);
+
+// The same on the screen the window is on, less its panels, with the frame
+// the window system gives the program's windows (estimated before any is
+// shown).
+void FitOnScreen(QWidget& window);
+
 }  // namespace vexlo

@@ -41,11 +41,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -78,55 +81,90 @@ QString LongText(std::mt19937& rng)
     return QString(n, (rng() & 1) ? QLatin1Char('9') : QChar(0x0416));
 }
 
-// The messages and questions of the program, and their titles, in the
-// language of the moment (the sessions choose languages from the menu too).
+// The program's texts in every language it has: the Russian source, then
+// each translation (the sessions choose languages from the menu too, also
+// between a message and its check).
+std::vector<std::function<QString(const char*, const char*)>> Languages()
+{
+    static const std::vector<std::shared_ptr<QTranslator>> translators = [] {
+        std::vector<std::shared_ptr<QTranslator>> out;
+        for (const QString& code : Language::available()) {
+            auto t = std::make_shared<QTranslator>();
+            if (code != Language::Source && t->load(QStringLiteral("vexlo4_") + code, Language::folder()))
+                out.push_back(t);
+        }
+        return out;
+    }();
+    std::vector<std::function<QString(const char*, const char*)>> out{
+        [](const char*, const char* source) { return QString::fromUtf8(source); }};
+    for (const std::shared_ptr<QTranslator>& t : translators)
+        out.push_back([t](const char* context, const char* source) { return t->translate(context, source); });
+    return out;
+}
+
+// The messages and questions of the program, and their titles.
 std::set<QString> OwnTitles()
 {
-    return {QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"), QStringLiteral("Vexlo4"),
-            AboutProgramTitle()};
+    std::set<QString> titles{QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"),
+                             QStringLiteral("Vexlo4")};
+    for (const auto& tr : Languages())
+        titles.insert(tr("Menus", "О программе"));
+    return titles;
 }
 
 std::set<QString> OwnTexts()
 {
-    std::set<QString> texts{AboutProgramText(), NoSoundYetMessage(), SoundTooLongMessage()};
-    for (const char* message : {
-             "Введите правильно данные",
-             "Ошибка решения",
-             "Ошибка рассчета",
-             "Ошибка расчета",
-             "Ошибка в отчете ",
-             "Ошибка сохранения изображения",
-             "Ошибка сохранения",
-             "Не могу найти эту точку",
-             "Скорости источника и приемника должны быть меньше скорости сигнала",
-             "Скорости источника и приемника не должны быть больше скорости сигнала",
-             "Расчетный период не должен быть меньше времени распространения сигнала",
-             "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
-             "Постановку можно открыть, когда эксперимент остановлен",
-         })
-        texts.insert(Tr("Messages", message));
-    texts.insert(Tr("Messages",
-                    "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
-                    "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n") +
-                 Tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
+    std::set<QString> texts{AboutProgramText()};
+    for (const auto& tr : Languages()) {
+        for (const char* message : {
+                 "Введите правильно данные",
+                 "Ошибка решения",
+                 "Ошибка рассчета",
+                 "Ошибка расчета",
+                 "Ошибка в отчете ",
+                 "Ошибка сохранения изображения",
+                 "Ошибка сохранения",
+                 "Не могу найти эту точку",
+                 "Скорости источника и приемника должны быть меньше скорости сигнала",
+                 "Скорости источника и приемника не должны быть больше скорости сигнала",
+                 "Расчетный период не должен быть меньше времени распространения сигнала",
+                 "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
+                 "Постановку можно открыть, когда эксперимент остановлен",
+                 "Звука еще нет: ни один период не принят",
+                 "Звук длиннее 10 минут: задайте период короче",
+             })
+            texts.insert(tr("Messages", message));
+        texts.insert(tr("Messages",
+                        "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
+                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n") +
+                     tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
+    }
     return texts;
 }
 
 // A set-up file refused, with its name and what is wrong with it.
 bool RefusedSetup(const QString& text)
 {
-    return text.startsWith(Tr("Messages", "Постановка не открыта: %1\n%2").section(QStringLiteral("%1"), 0, 0));
+    for (const auto& tr : Languages())
+        if (text.startsWith(tr("Messages", "Постановка не открыта: %1\n%2").section(QStringLiteral("%1"), 0, 0)))
+            return true;
+    return false;
 }
+
 // A series says how many of its points it could not compute.
 bool SeriesCountText(const QString& text)
 {
-    QStringList parts;
-    for (const QString& part :
-         Tr("Messages", "Не рассчитано точек серии: %1 из %2").split(QRegularExpression(QStringLiteral("%[12]"))))
-        parts << QRegularExpression::escape(part);
-    return QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral("\\d+")) + QLatin1Char('$'))
-        .match(text)
-        .hasMatch();
+    for (const auto& tr : Languages()) {
+        QStringList parts;
+        for (const QString& part :
+             tr("Messages", "Не рассчитано точек серии: %1 из %2").split(QRegularExpression(QStringLiteral("%[12]"))))
+            parts << QRegularExpression::escape(part);
+        if (QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral("\\d+")) + QLatin1Char('$'))
+                .match(text)
+                .hasMatch())
+            return true;
+    }
+    return false;
 }
 
 bool NotANumberText(const QString& text)

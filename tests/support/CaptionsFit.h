@@ -19,6 +19,10 @@ inline QStringList CutCaptions(const QWidget& window)
 {
     QStringList cut;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
+        // The status bar's line of how far a run has come is a message, not a
+        // caption: the bar gives it the room its other controls leave.
+        if (w->objectName() == QLatin1String("RunStatus"))
+            continue;
         const QFontMetrics metrics(w->font());
         int needed = 0;
         QString text;

@@ -153,8 +153,9 @@ TEST_F(Keyboard, TabFollowsTheReadingOrderOfEveryWindow)
                 EXPECT_TRUE(ReadingOrder(w).contains(c->objectName())) << Str(name) << "." << Str(c->objectName());
             }
         }
-        ASSERT_GT(expected.size(), 1) << Str(name);
-
+        // A window of one control or none (the large picture) has no order to follow.
+        if (expected.size() < 2)
+            continue;
         w.findChild<QWidget*>(expected.front())->setFocus(Qt::TabFocusReason);
         QStringList visited;
         for (qsizetype i = 0; i <= expected.size(); ++i) {

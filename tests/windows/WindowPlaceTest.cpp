@@ -3,10 +3,12 @@
 #include "windows/Form1.h"
 #include "windows/Form4.h"
 #include "windows/Program.h"
+#include "surfaces/PictureBox.h"
 
 #include "tests/support/Locale.h"
 
 #include <QScreen>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -76,8 +78,10 @@ TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
     const QRect screen = f.screen()->availableGeometry();
     ASSERT_LT(screen.right(), 796 + 373 - 1) << "a screen this wide has room at the main window's place";
 
+    // The layout's place would reach beyond the screen's right edge: it is
+    // moved left, within the screen.
     f.Check5->setChecked(true);
-    EXPECT_EQ(program.window<Form4>()->geometry(), QRect(737, 97, 373, 584));
+    EXPECT_EQ(program.window<Form4>()->geometry(), QRect(screen.right() + 1 - 373, 97, 373, 584));
     f.Check5->setChecked(false);
 
     f.move(f.pos() - QPoint(400, 0));
@@ -86,6 +90,41 @@ TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
     const int frameLeft = f.geometry().left() - f.frameGeometry().left();
     EXPECT_EQ(program.window<Form4>()->geometry(),
               QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 584));
+}
+
+// With Qt's scale factor 1.5 or 2 a 1920 × 1080 screen holds 1280 × 720 or
+// 960 × 540 of the windows' pixels, less its panel: every window fits it, the
+// larger ones showing their controls in a scroll area, in their places.
+TEST(WindowPlace, EveryWindowFitsAScreenAtScaleFactors15And2)
+{
+    test::ScopedLocale locale("ru_RU");
+    RecordedDialogs dialogs;
+    Program program(dialogs);
+    const QMargins frame(4, 26, 4, 4);
+    for (const QRect available : {QRect(0, 0, 1280, 690), QRect(0, 0, 960, 510)}) {
+        for (const QString& name : Program::WindowNames()) {
+            SCOPED_TRACE(qPrintable(name + QStringLiteral(" on ") + QString::number(available.width())));
+            ProgramWindow* w = program.getOrCreate(name);
+            ASSERT_TRUE(w);
+            const QSize before = w->size();
+            FitWithin(*w, frame, available);
+            const QRect outer = w->geometry().marginsAdded(frame);
+            EXPECT_TRUE(available.contains(outer)) << outer.x() << " " << outer.y() << " " << outer.width() << " "
+                                                   << outer.height();
+            if (before.width() + 8 <= available.width() && before.height() + 30 <= available.height()) {
+                EXPECT_EQ(w->size(), before);  // where it fits, as large as its layout
+            }
+        }
+        // The main window's controls in their places, and working.
+        Form1& f = program.form1();
+        EXPECT_EQ(f.Command13->geometry(), QRect(8, 448, 81, 17));
+        EXPECT_EQ(f.Picture1->window(), &f);
+        f.Command5->click();
+        EXPECT_FALSE(f.Picture1->surface().record().empty());
+    }
+    // As wide as its layout and the scroll bar, as high as the screen allows.
+    const Form1& f = program.form1();
+    EXPECT_EQ(f.size(), QSize(792 + f.style()->pixelMetric(QStyle::PM_ScrollBarExtent), 510 - 30));
 }
 
 }  // namespace
