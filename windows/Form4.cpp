@@ -7,7 +7,6 @@
 #include "Dialogs.h"
 #include "Form1.h"
 #include "HandlerStages.h"
-#include "Language.h"
 #include "Program.h"
 #include "SoundFile.h"
 #include "TextFile.h"
