@@ -129,6 +129,15 @@ void ReadPrintGeometry(LineReader& r, Command& c)
     r.expectEnd();
 }
 
+// A window alone: WINDOW, no control.
+void ReadWindow(LineReader& r, Command& c)
+{
+    r.target(c, true);
+    if (!c.control.isEmpty())
+        r.fail(QStringLiteral("print title takes a window, not %1").arg(c.target()));
+    r.expectEnd();
+}
+
 void ReadSave(LineReader& r, Command& c)
 {
     ReadControlAndText(r, c);
@@ -215,6 +224,16 @@ void Mouse(Runner& r, const Command& c)
 void Print(Runner& r, const Command& c)
 {
     r.print(QStringLiteral("%1 = %2").arg(c.target(), OneLine(ControlText(Find(r.program(), c), c))));
+}
+
+void PrintTitle(Runner& r, const Command& c)
+{
+    r.print(QStringLiteral("%1 title = %2").arg(c.window, OneLine(Find(r.program(), c)->windowTitle())));
+}
+
+void PrintTooltip(Runner& r, const Command& c)
+{
+    r.print(QStringLiteral("%1 tooltip = %2").arg(c.target(), OneLine(Find(r.program(), c)->toolTip())));
 }
 
 void PrintState(Runner& r, const Command& c)
@@ -335,6 +354,8 @@ constexpr VerbRow Verbs[] = {
     {"print report", ReadNothingMore, PrintReport, Before::ShowingTheScreen},
     {"print windows", ReadNothingMore, PrintWindows, Before::ShowingTheScreen},
     {"print geometry", ReadPrintGeometry, PrintGeometry, Before::ShowingTheScreen},
+    {"print title", ReadWindow, PrintTitle, Before::ShowingTheScreen},
+    {"print tooltip", ReadControl, PrintTooltip, Before::ShowingTheScreen},
     {"save", ReadSave, Save, Before::ShowingTheScreen},
     {"export", ReadExport, Export, Before::ShowingTheScreen},
     {"open", ReadFile, Open, Before::Nothing},

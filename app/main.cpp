@@ -1,12 +1,13 @@
 // Vexlo4: the Doppler effect between a moving source and a moving receiver.
 //
-//   vexlo4 [--help] [--version] [Qt's options: -platform NAME, -style NAME, ...] [FILE]
+//   vexlo4 [--help] [--version] [--language NAME] [Qt's options: -platform NAME, -style NAME, ...] [FILE]
 
 #include "CommandLine.h"
 
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
 #include "windows/Form1.h"
+#include "windows/Language.h"
 #include "windows/Program.h"
 #include "windows/RunPace.h"
 #include "windows/RunStatusBar.h"
@@ -14,10 +15,10 @@
 #include "windows/SoundOutput.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -30,9 +31,11 @@ bool HoldsQtOptions(const QStringList& words)
 }
 
 // What the command line asks for: an answer that ends the program (the help,
-// the version, a fault), or the set-up file to open, if any.
+// the version, a fault), the language to show this time (empty for the one
+// chosen before or the desktop's), the set-up file to open, if any.
 struct Reading {
     std::optional<int> status;
+    QString language;
     QString setup;
 };
 
@@ -43,9 +46,24 @@ Reading Read(const QStringList& words)
         QStringLiteral("The Doppler effect between a moving source and a moving receiver: a computational\n"
                        "experiment, the theoretical formulas and their graphs.\n"
                        "Qt's own options (-platform NAME, -style NAME, ...) are taken as well."));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("Shows the texts in the language NAME (ru, en, ...) this time, whatever the desktop's\n"
+                       "or the one chosen in the menu."),
+        QStringLiteral("NAME"));
+    line.parser.addOption(languageOption);
     line.addArgument(QStringLiteral("FILE"), QStringLiteral("A set-up to open (a .vexlo file)."), true);
-    Reading reading{line.answer(words), {}};
-    if (!reading.status && !line.parser.positionalArguments().isEmpty())
+    Reading reading{line.answer(words), {}, {}};
+    if (reading.status)
+        return reading;
+    reading.language = line.parser.value(languageOption);
+    if (!reading.language.isEmpty() && !vexlo::Language::available().contains(reading.language)) {
+        vexlo::WriteLine(stderr, QStringLiteral("vexlo4: unknown language %1 (the program has %2)")
+                                     .arg(reading.language, vexlo::Language::available().join(QStringLiteral(", "))));
+        reading.status = vexlo::UsageFault;
+        return reading;
+    }
+    if (!line.parser.positionalArguments().isEmpty())
         reading.setup = line.parser.positionalArguments().front();
     return reading;
 }
@@ -71,7 +89,19 @@ int main(int argc, char** argv)
     if (reading.status)
         return *reading.status;
     vexlo::SetUpAppLook(app);
-    vexlo::InstallQtTranslations(app, QLocale());
+    // The language asked for on the command line; otherwise the one chosen in
+    // «Язык / Language» the last time, or the desktop's. A choice in the menu
+    // is remembered for the next start.
+    vexlo::Language& language = vexlo::Language::instance();
+    const auto settings = [] {
+        return std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4"));
+    };
+    if (reading.language.isEmpty())
+        language.choose(settings()->value(QStringLiteral("language")).toString());
+    else
+        language.set(reading.language);
+    QObject::connect(&language, &vexlo::Language::chosen,
+                     [&](const QString& choice) { settings()->setValue(QStringLiteral("language"), choice); });
 
     vexlo::MessageBoxDialogs dialogs;
     vexlo::Program program(dialogs, vexlo::DefaultSoundOutput());

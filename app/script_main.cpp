@@ -8,6 +8,7 @@
 
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
+#include "windows/Language.h"
 #include "windows/Program.h"
 
 #include <QApplication>
@@ -49,6 +50,23 @@ QCommandLineOption LocaleOption()
                               QStringLiteral("NAME"));
 }
 
+// The texts in the language NAME; Russian, the language they are written
+// in, unless one is given, whatever the desktop's.
+QCommandLineOption LanguageOption()
+{
+    return QCommandLineOption(QStringLiteral("language"),
+                              QStringLiteral("Shows the program's texts in the language NAME (ru, en, ...): Russian "
+                                             "when not given. Wins over a language in the scenario's first line."),
+                              QStringLiteral("NAME"));
+}
+
+// The option's value from the command line, else from the scenario's first line.
+const QCommandLineParser& Given(const QCommandLineParser& commandLine, const QCommandLineParser& firstLine,
+                                const QString& option)
+{
+    return commandLine.isSet(option) ? commandLine : firstLine;
+}
+
 // No window ever reaches a screen, and nothing else than the offscreen
 // platform is loaded. Qt would take another from the environment as from
 // its own options (-platform vnc serves the windows on a network port;
@@ -86,6 +104,7 @@ int main(int argc, char** argv)
         QStringLiteral("Performs a scenario file over the program's windows, kept off the screen, and\n"
                        "prints what the session shows."));
     commandLine.parser.addOption(LocaleOption());
+    commandLine.parser.addOption(LanguageOption());
     commandLine.addArgument(QStringLiteral("FILE"), QStringLiteral("The scenario file."));
     // "-platform" is the unknown option "platform", not the letters p, l, a, ...
     commandLine.parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -112,9 +131,10 @@ int main(int argc, char** argv)
     }
     file.close();
 
-    // The command line's locale before the scenario's own "#! --locale".
+    // The command line's locale and language before the scenario's own "#! --locale", "#! --language".
     vexlo::CommandLine firstLine;
     firstLine.parser.addOption(LocaleOption());
+    firstLine.parser.addOption(LanguageOption());
     if (const QString error = firstLine.read(QStringList{fileName} + script->options()); !error.isEmpty())
         return fault(1, error);
     const bool localeGiven = commandLine.parser.isSet(QStringLiteral("locale"));
@@ -129,6 +149,20 @@ int main(int argc, char** argv)
         }
         // Before the program: the boxes' start texts follow the locale.
         QLocale::setDefault(*locale);
+    }
+    const QString language = QStringLiteral("language");
+    const QCommandLineParser& languageFrom = Given(commandLine.parser, firstLine.parser, language);
+    if (languageFrom.isSet(language)) {
+        const QString code = languageFrom.value(language);
+        if (!vexlo::Language::instance().set(code)) {
+            const QString error = QStringLiteral("unknown language %1 (the program has %2)")
+                                      .arg(code, vexlo::Language::available().join(QStringLiteral(", ")));
+            if (&languageFrom == &commandLine.parser) {
+                WriteLine(stderr, QStringLiteral("vexlo4-script: ") + error);
+                return UsageFault;
+            }
+            return fault(1, error);
+        }
     }
 
     int status = 0;

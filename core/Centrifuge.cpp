@@ -1,5 +1,7 @@
 #include "Centrifuge.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -9,22 +11,23 @@ namespace vexlo {
 namespace {
 
 constexpr CentrifugeMotionRow Motions[] = {
-    {CentrifugeMotion::Absorber, "поглотитель"},
-    {CentrifugeMotion::Emitter, "излучатель"},
+    {CentrifugeMotion::Absorber, QT_TRANSLATE_NOOP("Captions", "поглотитель")},
+    {CentrifugeMotion::Emitter, QT_TRANSLATE_NOOP("Captions", "излучатель")},
 };
 
 constexpr CentrifugeTheoryRow Theories[] = {
     // Special relativity to the second order in b: K·b² (K = 0,5 is the
     // first term of the exact theory).
-    {CentrifugeTheory::RelativityApprox, "СТО=", "СТО K*b^2",
-     [](Real b, Real, Real, Real K) { return K * b * b; },
+    {CentrifugeTheory::RelativityApprox, QT_TRANSLATE_NOOP("Captions", "СТО="),
+     QT_TRANSLATE_NOOP("Tables", "СТО K*b^2"), [](Real b, Real, Real, Real K) { return K * b * b; },
      [](Real b, Real, Real, Real K) { return -(K * b * b); }, RgbColor(255, 0, 0)},
     // Special relativity exactly: the moving clock's time dilation,
     // 1/√(1 − b²) − 1 and √(1 − b²) − 1. At rotor speeds b² is about 1E-12
     // and those differences of numbers near 1 would keep only a few digits,
     // so they are written without the subtraction: 1 − √(1 − b²) is
     // b²/(1 + √(1 − b²)).
-    {CentrifugeTheory::RelativityExact, "СТО точно", "СТО точно",
+    {CentrifugeTheory::RelativityExact, QT_TRANSLATE_NOOP("Captions", "СТО точно"),
+     QT_TRANSLATE_NOOP("Tables", "СТО точно"),
      [](Real b, Real, Real, Real) {
          const Real root = sqrt(Real(1) - b * b);
          return b * b / (root * (Real(1) + root));
@@ -32,7 +35,7 @@ constexpr CentrifugeTheoryRow Theories[] = {
      [](Real b, Real, Real, Real) { return -(b * b / (Real(1) + sqrt(Real(1) - b * b))); }, RgbColor(0, 240, 0)},
     // The classical transverse effect: the signal crosses the rotor's motion,
     // √(V² + c²)/c − 1 and √(c² − V²)/c − 1, likewise without the subtraction.
-    {CentrifugeTheory::Classical, "Классика", "Классика",
+    {CentrifugeTheory::Classical, QT_TRANSLATE_NOOP("Captions", "Классика"), QT_TRANSLATE_NOOP("Tables", "Классика"),
      [](Real, Real V, Real c, Real) { return V * V / (c * (sqrt(V * V + c * c) + c)); },
      [](Real, Real V, Real c, Real) { return -(V * V / (c * (sqrt(c * c - V * V) + c))); }, RgbColor(0, 0, 255)},
 };

@@ -11,7 +11,7 @@ namespace vexlo {
 
 namespace {
 
-const QString GoOn = QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
+QString GoOn() { return Tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"); }
 
 std::int32_t Incremented(std::int32_t n)
 {
@@ -23,10 +23,11 @@ std::int32_t Incremented(std::int32_t n)
 // The propagation time has grown beyond the period: the model no longer holds.
 bool WarnAboutPropagation(ExperimentState& s, RunHost& host)
 {
-    s.TextLine = QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
-                                "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n");
+    s.TextLine = Tr("Messages",
+                    "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
+                    "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n");
     s.Answer = AnswerYes;
-    s.Answer = host.ask(MainTitle, s.TextLine + GoOn);
+    s.Answer = host.ask(MainTitle, s.TextLine + GoOn());
     if (s.Answer != AnswerYes)
         return false;
     s.WarnArmed = 0;
@@ -82,7 +83,7 @@ bool RecordReception(ExperimentState& s, RunHost& host, int p)
     if (!last && !host.autoMode()) {
         JumpToNextPeriod(s, p);
         s.Answer = AnswerYes;
-        s.Answer = host.ask(ManualModeTitle, GoOn);
+        s.Answer = host.ask(ManualModeTitle, GoOn());
         if (s.Answer != AnswerYes)
             s.StopFlag = 1;
     }

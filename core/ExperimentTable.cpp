@@ -1,15 +1,16 @@
 #include "ExperimentTable.h"
 
 #include "PeriodAnalysis.h"
+#include "Texts.h"
 
 namespace vexlo {
 
 CsvTable ExperimentTable(const ExperimentState& s, const FormulaChoice& choice)
 {
-    CsvTable table({QStringLiteral("i"), QStringLiteral("Tn2(i), с"), QStringLiteral("Xn2(i), м"),
-                    QStringLiteral("Yn2(i), м"), QStringLiteral("Tk1(i-1), с"), QStringLiteral("Xk1(i-1), м"),
-                    QStringLiteral("Yk1(i-1), м"), QStringLiteral("dT(i), с"), QStringLiteral("Nv0/dT(i), Гц"),
-                    QStringLiteral("v1n(i), Гц"), QStringLiteral("v1k(i), Гц"), QStringLiteral("An(i), град")});
+    CsvTable table({QStringLiteral("i"), Tr("Tables", "Tn2(i), с"), Tr("Tables", "Xn2(i), м"),
+                    Tr("Tables", "Yn2(i), м"), Tr("Tables", "Tk1(i-1), с"), Tr("Tables", "Xk1(i-1), м"),
+                    Tr("Tables", "Yk1(i-1), м"), Tr("Tables", "dT(i), с"), Tr("Tables", "Nv0/dT(i), Гц"),
+                    Tr("Tables", "v1n(i), Гц"), Tr("Tables", "v1k(i), Гц"), Tr("Tables", "An(i), град")});
     for (int i = 1; i < s.PeriodNo && i <= PeriodArray::Last; ++i) {
         // Emission of the start of period i; its reception ends period i - 1.
         const CsvField dT = CsvComputed([&] { return s.Tk1[i] - s.Tk1[i - 1]; });

@@ -1,5 +1,7 @@
 #include "GraphFrame.h"
 
+#include "Texts.h"
+
 #include <stdexcept>
 
 namespace vexlo {
@@ -17,7 +19,7 @@ const LegendRow Legend[] = {
     {"4-5", RgbColor(0, 255, 0), 0, 15.4, 2.5, 15.8},
     {"3", RgbColor(0, 0, 150), 0, 14.4, 2.5, 14.8},
     {"3-2", RgbColor(0, 0, 255), 0, 13.4, 2.5, 13.8},
-    {"2 как 3-2", RgbColor(0, 180, 0), 0, 12.4, 2.5, 12.8},
+    {QT_TRANSLATE_NOOP("Pictures", "2 как 3-2"), RgbColor(0, 180, 0), 0, 12.4, 2.5, 12.8},
 };
 
 }  // namespace
@@ -64,7 +66,7 @@ void DrawGraphFrame(ExperimentState& s, DrawingSurface& picture, Real typedScale
     for (const LegendRow& row : Legend) {
         picture.drawLine(row.segmentLeft, row.segmentY, row.segmentLeft + 2, row.segmentY, row.colour);
         picture.setCursor(row.labelX, row.labelY);
-        picture.drawText(QString::fromUtf8(row.label));
+        picture.drawText(Tr("Pictures", row.label));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "GraphTables.h"
 
 #include "NumberText.h"
+#include "Texts.h"
 
 #include <algorithm>
 
@@ -18,9 +19,9 @@ struct FormulaWord {
     const char* word;
 };
 const FormulaWord FormulaWords[] = {
-    {Formula::Lorentz2, "Лоренц (2)"},
-    {Formula::Retarded3, "Сорвел (3)"},
-    {Formula::Relativity44, "СТО (4-4)"},
+    {Formula::Lorentz2, QT_TRANSLATE_NOOP("Tables", "Лоренц (2)")},
+    {Formula::Retarded3, QT_TRANSLATE_NOOP("Tables", "Сорвел (3)")},
+    {Formula::Relativity44, QT_TRANSLATE_NOOP("Tables", "СТО (4-4)")},
 };
 
 struct OptionWord {
@@ -50,16 +51,15 @@ SweepCurve NewSweepCurve(const FormulaChoice& f, SweptQuantity swept, const Expe
     QStringList words;
     words << (swept == SweptQuantity::ReceiverSpeed ? QStringLiteral("VX1")
               : swept == SweptQuantity::SourceSpeed ? QStringLiteral("VX2")
-                                                    : QStringLiteral("углов Q"));
+                                                    : Tr("Tables", "углов Q"));
     for (const FormulaWord& w : FormulaWords)
         if (w.formula == f.formula)
-            words << QString::fromUtf8(w.word);
+            words << Tr("Tables", w.word);
     for (const OptionWord& o : OptionWords)
         if (o.applies(f.formula) && f.*o.chosen)
             words << QString::fromUtf8(o.word);
     if (Corrected(f.formula) && f.aberration != Aberration::None) {
-        words << (f.aberration == Aberration::Exact ? QStringLiteral("dv1, dv2 точно")
-                                                    : QStringLiteral("dv1, dv2 прибл."));
+        words << (f.aberration == Aberration::Exact ? Tr("Tables", "dv1, dv2 точно") : Tr("Tables", "dv1, dv2 прибл."));
         if (f.correctSourceFirst)
             words << QStringLiteral("v0=v0+dv2");
     }
@@ -86,11 +86,11 @@ CsvTable SweepTable(const std::vector<SweepCurve>& curves)
     if (speeds)
         header << QStringLiteral("V/Vs");
     if (angles)
-        header << QStringLiteral("Q, град");
+        header << Tr("Tables", "Q, град");
     for (const SweepCurve& c : curves) {
         header << QStringLiteral("v1/v0: ") + c.name;
         if (c.emissionAngles)
-            header << QStringLiteral("угол излучения, град: ") + c.name;
+            header << Tr("Tables", "угол излучения, град: ") + c.name;
     }
     CsvTable table(header);
 
@@ -131,8 +131,8 @@ CsvTable SweepTable(const std::vector<SweepCurve>& curves)
 
 CsvTable IonBeamTable(const std::vector<IonBeamSample>& samples, double v0)
 {
-    CsvTable table({QStringLiteral("k"), QStringLiteral("V/Vsv"), QStringLiteral("vp, Гц"), QStringLiteral("va, Гц"),
-                    QStringLiteral("v0p, Гц"), QStringLiteral("v0a, Гц"), QStringLiteral("v0p/v0"),
+    CsvTable table({QStringLiteral("k"), QStringLiteral("V/Vsv"), Tr("Tables", "vp, Гц"), Tr("Tables", "va, Гц"),
+                    Tr("Tables", "v0p, Гц"), Tr("Tables", "v0a, Гц"), QStringLiteral("v0p/v0"),
                     QStringLiteral("v0a/v0")});
     for (const IonBeamSample& s : samples)
         table.addRow({double(s.k), s.beta, s.vp, s.va, s.v0p, s.v0a, CsvComputed([&] { return Real(s.v0p) / v0; }),
@@ -142,12 +142,12 @@ CsvTable IonBeamTable(const std::vector<IonBeamSample>& samples, double v0)
 
 CsvTable CentrifugeTable(const CentrifugeValues& v, const std::vector<CentrifugePoint>& points)
 {
-    QStringList header{QStringLiteral("i"), QStringLiteral("V, м/с"), QStringLiteral("b = V/c")};
+    QStringList header{QStringLiteral("i"), Tr("Tables", "V, м/с"), QStringLiteral("b = V/c")};
     for (const CentrifugeMotionRow& body : CentrifugeMotions())
         for (const CentrifugeTheoryRow& theory : CentrifugeTheories())
-            header << QString::fromUtf8(body.caption) + QLatin1Char(' ') + QString::fromUtf8(theory.column) +
+            header << Tr("Captions", body.caption) + QLatin1Char(' ') + Tr("Tables", theory.column) +
                           QStringLiteral(", dv/v");
-    header << QStringLiteral("точка V, м/с") << QStringLiteral("точка dv/v");
+    header << Tr("Tables", "точка V, м/с") << Tr("Tables", "точка dv/v");
     const std::size_t columns = header.size();
     CsvTable table(header);
 

@@ -8,9 +8,9 @@
 
 namespace vexlo {
 
-// The paragraphs in order; the formula block is one of them, its lines
-// joined by CR LF.
-const QStringList& HelpParagraphs();
+// The paragraphs in order, in the language of the moment; the formula block
+// is one of them, its lines joined by CR LF.
+QStringList HelpParagraphs();
 
 // The whole text: the paragraphs joined by an empty line (two CR LF pairs).
 QString HelpText();

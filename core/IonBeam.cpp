@@ -2,6 +2,7 @@
 
 #include "GraphFrame.h"
 #include "NumberText.h"
+#include "Texts.h"
 
 namespace vexlo {
 
@@ -46,7 +47,7 @@ void Line(DrawingSurface& picture, Real y, const QString& text)
 void WriteBlock(ExperimentState& s, DrawingSurface& picture)
 {
     const Real v0 = s.L0, vp = s.v1n[1], va = s.v1k[1], v0p = s.Tcur, v0a = s.R;
-    Line(picture, 8, QStringLiteral("одночастотная Л или V схема (требуемые значения)"));
+    Line(picture, 8, Tr("Pictures", "одночастотная Л или V схема (требуемые значения)"));
     Line(picture, 7.3, QStringLiteral("v0=  ") + Frequency(v0) + QStringLiteral("    L0=  ") + L(s, v0));
     Line(picture, 6, QStringLiteral("vp=  ") + Frequency(vp));
     Line(picture, 5.3, QStringLiteral("va = ") + Frequency(va));
@@ -57,7 +58,7 @@ void WriteBlock(ExperimentState& s, DrawingSurface& picture)
          QStringLiteral("v0a=  ") + Frequency(v0a) + QStringLiteral("    L0a=  ") + L(s, v0a) +
              QStringLiteral("    2*L0a=  ") + L2(s, v0a) + QStringLiteral("    4*L0a=  ") + L4(s, v0a));
     s.v1[1] = v0a + v0p;  // reachable by a two-photon or cascade scheme
-    Line(picture, 2, QStringLiteral("двухчастотная каскадная или двухфотонная схема (возможная частота)"));
+    Line(picture, 2, Tr("Pictures", "двухчастотная каскадная или двухфотонная схема (возможная частота)"));
     const Real v1 = s.v1[1];
     Line(picture, 1.3,
          QStringLiteral("v1= v0a+v0p=  ") + Frequency(v1) + QStringLiteral("    L01=  ") + L(s, v1) +

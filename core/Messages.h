@@ -1,6 +1,10 @@
 #pragma once
 // The titles of the program's message boxes, by the role of the handlers
-// that show them, and the failure messages more than one handler shows.
+// that show them, and the failure messages more than one handler shows, in
+// the language of the moment (the titles are the program's name in every
+// language).
+
+#include "Texts.h"
 
 #include <QString>
 
@@ -17,9 +21,9 @@ inline const QString ManualModeTitle = QStringLiteral("Vexlo2");
 // The calculator window.
 inline const QString CalculatorTitle = QStringLiteral("Vexlo1");
 
-inline const QString InputMessage = QStringLiteral("Введите правильно данные");
-inline const QString SolutionMessage = QStringLiteral("Ошибка решения");
+inline QString InputMessage() { return Tr("Messages", "Введите правильно данные"); }
+inline QString SolutionMessage() { return Tr("Messages", "Ошибка решения"); }
 // A picture that could not be written to its file, in every window.
-inline const QString PictureSaveMessage = QStringLiteral("Ошибка сохранения изображения");
+inline QString PictureSaveMessage() { return Tr("Messages", "Ошибка сохранения изображения"); }
 
 }  // namespace vexlo

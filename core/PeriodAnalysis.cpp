@@ -1,6 +1,7 @@
 #include "PeriodAnalysis.h"
 
 #include "NumberText.h"
+#include "Texts.h"
 
 namespace vexlo {
 
@@ -36,20 +37,19 @@ QString RecordedLines(const ExperimentState& s, int i)
 {
     const int prev = i - 1;
     QString text;
-    text += QStringLiteral("             обрабатываем сигналы условного периода № ") + N(i) + CrLf;
-    text += QStringLiteral(" координаты и время источника и приемника для начала и конца") + CrLf;
+    text += Tr("Report", "             обрабатываем сигналы условного периода № ") + N(i) + CrLf;
+    text += Tr("Report", " координаты и время источника и приемника для начала и конца") + CrLf;
     text += TimeAndPlace(s, i, " Tn2(", s.Tn2[i], "        Xn2(", s.Xn2[i], "        Yn2(", s.Yn2[i]);
     // There is no array of its own for this time: it is the end of reception.
     text += TimeAndPlace(s, i, " Tk2(", s.Tk1[i], "       Xk2(", s.Xk2[i], "         Yk2(", s.Yk2[i]);
     text += TimeAndPlace(s, prev, " Tk1(", s.Tk1[prev], "        Xk1(", s.Xk1[prev], "        Yk1(", s.Yk1[prev]);
     text += TimeAndPlace(s, i, " Tk1(", s.Tk1[i], "        Xk1(", s.Xk1[i], "        Yk1(", s.Yk1[i]);
     text += CrLf;
-    text += QStringLiteral(" угол луча зрения в начале приема условного периода = ") + F(s.An[i]) + CrLf;
-    text += QStringLiteral(" отклонение скорости приемника Qn1(") + N(i) + QStringLiteral(") = ") + F(s.Qn1[i]) + CrLf;
-    text += QStringLiteral(" отклонение скорости источника  Qn2(") + N(i) + QStringLiteral(") = ") + F(s.Qn2[i]) +
-            CrLf;
+    text += Tr("Report", " угол луча зрения в начале приема условного периода = ") + F(s.An[i]) + CrLf;
+    text += Tr("Report", " отклонение скорости приемника Qn1(") + N(i) + QStringLiteral(") = ") + F(s.Qn1[i]) + CrLf;
+    text += Tr("Report", " отклонение скорости источника  Qn2(") + N(i) + QStringLiteral(") = ") + F(s.Qn2[i]) + CrLf;
     text += CrLf;
-    text += QStringLiteral(" наблюдаемый условный период на приемнике и реальная частота ") + CrLf;
+    text += Tr("Report", " наблюдаемый условный период на приемнике и реальная частота ") + CrLf;
     return text;
 }
 
@@ -84,11 +84,11 @@ void StoreTheoreticalFrequencies(ExperimentState& s, const FormulaChoice& choice
 QString TheoreticalLines(const ExperimentState& s, int i)
 {
     QString text = CrLf;
-    text += QStringLiteral(" расчетная реальная частота принимаемого сигнала  ") + CrLf;
-    text += QStringLiteral(" частота в начале условного периода v1n(") + N(i) + QStringLiteral(") = ") + F(s.v1n[i]) +
-            CrLf;
-    text += QStringLiteral(" частота в конце условного периода   v1k(") + N(i) + QStringLiteral(") = ") + F(s.v1k[i]) +
-            CrLf;
+    text += Tr("Report", " расчетная реальная частота принимаемого сигнала  ") + CrLf;
+    text +=
+        Tr("Report", " частота в начале условного периода v1n(") + N(i) + QStringLiteral(") = ") + F(s.v1n[i]) + CrLf;
+    text +=
+        Tr("Report", " частота в конце условного периода   v1k(") + N(i) + QStringLiteral(") = ") + F(s.v1k[i]) + CrLf;
     text += QStringLiteral("                        v1(") + N(i) + QStringLiteral(") = (v1n(i) + v1k(i)) / 2  = ") +
             F(s.v1[i]) + CrLf;
     text += CrLf;
@@ -98,7 +98,7 @@ QString TheoreticalLines(const ExperimentState& s, int i)
 // The summary of observed against computed frequency, one row per period.
 QString SummaryTable(const ExperimentState& s)
 {
-    QString table = QStringLiteral("№ периода      угол       наблюдаемая частота     расчетная частота ") + CrLf;
+    QString table = Tr("Report", "№ периода      угол       наблюдаемая частота     расчетная частота ") + CrLf;
     for (int i = 1; i < s.PeriodNo; ++i)
         table += QStringLiteral("   ") + N(i) + QStringLiteral("         ") + R2(s.An[i]) + QStringLiteral("         ") +
                  F(s.Nv0 / s.dT[i]) + QStringLiteral("        ") + F(s.v1[i]) + CrLf;

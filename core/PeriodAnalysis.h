@@ -6,6 +6,7 @@
 #include "ExperimentState.h"
 #include "FormulaChoice.h"
 #include "Report.h"
+#include "Texts.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@
 namespace vexlo {
 
 // Shown by the main window when the analysis fails.
-inline const QString ReportFailureMessage = QStringLiteral("Ошибка в отчете ");
+inline QString ReportFailureMessage() { return Tr("Messages", "Ошибка в отчете "); }
 
 // The received frequency at the angles recorded for period k, by the chosen
 // formula in the plain two-dimensional form the report uses: v1n(i) is that

@@ -1,6 +1,7 @@
 #include "SeriesTable.h"
 
 #include "NumberText.h"
+#include "Texts.h"
 
 namespace vexlo {
 
@@ -23,10 +24,10 @@ std::optional<double> Difference(const SeriesPoint& p, int k)
 
 QStringList Headings(const SeriesPlan& plan)
 {
-    QStringList h{QStringLiteral("№"), VariedHeading(plan.varied), QStringLiteral("v/v0"), QStringLiteral("разброс"),
-                  QStringLiteral("периодов")};
+    QStringList h{QStringLiteral("№"), VariedHeading(plan.varied), QStringLiteral("v/v0"), Tr("Tables", "разброс"),
+                  Tr("Tables", "периодов")};
     for (int k = 0; k < FormulaFamilyCount; ++k)
-        h << QStringLiteral("(%1)").arg(Family(k)) << QStringLiteral("опыт-(%1)").arg(Family(k));
+        h << QStringLiteral("(%1)").arg(Family(k)) << Tr("Tables", "опыт-(%1)").arg(Family(k));
     return h;
 }
 
@@ -35,8 +36,8 @@ QString Six(std::optional<double> v) { return v ? FormatNumber(TruncateTo(*v, 10
 
 QString Why(PointOutcome outcome)
 {
-    return outcome == PointOutcome::Propagation ? QStringLiteral("время сигнала больше T00")
-                                                : QStringLiteral("ошибка решения");
+    return outcome == PointOutcome::Propagation ? Tr("Tables", "время сигнала больше T00")
+                                                : Tr("Tables", "ошибка решения");
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ QString VariedHeading(SweptQuantity varied)
     case SweptQuantity::SourceSpeed: return QStringLiteral("VX2/Vs");
     case SweptQuantity::Angle: break;
     }
-    return QStringLiteral("Q, град");
+    return Tr("Tables", "Q, град");
 }
 
 CsvTable SeriesTable(const SeriesPlan& plan, const std::vector<SeriesPoint>& points)
@@ -70,11 +71,11 @@ CsvTable SeriesTable(const SeriesPlan& plan, const std::vector<SeriesPoint>& poi
 
 QString SeriesReportText(const SeriesPlan& plan, const std::vector<SeriesPoint>& points)
 {
-    QString text = QStringLiteral("Серия опытов: %1 от %2 до %3, точек %4, периоды %5 - %6")
-                       .arg(VariedHeading(plan.varied), FormatNumber(plan.from), FormatNumber(plan.to),
-                            FormatNumber(plan.points), FormatNumber(FirstAveragedPeriod),
-                            FormatNumber(plan.lastPeriod)) +
-                   CrLf;
+    QString text =
+        Tr("Report", "Серия опытов: %1 от %2 до %3, точек %4, периоды %5 - %6")
+            .arg(VariedHeading(plan.varied), FormatNumber(plan.from), FormatNumber(plan.to), FormatNumber(plan.points),
+                 FormatNumber(FirstAveragedPeriod), FormatNumber(plan.lastPeriod)) +
+        CrLf;
     text += QStringLiteral("  ") + Headings(plan).join(Gap) + CrLf;
     for (std::size_t n = 0; n < points.size(); ++n) {
         const SeriesPoint& p = points[n];
@@ -89,9 +90,11 @@ QString SeriesReportText(const SeriesPlan& plan, const std::vector<SeriesPoint>&
         text += QStringLiteral("  ") + fields.join(Gap) + CrLf;
     }
     if (const int failed = FailedPoints(points))
-        text += QStringLiteral("не рассчитано точек: %1 из %2").arg(FormatNumber(failed), FormatNumber(int(points.size()))) + CrLf;
+        text +=
+            Tr("Report", "не рассчитано точек: %1 из %2").arg(FormatNumber(failed), FormatNumber(int(points.size()))) +
+            CrLf;
     if (int(points.size()) < plan.points)
-        text += QStringLiteral("серия остановлена: рассчитано точек %1 из %2")
+        text += Tr("Report", "серия остановлена: рассчитано точек %1 из %2")
                     .arg(FormatNumber(int(points.size())), FormatNumber(plan.points)) +
                 CrLf;
     return text;

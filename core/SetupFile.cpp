@@ -2,6 +2,7 @@
 
 #include "LineBound.h"
 #include "NumberText.h"
+#include "Texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -93,7 +94,7 @@ namespace {
 QString LineText(const QByteArray& text, qsizetype offset)
 {
     offset = std::clamp<qsizetype>(offset, 0, text.size());
-    return QStringLiteral("строка %1").arg(text.left(offset).count('\n') + 1);
+    return Tr("Messages", "строка %1").arg(text.left(offset).count('\n') + 1);
 }
 
 // Where a key is: the line of its name, found by looking for each name of
@@ -107,17 +108,17 @@ QString KeyText(const QByteArray& text, const QStringList& path)
             break;
         at = found;
     }
-    return LineText(text, at) + QStringLiteral(", ключ ") + path.join(QLatin1Char('.'));
+    return LineText(text, at) + Tr("Messages", ", ключ ") + path.join(QLatin1Char('.'));
 }
 
 QString ParseFault(const QByteArray& text, const QJsonParseError& e)
 {
     if (e.error == QJsonParseError::IllegalUTF8String)
-        return QStringLiteral("текст не в кодировке UTF-8");
+        return Tr("Messages", "текст не в кодировке UTF-8");
     if (e.offset >= text.trimmed().size() || e.error == QJsonParseError::UnterminatedObject ||
         e.error == QJsonParseError::UnterminatedArray || e.error == QJsonParseError::UnterminatedString)
-        return QStringLiteral("файл обрывается: постановка записана в нем не до конца");
-    return QStringLiteral("это не текст JSON, каким записываются постановки");
+        return Tr("Messages", "файл обрывается: постановка записана в нем не до конца");
+    return Tr("Messages", "это не текст JSON, каким записываются постановки");
 }
 
 // A whole number held by a JSON value, or none.
@@ -138,10 +139,10 @@ public:
     SetupContents read()
     {
         if (text_.size() > SetupSizeLimit)
-            throw SetupError({}, QStringLiteral("файл больше %1 МБ, постановка не бывает так велика")
+            throw SetupError({}, Tr("Messages", "файл больше %1 МБ, постановка не бывает так велика")
                                      .arg(SetupSizeLimit / (1024 * 1024)));
         if (text_.trimmed().isEmpty())
-            throw SetupError({}, QStringLiteral("файл пуст"));
+            throw SetupError({}, Tr("Messages", "файл пуст"));
         QJsonParseError e;
         const QJsonDocument doc = QJsonDocument::fromJson(text_, &e);
         if (e.error != QJsonParseError::NoError)
@@ -153,7 +154,7 @@ public:
 
         for (auto it = top.begin(); it != top.end(); ++it)
             if (!QStringList{"format", "version", "title", "note", "pace", "v0", "windows"}.contains(it.key()))
-                fail({it.key()}, QStringLiteral("такого ключа в постановке нет"));
+                fail({it.key()}, Tr("Messages", "такого ключа в постановке нет"));
         SetupContents setup;
         setup.title = text(top, QStringLiteral("title"));
         if (setup.title.size() > LongestBoxLine)
@@ -167,13 +168,13 @@ public:
         if (top.contains(QLatin1String("v0"))) {
             const SetupValue v0 = box(top.value(QLatin1String("v0")), {QStringLiteral("v0")});
             if (v0.kind != SetupValue::Kind::Number)
-                fail({QStringLiteral("v0")}, QStringLiteral("ожидается число в кавычках (\"10000\")"));
+                fail({QStringLiteral("v0")}, Tr("Messages", "ожидается число в кавычках (\"10000\")"));
             setup.v0 = v0.text;
         }
         const QJsonValue windows = top.value(QLatin1String("windows"));
         if (!windows.isUndefined()) {
             if (!windows.isObject())
-                fail({QStringLiteral("windows")}, QStringLiteral("ожидается {\"Form1\": {…}, …}"));
+                fail({QStringLiteral("windows")}, Tr("Messages", "ожидается {\"Form1\": {…}, …}"));
             setup.windows = readWindows(windows.toObject());
         }
         return setup;
@@ -187,7 +188,7 @@ private:
 
     static QString NotASetup()
     {
-        return QStringLiteral("это не постановка Vexlo4 (в ней нет \"format\": %1)").arg(Quoted(SetupFormatName));
+        return Tr("Messages", "это не постановка Vexlo4 (в ней нет \"format\": %1)").arg(Quoted(SetupFormatName));
     }
 
     void readFormat(const QJsonObject& top) const
@@ -199,10 +200,10 @@ private:
             fail({QStringLiteral("format")}, NotASetup());
         const std::optional<long long> version = WholeNumber(top.value(QLatin1String("version")));
         if (!version || *version < 1)
-            fail({QStringLiteral("version")}, QStringLiteral("ожидается номер версии формата, целое число от 1"));
+            fail({QStringLiteral("version")}, Tr("Messages", "ожидается номер версии формата, целое число от 1"));
         if (*version > SetupFormatVersion)
             fail({QStringLiteral("version")},
-                 QStringLiteral("постановка версии %1 записана более новой программой, а эта открывает версии до %2")
+                 Tr("Messages", "постановка версии %1 записана более новой программой, а эта открывает версии до %2")
                      .arg(*version)
                      .arg(SetupFormatVersion));
     }
@@ -213,7 +214,7 @@ private:
         if (v.isUndefined())
             return {};
         if (!v.isString())
-            fail({key}, QStringLiteral("ожидается текст в кавычках"));
+            fail({key}, Tr("Messages", "ожидается текст в кавычках"));
         return v.toString();
     }
 
@@ -230,7 +231,7 @@ private:
                 lines << line.toString();
             }
         if (!v.isArray() || lines.size() != v.toArray().size())
-            fail({QStringLiteral("note")}, QStringLiteral("ожидается список строк заметки в кавычках"));
+            fail({QStringLiteral("note")}, Tr("Messages", "ожидается список строк заметки в кавычках"));
         return lines.join(QLatin1Char('\n'));
     }
 
@@ -242,7 +243,7 @@ private:
             for (int p : schema_.paces)
                 offered << QString::number(p);
             fail({QStringLiteral("pace")},
-                 QStringLiteral("ожидается число шагов в секунду из предлагаемых: %1 (0 — без ограничения)")
+                 Tr("Messages", "ожидается число шагов в секунду из предлагаемых: %1 (0 — без ограничения)")
                      .arg(offered.join(QStringLiteral(", "))));
         }
         return int(*n);
@@ -254,7 +255,7 @@ private:
             const bool known = std::any_of(schema_.windows.begin(), schema_.windows.end(),
                                            [&](const SetupSchema::Window& w) { return w.name == it.key(); });
             if (!known)
-                fail({QStringLiteral("windows"), it.key()}, QStringLiteral("такого окна в постановке быть не может"));
+                fail({QStringLiteral("windows"), it.key()}, Tr("Messages", "такого окна в постановке быть не может"));
         }
         std::vector<SetupWindow> out;
         for (const SetupSchema::Window& w : schema_.windows) {
@@ -262,7 +263,7 @@ private:
             if (v.isUndefined())
                 continue;
             if (!v.isObject())
-                fail({QStringLiteral("windows"), w.name}, QStringLiteral("ожидается {\"Text1\": \"86.6\", …}"));
+                fail({QStringLiteral("windows"), w.name}, Tr("Messages", "ожидается {\"Text1\": \"86.6\", …}"));
             out.push_back(readWindow(w, v.toObject()));
         }
         return out;
@@ -273,7 +274,7 @@ private:
         for (auto it = controls.begin(); it != controls.end(); ++it)
             if (!schema.boxes.contains(it.key()) && !schema.flags.contains(it.key()))
                 fail({QStringLiteral("windows"), schema.name, it.key()},
-                     QStringLiteral("в окне %1 нет такого поля").arg(schema.name));
+                     Tr("Messages", "в окне %1 нет такого поля").arg(schema.name));
         SetupWindow out{schema.name, {}};
         for (const QString& name : schema.boxes)
             if (const QJsonValue v = controls.value(name); !v.isUndefined())
@@ -281,7 +282,7 @@ private:
         for (const QString& name : schema.flags)
             if (const QJsonValue v = controls.value(name); !v.isUndefined()) {
                 if (!v.isBool())
-                    fail({QStringLiteral("windows"), schema.name, name}, QStringLiteral("ожидается true или false"));
+                    fail({QStringLiteral("windows"), schema.name, name}, Tr("Messages", "ожидается true или false"));
                 out.controls.push_back({name, SetupValue::Flag(v.toBool())});
             }
         for (const QStringList& group : schema.oneAtMost) {
@@ -291,8 +292,8 @@ private:
                     on << name;
             if (on.size() > 1)
                 fail({QStringLiteral("windows"), schema.name, on[1]},
-                     QStringLiteral("отмечены сразу %1, а из %2 отмечается одно")
-                         .arg(on.join(QStringLiteral(" и ")), group.join(QStringLiteral(", "))));
+                     Tr("Messages", "отмечены сразу %1, а из %2 отмечается одно")
+                         .arg(on.join(Tr("Messages", " и ")), group.join(QStringLiteral(", "))));
         }
         return out;
     }
@@ -303,14 +304,15 @@ private:
             return SetupValue::Number(ShortestRoundTripText(v.toDouble()));
         if (v.isString()) {
             if (!LocaleNumber(v.toString()))
-                fail(path, QStringLiteral("«%1» — не число (числа записываются с точкой: \"86.6\", \"1E-3\"; "
-                                          "текст, который не число, — {\"text\": \"…\"})")
+                fail(path, Tr("Messages",
+                              "«%1» — не число (числа записываются с точкой: \"86.6\", \"1E-3\"; "
+                              "текст, который не число, — {\"text\": \"…\"})")
                                .arg(v.toString()));
             return SetupValue::Number(v.toString());
         }
         if (v.isObject() && v.toObject().size() == 1 && v.toObject().value(QLatin1String("text")).isString())
             return SetupValue::Text(v.toObject().value(QLatin1String("text")).toString());
-        fail(path, QStringLiteral("ожидается число в кавычках (\"86.6\") или текст {\"text\": \"…\"}"));
+        fail(path, Tr("Messages", "ожидается число в кавычках (\"86.6\") или текст {\"text\": \"…\"}"));
     }
 
     const QByteArray& text_;

@@ -97,6 +97,10 @@ public:
         for (std::size_t i = next_; i < spans_.size() && spans_[i].first < to; ++i) {
             const Span& p = spans_[i];
             const std::size_t a = std::max(from, p.first), b = std::min(to, p.last);
+            // Periods need not end in order (a reception's times can come out
+            // of order): a span that ended before these frames has none here.
+            if (b <= a)
+                continue;
             const double phase = 2 * std::numbers::pi * (p.turnsAtZero + p.turnsPerFrame * double(a));
             WriteSine(out + (a - from), b - a, phase, 2 * std::numbers::pi * p.turnsPerFrame, Amplitude);
         }

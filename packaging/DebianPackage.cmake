@@ -16,7 +16,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "animated computational experiment, the formulas of Lorentz, of the retarded"
   "angle, of special relativity and of Ives compared in a report and in graphs,"
   "and auxiliary calculations for ion beams and for Moessbauer experiments with"
-  "centrifuges. The program's texts are Russian."
+  "centrifuges. The program's texts are Russian, with an English translation;"
+  "the language follows the desktop's or the one chosen in the program."
   "vexlo4-script performs scenario files over the program's windows with no"
   "display, for demonstrations, tables and tests.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

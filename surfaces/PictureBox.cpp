@@ -2,6 +2,8 @@
 
 #include "PictureFile.h"
 
+#include "core/Texts.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
@@ -28,16 +30,23 @@ PictureBox::PictureBox(QWidget* parent, const QRect& outer) : QFrame(parent)
     // A click gives the picture the focus its shortcuts need; Tab passes it by.
     setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    saveAs_ = new QAction(QStringLiteral("Сохранить как…"), this);
+    saveAs_ = new QAction(this);
     saveAs_->setShortcut(QKeySequence::Save);
-    copy_ = new QAction(QStringLiteral("Копировать"), this);
+    copy_ = new QAction(this);
     copy_->setShortcut(QKeySequence::Copy);
+    nameActions();
     for (QAction* action : {saveAs_, copy_}) {
         action->setShortcutContext(Qt::WidgetShortcut);
         addAction(action);
     }
     connect(saveAs_, &QAction::triggered, this, &PictureBox::saveAs);
     connect(copy_, &QAction::triggered, this, &PictureBox::copyToClipboard);
+}
+
+void PictureBox::nameActions()
+{
+    saveAs_->setText(Tr("Menus", "Сохранить как…"));
+    copy_->setText(Tr("Menus", "Копировать"));
 }
 
 void PictureBox::makeSurface()

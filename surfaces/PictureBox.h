@@ -55,6 +55,8 @@ public:
 
     QAction* saveAsAction() const { return saveAs_; }
     QAction* copyAction() const { return copy_; }
+    // Names the two actions in the language of the moment.
+    void nameActions();
 
 signals:
     // Left and middle presses; the right button opens the context menu.

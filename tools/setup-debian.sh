@@ -16,6 +16,9 @@ packages="$packages clang libclang-rt-14-dev"
 # Qt's own texts (the buttons of the questions, the file dialogs) in the
 # user's language.
 packages="$packages qt6-translations-l10n"
+# The program's own translations (translations/*.ts) are compiled at build
+# time with Qt's Linguist tools (lupdate, lrelease and their CMake package).
+packages="$packages qt6-l10n-tools qt6-tools-dev"
 # Pictures saved as SVG (Qt SVG); the tests rasterize the saved PDF pictures
 # (pdftoppm) to compare them with the kept image.
 packages="$packages qt6-svg-dev poppler-utils"

@@ -1,8 +1,15 @@
 #include "Controls.h"
 
+#include "Language.h"
 #include "ProgramWindow.h"
 
 #include "core/NumberText.h"
+#include "core/Texts.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include <algorithm>
 
 namespace vexlo {
 
@@ -30,7 +37,8 @@ QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, 
 
 QLabel* Label(QWidget* parent, const QString& name, const char* caption, int left, int top, int width, int height)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(parent);
+    ShowText(label, "text", "Captions", caption);
     label->setObjectName(name);
     label->setGeometry(PxRect(left, top, width, height));
     return label;
@@ -46,7 +54,8 @@ QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, i
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                     int height)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(parent);
+    ShowText(button, "text", "Captions", caption);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(PxRect(left, top, width, height));
     button->setAutoDefault(false);
@@ -56,7 +65,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int left, int top, int width, bool on,
                  int height)
 {
-    auto* check = new QCheckBox(QString::fromUtf8(caption), parent);
+    auto* check = new QCheckBox(parent);
+    ShowText(check, "text", "Captions", caption);
     check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(PxRect(left, top, width, height));
     check->setChecked(on);
@@ -64,24 +74,120 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int lef
     return check;
 }
 
+namespace {
+
+// Of a group of options (those of one frame), Tab stops at the chosen one,
+// as on other desktops; the arrow keys move within the group.
+void TabToChosen(QWidget* group)
+{
+    const QList<QRadioButton*> options = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool anyChosen = std::any_of(options.begin(), options.end(), [](QRadioButton* o) { return o->isChecked(); });
+    for (QRadioButton* o : options) {
+        const bool stop = o->isChecked() || !anyChosen;
+        o->setFocusPolicy(Qt::FocusPolicy(stop ? o->focusPolicy() | Qt::TabFocus : o->focusPolicy() & ~Qt::TabFocus));
+    }
+}
+
+}  // namespace
+
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                      bool chosen)
 {
-    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
+    auto* option = new QRadioButton(parent);
+    ShowText(option, "text", "Captions", caption);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(PxRect(left, top, width, CheckHeight));
     option->setChecked(chosen);
     option->setProperty(StartStateProperty, chosen);
+    TabToChosen(parent);
+    QObject::connect(option, &QRadioButton::toggled, option, [parent](bool on) {
+        if (on)
+            TabToChosen(parent);
+    });
     return option;
 }
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
 {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto* frame = new QGroupBox(parent);
+    ShowText(frame, "title", "Captions", caption);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(PxRect(left, top, width, height));
     return frame;
 }
+
+namespace {
+
+constexpr char ReadingOrderProperty[] = "vexloReadingOrder";
+
+// Enter or Return on a focused button, which leaves them to its window.
+class EnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(static_cast<QWidget*>(watched)->focusWidget());
+        if (!button || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void SetReadingOrder(QWidget& window, std::span<const char* const> names)
+{
+    QStringList order;
+    QWidget* before = nullptr;
+    for (const char* name : names) {
+        order << QString::fromLatin1(name);
+        auto* control = window.findChild<QWidget*>(order.back());
+        if (!control)
+            qFatal("no control %s in the reading order of %s", name, window.metaObject()->className());
+        if (before)
+            QWidget::setTabOrder(before, control);
+        before = control;
+    }
+    window.setProperty(ReadingOrderProperty, order);
+}
+
+QStringList ReadingOrder(const QWidget& window) { return window.property(ReadingOrderProperty).toStringList(); }
+
+void EnterPressesButtons(QWidget& window) { window.installEventFilter(new EnterPresses(&window)); }
+
+void Describe(QWidget* control, const char* name, const char* tip, const char* shortcut)
+{
+    FollowLanguage(control, "description", [control, name, tip, shortcut] {
+        QString description = Tr("Tooltips", tip);
+        if (shortcut)
+            description +=
+                QStringLiteral(" (%1)").arg(QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText)
+                                                .toString(QKeySequence::NativeText));
+        const QString called = name ? Tr("Captions", name).trimmed() : QString();
+        control->setAccessibleName(called.isEmpty() ? Tr("Tooltips", tip) : called);
+        control->setAccessibleDescription(description);
+        control->setToolTip(description);
+    });
+}
+
+namespace layout {
+
+void SetShortcut(QPushButton* button, const char* shortcut)
+{
+    if (shortcut)
+        button->setShortcut(QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText));
+}
+
+}  // namespace layout
 
 void Select(QRadioButton* option)
 {

@@ -1,7 +1,9 @@
 #pragma once
 // The controls every window is built of, placed in twips (15 to the pixel)
 // and named as the window's layout names them: the object name of each is
-// its control name (Text12, Command13, Check5, Option2, Frame1).
+// its control name (Text12, Command13, Check5, Option2, Frame1). Captions
+// and tips are Russian sources, shown in the program's language (Language.h)
+// and again at every change of it.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,6 +14,8 @@
 
 #include <span>
 #include <variant>
+
+class QKeySequence;
 
 namespace vexlo {
 
@@ -46,6 +50,24 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                  int height);
 
+// What a control is called and what it holds or does, for the user and for
+// a screen reader: `name` (a caption) its accessible name, `tip` (a tooltip:
+// its meaning, with the unit) its tooltip and accessible description, ended
+// by its shortcut when it has one (portable text, "F5"). Without a name the
+// tip names it too.
+void Describe(QWidget* control, const char* name, const char* tip, const char* shortcut = nullptr);
+
+// Tab visits the window's controls in the order of `names`, the window's
+// reading order (frame by frame, top to bottom, left to right), passing by
+// those that do not take the focus from Tab; every name is one of the
+// window's controls. ReadingOrder gives the table back.
+void SetReadingOrder(QWidget& window, std::span<const char* const> names);
+QStringList ReadingOrder(const QWidget& window);
+
+// In `window`, Enter and Return press the focused button, as Space does (a
+// button takes Space but not Enter, and a box leaves Enter to its window).
+void EnterPressesButtons(QWidget& window);
+
 // Selecting an option from code runs its handler as a click does, also when
 // the option is already the chosen one.
 void Select(QRadioButton* option);
@@ -57,11 +79,13 @@ bool StartStateOf(const QAbstractButton* button);
 
 // --- layouts as tables: one row per control of window W -------------------
 //
-// A row holds all a control needs: its member and name, its caption, its
-// place in twips, its start state, its handler and whether it waits while an
-// experiment runs. The builders make the controls of the rows in their order
-// (which is the order of the focus chain), set their start states, then
-// connect the handlers, so that no handler runs at building.
+// A row holds all a control needs: its member and name, its caption and
+// tip (Russian sources, marked for translation with QT_TRANSLATE_NOOP in the
+// contexts "Captions" and "Tooltips"), its place in twips, its start state,
+// its handler and whether it waits while an experiment runs. The builders
+// make the controls of the rows in their order, set their start states, then
+// connect the handlers, so that no handler runs at building. The order Tab
+// follows is the window's reading-order table (SetReadingOrder).
 
 // Whether a control is disabled while an experiment runs: its handler writes
 // what the stepping loop reads.
@@ -72,6 +96,7 @@ struct BoxRow {
     QLineEdit* W::*box;
     const char* name;
     const char* caption;  // the label beside the box; null for none
+    const char* tip;
     int labelLeft, labelTop, labelWidth;
     int left, top, width;
     const char* startText;
@@ -91,9 +116,11 @@ struct ButtonRow {
     QPushButton* W::*button;
     const char* name;
     const char* caption;
+    const char* tip;
     int left, top, width;
     void (W::*click)();
     RunLock lock = Usable;
+    const char* shortcut = nullptr;  // portable text ("F5"): presses the button in its window
 };
 
 // A check box's handler answers to every change of its state, from a click or
@@ -103,6 +130,7 @@ struct CheckRow {
     QCheckBox* W::*check;
     const char* name;
     const char* caption;
+    const char* tip;
     int left, top, width;
     bool on;
     int height = CheckHeight;
@@ -116,6 +144,7 @@ struct OptionRow {
     QRadioButton* W::*option;
     const char* name;
     const char* caption;
+    const char* tip;
     int left, top, width;
     bool chosen;
     void (W::*click)() = nullptr;
@@ -138,12 +167,17 @@ struct FrameRow {
 
 namespace layout {
 
+// The button's shortcut (portable text), if it has one.
+void SetShortcut(QPushButton* button, const char* shortcut);
+
 template <class W>
 void Build(W& window, QWidget* parent, const BoxRow<W>& r)
 {
-    window.*r.box = r.caption ? LabelledBox(parent, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left,
-                                            r.top, r.width, r.startText)
-                              : Box(parent, r.name, r.left, r.top, r.width, r.startText);
+    QLineEdit* box = r.caption ? LabelledBox(parent, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left,
+                                             r.top, r.width, r.startText)
+                               : Box(parent, r.name, r.left, r.top, r.width, r.startText);
+    Describe(box, r.caption, r.tip);
+    window.*r.box = box;
 }
 
 template <class W>
@@ -163,6 +197,8 @@ template <class W>
 void Build(W& window, QWidget* parent, const ButtonRow<W>& r)
 {
     QPushButton* button = Button(parent, r.name, r.caption, r.left, r.top, r.width);
+    SetShortcut(button, r.shortcut);
+    Describe(button, r.caption, r.tip, r.shortcut);
     window.*r.button = button;
     QObject::connect(button, &QPushButton::clicked, &window, r.click);
     Lock(window, button, r.lock);
@@ -172,6 +208,7 @@ template <class W>
 void Build(W& window, QWidget* parent, const CheckRow<W>& r)
 {
     QCheckBox* check = Check(parent, r.name, r.caption, r.left, r.top, r.width, r.on, r.height);
+    Describe(check, r.caption, r.tip);
     window.*r.check = check;
     if (r.click)
         QObject::connect(check, &QCheckBox::toggled, &window, [&window, click = r.click] { (window.*click)(); });
@@ -182,6 +219,7 @@ template <class W>
 void Build(W& window, QWidget* parent, const OptionRow<W>& r)
 {
     QRadioButton* option = Option(parent, r.name, r.caption, r.left, r.top, r.width, r.chosen);
+    Describe(option, r.caption, r.tip);
     window.*r.option = option;
     if (r.click)
         QObject::connect(option, &QRadioButton::toggled, &window, [&window, click = r.click](bool on) {

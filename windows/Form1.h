@@ -157,6 +157,7 @@ private:
     void buildControls();
     void buildStatusBar();
     void buildMenuBar();
+    void orderTabs();
     void wireHandlers();
     void wireExperimentHandlers();
     void readAlfaWithBodiesAtRest();

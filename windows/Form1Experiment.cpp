@@ -39,7 +39,7 @@ void Form1::Command1_Click()
     if (!ReadingStage(dialogs_, MainTitle, [&] { readRunBoxes(); }))
         return;
 
-    const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+    const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         PrepareRun(s);
         if (Check5->isChecked())
             PrintReportLegend(s, program_.report());
@@ -98,7 +98,7 @@ void Form1::runExperiment()
         run_->present();  // what the message and the report are about
         // Nothing failed at the last period the records hold: the run ends as a stop.
         if (ending == RunEnding::Failed)
-            dialogs_.message(MainTitle, SolutionMessage);
+            dialogs_.message(MainTitle, SolutionMessage());
         else if (ending == RunEnding::LastPeriod)
             StatusBar->showLastPeriodReached(s.PeriodNo, s.Tcur, s.dt);
         reportStep();
@@ -112,7 +112,7 @@ void Form1::reportStep()
 {
     if (!Check5->isChecked())
         return;
-    ComputingStage(dialogs_, MainTitle, ReportFailureMessage,
+    ComputingStage(dialogs_, MainTitle, ReportFailureMessage(),
                    [&] { AnalysePeriods(s, formulaChoice(), program_.report()); });
 }
 

@@ -8,6 +8,7 @@
 #include "core/Formulas.h"
 #include "core/NumberText.h"
 #include "core/SingleValues.h"
+#include "core/Texts.h"
 
 #include <QScopedValueRollback>
 
@@ -33,7 +34,8 @@ void Form1::Check6_Click() { keepOnlyVariant(Check6); }
 bool Form1::evaluateFormula()
 {
     if (EvaluateFormula(s, formulaChoice()) == FormulaOutcome::SpeedsNotBelowSignal) {
-        dialogs_.message(MainTitle, QStringLiteral("Скорости источника и приемника должны быть меньше скорости сигнала"));
+        dialogs_.message(MainTitle,
+                         Tr("Messages", "Скорости источника и приемника должны быть меньше скорости сигнала"));
         return false;
     }
     Text26->setText(FormatNumber(FormulaRatio(s)));
@@ -72,7 +74,7 @@ void Form1::Command18_Click()
     if (!read)
         return;
 
-    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+    ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         SetLineOfSightFor(s, formulaChoice().formula);
         Text28->setText(FormatNumber(s.Q * s.DegPerRad));
         evaluateFormula();
@@ -100,7 +102,7 @@ void Form1::Command17_Click()
     if (!read)
         return;
 
-    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+    ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         SetSpeedOfMovingBody(s, ChosenBody(Option6, Option7));
         evaluateFormula();
     });
@@ -119,7 +121,7 @@ void Form1::Command19_Click()
     if (!read)
         return;
 
-    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+    ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         if (const auto X = SpeedFromLineShift(s, Check7->isChecked(), ChosenBody(Option6, Option7)))
             Text25->setText(FormatNumber(*X));
     });

@@ -5,6 +5,7 @@
 #include "Form1.h"
 
 #include "HandlerStages.h"
+#include "Language.h"
 #include "Program.h"
 
 #include "TextFile.h"
@@ -12,9 +13,10 @@
 #include "core/ExperimentalPoints.h"
 #include "core/GraphFrame.h"
 #include "core/GraphPoints.h"
-#include "core/GraphTables.h"
 #include "core/GraphSweep.h"
+#include "core/GraphTables.h"
 #include "core/IonBeam.h"
+#include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 
 #include <QAction>
@@ -26,14 +28,15 @@ void Form1::wireGraphHandlers()
     connect(Picture1, &PictureBox::mousePressed, this, [this](float x, float y) { Picture1_MouseDown(x, y); });
 
     // The numbers behind the last curves, for a spreadsheet.
-    saveSweepTable_ = new QAction(QStringLiteral("Сохранить таблицу графика…"), Picture1);
-    saveIonBeamTable_ = new QAction(QStringLiteral("Сохранить таблицу Li+…"), Picture1);
+    saveSweepTable_ = new QAction(Picture1);
+    ShowText(saveSweepTable_, "text", "Menus", QT_TRANSLATE_NOOP("Menus", "Сохранить таблицу графика…"));
+    saveIonBeamTable_ = new QAction(Picture1);
+    ShowText(saveIonBeamTable_, "text", "Menus", QT_TRANSLATE_NOOP("Menus", "Сохранить таблицу Li+…"));
     for (QAction* a : {saveSweepTable_, saveIonBeamTable_})
         Picture1->addAction(a);
     showTableActions();
-    connect(saveSweepTable_, &QAction::triggered, this, [this] {
-        SaveTableAs(this, dialogs_, QStringLiteral("График Vexlo4.csv"), [this] { return sweepTable(); });
-    });
+    connect(saveSweepTable_, &QAction::triggered, this,
+            [this] { SaveTableAs(this, dialogs_, Tr("Files", "График Vexlo4.csv"), [this] { return sweepTable(); }); });
     connect(saveIonBeamTable_, &QAction::triggered, this, [this] {
         SaveTableAs(this, dialogs_, QStringLiteral("Li+ Vexlo4.csv"), [this] { return ionBeamTable(); });
     });
@@ -67,7 +70,7 @@ void Form1::Command14_Click()
         return;
     // The frame starts on a cleared picture: no curve is on it.
     forgetSweepCurves();
-    ComputingStage(dialogs_, MainTitle, SolutionMessage,
+    ComputingStage(dialogs_, MainTitle, SolutionMessage(),
                    [&] { DrawGraphFrame(s, Picture1->surface(), typedScale, Option8->isChecked()); });
 }
 
@@ -97,7 +100,7 @@ void Form1::Command12_Click()
                                                        : SweptQuantity::ReceiverSpeed;
     const FormulaChoice formula = formulaChoice();
     SweepCurve curve = NewSweepCurve(formula, swept, s);
-    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+    ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         const SweepOutcome outcome = SweepFormula(s, formula, swept, Picture1->surface(), program_.report(),
                                                   Check5->isChecked(), &curve.samples);
         if (outcome == SweepOutcome::SpeedAboveSignal)
@@ -112,14 +115,15 @@ void Form1::Command12_Click()
 
 void Form1::showSweepRefused()
 {
-    dialogs_.message(MainTitle, QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"));
+    dialogs_.message(MainTitle,
+                     Tr("Messages", "Скорости источника и приемника не должны быть больше скорости сигнала"));
 }
 
 // "На график экспериментальные точки": the first 20 periods of the last
 // experiment; their table when a report is requested.
 void Form1::Command7_Click()
 {
-    ComputingStage(dialogs_, MainTitle, SolutionMessage,
+    ComputingStage(dialogs_, MainTitle, SolutionMessage(),
                    [&] { PlotExperimentalPoints(s, Picture1->surface(), program_.report(), Check5->isChecked()); });
 }
 
@@ -132,7 +136,7 @@ void Form1::Command15_Click()
     });
     if (!read)
         return;
-    ComputingStage(dialogs_, MainTitle, SolutionMessage,
+    ComputingStage(dialogs_, MainTitle, SolutionMessage(),
                    [&] { MarkTypedPoint(s, Picture1->surface(), Option8->isChecked()); });
 }
 
@@ -146,7 +150,7 @@ void Form1::Picture1_MouseDown(float x, float y)
     if (point.Y)
         Text26->setText(*point.Y);
     if (!point.found)
-        dialogs_.message(PictureTitle, QStringLiteral("Не могу найти эту точку"));
+        dialogs_.message(PictureTitle, Tr("Messages", "Не могу найти эту точку"));
 }
 
 // "Li+": the lasers for the line L0(v0) (in THz here) on a beam at the speed
@@ -171,7 +175,7 @@ void Form1::Command20_Click()
     }
     const Real v0 = s.L0;
     std::vector<IonBeamSample> samples;
-    ComputingStage(dialogs_, MainTitle, SolutionMessage,
+    ComputingStage(dialogs_, MainTitle, SolutionMessage(),
                    [&] { IonBeamFrequencies(s, Picture1->surface(), X, choice, &samples); });
     if (!samples.empty()) {
         lastIonBeam_ = std::move(samples);

@@ -31,7 +31,7 @@ void Form1::Command5_Click()
 void Form1::Command6_Click()
 {
     if (!SavePictureNumbered(Picture1->surface(), Text21->text()))
-        dialogs_.message(MainTitle, PictureSaveMessage);
+        dialogs_.message(MainTitle, PictureSaveMessage());
 }
 
 }  // namespace vexlo
@@ -57,7 +57,7 @@ void Form1::FitButton_Click()
     });
     if (!read)
         return;
-    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+    ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         const std::optional<Real> scale = FittingScale(receiver, source, T00, Vs, periods);
         if (!scale)
             throw CalcError("both bodies rest at the origin");

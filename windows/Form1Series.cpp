@@ -6,6 +6,7 @@
 
 #include "EventYield.h"
 #include "HandlerStages.h"
+#include "Language.h"
 #include "Program.h"
 #include "ProgramWindow.h"
 #include "RunStatusBar.h"
@@ -16,6 +17,7 @@
 #include "core/GraphTables.h"
 #include "core/SeriesGraph.h"
 #include "core/SeriesTable.h"
+#include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 
 #include <QAction>
@@ -38,12 +40,12 @@ constexpr int StepsBetweenClockReadings = 64;
 
 void Form1::wireSeriesHandlers()
 {
-    saveSeriesTable_ = new QAction(QStringLiteral("Сохранить таблицу серии…"), Picture1);
+    saveSeriesTable_ = new QAction(Picture1);
+    ShowText(saveSeriesTable_, "text", "Menus", QT_TRANSLATE_NOOP("Menus", "Сохранить таблицу серии…"));
     saveSeriesTable_->setEnabled(false);
     Picture1->addAction(saveSeriesTable_);
-    connect(saveSeriesTable_, &QAction::triggered, this, [this] {
-        SaveTableAs(this, dialogs_, QStringLiteral("Серия Vexlo4.csv"), [this] { return seriesTable(); });
-    });
+    connect(saveSeriesTable_, &QAction::triggered, this,
+            [this] { SaveTableAs(this, dialogs_, Tr("Files", "Серия Vexlo4.csv"), [this] { return seriesTable(); }); });
 }
 
 SeriesDialog& Form1::seriesDialog()
@@ -111,7 +113,7 @@ bool Form1::drawSeries(Real typedScale)
 {
     const SweptQuantity varied = series_.plan.varied;
     ImageSurface& picture = Picture1->surface();
-    return ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+    return ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         DrawGraphFrame(s, picture, typedScale, varied == SweptQuantity::Angle);
         forgetSweepCurves();
         // The curves' own tables have no place in the report beside the
@@ -191,7 +193,7 @@ void Form1::reportSeries(bool measured)
         program_.report().PrintToReport(599.3, SeriesReportText(series_.plan, series_.points));
     }
     if (const int failed = FailedPoints(series_.points); measured && failed > 0)
-        dialogs_.message(MainTitle, QStringLiteral("Не рассчитано точек серии: %1 из %2")
+        dialogs_.message(MainTitle, Tr("Messages", "Не рассчитано точек серии: %1 из %2")
                                         .arg(FormatNumber(failed), FormatNumber(int(series_.points.size()))));
 }
 

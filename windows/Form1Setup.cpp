@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "HandlerStages.h"
+#include "Language.h"
 #include "Program.h"
 #include "RunStatusBar.h"
 
@@ -12,6 +13,7 @@
 #include "core/Presets.h"
 #include "core/Scene.h"
 #include "core/SoundSignal.h"
+#include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 
 namespace vexlo {
@@ -22,9 +24,15 @@ void Form1::Form_Load()
     DrawSceneGrid(Picture1->surface(), gridLayer_);
 }
 
-void Form1::Option4_Click() { Label14->setText(QStringLiteral("Масштаб для рисунка,м/см")); }
+void Form1::Option4_Click()
+{
+    ShowText(Label14, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Масштаб для рисунка,м/см"));
+}
 
-void Form1::Option5_Click() { Label14->setText(QStringLiteral("Масштаб для рисунка,км/см")); }
+void Form1::Option5_Click()
+{
+    ShowText(Label14, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Масштаб для рисунка,км/см"));
+}
 
 // A preset fills the boxes in this order; choosing the unit option runs its
 // relabelling as a click does, and v0, which has no box here, is set directly.
@@ -74,7 +82,7 @@ void Form1::Command13_Click()
     if (!read)
         return;
 
-    ComputingStage(dialogs_, PictureTitle, QStringLiteral("Ошибка рассчета"), [&] {
+    ComputingStage(dialogs_, PictureTitle, Tr("Messages", "Ошибка рассчета"), [&] {
         PlaceSourceAtTimeZero(s);
         Text17->setText(FormatNumber(s.R0 / s.Vs));
         RecordFirstPeriod(s);
@@ -88,7 +96,7 @@ void Form1::Command13_Click()
 
         if (PropagationExceedsPeriod(s))
             dialogs_.message(PictureTitle,
-                             QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"));
+                             Tr("Messages", "Расчетный период не должен быть меньше времени распространения сигнала"));
     });
 }
 

@@ -1,12 +1,20 @@
 #include "Form2.h"
 
 #include "Controls.h"
+#include "Language.h"
 
 #include "core/HelpText.h"
 
 namespace vexlo {
 
-Form2::Form2(Program& program) : ProgramWindow(program, QStringLiteral("About  Vexlo4"), QRect(210, 945, 6345, 4095))
+namespace {
+
+// The order Tab follows: the text, then its button.
+const char* const TabOrder[] = {"Text1", "Command1"};
+
+}  // namespace
+
+Form2::Form2(Program& program) : ProgramWindow(program, "About  Vexlo4", QRect(210, 945, 6345, 4095))
 {
     Text1 = new BoundedTextBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -14,16 +22,25 @@ Form2::Form2(Program& program) : ProgramWindow(program, QStringLiteral("About  V
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab goes on to the button, as in every other box, rather than into the text.
+    Text1->setTabChangesFocus(true);
 
     Label1 = Label(this, QStringLiteral("Label1"),
-                   "Описание можно прокручивать, выделять и копировать (Ctrl+C).", 0, 3390, 6255);
+                   QT_TRANSLATE_NOOP("Captions", "Описание можно прокручивать, выделять и копировать (Ctrl+C)."), 0,
+                   3390, 6255);
     Label2 = Label(this, QStringLiteral("Label2"),
-                   "Vexlo4: эффект Доплера в модели и по формулам,\n"
-                   "чтобы каждую формулу можно было проверить опытом.",
+                   QT_TRANSLATE_NOOP("Captions",
+                                     "Vexlo4: эффект Доплера в модели и по формулам,\n"
+                                     "чтобы каждую формулу можно было проверить опытом."),
                    120, 3640, 4815, 415);
-    Command1 = Button(this, "Command1", "Закрыть", 5040, 3720, 1215, 300);
+    Command1 = Button(this, "Command1", QT_TRANSLATE_NOOP("Captions", "Закрыть"), 5040, 3720, 1215, 300);
+    Describe(Command1, QT_TRANSLATE_NOOP("Captions", "Закрыть"), QT_TRANSLATE_NOOP("Tooltips", "Закрыть описание"));
+    Describe(Text1, nullptr,
+             QT_TRANSLATE_NOOP("Tooltips", "Описание программы: как ставить опыт, выбирать формулы, строить графики"));
+    SetReadingOrder(*this, TabOrder);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    Form_Load();
+    // The description in the language of the moment; what was typed into it goes.
+    FollowLanguage(Text1, "text", [this] { Form_Load(); });
 }
 
 Form2::~Form2() = default;

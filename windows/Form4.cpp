@@ -1,6 +1,7 @@
 #include "Form4.h"
 
 #include "core/Messages.h"
+#include "core/Texts.h"
 
 #include "Controls.h"
 #include "Dialogs.h"
@@ -34,10 +35,15 @@ constexpr int SoundWidth = 1695, SoundLeft = 5595 - SoundWidth;
 constexpr int PeriodWidth = 495, PeriodLeft = SoundLeft - 60 - PeriodWidth;
 constexpr int PeriodLabelWidth = 2100, PeriodLabelLeft = PeriodLeft - 60 - PeriodLabelWidth;
 
+// The order Tab follows: the buttons below the report, left to right, then
+// the sound's row below them.
+const char* const TabOrder[] = {"cmdCopy", "cmdSave", "cmdTable", "txtSoundPeriod", "cmdSound"};
+
 }  // namespace
 
 Form4::Form4(Program& program)
-    : ProgramWindow(program, QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, LayoutHeight + SoundRowHeight)),
+    : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Отчет Vexlo4"),
+                    QRect(11055, 1455, 5595, LayoutHeight + SoundRowHeight)),
       dialogs_(program.dialogs())
 {
     picBox = new QFrame(this);
@@ -57,20 +63,34 @@ Form4::Form4(Program& program)
     hsbScroll->setObjectName(QStringLiteral("hsbScroll"));
     hsbScroll->setGeometry(PxRect(0, BarTop, CopyLeft, BarHeight));
 
-    cmdCopy = Button(picBox, "cmdCopy", "Копировать", CopyLeft, BarTop, CopyWidth, BarHeight);
-    cmdCopy->setToolTip(QStringLiteral("Копировать текст отчета (Ctrl+C)"));
-    cmdSave = Button(picBox, "cmdSave", "Сохранить…", SaveLeft, BarTop, SaveWidth, BarHeight);
-    cmdSave->setToolTip(QStringLiteral("Сохранить текст отчета в файл (Ctrl+S)"));
-    cmdTable = Button(picBox, "cmdTable", "Сохранить таблицу…", TableLeft, BarTop, TableWidth, BarHeight);
-    cmdTable->setToolTip(QStringLiteral("Сохранить таблицу периодов эксперимента для электронной таблицы (CSV)"));
+    cmdCopy =
+        Button(picBox, "cmdCopy", QT_TRANSLATE_NOOP("Captions", "Копировать"), CopyLeft, BarTop, CopyWidth, BarHeight);
+    Describe(cmdCopy, QT_TRANSLATE_NOOP("Captions", "Копировать"),
+             QT_TRANSLATE_NOOP("Tooltips", "Копировать текст отчета"), "Ctrl+C");
+    cmdSave =
+        Button(picBox, "cmdSave", QT_TRANSLATE_NOOP("Captions", "Сохранить…"), SaveLeft, BarTop, SaveWidth, BarHeight);
+    Describe(cmdSave, QT_TRANSLATE_NOOP("Captions", "Сохранить…"),
+             QT_TRANSLATE_NOOP("Tooltips", "Сохранить текст отчета в файл"), "Ctrl+S");
+    cmdTable = Button(picBox, "cmdTable", QT_TRANSLATE_NOOP("Captions", "Сохранить таблицу…"), TableLeft, BarTop,
+                      TableWidth, BarHeight);
+    Describe(cmdTable, QT_TRANSLATE_NOOP("Captions", "Сохранить таблицу…"),
+             QT_TRANSLATE_NOOP("Tooltips", "Сохранить таблицу периодов опыта для электронной таблицы (CSV)"));
+    Describe(vsbScroll, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Прокрутить отчет по вертикали"));
+    Describe(hsbScroll, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Прокрутить отчет по горизонтали"));
+    Describe(picMain, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Отчет о последнем опыте или графике"));
 
-    QLabel* periodLabel = Label(this, QStringLiteral("LabeltxtSoundPeriod"), "Условный период звучит, с",
-                                PeriodLabelLeft, SoundTop + 15, PeriodLabelWidth);
+    QLabel* periodLabel =
+        Label(this, QStringLiteral("LabeltxtSoundPeriod"), QT_TRANSLATE_NOOP("Captions", "Условный период звучит, с"),
+              PeriodLabelLeft, SoundTop + 15, PeriodLabelWidth);
     periodLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtSoundPeriod = Box(this, "txtSoundPeriod", PeriodLeft, SoundTop, PeriodWidth, "1");
-    txtSoundPeriod->setToolTip(QStringLiteral("Сколько секунд звучит один условный период"));
-    cmdSound = Button(this, "cmdSound", "Сохранить звук…", SoundLeft, SoundTop + 15, SoundWidth);
-    cmdSound->setToolTip(QStringLiteral("Сохранить сигнал передатчика (слева) и приемника (справа) в файл WAV"));
+    Describe(txtSoundPeriod, QT_TRANSLATE_NOOP("Captions", "Условный период звучит, с"),
+             QT_TRANSLATE_NOOP("Tooltips", "Сколько секунд звучит один условный период"));
+    cmdSound = Button(this, "cmdSound", QT_TRANSLATE_NOOP("Captions", "Сохранить звук…"), SoundLeft, SoundTop + 15,
+                      SoundWidth);
+    Describe(cmdSound, QT_TRANSLATE_NOOP("Captions", "Сохранить звук…"),
+             QT_TRANSLATE_NOOP("Tooltips", "Сохранить сигнал передатчика (слева) и приемника (справа) в файл WAV"));
+    SetReadingOrder(*this, TabOrder);
 
     for (QWidget* above : {static_cast<QWidget*>(vsbScroll), static_cast<QWidget*>(hsbScroll),
                            static_cast<QWidget*>(cmdCopy), static_cast<QWidget*>(cmdSave),
@@ -120,13 +140,13 @@ void Form4::cmdCopy_Click() { QGuiApplication::clipboard()->setText(picMain->tex
 
 void Form4::cmdSave_Click()
 {
-    SaveTextAs(this, dialogs_, QStringLiteral("Сохранить отчет"), QStringLiteral("Отчет Vexlo4.txt"),
-               QStringLiteral("Текст (*.txt);;Все файлы (*)"), [this] { return picMain->text(); });
+    SaveTextAs(this, dialogs_, Tr("Files", "Сохранить отчет"), Tr("Files", "Отчет Vexlo4.txt"),
+               Tr("Files", "Текст (*.txt);;Все файлы (*)"), [this] { return picMain->text(); });
 }
 
 void Form4::cmdTable_Click()
 {
-    SaveTableAs(this, dialogs_, QStringLiteral("Эксперимент Vexlo4.csv"),
+    SaveTableAs(this, dialogs_, Tr("Files", "Эксперимент Vexlo4.csv"),
                 [this] { return program_.form1().experimentTable(); });
 }
 
@@ -147,8 +167,8 @@ void Form4::cmdSound_Click()
         dialogs_.message(MainTitle, file.refusal);
         return;
     }
-    SaveFileAs(this, dialogs_, QStringLiteral("Сохранить звук"), QStringLiteral("Звук Vexlo4.wav"),
-               QStringLiteral("Звук WAV (*.wav);;Все файлы (*)"), [&file] { return file.wav; });
+    SaveFileAs(this, dialogs_, Tr("Files", "Сохранить звук"), Tr("Files", "Звук Vexlo4.wav"),
+               Tr("Files", "Звук WAV (*.wav);;Все файлы (*)"), [&file] { return file.wav; });
 }
 
 // The wheel over the report scrolls it; a sideways wheel or tilt scrolls

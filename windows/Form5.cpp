@@ -2,10 +2,12 @@
 
 #include "Controls.h"
 #include "HandlerStages.h"
+#include "Language.h"
 #include "Program.h"
 #include "TextFile.h"
 
 #include "core/Messages.h"
+#include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 
@@ -17,50 +19,86 @@ namespace vexlo {
 
 namespace {
 
-const QString CalculationMessage = QStringLiteral("Ошибка расчета");
+QString CalculationMessage() { return Tr("Messages", "Ошибка расчета"); }
 
 constexpr int ViewportBorder = 2;  // pixels on each side
 constexpr int ScrollMaximum = 100, ScrollLargeStep = 10;
 
 // The range and scales of the frame, the point and the file number.
 const BoxRow<Form5> Boxes[] = {
-    {&Form5::Text1, "Text1", "Vmax, м/с", 6000, 6000, 840, 6840, 6000, 855, "3E2"},
-    {&Form5::Text2, "Text2", "dv/v max", 6000, 6360, 840, 6840, 6360, 855, "1E-12"},
-    {&Form5::Text3, "Text3", "MV, (м/с)/см", 7800, 6000, 1080, 8880, 6000, 735, "1,5E1"},
-    {&Form5::Text4, "Text4", "Mdv/v, ед/см", 7800, 6360, 1080, 8880, 6300, 735, "1E-13"},
-    {&Form5::Text7, "Text7", "V, м/с", 4200, 6990, 600, 4800, 6960, 975, "150"},
-    {&Form5::Text8, "Text8", "dv/v", 5880, 6990, 480, 6360, 6960, 735, "1E-13"},
-    {&Form5::Text6, "Text6", nullptr, 0, 0, 0, 9120, 6960, 495, "20"},
+    {&Form5::Text1, "Text1", QT_TRANSLATE_NOOP("Captions", "Vmax, м/с"),
+     QT_TRANSLATE_NOOP("Tooltips", "Наибольшая скорость ротора на графике, м/с"), 6000, 6000, 840, 6840, 6000, 855,
+     "3E2"},
+    {&Form5::Text2, "Text2", "dv/v max",
+     QT_TRANSLATE_NOOP("Tooltips", "Наибольший относительный сдвиг частоты dv/v на графике, вверх и вниз"), 6000, 6360,
+     840, 6840, 6360, 855, "1E-12"},
+    {&Form5::Text3, "Text3", QT_TRANSLATE_NOOP("Captions", "MV, (м/с)/см"),
+     QT_TRANSLATE_NOOP("Tooltips", "Масштаб скорости: м/с на сантиметр сетки"), 7800, 6000, 1080, 8880, 6000, 735,
+     "1,5E1"},
+    {&Form5::Text4, "Text4", QT_TRANSLATE_NOOP("Captions", "Mdv/v, ед/см"),
+     QT_TRANSLATE_NOOP("Tooltips", "Масштаб сдвига: единиц dv/v на сантиметр сетки"), 7800, 6360, 1080, 8880, 6300, 735,
+     "1E-13"},
+    {&Form5::Text7, "Text7", QT_TRANSLATE_NOOP("Captions", "V, м/с"),
+     QT_TRANSLATE_NOOP("Tooltips", "Скорость ротора измеренной точки, м/с"), 4200, 6990, 600, 4800, 6960, 975, "150"},
+    {&Form5::Text8, "Text8", "dv/v", QT_TRANSLATE_NOOP("Tooltips", "Измеренный относительный сдвиг частоты dv/v"), 5880,
+     6990, 480, 6360, 6960, 735, "1E-13"},
+    {&Form5::Text6, "Text6", nullptr, QT_TRANSLATE_NOOP("Tooltips", "Номер файла рисунка: Vexlo, номер, .bmp"), 0, 0, 0,
+     9120, 6960, 495, "20"},
 };
 
 const ButtonRow<Form5> Buttons[] = {
-    {&Form5::Command1, "Command1", "Построить график", 120, 6000, 2175, &Form5::Command1_Click},
-    {&Form5::Command16, "Command16", "Очистить рисунок", 7200, 6660, 2415, &Form5::Command16_Click},
-    {&Form5::Command3, "Command3", "Поставить на график точку", 1800, 6960, 2295, &Form5::Command3_Click},
-    {&Form5::Command2, "Command2", "Сохранить рисунок как", 7200, 6960, 1935, &Form5::Command2_Click},
+    {&Form5::Command1, "Command1", QT_TRANSLATE_NOOP("Captions", "Построить график"),
+     QT_TRANSLATE_NOOP("Tooltips", "Построить график выбранной теории в последней сетке"), 120, 6000, 2175,
+     &Form5::Command1_Click},
+    {&Form5::Command16, "Command16", QT_TRANSLATE_NOOP("Captions", "Очистить рисунок"),
+     QT_TRANSLATE_NOOP("Tooltips", "Нарисовать сетку заново по наибольшим значениям и масштабам"), 7200, 6660, 2415,
+     &Form5::Command16_Click},
+    {&Form5::Command3, "Command3", QT_TRANSLATE_NOOP("Captions", "Поставить на график точку"),
+     QT_TRANSLATE_NOOP("Tooltips", "Поставить на график измеренную точку (V, dv/v)"), 1800, 6960, 2295,
+     &Form5::Command3_Click},
+    {&Form5::Command2, "Command2", QT_TRANSLATE_NOOP("Captions", "Сохранить рисунок как"),
+     QT_TRANSLATE_NOOP("Tooltips", "Сохранить график в файл Vexlo, номер, .bmp в текущей папке"), 7200, 6960, 1935,
+     &Form5::Command2_Click},
 };
-
 
 const char* Caption(CentrifugeMotion motion) { return MotionRow(motion).caption; }
 const char* Caption(CentrifugeTheory theory) { return TheoryRow(theory).caption; }
 
 const FrameChild<Form5> Motions[] = {
-    OptionRow<Form5>{&Form5::Option3, "Option3", Caption(CentrifugeMotion::Absorber), 60, 280, 1335, true},
-    OptionRow<Form5>{&Form5::Option4, "Option4", Caption(CentrifugeMotion::Emitter), 60, 540, 1215, false},
+    OptionRow<Form5>{&Form5::Option3, "Option3", Caption(CentrifugeMotion::Absorber),
+                     QT_TRANSLATE_NOOP("Tooltips", "На роторе движется поглотитель"), 60, 280, 1335, true},
+    OptionRow<Form5>{&Form5::Option4, "Option4", Caption(CentrifugeMotion::Emitter),
+                     QT_TRANSLATE_NOOP("Tooltips", "На роторе движется излучатель"), 60, 540, 1215, false},
 };
 
 // The theories; K, the coefficient of b² of the first, beside it.
 const FrameChild<Form5> Theories[] = {
-    OptionRow<Form5>{&Form5::Option1, "Option1", Caption(CentrifugeTheory::RelativityApprox), 120, 220, 735, true},
-    BoxRow<Form5>{&Form5::Text5, "Text5", nullptr, 0, 0, 0, 840, 160, 495, "0,5"},
+    OptionRow<Form5>{&Form5::Option1, "Option1", Caption(CentrifugeTheory::RelativityApprox),
+                     QT_TRANSLATE_NOOP("Tooltips", "СТО приближенно: dv/v = K·b², b = V/c"), 120, 220, 735, true},
+    BoxRow<Form5>{&Form5::Text5, "Text5", nullptr, QT_TRANSLATE_NOOP("Tooltips", "Коэффициент K при b² теории «СТО=»"),
+                  0, 0, 0, 840, 160, 495, "0,5"},
     LabelRow<Form5>{&Form5::Label7, "Label7", " * b^2", 1320, 240, 495},
-    OptionRow<Form5>{&Form5::Option5, "Option5", Caption(CentrifugeTheory::RelativityExact), 1800, 240, 1095, false},
-    OptionRow<Form5>{&Form5::Option2, "Option2", Caption(CentrifugeTheory::Classical), 3000, 240, 1095, false},
+    OptionRow<Form5>{&Form5::Option5, "Option5", Caption(CentrifugeTheory::RelativityExact),
+                     QT_TRANSLATE_NOOP("Tooltips", "СТО точно: замедление времени движущихся часов"), 1800, 240, 1095,
+                     false},
+    OptionRow<Form5>{&Form5::Option2, "Option2", Caption(CentrifugeTheory::Classical),
+                     QT_TRANSLATE_NOOP("Tooltips", "Классическая формула: сигнал пересекает движение ротора"), 3000,
+                     240, 1095, false},
 };
 
 const FrameRow<Form5> Frames[] = {
-    {&Form5::Frame2, "Frame2", "движется", 120, 6360, 1455, 855, Motions},
-    {&Form5::Frame1, "Frame1", "теория", 1680, 6360, 4215, 495, Theories},
+    {&Form5::Frame2, "Frame2", QT_TRANSLATE_NOOP("Captions", "движется"), 120, 6360, 1455, 855, Motions},
+    {&Form5::Frame1, "Frame1", QT_TRANSLATE_NOOP("Captions", "теория"), 1680, 6360, 4215, 495, Theories},
+};
+
+// The order Tab follows: what to plot and the button that plots it (left),
+// then the frame's range and scales with the button that draws it (right);
+// the measured point; saving.
+const char* const TabOrder[] = {
+    "Command1", "Option3", "Option4", "Option1", "Text5", "Option5", "Option2",
+    "Text1", "Text3", "Text2", "Text4", "Command16",
+    "Command3", "Text7", "Text8",
+    "Command2", "Text6",
 };
 
 QScrollBar* ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int left, int top, int width,
@@ -81,9 +119,11 @@ int Pixels(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 Form5::Form5(Program& program)
-    : ProgramWindow(program, QStringLiteral("Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
+    : ProgramWindow(program,
+                    QT_TRANSLATE_NOOP("Windows", "Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
                     QRect(60, 555, 9675, 7260)),
-      s_(program.state()), dialogs_(program.dialogs())
+      s_(program.state()),
+      dialogs_(program.dialogs())
 {
     buildControls();
     wireHandlers();
@@ -112,6 +152,10 @@ void Form5::buildControls()
     BuildBoxes(*this, this, Boxes);
     BuildButtons(*this, this, Buttons);
     BuildFrames(*this, this, Frames);
+    Describe(Picture4, nullptr, QT_TRANSLATE_NOOP("Tooltips", "График dv/v в функции от скорости ротора V"));
+    Describe(VScroll1, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Сдвинуть график по вертикали"));
+    Describe(HScroll1, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Сдвинуть график по горизонтали"));
+    SetReadingOrder(*this, TabOrder);
 }
 
 void Form5::wireHandlers()
@@ -122,12 +166,13 @@ void Form5::wireHandlers()
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form5::HScroll1_Change);
     connect(HScroll1, &QScrollBar::sliderMoved, this, &Form5::HScroll1_Change);
 
-    auto* saveTable = new QAction(QStringLiteral("Сохранить таблицу…"), Picture4);
+    auto* saveTable = new QAction(Picture4);
+    ShowText(saveTable, "text", "Menus", QT_TRANSLATE_NOOP("Menus", "Сохранить таблицу…"));
     Picture4->addAction(saveTable);
     connect(saveTable, &QAction::triggered, this, [this] {
         const QString table = centrifugeTable();
         if (!table.isEmpty())
-            SaveTableAs(this, dialogs_, QStringLiteral("Центрифуги Vexlo4.csv"), [&] { return table; });
+            SaveTableAs(this, dialogs_, Tr("Files", "Центрифуги Vexlo4.csv"), [&] { return table; });
     });
 }
 
@@ -166,7 +211,7 @@ void Form5::drawFrame()
     });
     if (!read)
         return;
-    ComputingStage(dialogs_, MainTitle, CalculationMessage, [&] {
+    ComputingStage(dialogs_, MainTitle, CalculationMessage(), [&] {
         SetFrameExtents(frame);
         const QSize size = FramePictureSize(frame.W, frame.H);
         v_ = frame;
@@ -184,7 +229,7 @@ void Form5::Command1_Click()
 {
     if (!ReadingStage(dialogs_, MainTitle, [&] { v_.K = BoxNumber(Text5); }))
         return;
-    ComputingStage(dialogs_, MainTitle, CalculationMessage,
+    ComputingStage(dialogs_, MainTitle, CalculationMessage(),
                    [&] { BuildCentrifugeCurve(Picture4->surface(), s_, v_, theory(), motion()); });
 }
 
@@ -218,7 +263,7 @@ std::span<const TableRow<Form5>> Form5::Tables()
 void Form5::Command2_Click()
 {
     if (!SavePictureNumbered(Picture4->surface(), Text6->text()))
-        dialogs_.message(MainTitle, PictureSaveMessage);
+        dialogs_.message(MainTitle, PictureSaveMessage());
 }
 
 // The vertical move keeps 4 pixels for the viewport's border, the horizontal

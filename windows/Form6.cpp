@@ -4,11 +4,19 @@
 
 namespace vexlo {
 
+namespace {
+
+// The order Tab follows: the title, the note, the button.
+const char* const TabOrder[] = {"Text1", "Text2", "Command1"};
+
+}  // namespace
+
 Form6::Form6(Program& program)
-    : ProgramWindow(program, QStringLiteral("Заметки к постановке Vexlo4"), QRect(210, 945, 6345, 4095))
+    : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Заметки к постановке Vexlo4"), QRect(210, 945, 6345, 4095))
 {
-    Label1 = Label(this, QStringLiteral("Label1"), "Название", 120, 150, 855);
+    Label1 = Label(this, QStringLiteral("Label1"), QT_TRANSLATE_NOOP("Captions", "Название"), 120, 150, 855);
     Text1 = Box(this, "Text1", 1020, 120, 5205, "");
+    Describe(Text1, QT_TRANSLATE_NOOP("Captions", "Название"), QT_TRANSLATE_NOOP("Tooltips", "Название постановки"));
     Text2 = new BoundedTextBox(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(PxRect(120, 510, 6105, 3060));
@@ -16,9 +24,17 @@ Form6::Form6(Program& program)
     // A long word breaks where the line ends, so that no text of any length
     // needs a line wider than the box.
     Text2->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Tab goes on to the button, as in every other box, rather than into the note.
+    Text2->setTabChangesFocus(true);
+    Describe(Text2, nullptr,
+             QT_TRANSLATE_NOOP("Tooltips", "Заметка к постановке: что нажимать и что должно получиться"));
     Label2 = Label(this, QStringLiteral("Label2"),
-                   "Название и заметка сохраняются\nвместе с постановкой.", 120, 3660, 4815, 415);
-    Command1 = Button(this, "Command1", "Закрыть", 5010, 3720, 1215, 300);
+                   QT_TRANSLATE_NOOP("Captions", "Название и заметка сохраняются\nвместе с постановкой."), 120, 3660,
+                   4815, 415);
+    Command1 = Button(this, "Command1", QT_TRANSLATE_NOOP("Captions", "Закрыть"), 5010, 3720, 1215, 300);
+    Describe(Command1, QT_TRANSLATE_NOOP("Captions", "Закрыть"),
+             QT_TRANSLATE_NOOP("Tooltips", "Закрыть заметки; они остаются до следующего сохранения"));
+    SetReadingOrder(*this, TabOrder);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 }
 

@@ -75,7 +75,7 @@ bool ReadingStage(Dialogs& dialogs, const QString& title, Read&& read)
     } catch (const CalcError&) {
     }
     const QPointer<QLineEdit> box(unreadable);  // the message may outlive the window
-    dialogs.message(title, InputMessage);
+    dialogs.message(title, InputMessage());
     if (box)
         ShowUnreadableBox(box);
     return false;

@@ -1,10 +1,12 @@
 #include "LargePicture.h"
 
 #include "Form1.h"
+#include "Language.h"
 #include "Program.h"
 #include "RunStatusBar.h"
 
 #include "core/PeriodAnalysis.h"
+#include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 
 #include <QKeySequence>
@@ -31,20 +33,20 @@ QString FormulaCaption(FormulaChoice::Formula formula)
 {
     switch (formula) {
     case FormulaChoice::Formula::Retarded3:
-        return QStringLiteral("Сорвел (3)");
+        return Tr("Tables", "Сорвел (3)");
     case FormulaChoice::Formula::Relativity44:
-        return QStringLiteral("СТО (4-4)");
+        return Tr("Tables", "СТО (4-4)");
     case FormulaChoice::Formula::Lorentz2:
         break;
     }
-    return QStringLiteral("Лоренц (2)");
+    return Tr("Tables", "Лоренц (2)");
 }
 
 QString Frequency(Real v)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(v.value(), 'g', 6) + QStringLiteral(" Гц");
+    return Tr("StatusBar", "%1 Гц").arg(locale.toString(v.value(), 'g', 6));
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ QString LargeStatusText(const ExperimentState& s, const FormulaChoice& choice)
 {
     QString text = RunStatusText(s.PeriodNo, s.Tcur, s.dt, std::nullopt);
     if (const std::optional<ReceivedPeriod> last = LastReceivedPeriod(s, choice))
-        text += QStringLiteral("    принято в периоде %1: %2    %3: %4")
+        text += QStringLiteral("    ") + Tr("StatusBar", "принято в периоде %1: %2    %3: %4")
                     .arg(last->period)
                     .arg(Frequency(last->observed), FormulaCaption(choice.formula), Frequency(last->computed));
     return text;
@@ -89,7 +91,7 @@ void LargePictureView::paintEvent(QPaintEvent* event)
 }
 
 LargePicture::LargePicture(Program& program)
-    : ProgramWindow(program, QStringLiteral("Крупно  Vexlo4"), QRect(60, 450, 17625, 8505))
+    : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Крупно  Vexlo4"), QRect(60, 450, 17625, 8505))
 {
     // Any size, down to one a class can still read.
     setMinimumSize(320, 200);
@@ -106,6 +108,10 @@ LargePicture::LargePicture(Program& program)
     Status->setAlignment(Qt::AlignCenter);
     Status->setMargin(4);
     layout->addWidget(Status);
+    // The bar's words follow a change of the language at once, not at the next frame.
+    FollowLanguage(Status, "text", [this] {
+        Status->setText(LargeStatusText(program_.state(), program_.form1().formulaChoice()));
+    });
 
     auto* full = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(full, &QShortcut::activated, this, &LargePicture::toggleFullScreen);

@@ -2,9 +2,12 @@
 
 #include "Form1.h"
 #include "Form2.h"
+#include "Language.h"
 #include "LargePicture.h"
 #include "Program.h"
 #include "Setups.h"
+
+#include "core/Texts.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -40,21 +43,45 @@ std::vector<MenuEntry> Experiments(Program&)
     return out;
 }
 
+// The desktop's language, then every language the program has, each named
+// in itself; the one chosen is ticked.
+std::vector<MenuEntry> Languages(Program&)
+{
+    const Language& language = Language::instance();
+    const auto tick = [&](const QString& choice) {
+        return language.choice() == choice ? MenuEntry::Ticked : MenuEntry::Unticked;
+    };
+    std::vector<MenuEntry> out{{Tr("Menus", "Как на рабочем столе / As on the desktop"), QString(),
+                                [](Program&) { Language::instance().choose(QString()); }, tick(QString())}};
+    for (const QString& code : Language::available())
+        out.push_back(
+            {Language::nameOf(code), QString(), [code](Program&) { Language::instance().choose(code); }, tick(code)});
+    return out;
+}
+
+// «Язык / Language» names itself in two languages in every language, so
+// that a user who cannot read the one shown still finds it.
 const MenuRow Rows[] = {
-    {"Файл", "mnuOpenSetup", "Открыть постановку…", "Ctrl+O",
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuOpenSetup", QT_TRANSLATE_NOOP("Menus", "Открыть постановку…"), "Ctrl+O",
      [](Program& p) { p.setups().openChosen(&p.form1()); }, true},
-    {"Файл", "mnuSaveSetup", "Сохранить постановку…", "Ctrl+Shift+S",
-     [](Program& p) { p.setups().saveChosen(&p.form1()); }, false},
-    {"Файл", "mnuRecent", "Недавние постановки", nullptr, nullptr, true, RecentSetups},
-    {"Файл", "mnuFileLine", nullptr, nullptr, nullptr, false},
-    {"Файл", "mnuNotes", "Заметки к постановке", nullptr, ShowNotes, false},
-    {"Опыты", "mnuExperiment", nullptr, nullptr, nullptr, true, Experiments},
-    {"Опыты", "mnuExperimentsLine", nullptr, nullptr, nullptr, false},
-    {"Опыты", "mnuSeries", "Серия опытов…", nullptr, [](Program& p) { p.form1().openSeriesDialog(); }, false},
-    {"Рисунок", "mnuLarge", "Крупно", nullptr, [](Program& p) { p.open<LargePicture>(); }, false},
-    {"Справка", "mnuAbout", "About", nullptr, [](Program& p) { p.open<Form2>(); }, false},
-    {"Справка", "mnuAboutProgram", "О программе", nullptr,
-     [](Program& p) { p.dialogs().message(AboutProgramTitle, AboutProgramText()); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuSaveSetup", QT_TRANSLATE_NOOP("Menus", "Сохранить постановку…"),
+     "Ctrl+Shift+S", [](Program& p) { p.setups().saveChosen(&p.form1()); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuRecent", QT_TRANSLATE_NOOP("Menus", "Недавние постановки"), nullptr,
+     nullptr, true, RecentSetups},
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuFileLine", nullptr, nullptr, nullptr, false},
+    {QT_TRANSLATE_NOOP("Menus", "Файл"), "mnuNotes", QT_TRANSLATE_NOOP("Menus", "Заметки к постановке"), nullptr,
+     ShowNotes, false},
+    {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuExperiment", nullptr, nullptr, nullptr, true, Experiments},
+    {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuExperimentsLine", nullptr, nullptr, nullptr, false},
+    {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuSeries", QT_TRANSLATE_NOOP("Menus", "Серия опытов…"), nullptr,
+     [](Program& p) { p.form1().openSeriesDialog(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuLarge", QT_TRANSLATE_NOOP("Menus", "Крупно"), nullptr,
+     [](Program& p) { p.open<LargePicture>(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Язык / Language"), "mnuLanguage", nullptr, nullptr, nullptr, false, Languages},
+    {QT_TRANSLATE_NOOP("Menus", "Справка"), "mnuAbout", QT_TRANSLATE_NOOP("Menus", "About"), "F1",
+     [](Program& p) { p.open<Form2>(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Справка"), "mnuAboutProgram", QT_TRANSLATE_NOOP("Menus", "О программе"), nullptr,
+     [](Program& p) { p.dialogs().message(AboutProgramTitle(), AboutProgramText()); }, false},
 };
 
 // The entries of a list row, made afresh before `anchor` in `menu` whenever
@@ -73,6 +100,8 @@ void AddList(QMenu& menu, const MenuRow& row, Program& program, QMenu& opening)
             auto* action = new QAction(entries[i].caption, &menu);
             action->setObjectName(QString::fromLatin1(row.name) + QString::number(i + 1));
             action->setToolTip(entries[i].tip);
+            action->setCheckable(entries[i].tick != MenuEntry::None);
+            action->setChecked(entries[i].tick == MenuEntry::Ticked);
             QObject::connect(action, &QAction::triggered, &menu,
                              [&program, handler = entries[i].handler] { handler(program); });
             menu.insertAction(anchor, action);
@@ -85,6 +114,10 @@ void AddList(QMenu& menu, const MenuRow& row, Program& program, QMenu& opening)
     };
     fill();
     QObject::connect(&opening, &QMenu::aboutToShow, &menu, fill);
+    // Its entries in the language of the moment, the chosen one ticked: made
+    // afresh once the entry that changed the language has done its work.
+    QObject::connect(&Language::instance(), &Language::changed, &menu, fill, Qt::QueuedConnection);
+    QObject::connect(&Language::instance(), &Language::chosen, &menu, fill, Qt::QueuedConnection);
     if (&opening != &menu)
         QObject::connect(&menu, &QMenu::aboutToShow, &menu, fill);
 }
@@ -95,12 +128,15 @@ std::span<const MenuRow> MainMenuRows() { return Rows; }
 
 QString AboutProgramText()
 {
-    return QStringLiteral("Vexlo4, версия %1\n\n"
-                          "Эффект Доплера между движущимися источником и приемником: "
-                          "вычислительный эксперимент, теоретические формулы и их графики.\n\n"
-                          "Лицензия: %2.")
+    return Tr("Help",
+              "Vexlo4, версия %1\n\n"
+              "Эффект Доплера между движущимися источником и приемником: "
+              "вычислительный эксперимент, теоретические формулы и их графики.\n\n"
+              "Лицензия: GNU GPL версии 3 или более поздней (%2).")
         .arg(QStringLiteral(VEXLO_VERSION), QStringLiteral(VEXLO_LICENSE));
 }
+
+QString AboutProgramTitle() { return Tr("Menus", "О программе"); }
 
 QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRow> rows)
 {
@@ -111,14 +147,16 @@ QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRo
     bar->setNativeMenuBar(false);
     std::map<QString, QMenu*> menus;
     for (const MenuRow& row : rows) {
-        const QString title = QString::fromUtf8(row.menu);
-        QMenu*& menu = menus[title];
-        if (!menu)
-            menu = bar->addMenu(title);
+        QMenu*& menu = menus[QString::fromUtf8(row.menu)];
+        if (!menu) {
+            menu = bar->addMenu(QString());
+            ShowText(menu, "title", "Menus", row.menu);
+        }
         if (row.entries) {
             QMenu* list = menu;
             if (row.caption) {
-                list = menu->addMenu(QString::fromUtf8(row.caption));
+                list = menu->addMenu(QString());
+                ShowText(list, "title", "Menus", row.caption);
                 list->menuAction()->setObjectName(QString::fromLatin1(row.name));
             }
             AddList(*list, row, program, *menu);
@@ -128,7 +166,8 @@ QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRo
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromUtf8(row.caption));
+        QAction* action = menu->addAction(QString());
+        ShowText(action, "text", "Menus", row.caption);
         action->setObjectName(QString::fromLatin1(row.name));
         if (row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));

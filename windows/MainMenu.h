@@ -2,7 +2,8 @@
 // The main window's menu bar, above its layout: one row per entry, each
 // with all it needs (its menu, caption, shortcut, handler and whether it
 // waits while an experiment runs), so that a new entry is a new row of the
-// table in MainMenu.cpp.
+// table in MainMenu.cpp. Menus and captions are Russian sources of the
+// context "Menus", shown in the program's language.
 
 #include <QString>
 
@@ -17,11 +18,13 @@ namespace vexlo {
 
 class Program;
 
-// One entry of a list that a row stands for.
+// One entry of a list that a row stands for, in the language of the moment.
 struct MenuEntry {
     QString caption;
     QString tip;
     std::function<void(Program&)> handler;
+    // An entry of a choice among several (the languages) shows whether it is the one chosen.
+    enum Tick { None, Unticked, Ticked } tick = None;
 };
 
 struct MenuRow {
@@ -45,6 +48,6 @@ QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRo
 
 // The text of «О программе»: the program, its version and its licence.
 QString AboutProgramText();
-inline const QString AboutProgramTitle = QStringLiteral("О программе");
+QString AboutProgramTitle();
 
 }  // namespace vexlo

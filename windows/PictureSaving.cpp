@@ -1,6 +1,7 @@
 #include "PictureSaving.h"
 
 #include "Dialogs.h"
+#include "Language.h"
 
 #include "core/Messages.h"
 #include "surfaces/PictureBox.h"
@@ -11,12 +12,13 @@ void ServePictures(QWidget& window, Dialogs& dialogs)
 {
     for (PictureBox* picture : window.findChildren<PictureBox*>()) {
         picture->chooseSaveFile = [&dialogs](QWidget* parent) {
-            return dialogs.chooseSaveFile(parent, QStringLiteral("Сохранить рисунок"), QStringLiteral("Vexlo.png"),
-                                          QStringLiteral("Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;"
-                                                         "Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)"));
+            return dialogs.chooseSaveFile(parent, Tr("Files", "Сохранить рисунок"), QStringLiteral("Vexlo.png"),
+                                          Tr("Files", "Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;"
+                                                      "Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)"));
         };
+        FollowLanguage(picture, "actions", [picture] { picture->nameActions(); });
         QObject::connect(picture, &PictureBox::saveFailed, &window,
-                         [&dialogs] { dialogs.message(MainTitle, PictureSaveMessage); });
+                         [&dialogs] { dialogs.message(MainTitle, PictureSaveMessage()); });
     }
 }
 

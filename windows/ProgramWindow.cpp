@@ -1,5 +1,7 @@
 #include "ProgramWindow.h"
 
+#include "Controls.h"
+#include "Language.h"
 #include "Program.h"
 #include "WindowPlace.h"
 
@@ -32,13 +34,14 @@ QRect PxRect(int left, int top, int width, int height)
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-ProgramWindow::ProgramWindow(Program& program, const QString& title, const QRect& clientTwips) : program_(program)
+ProgramWindow::ProgramWindow(Program& program, const char* title, const QRect& clientTwips) : program_(program)
 {
-    setWindowTitle(title);
+    ShowText(this, "windowTitle", "Windows", title);
     static const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     setGeometry(PxRect(clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()));
     setFixedSize(size());
+    EnterPressesButtons(*this);
 }
 
 void ProgramWindow::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }

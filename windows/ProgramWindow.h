@@ -20,8 +20,9 @@ struct TableRow {
 class ProgramWindow : public QWidget {
     Q_OBJECT
 public:
+    // `title`: a Russian source of the context "Windows", shown translated;
     // `clientTwips`: the client area's place on the screen and size in twips.
-    ProgramWindow(Program& program, const QString& title, const QRect& clientTwips);
+    ProgramWindow(Program& program, const char* title, const QRect& clientTwips);
 
     // `control` waits while an experiment runs: disabled then, in every
     // window, for its handler writes what the stepping loop reads.

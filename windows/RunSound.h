@@ -8,6 +8,8 @@
 
 #include "SoundOutput.h"
 
+#include "core/Texts.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -19,8 +21,8 @@ struct ExperimentState;
 class RunStatusBar;
 
 // The notes of the status bar when nothing can be heard.
-inline const QString NoSoundDeviceNote = QStringLiteral("Звук недоступен: нет звукового устройства");
-inline const QString SoundDeviceFailedNote = QStringLiteral("Звук выключен: звуковое устройство не работает");
+inline QString NoSoundDeviceNote() { return Tr("StatusBar", "Звук недоступен: нет звукового устройства"); }
+inline QString SoundDeviceFailedNote() { return Tr("StatusBar", "Звук выключен: звуковое устройство не работает"); }
 
 class RunSound : public QObject {
 public:

@@ -1,6 +1,10 @@
 #include "RunStatusBar.h"
 
+#include "Controls.h"
+#include "Language.h"
+
 #include "core/SoundSignal.h"
+#include "core/Texts.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -16,17 +20,7 @@ namespace {
 
 // The paces offered, slowest first: at 1000 steps a second one period of the
 // example (5000 steps) takes five seconds, at 5000 one second.
-struct PaceRow {
-    const char* caption;
-    int stepsPerSecond;  // 0: no limit
-};
-
-const PaceRow Paces[] = {
-    {"1000 шагов/с", 1000},
-    {"5000 шагов/с", 5000},
-    {"25000 шагов/с", 25000},
-    {"без ограничения", 0},
-};
+const int Paces[] = {1000, 5000, 25000, 0};  // 0: no limit
 
 // Who is heard, as the list offers it.
 struct ChannelsRow {
@@ -36,10 +30,14 @@ struct ChannelsRow {
 };
 
 const ChannelsRow Channels[] = {
-    {"приемник", "Слышен сигнал приемника", SoundChannels::Receiver},
-    {"передатчик", "Слышен сигнал передатчика", SoundChannels::Transmitter},
-    {"оба", "Передатчик слева, приемник справа", SoundChannels::Both},
-    {"вместе", "Передатчик и приемник вместе: слышны биения", SoundChannels::Mixed},
+    {QT_TRANSLATE_NOOP("StatusBar", "приемник"), QT_TRANSLATE_NOOP("Tooltips", "Слышен сигнал приемника"),
+     SoundChannels::Receiver},
+    {QT_TRANSLATE_NOOP("StatusBar", "передатчик"), QT_TRANSLATE_NOOP("Tooltips", "Слышен сигнал передатчика"),
+     SoundChannels::Transmitter},
+    {QT_TRANSLATE_NOOP("StatusBar", "оба"), QT_TRANSLATE_NOOP("Tooltips", "Передатчик слева, приемник справа"),
+     SoundChannels::Both},
+    {QT_TRANSLATE_NOOP("StatusBar", "вместе"),
+     QT_TRANSLATE_NOOP("Tooltips", "Передатчик и приемник вместе: слышны биения"), SoundChannels::Mixed},
 };
 
 // The tones the transmitter can be heard at; 0 for its own frequency.
@@ -49,10 +47,10 @@ struct ToneRow {
 };
 
 const ToneRow Tones[] = {
-    {"220 Гц", 220},
-    {"440 Гц", ReferenceTone},
-    {"880 Гц", 880},
-    {"истинная частота", 0},
+    {QT_TRANSLATE_NOOP("StatusBar", "220 Гц"), 220},
+    {QT_TRANSLATE_NOOP("StatusBar", "440 Гц"), ReferenceTone},
+    {QT_TRANSLATE_NOOP("StatusBar", "880 Гц"), 880},
+    {QT_TRANSLATE_NOOP("StatusBar", "истинная частота"), 0},
 };
 constexpr int TruePitchItem = 3;
 
@@ -63,15 +61,16 @@ QLocale UngroupedLocale()
     return locale;
 }
 
+// "5000 шагов/с", "без ограничения".
+QString PaceText(int stepsPerSecond)
+{
+    return stepsPerSecond > 0 ? Tr("StatusBar", "%1 шагов/с").arg(UngroupedLocale().toString(stepsPerSecond))
+                              : Tr("StatusBar", "без ограничения");
+}
+
 }  // namespace
 
-std::vector<int> OfferedPaces()
-{
-    std::vector<int> out;
-    for (const PaceRow& p : Paces)
-        out.push_back(p.stepsPerSecond);
-    return out;
-}
+std::vector<int> OfferedPaces() { return std::vector<int>(std::begin(Paces), std::end(Paces)); }
 
 QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond)
 {
@@ -79,10 +78,11 @@ QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> st
     // As many decimals as the step has: 3 for 1E-3 s, 5 for 1E-5 s.
     const double step = dt.value();
     const int decimals = step > 0 ? std::clamp(int(std::ceil(-std::log10(step) - 1e-9)), 0, 12) : 3;
-    QString text = QStringLiteral("Период: %1    T = %2 с").arg(locale.toString(periodNo),
-                                                                    locale.toString(Tcur.value(), 'f', decimals));
+    QString text = Tr("StatusBar", "Период: %1    T = %2 с")
+                       .arg(locale.toString(periodNo), locale.toString(Tcur.value(), 'f', decimals));
     if (stepsPerSecond)
-        text += QStringLiteral("    %1 шагов/с").arg(locale.toString(std::llround(*stepsPerSecond)));
+        text +=
+            QStringLiteral("    ") + Tr("StatusBar", "%1 шагов/с").arg(locale.toString(std::llround(*stepsPerSecond)));
     return text;
 }
 
@@ -104,40 +104,58 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     // Buttons as wide as their captions: the bar is shared with the run's
     // progress, its sound and its pace.
     FitButton = new QToolButton(this);
-    FitButton->setText(QStringLiteral("Вписать"));
+    ShowText(FitButton, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Вписать"));
     FitButton->setObjectName(QStringLiteral("FitButton"));
-    FitButton->setToolTip(QStringLiteral("Масштаб рисунка, при котором пути источника и приемника до конца "
-                                         "периода с этим номером видны целиком"));
+    Describe(FitButton, QT_TRANSLATE_NOOP("Captions", "Вписать"),
+             QT_TRANSLATE_NOOP("Tooltips", "Масштаб рисунка, при котором пути источника и приемника до конца "
+                                           "периода с этим номером видны целиком"));
     addPermanentWidget(FitButton);
-    auto* fitCaption = new QLabel(QStringLiteral("до"), this);
-    fitCaption->setToolTip(QStringLiteral("до конца периода с этим номером"));
+    auto* fitCaption = new QLabel(this);
+    ShowText(fitCaption, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "до"));
+    ShowText(fitCaption, "toolTip", "Tooltips", QT_TRANSLATE_NOOP("Tooltips", "до конца периода с этим номером"));
     fitCaption->setObjectName(QStringLiteral("LabelFitPeriod"));
     addPermanentWidget(fitCaption);
     FitPeriod = new QLineEdit(QStringLiteral("20"), this);
     FitPeriod->setObjectName(QStringLiteral("FitPeriod"));
     FitPeriod->setFixedWidth(FitPeriod->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    Describe(FitPeriod, QT_TRANSLATE_NOOP("Captions", "до"),
+             QT_TRANSLATE_NOOP("Tooltips", "Номер периода, до конца которого пути тел должны быть видны"));
     addPermanentWidget(FitPeriod);
     LargeButton = new QToolButton(this);
-    LargeButton->setText(QStringLiteral("Крупно"));
+    ShowText(LargeButton, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Крупно"));
     LargeButton->setObjectName(QStringLiteral("LargeButton"));
-    LargeButton->setToolTip(QStringLiteral("Рисунок крупно, для проектора (F11 — на весь экран)"));
+    Describe(LargeButton, QT_TRANSLATE_NOOP("Captions", "Крупно"),
+             QT_TRANSLATE_NOOP("Tooltips", "Рисунок крупно, для проектора (F11 — на весь экран)"));
     addPermanentWidget(LargeButton);
-    SoundCheck = new QCheckBox(QStringLiteral("Звук"), this);
+    SoundCheck = new QCheckBox(this);
+    ShowText(SoundCheck, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Звук"));
     SoundCheck->setObjectName(QStringLiteral("SoundCheck"));
-    SoundCheck->setToolTip(QStringLiteral("Слышать эксперимент, идущий в заданном темпе"));
+    Describe(SoundCheck, QT_TRANSLATE_NOOP("Captions", "Звук"),
+             QT_TRANSLATE_NOOP("Tooltips", "Слышать эксперимент, идущий в заданном темпе"));
     addPermanentWidget(SoundCheck);
     SoundChoice = new QComboBox(this);
     SoundChoice->setObjectName(QStringLiteral("SoundChoice"));
-    for (const ChannelsRow& c : Channels) {
-        SoundChoice->addItem(QString::fromUtf8(c.caption), int(c.channels));
-        SoundChoice->setItemData(SoundChoice->count() - 1, QString::fromUtf8(c.tip), Qt::ToolTipRole);
-    }
+    for (const ChannelsRow& c : Channels)
+        SoundChoice->addItem(QString(), int(c.channels));
+    FollowLanguage(SoundChoice, "items", [this] {
+        for (int i = 0; i < SoundChoice->count(); ++i) {
+            SoundChoice->setItemText(i, Tr("StatusBar", Channels[i].caption));
+            SoundChoice->setItemData(i, Tr("Tooltips", Channels[i].tip), Qt::ToolTipRole);
+        }
+    });
+    Describe(SoundChoice, nullptr,
+             QT_TRANSLATE_NOOP("Tooltips", "Чей сигнал слышен: приемника, передатчика или обоих"));
     addPermanentWidget(SoundChoice);
     SoundTone = new QComboBox(this);
     SoundTone->setObjectName(QStringLiteral("SoundTone"));
-    SoundTone->setToolTip(QStringLiteral("Частота, на которой слышен передатчик; все частоты - в том же отношении"));
+    Describe(SoundTone, nullptr,
+             QT_TRANSLATE_NOOP("Tooltips", "Частота, на которой слышен передатчик; все частоты - в том же отношении"));
     for (const ToneRow& t : Tones)
-        SoundTone->addItem(QString::fromUtf8(t.caption), t.hz);
+        SoundTone->addItem(QString(), t.hz);
+    FollowLanguage(SoundTone, "items", [this] {
+        for (int i = 0; i < SoundTone->count(); ++i)
+            SoundTone->setItemText(i, Tr("StatusBar", Tones[i].caption));
+    });
     SoundTone->setCurrentIndex(SoundTone->findData(ReferenceTone));
     offerTruePitch(false);
     addPermanentWidget(SoundTone);
@@ -146,13 +164,20 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     connect(SoundTone, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);
     connect(SoundTone, &QComboBox::activated, this, [this](int index) { preferTruePitch_ = index == TruePitchItem; });
 
-    auto* caption = new QLabel(QStringLiteral("Темп:"), this);
+    auto* caption = new QLabel(this);
+    ShowText(caption, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Темп:"));
     caption->setObjectName(QStringLiteral("LabelPaceBox"));
     addPermanentWidget(caption);
     PaceBox = new QComboBox(this);
     PaceBox->setObjectName(QStringLiteral("PaceBox"));
-    for (const PaceRow& p : Paces)
-        PaceBox->addItem(QString::fromUtf8(p.caption), p.stepsPerSecond);
+    for (const int stepsPerSecond : Paces)
+        PaceBox->addItem(PaceText(stepsPerSecond), stepsPerSecond);
+    FollowLanguage(PaceBox, "items", [this] {
+        for (int i = 0; i < PaceBox->count(); ++i)
+            PaceBox->setItemText(i, PaceText(PaceBox->itemData(i).toInt()));
+    });
+    Describe(PaceBox, QT_TRANSLATE_NOOP("Captions", "Темп:"),
+             QT_TRANSLATE_NOOP("Tooltips", "Темп опыта: шагов модели в секунду; шаги и результаты от него не зависят"));
     choosePace(0);
     addPermanentWidget(PaceBox);
 
@@ -169,7 +194,8 @@ void RunStatusBar::choosePace(int stepsPerSecond)
 
 void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond)
 {
-    RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond));
+    FollowLanguage(RunStatus, "text",
+                   [=, this] { RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond)); });
 }
 
 SoundChannels RunStatusBar::soundChannels() const { return SoundChannels(SoundChoice->currentData().toInt()); }
@@ -192,12 +218,17 @@ void RunStatusBar::offerTruePitch(bool audible)
         SoundTone->setCurrentIndex(SoundTone->findData(ReferenceTone));
 }
 
-void RunStatusBar::disableSound(const QString& note)
+void RunStatusBar::disableSound(QString (*note)())
 {
     SoundCheck->setEnabled(false);
     SoundChoice->setEnabled(false);
-    SoundCheck->setToolTip(note);
-    RunStatus->setText(note);  // until a run shows how far it has come
+    FollowLanguage(SoundCheck, "description", [this, note] {
+        SoundCheck->setAccessibleName(Tr("Captions", "Звук"));
+        SoundCheck->setToolTip(note());
+        SoundCheck->setAccessibleDescription(note());
+    });
+    // Until a run shows how far it has come.
+    FollowLanguage(RunStatus, "text", [this, note] { RunStatus->setText(note()); });
 }
 
 void RunStatusBar::rememberSound()
@@ -224,7 +255,9 @@ void RunStatusBar::rememberSound()
 void RunStatusBar::showSeries(int done, int points)
 {
     const QLocale locale = UngroupedLocale();
-    RunStatus->setText(QStringLiteral("Серия: %1 из %2").arg(locale.toString(done), locale.toString(points)));
+    FollowLanguage(RunStatus, "text", [=, this] {
+        RunStatus->setText(Tr("StatusBar", "Серия: %1 из %2").arg(locale.toString(done), locale.toString(points)));
+    });
     SeriesProgress->setRange(0, points);
     SeriesProgress->setValue(done);
     SeriesProgress->show();
@@ -234,8 +267,10 @@ void RunStatusBar::endSeries() { SeriesProgress->hide(); }
 
 void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
 {
-    RunStatus->setText(RunStatusText(periodNo, Tcur, dt, std::nullopt) +
-                       QStringLiteral("    достигнут последний период"));
+    FollowLanguage(RunStatus, "text", [=, this] {
+        RunStatus->setText(RunStatusText(periodNo, Tcur, dt, std::nullopt) + QStringLiteral("    ") +
+                           Tr("StatusBar", "достигнут последний период"));
+    });
 }
 
 }  // namespace vexlo

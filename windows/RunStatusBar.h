@@ -68,7 +68,7 @@ public:
     // Without a device, or after it failed: the sound control is disabled and
     // `note` shown, in its tip and in place of the run's progress until a run
     // shows it; the tone stays, since it also makes the sound files.
-    void disableSound(const QString& note);
+    void disableSound(QString (*note)());
     // The sound control as the user last left it, and every change the user
     // makes remembered for the next start of the program.
     void rememberSound();

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Form1.h"
 #include "HandlerStages.h"
+#include "Language.h"
 #include "Program.h"
 #include "ProgramWindow.h"
 
@@ -12,31 +13,52 @@ namespace {
 
 // The layout in twips, one row per control.
 const FrameChild<SeriesDialog> Varied[] = {
-    OptionRow<SeriesDialog>{&SeriesDialog::optReceiverSpeed, "optReceiverSpeed", "VX1", 120, 300, 735, false,
-                            &SeriesDialog::optReceiverSpeed_Click},
-    OptionRow<SeriesDialog>{&SeriesDialog::optSourceSpeed, "optSourceSpeed", "VX2", 1080, 300, 735, false,
-                            &SeriesDialog::optSourceSpeed_Click},
-    OptionRow<SeriesDialog>{&SeriesDialog::optAngle, "optAngle", "углов Q", 2040, 300, 1095, false,
-                            &SeriesDialog::optAngle_Click},
+    OptionRow<SeriesDialog>{&SeriesDialog::optReceiverSpeed, "optReceiverSpeed", "VX1",
+                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость приемника VX1, в долях Vs"), 120, 300,
+                            735, false, &SeriesDialog::optReceiverSpeed_Click},
+    OptionRow<SeriesDialog>{&SeriesDialog::optSourceSpeed, "optSourceSpeed", "VX2",
+                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость источника VX2, в долях Vs"), 1080, 300,
+                            735, false, &SeriesDialog::optSourceSpeed_Click},
+    OptionRow<SeriesDialog>{&SeriesDialog::optAngle, "optAngle", QT_TRANSLATE_NOOP("Captions", "углов Q"),
+                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать угол луча зрения Q, градусы"), 2040, 300, 1095,
+                            false, &SeriesDialog::optAngle_Click},
 };
 
 const FrameRow<SeriesDialog> Frames[] = {
-    {&SeriesDialog::fraVaried, "fraVaried", "варьировать", 120, 60, 3840, 615, Varied},
+    {&SeriesDialog::fraVaried, "fraVaried", QT_TRANSLATE_NOOP("Captions", "варьировать"), 120, 60, 3840, 615, Varied},
 };
 
 const BoxRow<SeriesDialog> Boxes[] = {
-    {&SeriesDialog::txtFrom, "txtFrom", "от", 120, 810, 375, 480, 780, 1095, "-0,5"},
-    {&SeriesDialog::txtTo, "txtTo", "до", 1800, 810, 375, 2160, 780, 1095, "0,5"},
-    {&SeriesDialog::txtPoints, "txtPoints", "точек", 120, 1170, 615, 840, 1140, 615, "11"},
-    {&SeriesDialog::txtLastPeriod, "txtLastPeriod", "до периода", 1800, 1170, 1095, 2880, 1140, 375, "6"},
+    {&SeriesDialog::txtFrom, "txtFrom", QT_TRANSLATE_NOOP("Captions", "от"),
+     QT_TRANSLATE_NOOP("Tooltips", "Первое значение: скорость в долях Vs или угол в градусах"), 120, 810, 375, 480, 780,
+     1095, "-0,5"},
+    {&SeriesDialog::txtTo, "txtTo", QT_TRANSLATE_NOOP("Captions", "до"),
+     QT_TRANSLATE_NOOP("Tooltips", "Последнее значение: скорость в долях Vs или угол в градусах"), 1800, 810, 375, 2160,
+     780, 1095, "0,5"},
+    {&SeriesDialog::txtPoints, "txtPoints", QT_TRANSLATE_NOOP("Captions", "точек"),
+     QT_TRANSLATE_NOOP("Tooltips", "Число точек серии: опытов с равными шагами от первого значения до последнего"), 120,
+     1170, 615, 840, 1140, 615, "11"},
+    {&SeriesDialog::txtLastPeriod, "txtLastPeriod", QT_TRANSLATE_NOOP("Captions", "до периода"),
+     QT_TRANSLATE_NOOP("Tooltips", "Каждый опыт идет до этого условного периода"), 1800, 1170, 1095, 2880, 1140, 375,
+     "6"},
 };
 
 // A series writes what a run reads: never during a run, one at a time.
 const ButtonRow<SeriesDialog> Buttons[] = {
-    {&SeriesDialog::cmdRun, "cmdRun", "Провести серию", 120, 1440, 1575, &SeriesDialog::cmdRun_Click,
-     WaitsDuringRuns},
-    {&SeriesDialog::cmdStop, "cmdStop", "Остановить", 1800, 1440, 1095, &SeriesDialog::cmdStop_Click},
-    {&SeriesDialog::cmdClose, "cmdClose", "Закрыть", 3000, 1440, 855, &SeriesDialog::cmdClose_Click},
+    {&SeriesDialog::cmdRun, "cmdRun", QT_TRANSLATE_NOOP("Captions", "Провести серию"),
+     QT_TRANSLATE_NOOP("Tooltips", "Провести серию опытов в главном окне и нанести ее точки на график"), 120, 1440,
+     1575, &SeriesDialog::cmdRun_Click, WaitsDuringRuns},
+    {&SeriesDialog::cmdStop, "cmdStop", QT_TRANSLATE_NOOP("Captions", "Остановить"),
+     QT_TRANSLATE_NOOP("Tooltips", "Остановить серию после текущей точки"), 1800, 1440, 1095,
+     &SeriesDialog::cmdStop_Click},
+    {&SeriesDialog::cmdClose, "cmdClose", QT_TRANSLATE_NOOP("Captions", "Закрыть"),
+     QT_TRANSLATE_NOOP("Tooltips", "Закрыть окно серии"), 3000, 1440, 855, &SeriesDialog::cmdClose_Click},
+};
+
+// The order Tab follows: what is varied, over what range, then the buttons.
+const char* const TabOrder[] = {
+    "optReceiverSpeed", "optSourceSpeed", "optAngle", "txtFrom", "txtTo", "txtPoints", "txtLastPeriod",
+    "cmdRun", "cmdStop", "cmdClose",
 };
 
 // The number of points or the last period, refused outside [low, high].
@@ -53,11 +75,13 @@ int BoxWholeNumberWithin(QLineEdit* box, int low, int high)
 SeriesDialog::SeriesDialog(Form1& form, Program& program) : QDialog(&form), form_(form), program_(program)
 {
     setObjectName(QStringLiteral("SeriesDialog"));
-    setWindowTitle(QStringLiteral("Серия опытов"));
+    ShowText(this, "windowTitle", "Windows", QT_TRANSLATE_NOOP("Windows", "Серия опытов"));
     setFixedSize(Px(4080), Px(1740));
     BuildFrames(*this, this, Frames);
     BuildBoxes(*this, this, Boxes);
     BuildButtons(*this, this, Buttons);
+    SetReadingOrder(*this, TabOrder);
+    EnterPressesButtons(*this);
     cmdStop->setEnabled(false);  // there while a series runs
 
     // The quantity the graph was last chosen for, with its range.

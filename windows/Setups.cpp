@@ -10,6 +10,7 @@
 
 #include "core/Messages.h"
 #include "core/SetupFile.h"
+#include "core/Texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int RecentCount = 8;
 const QString RecentKey = QStringLiteral("recentSetups");
-const QString SetupFilters = QStringLiteral("Постановки Vexlo4 (*.vexlo);;Все файлы (*)");
+QString SetupFilters() { return Tr("Files", "Постановки Vexlo4 (*.vexlo);;Все файлы (*)"); }
 
 // The set-up in a file, read whole and checked; SetupError for a file that
 // is none, without reading more than a set-up can hold.
@@ -34,14 +35,14 @@ SetupContents ReadSetupFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw SetupError({}, QStringLiteral("такого файла нет"));
+        throw SetupError({}, Tr("Messages", "такого файла нет"));
     if (info.isDir())
-        throw SetupError({}, QStringLiteral("это папка, а не файл"));
+        throw SetupError({}, Tr("Messages", "это папка, а не файл"));
     if (!info.isFile())
-        throw SetupError({}, QStringLiteral("это не обычный файл"));
+        throw SetupError({}, Tr("Messages", "это не обычный файл"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw SetupError({}, QStringLiteral("файл не читается"));
+        throw SetupError({}, Tr("Messages", "файл не читается"));
     return ReadSetup(file.read(SetupSizeLimit + 1), SetupWindowsSchema());
 }
 
@@ -66,7 +67,7 @@ std::vector<ReadyExperiment> ReadyExperiments()
     for (const QString& name : dir.entryList({QStringLiteral("*.") + SetupFileSuffix}, QDir::Files, QDir::Name)) {
         try {
             const QString path = dir.filePath(name);
-            out.push_back({path, ReadSetupFile(path).title});
+            out.push_back({path, Tr("Experiments", ReadSetupFile(path).title.toUtf8().constData())});
         } catch (const SetupError&) {
         }
     }
@@ -176,13 +177,13 @@ void Setups::forget(const QString& path)
 void Setups::refuse(const QString& path, const QString& what)
 {
     program_.dialogs().message(
-        MainTitle, QStringLiteral("Постановка не открыта: %1\n%2").arg(QDir::toNativeSeparators(path), what));
+        MainTitle, Tr("Messages", "Постановка не открыта: %1\n%2").arg(QDir::toNativeSeparators(path), what));
 }
 
 bool Setups::open(const QString& path)
 {
     if (program_.runActive()) {
-        program_.dialogs().message(MainTitle, QStringLiteral("Постановку можно открыть, когда эксперимент остановлен"));
+        program_.dialogs().message(MainTitle, Tr("Messages", "Постановку можно открыть, когда эксперимент остановлен"));
         return false;
     }
     SetupContents setup;
@@ -194,6 +195,11 @@ bool Setups::open(const QString& path)
         refuse(path, e.where.isEmpty() ? e.what : e.where + QStringLiteral(": ") + e.what);
         return false;
     }
+    // A ready experiment's title and note come with the program, in Russian:
+    // in the language of the moment, as the program's other texts, also in a
+    // copy of its file. A title or note of the user's has no translation.
+    setup.title = Tr("Experiments", setup.title.toUtf8().constData());
+    setup.note = Tr("Experiments", setup.note.toUtf8().constData());
     LayOutSetup(program_, setup);
     // The notes window only when there is something to show in it, or to clear.
     if (!setup.title.isEmpty() || !setup.note.isEmpty() || program_.window<Form6>()) {
@@ -231,22 +237,22 @@ Written Setups::write(const QString& path, LinkRule links)
 
 void Setups::openChosen(QWidget* parent)
 {
-    const QString path = program_.dialogs().chooseOpenFile(parent, QStringLiteral("Открыть постановку"), SetupFilters);
+    const QString path = program_.dialogs().chooseOpenFile(parent, Tr("Files", "Открыть постановку"), SetupFilters());
     if (!path.isEmpty())
         open(path);
 }
 
 void Setups::saveChosen(QWidget* parent)
 {
-    const QString suggested = last_.isEmpty() ? QStringLiteral("Постановка.") + SetupFileSuffix : last_;
+    const QString suggested = last_.isEmpty() ? Tr("Files", "Постановка.") + SetupFileSuffix : last_;
     QString path =
-        program_.dialogs().chooseSaveFile(parent, QStringLiteral("Сохранить постановку"), suggested, SetupFilters);
+        program_.dialogs().chooseSaveFile(parent, Tr("Files", "Сохранить постановку"), suggested, SetupFilters());
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + SetupFileSuffix;
     if (!write(path, LinkRule::Follow))
-        program_.dialogs().message(MainTitle, QStringLiteral("Ошибка сохранения"));
+        program_.dialogs().message(MainTitle, Tr("Messages", "Ошибка сохранения"));
 }
 
 }  // namespace vexlo

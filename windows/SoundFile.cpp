@@ -9,10 +9,10 @@ SoundFile RecordedSoundFile(const ExperimentState& s, double toneHz, double seco
 {
     const RecordedSignals periods = RecordedPeriods(s);
     if (periods.received.empty() || !(s.T00 > 0))
-        return {{}, NoSoundYetMessage};
+        return {{}, NoSoundYetMessage()};
     const SoundMapping mapping = MappingForPeriod(toneHz, s.T00.value(), secondsPerPeriod);
     if (!(SoundSeconds(periods, mapping) <= LongestSoundSeconds))
-        return {{}, SoundTooLongMessage};
+        return {{}, SoundTooLongMessage()};
     return {WavFile(SynthesizeSound(periods, s.T00.value(), mapping)), {}};
 }
 

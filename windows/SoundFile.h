@@ -4,6 +4,7 @@
 // conventional period lasting a chosen time.
 
 #include "core/ExperimentState.h"
+#include "core/Texts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,8 +15,8 @@ namespace vexlo {
 constexpr double ShortestSoundPeriod = 0.01, LongestSoundPeriod = 60;
 
 // Why there is no sound file to write.
-inline const QString NoSoundYetMessage = QStringLiteral("Звука еще нет: ни один период не принят");
-inline const QString SoundTooLongMessage = QStringLiteral("Звук длиннее 10 минут: задайте период короче");
+inline QString NoSoundYetMessage() { return Tr("Messages", "Звука еще нет: ни один период не принят"); }
+inline QString SoundTooLongMessage() { return Tr("Messages", "Звук длиннее 10 минут: задайте период короче"); }
 
 struct SoundFile {
     QByteArray wav;

@@ -39,7 +39,7 @@ void SaveFileAs(QWidget* parent, Dialogs& dialogs, const QString& title, const Q
     if (!alive || path.isEmpty())
         return;
     if (!WriteFileBytes(path, bytes(), LinkRule::Follow))
-        dialogs.message(MainTitle, QStringLiteral("Ошибка сохранения"));
+        dialogs.message(MainTitle, Tr("Messages", "Ошибка сохранения"));
 }
 
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
@@ -50,8 +50,8 @@ void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const Q
 
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text)
 {
-    SaveFileAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
-               QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), [&text] { return TableBytes(text()); });
+    SaveFileAs(parent, dialogs, Tr("Files", "Сохранить таблицу"), suggested,
+               Tr("Files", "Таблица CSV (*.csv);;Все файлы (*)"), [&text] { return TableBytes(text()); });
 }
 
 }  // namespace vexlo

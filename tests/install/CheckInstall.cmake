@@ -1,7 +1,8 @@
 # Installs the build as a package does (prefix /usr, into DESTDIR) and checks
 # what a desktop needs: both programs, the menu entry that starts one of them,
 # the icon it names as SVG and as bitmaps of their stated sizes, and the
-# metainfo that names the menu entry.
+# metainfo that names the menu entry, and the compiled translations where
+# the programs look for them (PREFIX/share/vexlo4/translations).
 #
 #   cmake -DBUILD=folder -DROOT=folder -DAPP_ID=id -P CheckInstall.cmake
 
@@ -64,6 +65,24 @@ foreach(size 16 32 48 64 128 256)
     fail("${size}x${size}/apps/${APP_ID}.png is ${width}x${height} (signature ${signature})")
   endif()
 endforeach()
+
+# Each translation of the sources, compiled: a .qm file begins with Qt's magic number.
+file(GLOB sources ${CMAKE_CURRENT_LIST_DIR}/../../translations/vexlo4_*.ts)
+foreach(ts ${sources})
+  get_filename_component(name ${ts} NAME_WE)
+  set(qm ${usr}/share/vexlo4/translations/${name}.qm)
+  if(NOT EXISTS ${qm})
+    fail("no translation usr/share/vexlo4/translations/${name}.qm")
+    continue()
+  endif()
+  file(READ ${qm} head LIMIT 16 HEX)
+  if(NOT head STREQUAL "3cb86418caef9c95cd211cbf60a1bddd")
+    fail("${name}.qm is no compiled translation (it starts ${head})")
+  endif()
+endforeach()
+if(NOT sources)
+  fail("no translations/vexlo4_*.ts beside the tests")
+endif()
 
 if(NOT EXISTS ${metainfo})
   fail("no metainfo ${metainfo}")

@@ -34,7 +34,8 @@ foreach(package libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-li
   endif()
 endforeach()
 foreach(path usr/bin/vexlo4 usr/bin/vexlo4-script usr/share/applications/${APP_ID}.desktop
-    usr/share/mime/packages/${APP_ID}.xml usr/share/vexlo4/experiments/4-ives-stilwell.vexlo)
+    usr/share/mime/packages/${APP_ID}.xml usr/share/vexlo4/experiments/4-ives-stilwell.vexlo
+    usr/share/vexlo4/translations/vexlo4_en.qm)
   if(NOT contents MATCHES " \\./${path}\n")
     string(APPEND failures "\nthe package holds no /${path}")
   endif()

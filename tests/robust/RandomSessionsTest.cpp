@@ -16,14 +16,17 @@
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/Language.h"
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
 #include "windows/RunStatusBar.h"
 #include "windows/SoundFile.h"
 
+#include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 
+#include "tests/support/Language.h"
 #include "tests/support/Locale.h"
 #include "tests/support/SpecialFiles.h"
 
@@ -38,11 +41,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -75,47 +81,90 @@ QString LongText(std::mt19937& rng)
     return QString(n, (rng() & 1) ? QLatin1Char('9') : QChar(0x0416));
 }
 
-// The messages and questions of the program, and their titles.
-const std::set<QString>& OwnTitles()
+// The program's texts in every language it has: the Russian source, then
+// each translation (the sessions choose languages from the menu too, also
+// between a message and its check).
+std::vector<std::function<QString(const char*, const char*)>> Languages()
 {
-    static const std::set<QString> titles{QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"),
-                                          QStringLiteral("Vexlo4"), AboutProgramTitle};
+    static const std::vector<std::shared_ptr<QTranslator>> translators = [] {
+        std::vector<std::shared_ptr<QTranslator>> out;
+        for (const QString& code : Language::available()) {
+            auto t = std::make_shared<QTranslator>();
+            if (code != Language::Source && t->load(QStringLiteral("vexlo4_") + code, Language::folder()))
+                out.push_back(t);
+        }
+        return out;
+    }();
+    std::vector<std::function<QString(const char*, const char*)>> out{
+        [](const char*, const char* source) { return QString::fromUtf8(source); }};
+    for (const std::shared_ptr<QTranslator>& t : translators)
+        out.push_back([t](const char* context, const char* source) { return t->translate(context, source); });
+    return out;
+}
+
+// The messages and questions of the program, and their titles.
+std::set<QString> OwnTitles()
+{
+    std::set<QString> titles{QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"),
+                             QStringLiteral("Vexlo4")};
+    for (const auto& tr : Languages())
+        titles.insert(tr("Menus", "О программе"));
     return titles;
 }
 
-const std::set<QString>& OwnTexts()
+std::set<QString> OwnTexts()
 {
-    static const std::set<QString> texts{
-        QStringLiteral("Введите правильно данные"),
-        QStringLiteral("Ошибка решения"),
-        QStringLiteral("Ошибка рассчета"),
-        QStringLiteral("Ошибка расчета"),
-        QStringLiteral("Ошибка в отчете "),
-        QStringLiteral("Ошибка сохранения изображения"),
-        QStringLiteral("Ошибка сохранения"),
-        QStringLiteral("Не могу найти эту точку"),
-        QStringLiteral("Скорости источника и приемника должны быть меньше скорости сигнала"),
-        QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
-        QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
-        QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
-        NoSoundYetMessage,
-        SoundTooLongMessage,
-        AboutProgramText(),
-        QStringLiteral("Постановку можно открыть, когда эксперимент остановлен"),
-        QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
-                       "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
-                       "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
-    };
+    std::set<QString> texts{AboutProgramText()};
+    for (const auto& tr : Languages()) {
+        for (const char* message : {
+                 "Введите правильно данные",
+                 "Ошибка решения",
+                 "Ошибка рассчета",
+                 "Ошибка расчета",
+                 "Ошибка в отчете ",
+                 "Ошибка сохранения изображения",
+                 "Ошибка сохранения",
+                 "Не могу найти эту точку",
+                 "Скорости источника и приемника должны быть меньше скорости сигнала",
+                 "Скорости источника и приемника не должны быть больше скорости сигнала",
+                 "Расчетный период не должен быть меньше времени распространения сигнала",
+                 "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
+                 "Постановку можно открыть, когда эксперимент остановлен",
+                 "Звука еще нет: ни один период не принят",
+                 "Звук длиннее 10 минут: задайте период короче",
+             })
+            texts.insert(tr("Messages", message));
+        texts.insert(tr("Messages",
+                        "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
+                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n") +
+                     tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
+    }
     return texts;
 }
 
 // A set-up file refused, with its name and what is wrong with it.
-bool RefusedSetup(const QString& text) { return text.startsWith(QStringLiteral("Постановка не открыта: ")); }
+bool RefusedSetup(const QString& text)
+{
+    for (const auto& tr : Languages())
+        if (text.startsWith(tr("Messages", "Постановка не открыта: %1\n%2").section(QStringLiteral("%1"), 0, 0)))
+            return true;
+    return false;
+}
+
 // A series says how many of its points it could not compute.
 bool SeriesCountText(const QString& text)
 {
-    static const QRegularExpression count(QStringLiteral("^Не рассчитано точек серии: \\d+ из \\d+$"));
-    return count.match(text).hasMatch();
+    for (const auto& tr : Languages()) {
+        QStringList parts;
+        for (const QString& part :
+             tr("Messages", "Не рассчитано точек серии: %1 из %2").split(QRegularExpression(QStringLiteral("%[12]"))))
+            parts << QRegularExpression::escape(part);
+        if (QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral("\\d+")) + QLatin1Char('$'))
+                .match(text)
+                .hasMatch())
+            return true;
+    }
+    return false;
 }
 
 bool NotANumberText(const QString& text)
@@ -479,6 +528,7 @@ private:
     static bool HasFailure() { return ::testing::Test::HasFailure(); }
 
     test::ScopedLocale locale_;
+    test::ScopedLanguage language_{Language::Source};  // whatever the last session chose
     RecordedDialogs dialogs_;
     Program program_{dialogs_};
     std::mt19937 rng_;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -18,10 +19,20 @@ inline QStringList CutCaptions(const QWidget& window)
 {
     QStringList cut;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
+        // The status bar's line of how far a run has come is a message, not a
+        // caption: the bar gives it the room its other controls leave.
+        if (w->objectName() == QLatin1String("RunStatus"))
+            continue;
         const QFontMetrics metrics(w->font());
         int needed = 0;
         QString text;
-        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && label->wordWrap()) {
+            // Broken into lines at its width: all of them within its height.
+            text = label->text();
+            const QRect lines = metrics.boundingRect(QRect(0, 0, w->width(), 1 << 20), Qt::TextWordWrap, text);
+            if (lines.height() > w->height())
+                needed = w->width() + 1;
+        } else if (label) {
             text = label->text();
             for (const QString& line : text.split(QLatin1Char('\n')))
                 needed = std::max(needed, metrics.horizontalAdvance(line));

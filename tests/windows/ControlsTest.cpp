@@ -30,17 +30,17 @@ struct Panel : ProgramWindow {
 };
 
 const ButtonRow<Panel> Buttons[] = {
-    {&Panel::Go, "Go", "Пуск", 120, 120, 900, &Panel::Go_Click, WaitsDuringRuns},
-    {&Panel::Look, "Look", "Смотреть", 1200, 120, 900, &Panel::Look_Click},
+    {&Panel::Go, "Go", "Пуск", "Пустить", 120, 120, 900, &Panel::Go_Click, WaitsDuringRuns},
+    {&Panel::Look, "Look", "Смотреть", "Посмотреть", 1200, 120, 900, &Panel::Look_Click},
 };
 
 const FrameChild<Panel> Holds[] = {
-    OptionRow<Panel>{&Panel::Near, "Near", "близко", 60, 240, 900, true, &Panel::Near_Click},
-    BoxRow<Panel>{&Panel::Distance, "Distance", nullptr, 0, 0, 0, 1000, 240, 600, "1,5"},
+    OptionRow<Panel>{&Panel::Near, "Near", "близко", "Близко", 60, 240, 900, true, &Panel::Near_Click},
+    BoxRow<Panel>{&Panel::Distance, "Distance", nullptr, "Расстояние, м", 0, 0, 0, 1000, 240, 600, "1,5"},
     LabelRow<Panel>{&Panel::Unit, "Unit", "м", 1650, 240, 300},
-    CheckRow<Panel>{&Panel::Tick, "Tick", "точно", 60, 720, 900, true, CheckHeight, &Panel::Tick_Click,
+    CheckRow<Panel>{&Panel::Tick, "Tick", "точно", "Точно", 60, 720, 900, true, CheckHeight, &Panel::Tick_Click,
                     WaitsDuringRuns},
-    OptionRow<Panel>{&Panel::Far, "Far", "далеко", 60, 480, 900, false, &Panel::Far_Click, WaitsDuringRuns},
+    OptionRow<Panel>{&Panel::Far, "Far", "далеко", "Далеко", 60, 480, 900, false, &Panel::Far_Click, WaitsDuringRuns},
 };
 
 const FrameRow<Panel> Frames[] = {
@@ -48,7 +48,7 @@ const FrameRow<Panel> Frames[] = {
     {&Panel::Empty, "Empty", "", 2700, 600, 300, 300, {}},
 };
 
-Panel::Panel(Program& program) : ProgramWindow(program, QStringLiteral("Panel"), QRect(0, 0, 3150, 2100))
+Panel::Panel(Program& program) : ProgramWindow(program, "Panel", QRect(0, 0, 3150, 2100))
 {
     BuildButtons(*this, this, Buttons);
     BuildFrames(*this, this, Frames);

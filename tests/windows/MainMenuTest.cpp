@@ -61,6 +61,8 @@ TEST_F(MainMenu, EveryRowIsAnEntryOfItsMenu)
                     "5. Ионы лития в накопительных кольцах: два лазера и замедление времени",
                     "6. Кюндиг (1963): поглотитель на роторе центрифуги", "—", "Серия опытов…"}},
                   {"Рисунок", {"Крупно"}},
+                  // Each language in itself, whatever the language shown.
+                  {"Язык / Language", {"Как на рабочем столе / As on the desktop", "Русский", "English"}},
                   {"Справка", {"About", "О программе"}},
               }));
     // Nothing opened or saved yet: no recent set-ups to choose.
@@ -84,7 +86,8 @@ TEST_F(MainMenu, AboutOpensTheHelpWindowOnceAndAboutProgramNamesVersionAndLicenc
     ASSERT_EQ(messages().size(), 1u);
     const std::string shown = messages()[0];
     EXPECT_EQ(shown.rfind("message О программе: Vexlo4, версия " VEXLO_VERSION "\\n", 0), 0u) << shown;
-    EXPECT_NE(shown.find("Лицензия: " VEXLO_LICENSE), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Лицензия: GNU GPL версии 3 или более поздней (" VEXLO_LICENSE ")."), std::string::npos)
+        << shown;
 }
 
 // A table of its own on a bare window: the menus in the order of their first

@@ -181,7 +181,7 @@ TEST_F(SoundRun, ADeviceThatFailsDuringARunDisablesTheSoundAndChangesNothingElse
     ASSERT_TRUE(failed);
     EXPECT_FALSE(f.StatusBar->SoundCheck->isEnabled());
     EXPECT_FALSE(f.StatusBar->SoundChoice->isEnabled());
-    EXPECT_EQ(Str(f.StatusBar->SoundCheck->toolTip()), Str(SoundDeviceFailedNote));
+    EXPECT_EQ(Str(f.StatusBar->SoundCheck->toolTip()), Str(SoundDeviceFailedNote()));
     EXPECT_EQ(output->plays, 1);
     EXPECT_FALSE(output->generator->playing());
     EXPECT_TRUE(dialogs.entries().empty());

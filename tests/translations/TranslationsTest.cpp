@@ -1,0 +1,286 @@
+// The translations against the program's sources: every Russian text the
+// program's code holds has its English, and a translation keeps what the
+// program fills in and breaks lines at. A text added without its English
+// fails here, wherever it is shown.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+struct Message {
+    QString translation;
+    bool finished = false;
+};
+
+// context → source → translation, as a .ts file holds them. lupdate writes a
+// carriage return as <byte value="xd"/>.
+using Translations = std::map<QString, std::map<QString, Message>>;
+
+QString TextUntilEnd(QXmlStreamReader& xml)
+{
+    QString text;
+    const QString element = xml.name().toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (xml.isEndElement() && xml.name() == element)
+            break;
+    }
+    return text;
+}
+
+Translations ReadTs(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    Translations out;
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = TextUntilEnd(xml);
+        else if (xml.name() == QLatin1String("source"))
+            source = TextUntilEnd(xml);
+        else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString text = TextUntilEnd(xml);
+            out[context][source] = {text, !unfinished && !text.isEmpty()};
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return out;
+}
+
+QString Translation(const QString& file) { return QStringLiteral(VEXLO_SOURCE_DIR "/translations/") + file; }
+
+bool HasCyrillic(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
+}
+
+// The string literals of a C++ source, adjacent ones joined as the compiler
+// joins them, with their escapes read; comments and character literals aside.
+QStringList StringLiterals(const QString& code)
+{
+    QStringList literals;
+    QString current;
+    bool inLiteral = false;  // a literal is being joined
+    const auto flush = [&] {
+        if (inLiteral)
+            literals << current;
+        current.clear();
+        inLiteral = false;
+    };
+    for (qsizetype i = 0; i < code.size();) {
+        const QChar c = code[i];
+        if (code.mid(i, 2) == QLatin1String("//")) {
+            i = code.indexOf(QLatin1Char('\n'), i);
+            if (i < 0)
+                break;
+        } else if (code.mid(i, 2) == QLatin1String("/*")) {
+            i = code.indexOf(QLatin1String("*/"), i + 2);
+            if (i < 0)
+                break;
+            i += 2;
+        } else if (c == QLatin1Char('\'') && i > 0 && code[i - 1].isDigit()) {
+            ++i;  // a digit separator: 1'000'000
+        } else if (c == QLatin1Char('\'')) {
+            for (++i; i < code.size() && code[i] != QLatin1Char('\''); ++i)
+                if (code[i] == QLatin1Char('\\'))
+                    ++i;
+            ++i;
+            flush();
+        } else if (c == QLatin1Char('"') && i > 0 && code[i - 1] == QLatin1Char('R')) {
+            // A raw literal, R"(...)": no escapes, up to its closing delimiter.
+            const qsizetype open = code.indexOf(QLatin1Char('('), i);
+            const QString close = QLatin1Char(')') + code.mid(i + 1, open - i - 1) + QLatin1Char('"');
+            const qsizetype end = code.indexOf(close, open);
+            inLiteral = true;
+            current += code.mid(open + 1, end - open - 1);
+            i = end + close.size();
+        } else if (c == QLatin1Char('"')) {
+            inLiteral = true;
+            for (++i; i < code.size() && code[i] != QLatin1Char('"'); ++i) {
+                if (code[i] != QLatin1Char('\\')) {
+                    current += code[i];
+                    continue;
+                }
+                const QChar e = code[++i];
+                current += e == QLatin1Char('n')   ? QChar(u'\n')
+                           : e == QLatin1Char('r') ? QChar(u'\r')
+                           : e == QLatin1Char('t') ? QChar(u'\t')
+                                                   : e;
+            }
+            ++i;
+        } else {
+            if (!c.isSpace())
+                flush();
+            ++i;
+        }
+    }
+    flush();
+    return literals;
+}
+
+// Every source file of the program, as its path under the project.
+QStringList ProgramSources()
+{
+    QStringList files;
+    for (const char* folder : {"core", "surfaces", "windows", "app"}) {
+        QDirIterator it(QStringLiteral(VEXLO_SOURCE_DIR "/") + QLatin1String(folder),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
+    return files;
+}
+
+// The titles that name the language menu in two languages in every language.
+const std::set<QString> Bilingual{QStringLiteral("Язык / Language"),
+                                  QStringLiteral("Как на рабочем столе / As on the desktop")};
+
+TEST(Translations, EveryRussianTextOfTheProgramHasItsEnglish)
+{
+    const Translations english = ReadTs(Translation(QStringLiteral("vexlo4_en.ts")));
+    std::map<QString, Message> bySource;
+    for (const auto& [context, messages] : english)
+        for (const auto& [source, message] : messages)
+            if (message.finished)
+                bySource[source] = message;
+
+    int russian = 0;
+    const QStringList files = ProgramSources();
+    ASSERT_GT(files.size(), 100);
+    for (const QString& path : files) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        for (const QString& literal : StringLiterals(QString::fromUtf8(file.readAll()))) {
+            if (!HasCyrillic(literal))
+                continue;
+            ++russian;
+            const auto found = bySource.find(literal);
+            const std::string where = QDir(QStringLiteral(VEXLO_SOURCE_DIR)).relativeFilePath(path).toStdString();
+            if (found == bySource.end()) {
+                ADD_FAILURE() << where << ": no English for \"" << literal.toStdString()
+                              << "\" (build the target update_translations, then translate it in "
+                                 "translations/vexlo4_en.ts)";
+                continue;
+            }
+            if (!Bilingual.count(literal)) {
+                EXPECT_FALSE(HasCyrillic(found->second.translation))
+                    << where << ": \"" << found->second.translation.toStdString() << "\"";
+            }
+        }
+    }
+    EXPECT_GT(russian, 300);
+}
+
+// The ready experiments come with the program in Russian: each title and
+// note, as the program shows them, has its English.
+TEST(Translations, EveryReadyExperimentHasItsEnglish)
+{
+    const Translations english = ReadTs(Translation(QStringLiteral("vexlo4_en.ts")));
+    const auto found = english.find(QStringLiteral("Experiments"));
+    ASSERT_NE(found, english.end());
+    const QDir folder(QStringLiteral(VEXLO_SOURCE_DIR "/data/experiments"));
+    const QStringList files = folder.entryList({QStringLiteral("*.vexlo")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QJsonObject setup = QJsonDocument::fromJson(file.readAll()).object();
+        QStringList lines;
+        for (const QJsonValue& line : setup.value(QLatin1String("note")).toArray())
+            lines << line.toString();
+        for (const QString& text : {setup.value(QLatin1String("title")).toString(), lines.join(QLatin1Char('\n'))}) {
+            ASSERT_FALSE(text.isEmpty()) << name.toStdString();
+            const auto message = found->second.find(text);
+            ASSERT_NE(message, found->second.end()) << name.toStdString() << ": " << text.left(60).toStdString();
+            EXPECT_TRUE(message->second.finished) << name.toStdString() << ": " << text.left(60).toStdString();
+            EXPECT_FALSE(HasCyrillic(message->second.translation)) << name.toStdString();
+        }
+    }
+}
+
+// What a text is filled in with (%1, %2) and where it breaks its lines stay
+// in every translation: a report line or a message keeps its numbers and its
+// lines, the help its paragraphs' shape.
+TEST(Translations, KeepTheirPlaceholdersAndLineBreaks)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (auto m = placeholder.globalMatch(text); m.hasNext();)
+            found << m.next().captured();
+        found.sort();
+        return found;
+    };
+    const QDir folder(QStringLiteral(VEXLO_SOURCE_DIR "/translations"));
+    for (const QString& file : folder.entryList({QStringLiteral("vexlo4_*.ts")})) {
+        for (const auto& [context, messages] : ReadTs(folder.filePath(file)))
+            for (const auto& [source, message] : messages) {
+                if (!message.finished)
+                    continue;
+                const std::string where =
+                    file.toStdString() + " " + context.toStdString() + ": " + source.left(40).toStdString();
+                EXPECT_EQ(placeholders(message.translation), placeholders(source)) << where;
+                for (const QChar breaking : {QChar(u'\n'), QChar(u'\r')})
+                    EXPECT_EQ(message.translation.count(breaking), source.count(breaking)) << where;
+            }
+    }
+}
+
+// The template of a new language holds every text the English translation
+// does, and no translation.
+TEST(Translations, TheTemplateHoldsEveryTextAndNoTranslation)
+{
+    const Translations english = ReadTs(Translation(QStringLiteral("vexlo4_en.ts")));
+    const Translations blank = ReadTs(Translation(QStringLiteral("vexlo4.ts")));
+    std::set<std::pair<QString, QString>> inEnglish, inTemplate;
+    for (const auto& [context, messages] : english)
+        for (const auto& [source, message] : messages)
+            inEnglish.emplace(context, source);
+    for (const auto& [context, messages] : blank)
+        for (const auto& [source, message] : messages) {
+            inTemplate.emplace(context, source);
+            EXPECT_TRUE(message.translation.isEmpty()) << context.toStdString() << ": " << source.toStdString();
+        }
+    EXPECT_TRUE(inTemplate == inEnglish) << inTemplate.size() << " texts in the template, " << inEnglish.size()
+                                         << " in the English translation";
+}
+
+// The reader of the sources itself, on the forms the program's code uses.
+TEST(Translations, LiteralsAreReadAsTheCompilerJoinsThem)
+{
+    const QString code = QStringLiteral(
+        "// \"в комментарии\"\n"
+        "const char* a = QT_TRANSLATE_NOOP(\"Help\", \"один \"\n"
+        "                                  \"два\\r\\n\");  /* \"нет\" */ char q = '\"';\n"
+        "f(\"три\", \"x\\\"y\", 1'000'000, R\"(a\\(\"b)\");\n");
+    EXPECT_EQ(StringLiterals(code),
+              (QStringList{QStringLiteral("Help"), QStringLiteral("один два\r\n"), QStringLiteral("три"),
+                           QStringLiteral("x\"y"), QStringLiteral("a\\(\"b")}));
+}
+
+}  // namespace
