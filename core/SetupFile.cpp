@@ -158,11 +158,11 @@ public:
         SetupContents setup;
         setup.title = text(top, QStringLiteral("title"));
         if (setup.title.size() > LongestBoxLine)
-            fail({QStringLiteral("title")}, QStringLiteral("название длиннее %1 знаков").arg(LongestBoxLine));
+            fail({QStringLiteral("title")}, Tr("Messages", "название длиннее %1 знаков").arg(LongestBoxLine));
         setup.note = note(top);
         if (LongestLine(setup.note) > LongestBoxLine)
             fail({QStringLiteral("note")},
-                 QStringLiteral("в заметке строка длиннее %1 знаков: окно заметок таких не держит").arg(LongestBoxLine));
+                 Tr("Messages", "в заметке строка длиннее %1 знаков: окно заметок таких не держит").arg(LongestBoxLine));
         if (top.contains(QLatin1String("pace")))
             setup.pace = pace(top.value(QLatin1String("pace")));
         if (top.contains(QLatin1String("v0"))) {

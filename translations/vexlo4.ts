@@ -1048,6 +1048,14 @@
         <source>«%1» — не число (числа записываются с точкой: &quot;86.6&quot;, &quot;1E-3&quot;; текст, который не число, — {&quot;text&quot;: &quot;…&quot;})</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>название длиннее %1 знаков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в заметке строка длиннее %1 знаков: окно заметок таких не держит</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

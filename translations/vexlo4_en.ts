@@ -1118,6 +1118,14 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>«%1» — не число (числа записываются с точкой: &quot;86.6&quot;, &quot;1E-3&quot;; текст, который не число, — {&quot;text&quot;: &quot;…&quot;})</source>
         <translation>&quot;%1&quot; is no number (numbers are written with a point: &quot;86.6&quot;, &quot;1E-3&quot;; a text that is no number as {&quot;text&quot;: &quot;…&quot;})</translation>
     </message>
+    <message>
+        <source>название длиннее %1 знаков</source>
+        <translation>the title is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>в заметке строка длиннее %1 знаков: окно заметок таких не держит</source>
+        <translation>a line of the note is longer than %1 characters: the notes window holds no such lines</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -100,9 +100,11 @@ TEST_F(Languages, EnglishLeavesNoRussianInAnyWindow)
     EXPECT_TRUE(notes.note().startsWith(QStringLiteral("Ives and Stilwell observed"))) << Str(notes.note());
     EXPECT_FALSE(test::HasCyrillic(notes.note()));
     QCoreApplication::processEvents();
-    for (QAction* a : f.MenuBar->findChildren<QAction*>())
-        if (a->objectName().startsWith(QLatin1String("mnuExperiment")))
+    for (QAction* a : f.MenuBar->findChildren<QAction*>()) {
+        if (a->objectName().startsWith(QLatin1String("mnuExperiment"))) {
             EXPECT_FALSE(test::HasCyrillic(a->text())) << Str(a->text());
+        }
+    }
 
     // Texts that handlers write: the scale's caption with the unit, the
     // status bar of a run that reached the last period.
