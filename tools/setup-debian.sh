@@ -1,19 +1,53 @@
 #!/bin/sh
-# Installs, with apt-get, the Debian packages that building, running and
-# testing Vexlo4 need and that the machine does not have yet.
+# Installs, with apt-get, the Debian packages that Vexlo4 needs and that the
+# machine does not have yet.
+#
+#   sh tools/setup-debian.sh [PURPOSE...]         what the purposes need (all when none is named)
+#   sh tools/setup-debian.sh --list [PURPOSE...]  their packages, one a line, installing nothing
+#
+# The packages, by what they are for. A new package goes into the line of its
+# purpose; a new purpose is a line of its own and its name in `purposes`.
+# The tests check that every command the scripts, the tests and the packaging
+# run comes from a package named here (or from every Debian system).
 set -eu
 
-packages="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation2 xvfb xauth"
-# The icon's bitmaps are drawn from its SVG at build time (rsvg-convert); the
-# installed desktop entry and metainfo are checked with their validators; the
-# Debian package finds its library dependencies with dpkg-shlibdeps.
-packages="$packages librsvg2-bin desktop-file-utils appstream dpkg-dev"
-# The fuzz target is built with clang and linked with its fuzzer and
-# sanitizer runtimes.
-packages="$packages clang libclang-rt-14-dev"
-# Qt's own texts (the buttons of the questions, the file dialogs) in the
-# user's language.
-packages="$packages qt6-translations-l10n"
+# Building the program: the compiler, CMake with Ninja, Qt 6 Widgets.
+build="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev"
+# Running it: the font every text is drawn with (Cyrillic included), and Qt's
+# own texts (the buttons of the questions, the file dialogs) in the user's
+# language.
+run="fonts-liberation2 qt6-translations-l10n"
+# Running it with no display, on a virtual X server: xvfb-run, which needs xauth.
+screen="xvfb xauth"
+# The tests.
+tests="libgtest-dev"
+# Installing and packaging: the icon's bitmaps drawn from its SVG
+# (rsvg-convert), the desktop entry and metainfo checked with their
+# validators, and CPack's Debian package, which finds its library dependencies
+# with dpkg-shlibdeps and tells the programs among its files with `file`.
+install="librsvg2-bin desktop-file-utils appstream dpkg-dev file"
+# The fuzz target: clang with its fuzzer and sanitizer runtimes.
+fuzz="clang libclang-rt-14-dev"
+
+purposes="build run screen tests install fuzz"
+
+list=false
+if [ "${1-}" = --list ]; then
+    list=true
+    shift
+fi
+[ $# -gt 0 ] || set -- $purposes
+packages=""
+for purpose in "$@"; do
+    case " $purposes " in
+    *" $purpose "*) eval "packages=\"\$packages \$$purpose\"" ;;
+    *) echo "setup-debian.sh: no purpose '$purpose' (purposes: $purposes)" >&2; exit 2 ;;
+    esac
+done
+if $list; then
+    printf '%s\n' $packages
+    exit 0
+fi
 
 missing=""
 for p in $packages; do
