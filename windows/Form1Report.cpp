@@ -1,8 +1,6 @@
 #include "Form1.h"
 
 #include "Program.h"
-#include "ProgramWindow.h"
-#include "WindowPlace.h"
 
 #include "core/ExperimentTable.h"
 
@@ -18,9 +16,6 @@ void Form1::wireReportHandlers()
 void Form1::Check5_Click()
 {
     if (Check5->isChecked()) {
-        // Its place in the layout covers this window's right edge.
-        if (ProgramWindow* report = program_.existing(QStringLiteral("Form4")); report && !report->isVisible())
-            MoveBeside(*report, *this);
         program_.open(QStringLiteral("Form4"));
     } else {
         program_.discard(QStringLiteral("Form4"));

@@ -7,6 +7,7 @@
 #include "Form5.h"
 
 #include "PictureSaving.h"
+#include "WindowPlace.h"
 
 #include <algorithm>
 
@@ -99,6 +100,8 @@ ProgramWindow* Program::open(const QString& name)
 {
     ProgramWindow* w = existing(name);
     if (w) {
+        if (!w->isVisible())
+            place(*w);
         w->show();
         w->raise();
         w->activateWindow();
@@ -119,7 +122,23 @@ void Program::closeAllWindows()
             w->close();
 }
 
-void Program::start() { form1().show(); }
+void Program::start() { open(WindowNames().front()); }
+
+// A window about to be shown: the main one wholly on its screen, the others
+// beside it, clear of the windows already open where the screen has room.
+void Program::place(ProgramWindow& w)
+{
+    Form1& main = form1();
+    if (&w == static_cast<ProgramWindow*>(&main)) {
+        MoveInside(w);
+        return;
+    }
+    std::vector<QRect> others;
+    for (const WindowSlot& s : windows_)
+        if (s.window && s.window != &w && s.window != static_cast<ProgramWindow*>(&main) && s.window->isVisible())
+            others.push_back(s.window->frameGeometry());
+    MoveBeside(w, w.layoutPlace(), main, others);
+}
 
 void Program::lockDuringRuns(QWidget* control)
 {

@@ -41,7 +41,9 @@ public:
     // the program has no window for.
     ProgramWindow* existing(const QString& name);
     // Shows the window, creating it first when it does not exist; an open
-    // one is brought to the front with what it holds.
+    // one is brought to the front with what it holds. A window coming onto
+    // the screen opens wholly inside it, a secondary one beside the main
+    // window where there is room.
     ProgramWindow* open(const QString& name);
     // Destroys the window and what it holds; the next opening starts afresh.
     void discard(const QString& name);
@@ -84,6 +86,7 @@ private:
     WindowSlot* slot(const QString& name);
     const WindowSlot* slot(const QString& name) const;
     void forgetOnClose(WindowSlot& slot, ProgramWindow* window);
+    void place(ProgramWindow& window);
     Form4* reportWindow() const;
 
     ExperimentState state_;

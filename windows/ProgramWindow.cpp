@@ -50,6 +50,7 @@ ProgramWindow::ProgramWindow(const QString& name, const QString& title, const QR
     setWindowIcon(icon);
     setGeometry(PxRect(clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()));
     setFixedSize(size());
+    layoutPlace_ = pos();
     Registry().push_back(this);
 }
 

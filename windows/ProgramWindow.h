@@ -16,6 +16,9 @@ public:
     // Any window of the program shown (also minimised).
     static bool AnyOpen();
 
+    // Where the layout puts the client area on the screen, in pixels.
+    QPoint layoutPlace() const { return layoutPlace_; }
+
 signals:
     // The window is being closed (and, for a window that closing discards,
     // destroyed with what it holds).
@@ -23,6 +26,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPoint layoutPlace_;
 };
 
 // Twips to pixels at 15 twips a pixel.

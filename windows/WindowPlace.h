@@ -1,27 +1,40 @@
 #pragma once
-// Where a secondary window opens: beside the main window where the screen has
-// room, so that neither covers the other; otherwise where the layout puts it.
+// Where a window opens: wholly inside the screen's available area, and a
+// secondary window beside the main window where the screen has room, clear of
+// the other open windows where it can be, so that none covers another.
 
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 class QWidget;
 
 namespace vexlo {
 
-// The top-left corner of the client area of a window of client size `size`
-// whose layout puts it at `layoutPlace`: just right of `mainFrame` (the main
-// window with its frame) at the layout's height, when the window with its
-// `frame` margins fits there across `available` (the screen less its panels);
-// otherwise `layoutPlace`.
-QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
-                   const QPoint& layoutPlace);
+// `outer` (a window with its frame) moved as little as may be to lie wholly
+// inside `available`; one larger than `available` keeps its top-left corner
+// (the title bar) inside.
+QRect ShiftedInside(const QRect& outer, const QRect& available);
 
-// Moves `window` (its client area at the layout's place), before it is
-// shown, beside `main` on main's screen, taking
-// the frame the window system gives `main` for its own.
-void MoveBeside(QWidget& window, const QWidget& main);
+// The top-left corner of the client area of a window of client size `size`
+// whose layout puts it at `layoutPlace`, framed by `frame`: beside `mainFrame`
+// (the main window with its frame), right of it or else left of it, wholly
+// inside `available` (the screen less its panels), at the layout's height
+// where it can be; first where it covers none of `others` (the frames of the
+// other open windows: next to them, above or below them), then over them.
+// Where neither side has room, its layout place moved inside `available`.
+QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
+                   const QPoint& layoutPlace, const std::vector<QRect>& others = {});
+
+// Moves `window`, before it is shown, beside `main` on main's screen (see
+// PlaceBeside), taking the frame the window system gives `main` for its own,
+// clear of the windows `others` where it can be.
+void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others);
+
+// Moves the main window, before it is shown, wholly inside its screen.
+void MoveInside(QWidget& main);
 
 }  // namespace vexlo
