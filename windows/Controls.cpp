@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "ProgramWindow.h"
+#include "TextBox.h"
 
 #include "core/NumberText.h"
 
@@ -8,7 +9,7 @@ namespace vexlo {
 
 QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, const char* startText, int height)
 {
-    auto* box = new QLineEdit(StartText(startText), parent);
+    auto* box = new TextBox(StartText(startText), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(PxRect(left, top, width, height));
     // A number written into a box shows from its first digit, as typed ones do.
