@@ -49,7 +49,7 @@ const BoxRow<Form1> Boxes[] = {
     {&Form1::Text24, "Text24", "Nv0, шт=", 120, 7050, 735, 960, 7020, 975, "Text24"},
     {&Form1::Text20, "Text20", "№ условного периода Т00 =", 2160, 7050, 2175, 4440, 7020, 615, "0"},
     {&Form1::Text10, "Text10", "NC0", 4410, 8070, 375, 4770, 8040, 375, "20"},
-    // 12 px right and 6 px narrower (the width of Text27) than 8160, 615, so
+    // 12 px right and 8 px narrower (the width of Text27) than 8160, 615, so
     // that its caption's longest form, "Масштаб для рисунка,км/см", shows whole.
     {&Form1::Text19, "Text19", nullptr, 0, 0, 0, 8340, 7320, 495, "5"},
     {&Form1::Text17, "Text17", "T, с", 6240, 7710, 375, 6600, 7680, 735, "Text17"},
