@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <initializer_list>
 #include <vector>
 
 namespace vexlo {
@@ -155,32 +156,30 @@ private:
     bool inWord_ = false;
 };
 
+QSet<QString> Words(std::initializer_list<const char*> words)
+{
+    QSet<QString> set;
+    for (const char* w : words)
+        set.insert(QString::fromLatin1(w));
+    return set;
+}
+
 const QSet<QString>& Builtins()
 {
-    static const QSet<QString> names{
-        QStringLiteral("."),        QStringLiteral(":"),       QStringLiteral("["),     QStringLiteral("alias"),
-        QStringLiteral("bg"),       QStringLiteral("break"),   QStringLiteral("cd"),    QStringLiteral("continue"),
-        QStringLiteral("echo"),     QStringLiteral("eval"),    QStringLiteral("exit"),  QStringLiteral("export"),
-        QStringLiteral("false"),    QStringLiteral("fg"),      QStringLiteral("getopts"), QStringLiteral("hash"),
-        QStringLiteral("jobs"),     QStringLiteral("kill"),    QStringLiteral("local"), QStringLiteral("printf"),
-        QStringLiteral("pwd"),      QStringLiteral("read"),    QStringLiteral("readonly"), QStringLiteral("return"),
-        QStringLiteral("set"),      QStringLiteral("shift"),   QStringLiteral("test"),  QStringLiteral("times"),
-        QStringLiteral("trap"),     QStringLiteral("true"),    QStringLiteral("type"),  QStringLiteral("ulimit"),
-        QStringLiteral("umask"),    QStringLiteral("unalias"), QStringLiteral("unset"), QStringLiteral("wait"),
-    };
+    static const QSet<QString> names =
+        Words({".",     ":",       "[",    "alias",    "bg",     "break", "cd",    "continue", "echo",
+               "eval",  "exit",    "export", "false",  "fg",     "getopts", "hash", "jobs",    "kill",
+               "local", "printf",  "pwd",  "read",     "readonly", "return", "set", "shift",   "test",
+               "times", "trap",    "true", "type",     "ulimit", "umask", "unalias", "unset",  "wait"});
     return names;
 }
 
 // Words that stand before a command without being one.
 const QSet<QString>& Prefixes()
 {
-    static const QSet<QString> words{
-        QStringLiteral("if"),    QStringLiteral("then"),  QStringLiteral("else"), QStringLiteral("elif"),
-        QStringLiteral("fi"),    QStringLiteral("do"),    QStringLiteral("done"), QStringLiteral("while"),
-        QStringLiteral("until"), QStringLiteral("!"),     QStringLiteral("{"),    QStringLiteral("}"),
-        QStringLiteral("esac"),  QStringLiteral("exec"),  QStringLiteral("command"), QStringLiteral("sudo"),
-        QStringLiteral("env"),   QStringLiteral("nice"),  QStringLiteral("nohup"),  QStringLiteral("time"),
-    };
+    static const QSet<QString> words =
+        Words({"if", "then", "else", "elif", "fi", "do", "done", "while", "until", "!", "{", "}", "esac", "exec",
+               "command", "sudo", "env", "nice", "nohup", "time"});
     return words;
 }
 
