@@ -25,27 +25,19 @@ private:
     QString message_;
 };
 
-enum class Verb {
-    Set,
-    Click,
-    Answer,
-    AnswerFile,
-    AtPeriod,
-    AtStep,
-    Mouse,
-    Print,
-    PrintState,
-    PrintReport,
-    PrintWindows,
-    PrintGeometry,
-    Save,
-    Export,
+// What a scenario can name besides its verbs: the program's windows and the
+// tables they export.
+struct ScriptNames {
+    QStringList windows;
+    QStringList tables;
 };
+
+struct VerbRow;  // ScriptVerbs.h
 
 struct Command {
     int line = 0;
-    Verb verb = Verb::Print;
-    QString window;                        // Form1..Form5
+    const VerbRow* verb = nullptr;
+    QString window;                        // a window of ScriptNames
     QString control;                       // empty: the window itself (print geometry WINDOW)
     QString text;                          // set: the new text; save, export, answer file: the file
     QString what;                          // export: which table
@@ -53,6 +45,7 @@ struct Command {
     int answer = 0;                        // answer: AnswerYes or AnswerNo
     int count = 1;                         // answer
     int n = 0;                             // at-period, at-step
+    bool atPeriod = false;                 // at-period rather than at-step
     double x = 0, y = 0;                   // mouse
     std::shared_ptr<const Command> timed;  // at-period, at-step: what to perform then
 
@@ -66,14 +59,11 @@ struct Script {
     std::vector<Command> commands;
 };
 
-// The tables `export` writes: "experiment", ...
-const QStringList& ExportedTables();
-
 // One line of a scenario (neither blank nor a comment).
-Command ParseCommand(const QString& line, int lineNo);
+Command ParseCommand(const QString& line, int lineNo, const ScriptNames& names);
 
 // A whole scenario: one command a line; blank lines and lines whose first
 // non-blank is '#' are skipped.
-Script ParseScript(const QString& text);
+Script ParseScript(const QString& text, const ScriptNames& names);
 
 }  // namespace vexlo::script

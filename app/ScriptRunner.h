@@ -5,6 +5,7 @@
 // prints what the user would read off the screen.
 
 #include "ScriptCommand.h"
+#include "ScriptVerbs.h"
 
 #include "core/Report.h"
 
@@ -21,6 +22,10 @@ class Program;
 class RecordedDialogs;
 
 namespace script {
+
+// What a scenario over the program's windows can name: the windows of its
+// registry and the tables they export.
+ScriptNames ProgramNames();
 
 // Performs commands over the windows of `program`, whose dialogs are
 // `dialogs`: every message and question is printed as it happens. While it
@@ -41,37 +46,23 @@ public:
     // Timed commands registered and not yet performed, in file order.
     std::vector<const Command*> waiting() const;
 
+    // --- what the verbs perform with ----------------------------------
+    Program& program() { return program_; }
+    RecordedDialogs& dialogs() { return dialogs_; }
+    // One line of the output.
+    void print(const QString& line) { out_(line); }
+    // An at-period or at-step command, to be performed at its yield.
+    void addTimed(const Command& at);
+
 private:
     struct Timed {
         std::shared_ptr<const Command> at;  // the at-period / at-step command
         bool fired = false;
     };
 
-    // How each verb is performed, and whether it reads what the screen shows
-    // (then what a running experiment holds back is shown first).
-    struct Performer {
-        void (Runner::*perform)(const Command&);
-        bool readsScreen;
-    };
-    static const Performer& PerformerOf(Verb verb);
-
     void performTopLevel(const Command& command);
     void onYield();
     bool due(const Command& at) const;
-
-    void answer(const Command& c);
-    void answerFile(const Command& c);
-    void registerTimed(const Command& c);
-    void set(const Command& c);
-    void click(const Command& c);
-    void mouse(const Command& c);
-    void print(const Command& c);
-    void printState(const Command& c);
-    void printReport(const Command& c);
-    void printWindows(const Command& c);
-    void printGeometry(const Command& c);
-    void save(const Command& c);
-    void exportTable(const Command& c);
 
     Program& program_;
     RecordedDialogs& dialogs_;

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
 
     vexlo::script::Script script;
     try {
-        script = vexlo::script::ParseScript(QString::fromUtf8(file.readAll()));
+        script = vexlo::script::ParseScript(QString::fromUtf8(file.readAll()), vexlo::script::ProgramNames());
     } catch (const vexlo::script::ScriptError& e) {
         return fault(e.line(), e.message());
     }

@@ -32,7 +32,7 @@ void CentrifugeWindowClearAndBuild(benchmark::State& state)
 {
     RecordedDialogs dialogs;
     Program program(dialogs);
-    auto& w = *static_cast<Form5*>(program.open(QStringLiteral("Form5")));
+    auto& w = program.open<Form5>();
     for (auto _ : state) {
         w.Command16->click();
         w.Command1->click();

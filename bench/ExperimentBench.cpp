@@ -105,7 +105,7 @@ void DefaultRunWithReport(benchmark::State& state)
         if (entries.empty() || entries.back().text != SolutionMessage)
             state.SkipWithError("the run did not end at the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
-        state.counters["report prints"] = double(session.program.reportPrints().size());
+        state.counters["report prints"] = double(session.program.report().prints().size());
     }
 }
 BENCHMARK(DefaultRunWithReport)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -151,7 +151,7 @@ void YieldAlone(benchmark::State& state)
 {
     Session session(false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(YieldToWindows());
+        benchmark::DoNotOptimize(YieldToWindows(session.program));
 }
 BENCHMARK(YieldAlone)->Unit(benchmark::kNanosecond);
 

@@ -77,7 +77,7 @@ void ExperimentalPoints(benchmark::State& state)
     session.f.Option8->click();
     session.f.Command14->click();
     for (auto _ : state) {
-        session.program.ClearReport();
+        session.program.report().ClearReport();
         QCoreApplication::processEvents();
         session.clickAndShow(state, session.f.Command7);
     }

@@ -8,21 +8,35 @@ namespace vexlo {
 
 namespace {
 
-const CentrifugeTheoryRow Theories[] = {
+constexpr CentrifugeMotionRow Motions[] = {
+    {CentrifugeMotion::Absorber, "поглотитель"},
+    {CentrifugeMotion::Emitter, "излучатель"},
+};
+
+constexpr CentrifugeTheoryRow Theories[] = {
     // Special relativity to the second order in b: K·b² (K = 0,5 is the
     // first term of the exact theory).
-    {CentrifugeTheory::RelativityApprox, "СТО=",
+    {CentrifugeTheory::RelativityApprox, "СТО=", "СТО K*b^2",
      [](Real b, Real, Real, Real K) { return K * b * b; },
      [](Real b, Real, Real, Real K) { return -(K * b * b); }, RgbColor(255, 0, 0)},
     // Special relativity exactly: the moving clock's time dilation.
-    {CentrifugeTheory::RelativityExact, "СТО точно",
+    {CentrifugeTheory::RelativityExact, "СТО точно", "СТО точно",
      [](Real b, Real, Real, Real) { return Real(1) / sqrt(Real(1) - b * b) - Real(1); },
      [](Real b, Real, Real, Real) { return sqrt(Real(1) - b * b) - Real(1); }, RgbColor(0, 240, 0)},
     // The classical transverse effect: the signal crosses the rotor's motion.
-    {CentrifugeTheory::Classical, "Классика",
+    {CentrifugeTheory::Classical, "Классика", "Классика",
      [](Real, Real V, Real c, Real) { return sqrt(V * V + c * c) / c - Real(1); },
      [](Real, Real V, Real c, Real) { return sqrt(c * c - V * V) / c - Real(1); }, RgbColor(0, 0, 255)},
 };
+
+template <class Row, class Key>
+const Row& RowOf(std::span<const Row> rows, Key Row::*key, Key value)
+{
+    for (const Row& row : rows)
+        if (row.*key == value)
+            return row;
+    throw std::logic_error("a value without its row");
+}
 
 constexpr Colour GridColour = RgbColor(200, 200, 200);
 constexpr Colour ZeroLineColour = RgbColor(100, 100, 100);
@@ -38,13 +52,23 @@ int PictureSide(Real extent)
 
 }  // namespace
 
+std::span<const CentrifugeMotionRow> CentrifugeMotions() { return Motions; }
+
+const CentrifugeMotionRow& MotionRow(CentrifugeMotion motion)
+{
+    return RowOf(CentrifugeMotions(), &CentrifugeMotionRow::motion, motion);
+}
+
+std::span<const CentrifugeTheoryRow> CentrifugeTheories() { return Theories; }
+
 const CentrifugeTheoryRow& TheoryRow(CentrifugeTheory theory)
 {
-    for (const CentrifugeTheoryRow& row : Theories)
-        if (row.theory == theory)
-            return row;
-    throw std::logic_error("a theory without its row");
+    return RowOf(CentrifugeTheories(), &CentrifugeTheoryRow::theory, theory);
 }
+
+Real CentrifugeSampleSpeed(int i, const CentrifugeValues& v) { return Real(i) * v.Vmax / Real(CentrifugeSamples); }
+
+bool CentrifugeDrawnAt(Real b) { return b <= Real(MaxDrawnSpeedFraction); }
 
 Real FrequencyShift(CentrifugeTheory theory, CentrifugeMotion motion, Real V, Real c, Real K)
 {
@@ -110,10 +134,10 @@ void BuildCentrifugeCurve(DrawingSurface& surface, ExperimentState& s, const Cen
     const CentrifugeTheoryRow& row = TheoryRow(theory);
     const auto shift = motion == CentrifugeMotion::Absorber ? row.absorber : row.emitter;
     for (int i = 1; i <= CentrifugeSamples; ++i) {
-        const Real V = Real(i) * v.Vmax / Real(CentrifugeSamples);
+        const Real V = CentrifugeSampleSpeed(i, v);
         s.Aux2 = V / v.c;
         const Real b = s.Aux2;
-        if (b > Real(MaxDrawnSpeedFraction))
+        if (!CentrifugeDrawnAt(b))
             continue;
         surface.drawPoint(V / v.MV, shift(b, V, v.c, v.K) / v.Mdv, row.colour);
     }

@@ -11,6 +11,8 @@
 
 #include <QSize>
 
+#include <span>
+
 namespace vexlo {
 
 // Pixels of the picture's outer size per grid unit, in both directions.
@@ -34,16 +36,35 @@ struct CentrifugeValues {
 enum class CentrifugeMotion { Absorber, Emitter };
 enum class CentrifugeTheory { RelativityApprox, RelativityExact, Classical };
 
-// One theory: its option caption, dv/v with the absorber or with the emitter
-// moving, and the colour of its curve.
+// The body on the rotor: its option caption, which also names its columns
+// of the table.
+struct CentrifugeMotionRow {
+    CentrifugeMotion motion;
+    const char* caption;
+};
+// The absorber, then the emitter.
+std::span<const CentrifugeMotionRow> CentrifugeMotions();
+const CentrifugeMotionRow& MotionRow(CentrifugeMotion motion);
+
+// One theory: its option caption, its name in the table's columns, dv/v with
+// the absorber or with the emitter moving, and the colour of its curve.
 struct CentrifugeTheoryRow {
     CentrifugeTheory theory;
     const char* caption;
+    const char* column;
     Real (*absorber)(Real b, Real V, Real c, Real K);
     Real (*emitter)(Real b, Real V, Real c, Real K);
     Colour colour;
 };
+// In the order of the options and of the table's columns.
+std::span<const CentrifugeTheoryRow> CentrifugeTheories();
 const CentrifugeTheoryRow& TheoryRow(CentrifugeTheory theory);
+
+// A curve is sampled at CentrifugeSamples speeds up to Vmax of the last
+// frame: the i-th (from 1) is i·Vmax/CentrifugeSamples. It is drawn where
+// b = V/c is at most MaxDrawnSpeedFraction.
+Real CentrifugeSampleSpeed(int i, const CentrifugeValues& v);
+bool CentrifugeDrawnAt(Real b);
 
 // dv/v at speed V (b = V/c) by the theory for the moving body.
 Real FrequencyShift(CentrifugeTheory theory, CentrifugeMotion motion, Real V, Real c, Real K);
@@ -65,9 +86,8 @@ QSize FramePictureSize(Real W, Real H);
 // extents W, H (the picture already of FramePictureSize).
 void DrawCentrifugeFrame(DrawingSurface& surface, Real W, Real H);
 
-// The theory's curve over the last frame's range: CentrifugeSamples speeds up
-// to Vmax, one point each; b of every step is left in s.Aux2, and speeds above
-// MaxDrawnSpeedFraction of c draw nothing.
+// The theory's curve over the last frame's range, a point at every sample
+// drawn; b of every sample is left in s.Aux2.
 void BuildCentrifugeCurve(DrawingSurface& surface, ExperimentState& s, const CentrifugeValues& v,
                           CentrifugeTheory theory, CentrifugeMotion motion);
 

@@ -26,15 +26,13 @@ CsvTable IonBeamTable(const std::vector<IonBeamSample>& samples, double v0)
 
 CsvTable CentrifugeTable(const CentrifugeValues& v, const std::vector<CentrifugePoint>& points)
 {
-    const CentrifugeTheory theories[] = {CentrifugeTheory::RelativityApprox, CentrifugeTheory::RelativityExact,
-                                         CentrifugeTheory::Classical};
-    const CentrifugeMotion motions[] = {CentrifugeMotion::Absorber, CentrifugeMotion::Emitter};
-    const QString names[] = {QStringLiteral("СТО K*b^2"), QStringLiteral("СТО точно"), QStringLiteral("Классика")};
     QStringList header{QStringLiteral("i"), QStringLiteral("V, м/с"), QStringLiteral("b = V/c")};
-    for (const QString& body : {QStringLiteral("поглотитель "), QStringLiteral("излучатель ")})
-        for (const QString& name : names)
-            header << body + name + QStringLiteral(", dv/v");
+    for (const CentrifugeMotionRow& body : CentrifugeMotions())
+        for (const CentrifugeTheoryRow& theory : CentrifugeTheories())
+            header << QString::fromUtf8(body.caption) + QLatin1Char(' ') + QString::fromUtf8(theory.column) +
+                          QStringLiteral(", dv/v");
     header << QStringLiteral("точка V, м/с") << QStringLiteral("точка dv/v");
+    const std::size_t columns = header.size();
     CsvTable table(header);
 
     const std::size_t rows = std::max<std::size_t>(CentrifugeSamples, points.size());
@@ -42,16 +40,16 @@ CsvTable CentrifugeTable(const CentrifugeValues& v, const std::vector<Centrifuge
         std::vector<CsvField> row;
         const int i = int(n) + 1;
         if (i <= CentrifugeSamples) {
-            const CsvField V = CsvComputed([&] { return Real(i) * v.Vmax / Real(CentrifugeSamples); });
+            const CsvField V = CsvComputed([&] { return CentrifugeSampleSpeed(i, v); });
             const CsvField b = V ? CsvComputed([&] { return Real(*V) / v.c; }) : std::nullopt;
             row = {double(i), V, b};
-            for (CentrifugeMotion motion : motions)
-                for (CentrifugeTheory theory : theories)
-                    row.push_back(b && *b <= MaxDrawnSpeedFraction
-                                      ? CsvComputed([&] { return FrequencyShift(theory, motion, *V, v.c, v.K); })
-                                      : std::nullopt);
+            for (const CentrifugeMotionRow& body : CentrifugeMotions())
+                for (const CentrifugeTheoryRow& theory : CentrifugeTheories()) {
+                    const auto shift = [&] { return FrequencyShift(theory.theory, body.motion, *V, v.c, v.K); };
+                    row.push_back(b && CentrifugeDrawnAt(*b) ? CsvComputed(shift) : std::nullopt);
+                }
         } else {
-            row.assign(9, std::nullopt);
+            row.assign(columns - 2, std::nullopt);
         }
         if (n < points.size())
             row.insert(row.end(), {points[n].first, points[n].second});

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <span>
+#include <variant>
+
 namespace vexlo {
 
 // Heights of the layout, in twips.
@@ -49,6 +52,16 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int lef
 void Select(QRadioButton* option);
 
 // --- layouts as tables: one row per control of window W -------------------
+//
+// A row holds all a control needs: its member and name, its caption, its
+// place in twips, its start state, its handler and whether it waits while an
+// experiment runs. The builders make the controls of the rows in their order
+// (which is the order of the focus chain), set their start states, then
+// connect the handlers, so that no handler runs at building.
+
+// Whether a control is disabled while an experiment runs: its handler writes
+// what the stepping loop reads.
+enum RunLock : bool { Usable = false, WaitsDuringRuns = true };
 
 template <class W>
 struct BoxRow {
@@ -61,15 +74,26 @@ struct BoxRow {
 };
 
 template <class W>
+struct LabelRow {
+    QLabel* W::*label;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+    int height = LabelHeight;
+};
+
+template <class W>
 struct ButtonRow {
     QPushButton* W::*button;
     const char* name;
     const char* caption;
     int left, top, width;
-    void (W::*click)() = nullptr;   // the click handler, when the row names it
-    bool lockedDuringRuns = false;  // it writes what a running experiment reads
+    void (W::*click)();
+    RunLock lock = Usable;
 };
 
+// A check box's handler answers to every change of its state, from a click or
+// from code.
 template <class W>
 struct CheckRow {
     QCheckBox* W::*check;
@@ -78,35 +102,133 @@ struct CheckRow {
     int left, top, width;
     bool on;
     int height = CheckHeight;
+    void (W::*click)() = nullptr;
+    RunLock lock = Usable;
 };
 
-// The controls of the rows, in their order, as children of `parent`, each
-// into its member of `window`.
+// An option's handler answers to its being chosen, by a click or from code.
+template <class W>
+struct OptionRow {
+    QRadioButton* W::*option;
+    const char* name;
+    const char* caption;
+    int left, top, width;
+    bool chosen;
+    void (W::*click)() = nullptr;
+    RunLock lock = Usable;
+};
+
+// What a frame holds, in the order it is built.
+template <class W>
+using FrameChild = std::variant<OptionRow<W>, CheckRow<W>, ButtonRow<W>, BoxRow<W>, LabelRow<W>>;
+
+// A frame, and the controls it holds, placed within it.
+template <class W>
+struct FrameRow {
+    QGroupBox* W::*frame;
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+    std::span<const FrameChild<W>> holds;
+};
+
+namespace layout {
+
+template <class W>
+void Build(W& window, QWidget* parent, const BoxRow<W>& r)
+{
+    window.*r.box = r.caption ? LabelledBox(parent, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth, r.left,
+                                            r.top, r.width, r.startText)
+                              : Box(parent, r.name, r.left, r.top, r.width, r.startText);
+}
+
+template <class W>
+void Build(W& window, QWidget* parent, const LabelRow<W>& r)
+{
+    window.*r.label = Label(parent, QString::fromLatin1(r.name), r.caption, r.left, r.top, r.width, r.height);
+}
+
+template <class W>
+void Lock(W& window, QWidget* control, RunLock lock)
+{
+    if (lock == WaitsDuringRuns)
+        window.lockDuringRuns(control);
+}
+
+template <class W>
+void Build(W& window, QWidget* parent, const ButtonRow<W>& r)
+{
+    QPushButton* button = Button(parent, r.name, r.caption, r.left, r.top, r.width);
+    window.*r.button = button;
+    QObject::connect(button, &QPushButton::clicked, &window, r.click);
+    Lock(window, button, r.lock);
+}
+
+template <class W>
+void Build(W& window, QWidget* parent, const CheckRow<W>& r)
+{
+    QCheckBox* check = Check(parent, r.name, r.caption, r.left, r.top, r.width, r.on, r.height);
+    window.*r.check = check;
+    if (r.click)
+        QObject::connect(check, &QCheckBox::toggled, &window, [&window, click = r.click] { (window.*click)(); });
+    Lock(window, check, r.lock);
+}
+
+template <class W>
+void Build(W& window, QWidget* parent, const OptionRow<W>& r)
+{
+    QRadioButton* option = Option(parent, r.name, r.caption, r.left, r.top, r.width, r.chosen);
+    window.*r.option = option;
+    if (r.click)
+        QObject::connect(option, &QRadioButton::toggled, &window, [&window, click = r.click](bool on) {
+            if (on)
+                (window.*click)();
+        });
+    Lock(window, option, r.lock);
+}
+
+template <class W>
+void Build(W& window, QWidget* parent, const FrameRow<W>& r)
+{
+    QGroupBox* frame = Frame(parent, r.name, r.caption, r.left, r.top, r.width, r.height);
+    window.*r.frame = frame;
+    for (const FrameChild<W>& child : r.holds)
+        std::visit([&](const auto& row) { Build(window, frame, row); }, child);
+}
+
+}  // namespace layout
+
+// The controls of the rows (of one kind), in their order, as children of
+// `parent`, each into its member of `window`.
+template <class W, class Row, std::size_t N>
+void BuildRows(W& window, QWidget* parent, const Row (&rows)[N])
+{
+    for (const Row& r : rows)
+        layout::Build(window, parent, r);
+}
+
 template <class W, std::size_t N>
 void BuildBoxes(W& window, QWidget* parent, const BoxRow<W> (&rows)[N])
 {
-    for (const BoxRow<W>& r : rows)
-        window.*r.box = r.caption ? LabelledBox(parent, r.name, r.caption, r.labelLeft, r.labelTop, r.labelWidth,
-                                                r.left, r.top, r.width, r.startText)
-                                  : Box(parent, r.name, r.left, r.top, r.width, r.startText);
+    BuildRows(window, parent, rows);
 }
 
 template <class W, std::size_t N>
 void BuildButtons(W& window, QWidget* parent, const ButtonRow<W> (&rows)[N])
 {
-    for (const ButtonRow<W>& r : rows) {
-        QPushButton* button = Button(parent, r.name, r.caption, r.left, r.top, r.width);
-        window.*r.button = button;
-        if (r.click)
-            QObject::connect(button, &QPushButton::clicked, &window, r.click);
-    }
+    BuildRows(window, parent, rows);
 }
 
 template <class W, std::size_t N>
 void BuildChecks(W& window, QWidget* parent, const CheckRow<W> (&rows)[N])
 {
-    for (const CheckRow<W>& r : rows)
-        window.*r.check = Check(parent, r.name, r.caption, r.left, r.top, r.width, r.on, r.height);
+    BuildRows(window, parent, rows);
+}
+
+template <class W, std::size_t N>
+void BuildFrames(W& window, QWidget* parent, const FrameRow<W> (&rows)[N])
+{
+    BuildRows(window, parent, rows);
 }
 
 }  // namespace vexlo

@@ -1,6 +1,6 @@
 #include "EventYield.h"
 
-#include "ProgramWindow.h"
+#include "Program.h"
 
 #include <QCoreApplication>
 
@@ -14,12 +14,12 @@ std::function<void()>& Hook()
 }
 }  // namespace
 
-bool YieldToWindows()
+bool YieldToWindows(const Program& program)
 {
     QCoreApplication::processEvents();
     if (Hook())
         Hook()();
-    return ProgramWindow::AnyOpen();
+    return program.anyWindowOpen();
 }
 
 void SetYieldHook(std::function<void()> hook) { Hook() = std::move(hook); }

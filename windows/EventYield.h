@@ -5,9 +5,11 @@
 
 namespace vexlo {
 
+class Program;
+
 // Lets every pending window event run (clicks, repaints), then the yield
-// hook; tells whether any window of the program is still open.
-bool YieldToWindows();
+// hook; tells whether any window of `program` is still open.
+bool YieldToWindows(const Program& program);
 
 // A scripted run performs its timed actions here, where a user's click
 // lands during a run. An empty hook removes it.

@@ -79,11 +79,11 @@ bool ExperimentHost::yield()
 {
     if (sincePresent_.hasExpired(PresentEveryMs))
         present();
-    if (!YieldToWindows())
+    if (!YieldToWindows(program_))
         return false;
     // "Остановить" and "Выход" end the wait at once; the next step sees them.
-    pace_.afterStep([this] { return program_.state().StopFlag == 0 && ProgramWindow::AnyOpen(); });
-    return ProgramWindow::AnyOpen();
+    pace_.afterStep([this] { return program_.state().StopFlag == 0 && program_.anyWindowOpen(); });
+    return program_.anyWindowOpen();
 }
 
 }  // namespace vexlo

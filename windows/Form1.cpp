@@ -1,7 +1,10 @@
 #include "Form1.h"
 
 #include "Controls.h"
+#include "Form2.h"
+#include "Form3.h"
 #include "ExperimentHost.h"
+#include "MainMenu.h"
 #include "Program.h"
 #include "RunStatusBar.h"
 
@@ -11,11 +14,12 @@
 namespace vexlo {
 
 Form1::Form1(Program& program)
-    : ProgramWindow(QStringLiteral("Form1"), QStringLiteral("Vexlo4"), QRect(60, 450, 11880, 8310)),
-      program_(program), s(program.state()), dialogs_(program.dialogs())
+    : ProgramWindow(program, QStringLiteral("Vexlo4"), QRect(60, 450, 11880, 8310)), s(program.state()),
+      dialogs_(program.dialogs())
 {
     buildControls();
     buildStatusBar();
+    buildMenuBar();
     run_ = std::make_unique<ExperimentHost>(*this, program, gridLayer_);
     wireHandlers();
     Form_Load();
@@ -65,31 +69,41 @@ const BoxRow<Form1> Boxes[] = {
     {&Form1::Text26, "Text26", "Y", 10140, 7710, 255, 10320, 7680, 735, "1"},
 };
 
+// A run started inside a running one would share its state: the buttons that
+// start one wait during runs. So do those whose handlers write what the loop
+// reads: the set-up (places, speeds, Vs, T00, Scale), the single values (Vs,
+// places and speeds, T00 with formula (3)), the sweeps (speeds, T00, NC0,
+// StepCount), the experiment's points (PeriodNo) and "Li+" (PeriodNo,
+// StopFlag, Tcur, R, VX). What only draws or reads stays usable.
 const ButtonRow<Form1> Buttons[] = {
-    {&Form1::Command1, "Command1", "Начать эксперимент", 120, 7320, 1815},
-    {&Form1::Command2, "Command2", "Остановить", 120, 8040, 1095},
-    {&Form1::Command3, "Command3", "Продолжить", 1320, 8040, 1155},
-    {&Form1::Command4, "Command4", "Сделать NC0 шагов", 2520, 8040, 1815},
-    {&Form1::Command5, "Command5", "Очистить рисунок", 8520, 7005, 1575},
-    {&Form1::Command6, "Command6", "Сохранить рисунок с №", 6240, 8040, 2055},
-    {&Form1::Command7, "Command7", "На график экспериментальные точки", 5160, 7005, 3255},
-    {&Form1::Command8, "Command8", "About", 10200, 8040, 735},
-    {&Form1::Command9, "Command9", "Калькулятор", 8880, 8040, 1245},
-    {&Form1::Command12, "Command12", "Построить график в функции от", 8880, 6285, 2895},
-    {&Form1::Command13, "Command13", "Задать T00, с", 120, 6720, 1215},
-    {&Form1::Command14, "Command14", "Очистить график", 10200, 7005, 1575},
-    {&Form1::Command15, "Command15", "Поставить точку", 7440, 7680, 1575},
-    {&Form1::Command16, "Command16", "Выход", 11040, 8040, 735},
-    {&Form1::Command17, "Command17", "Расчет по VX1 или VX2 при Alfa=", 5160, 6645, 2895},
-    {&Form1::Command18, "Command18", "Расчет и по VX1 и по VX2 с VXsys=", 5160, 6285, 2895},
-    {&Form1::Command19, "Command19", "X=", 11280, 5970, 495},
-    {&Form1::Command20, "Command20", "Li+", 5160, 5970, 495},
+    {&Form1::Command1, "Command1", "Начать эксперимент", 120, 7320, 1815, &Form1::Command1_Click, WaitsDuringRuns},
+    {&Form1::Command2, "Command2", "Остановить", 120, 8040, 1095, &Form1::Command2_Click},
+    {&Form1::Command3, "Command3", "Продолжить", 1320, 8040, 1155, &Form1::Command3_Click, WaitsDuringRuns},
+    {&Form1::Command4, "Command4", "Сделать NC0 шагов", 2520, 8040, 1815, &Form1::Command4_Click, WaitsDuringRuns},
+    {&Form1::Command5, "Command5", "Очистить рисунок", 8520, 7005, 1575, &Form1::Command5_Click},
+    {&Form1::Command6, "Command6", "Сохранить рисунок с №", 6240, 8040, 2055, &Form1::Command6_Click},
+    {&Form1::Command7, "Command7", "На график экспериментальные точки", 5160, 7005, 3255, &Form1::Command7_Click,
+     WaitsDuringRuns},
+    {&Form1::Command8, "Command8", "About", 10200, 8040, 735, &Form1::Command8_Click},
+    {&Form1::Command9, "Command9", "Калькулятор", 8880, 8040, 1245, &Form1::Command9_Click},
+    {&Form1::Command12, "Command12", "Построить график в функции от", 8880, 6285, 2895, &Form1::Command12_Click,
+     WaitsDuringRuns},
+    {&Form1::Command13, "Command13", "Задать T00, с", 120, 6720, 1215, &Form1::Command13_Click, WaitsDuringRuns},
+    {&Form1::Command14, "Command14", "Очистить график", 10200, 7005, 1575, &Form1::Command14_Click},
+    {&Form1::Command15, "Command15", "Поставить точку", 7440, 7680, 1575, &Form1::Command15_Click},
+    {&Form1::Command16, "Command16", "Выход", 11040, 8040, 735, &Form1::Command16_Click},
+    {&Form1::Command17, "Command17", "Расчет по VX1 или VX2 при Alfa=", 5160, 6645, 2895, &Form1::Command17_Click,
+     WaitsDuringRuns},
+    {&Form1::Command18, "Command18", "Расчет и по VX1 и по VX2 с VXsys=", 5160, 6285, 2895, &Form1::Command18_Click,
+     WaitsDuringRuns},
+    {&Form1::Command19, "Command19", "X=", 11280, 5970, 495, &Form1::Command19_Click, WaitsDuringRuns},
+    {&Form1::Command20, "Command20", "Li+", 5160, 5970, 495, &Form1::Command20_Click, WaitsDuringRuns},
 };
 
 const CheckRow<Form1> Checks[] = {
     {&Form1::Check1, "Check1", "Auto", 2040, 7320, 735, true},
     {&Form1::Check4, "Check4", "+sin", 2040, 7680, 615, true},
-    {&Form1::Check5, "Check5", "+Создать отчет", 120, 7560, 1575, false},
+    {&Form1::Check5, "Check5", "+Создать отчет", 120, 7560, 1575, false, CheckHeight, &Form1::Check5_Click},
     {&Form1::Check9, "Check9", "+ текст расчетов", 120, 7800, 1695, true},
     {&Form1::Check8, "Check8", "v(4-5)=v(2)*G2/G1", 5250, 5640, 1695, false},
     {&Form1::Check12, "Check12", "v0=v0+dv2", 6870, 5640, 1125, false},
@@ -97,79 +111,109 @@ const CheckRow<Form1> Checks[] = {
     {&Form1::Check7, "Check7", "L/L0", 11130, 7710, 735, false},
 };
 
+
+// The formula, and the variants of (4-4), of which at most one is ticked.
+const FrameChild<Form1> Formulas[] = {
+    OptionRow<Form1>{&Form1::Option3, "Option3", "Лоренц (2)", 60, 240, 1215, true},
+    // 1065 wide rather than 975: at 975 the caption loses its closing bracket;
+    // 2 px left of 1320, so that it does not touch Option1.
+    OptionRow<Form1>{&Form1::Option2, "Option2", "Сорвел (3)", 1290, 240, 1065, false},
+    OptionRow<Form1>{&Form1::Option1, "Option1", "СТО (4-4) v=v0*( 1-V/Vs)", 2400, 240, 2175, false},
+    CheckRow<Form1>{&Form1::Check3, "Check3", "(4-1) v=v(4-4)/G", 4560, 240, 1455, false, CheckHeight,
+                    &Form1::Check3_Click},
+    CheckRow<Form1>{&Form1::Check2, "Check2", "(4-2) v=v0*G/(1-V/Vs)", 2880, 480, 1935, false, CheckHeight,
+                    &Form1::Check2_Click},
+    CheckRow<Form1>{&Form1::Check6, "Check6", "(4-3) v=v0*G/(1+V/Vs)", 4800, 480, 2040, false, CheckHeight,
+                    &Form1::Check6_Click},
+    CheckRow<Form1>{&Form1::Check11, "Check11", "+cos", 6000, 240, 735, false},
+};
+
+const FrameChild<Form1> Units[] = {
+    OptionRow<Form1>{&Form1::Option4, "Option4", "м", 40, 200, 495, true, &Form1::Option4_Click},
+    OptionRow<Form1>{&Form1::Option5, "Option5", "км", 40, 400, 540, false, &Form1::Option5_Click},
+};
+
+const FrameChild<Form1> SweptQuantities[] = {
+    OptionRow<Form1>{&Form1::Option6, "Option6", "VX1", 120, 120, 615, true},
+    OptionRow<Form1>{&Form1::Option7, "Option7", "VX2", 960, 120, 615, false},
+    OptionRow<Form1>{&Form1::Option8, "Option8", "углов Q", 1920, 120, 900, false},
+};
+
+const FrameChild<Form1> Aberrations[] = {
+    OptionRow<Form1>{&Form1::Option10, "Option10", "нет", 120, 240, 735, true},
+    OptionRow<Form1>{&Form1::Option11, "Option11", "прибл.", 120, 480, 855, false},
+    OptionRow<Form1>{&Form1::Option12, "Option12", "точно", 120, 720, 735, false},
+};
+
+const FrameChild<Form1> PresetButtons[] = {
+    ButtonRow<Form1>{&Form1::Command10, "Command10", "звук", 120, 240, 615, &Form1::Command10_Click},
+    ButtonRow<Form1>{&Form1::Command11, "Command11", "свет", 840, 240, 615, &Form1::Command11_Click},
+};
+
+const FrameRow<Form1> Frames[] = {
+    {&Form1::Frame1, "Frame1", "теоретические расчеты по формуле", 5160, 5160, 6735, 735, Formulas},
+    {&Form1::Frame2, "Frame2", "X, VX", 4440, 7320, 615, 645, Units},
+    {&Form1::Frame3, "Frame3", "", 8880, 6540, 2910, 375, SweptQuantities},
+    {&Form1::Frame4, "Frame4", "dv1, dv2", 5160, 7320, 975, 975, Aberrations},
+    {&Form1::Frame5, "Frame5", "исходные данные", 2760, 7320, 1575, 615, PresetButtons},
+};
+
 }  // namespace
 
 void Form1::buildControls()
 {
-    Picture1 = new PictureBox(this, PxRect(45, 0, 11805, 5130));
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setGeometry(rect());
+    QWidget* const client = ClientArea;
+
+    Picture1 = new PictureBox(client, PxRect(45, 0, 11805, 5130));
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
     // The scale's caption, 5 px further left and 16 px wider than 6240, 1935,
     // to reach its box: the presets and the unit switch lengthen it.
-    Label14 = Label(this, QStringLiteral("Label14"), "Масштаб рисунка, м/см", 6165, 7350, 2175);
-    BuildBoxes(*this, this, Boxes);
-    BuildButtons(*this, this, Buttons);
-    BuildChecks(*this, this, Checks);
+    Label14 = Label(client, QStringLiteral("Label14"), "Масштаб рисунка, м/см", 6165, 7350, 2175);
+    BuildBoxes(*this, client, Boxes);
+    BuildButtons(*this, client, Buttons);
+    BuildChecks(*this, client, Checks);
 
-    Frame1 = Frame(this, "Frame1", "теоретические расчеты по формуле", 5160, 5160, 6735, 735);
-    Option3 = Option(Frame1, "Option3", "Лоренц (2)", 60, 240, 1215, true);
-    // 1065 wide rather than 975: at 975 the caption loses its closing bracket;
-    // 2 px left of 1320, so that it does not touch Option1.
-    Option2 = Option(Frame1, "Option2", "Сорвел (3)", 1290, 240, 1065, false);
-    Option1 = Option(Frame1, "Option1", "СТО (4-4) v=v0*( 1-V/Vs)", 2400, 240, 2175, false);
-    Check3 = Check(Frame1, "Check3", "(4-1) v=v(4-4)/G", 4560, 240, 1455, false);
-    Check2 = Check(Frame1, "Check2", "(4-2) v=v0*G/(1-V/Vs)", 2880, 480, 1935, false);
-    Check6 = Check(Frame1, "Check6", "(4-3) v=v0*G/(1+V/Vs)", 4800, 480, 2040, false);
-    Check11 = Check(Frame1, "Check11", "+cos", 6000, 240, 735, false);
-
-    Frame2 = Frame(this, "Frame2", "X, VX", 4440, 7320, 615, 645);
-    Option4 = Option(Frame2, "Option4", "м", 40, 200, 495, true);
-    Option5 = Option(Frame2, "Option5", "км", 40, 400, 540, false);
-
-    Frame3 = Frame(this, "Frame3", "", 8880, 6540, 2910, 375);
-    Option6 = Option(Frame3, "Option6", "VX1", 120, 120, 615, true);
-    Option7 = Option(Frame3, "Option7", "VX2", 960, 120, 615, false);
-    Option8 = Option(Frame3, "Option8", "углов Q", 1920, 120, 900, false);
-
-    Frame4 = Frame(this, "Frame4", "dv1, dv2", 5160, 7320, 975, 975);
-    Option10 = Option(Frame4, "Option10", "нет", 120, 240, 735, true);
-    Option11 = Option(Frame4, "Option11", "прибл.", 120, 480, 855, false);
-    Option12 = Option(Frame4, "Option12", "точно", 120, 720, 735, false);
-
-    Frame5 = Frame(this, "Frame5", "исходные данные", 2760, 7320, 1575, 615);
-    Command10 = Button(Frame5, "Command10", "звук", 120, 240, 615);
-    Command11 = Button(Frame5, "Command11", "свет", 840, 240, 615);
+    BuildFrames(*this, client, Frames);
 }
 
-// Below the client area of the layout, which the window grows by the bar's
-// height: every control keeps its place.
+// Below the client area of the layout, which grows by the bar's height:
+// every control keeps its place.
 void Form1::buildStatusBar()
 {
     constexpr int StatusBarHeight = 360;  // twips
-    StatusBar = new RunStatusBar(this);
-    StatusBar->setGeometry(0, height(), width(), Px(StatusBarHeight));
+    StatusBar = new RunStatusBar(ClientArea);
+    StatusBar->setGeometry(0, ClientArea->height(), width(), Px(StatusBarHeight));
     StatusBar->lower();  // under the boxes of the bottom row, whose last pixel row reaches it
-    setFixedSize(width(), height() + Px(StatusBarHeight));
+    ClientArea->resize(width(), ClientArea->height() + Px(StatusBarHeight));
+}
+
+// Above the client area, which moves down by the bar's height: every control
+// keeps its place in it.
+void Form1::buildMenuBar()
+{
+    MenuBar = BuildMenuBar(*this, program_, MainMenuRows());
+    ClientArea->move(0, MenuBar->height());
+    setFixedSize(width(), MenuBar->height() + ClientArea->height());
 }
 
 void Form1::wireHandlers()
 {
-    // Option buttons and check boxes answer to every change of their state,
-    // from a click or from code, as their click handlers do.
-    connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
-    connect(Option5, &QRadioButton::toggled, this, [this](bool on) { if (on) Option5_Click(); });
-    connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
-    connect(Command11, &QPushButton::clicked, this, &Form1::Command11_Click);
-    connect(Command13, &QPushButton::clicked, this, &Form1::Command13_Click);
-
-    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
-    connect(Command16, &QPushButton::clicked, this, &Form1::Command16_Click);
-    wireReportHandlers();
-    wirePictureHandlers();
     wireExperimentHandlers();
-    wireFormulaHandlers();
     wireGraphHandlers();
+}
+
+std::span<const TableRow<Form1>> Form1::Tables()
+{
+    static const TableRow<Form1> tables[] = {
+        {"experiment", [](Form1& w) { return w.experimentTable(); }},
+        {"sweep", [](Form1& w) { return w.sweepTable(); }},
+        {"ions", [](Form1& w) { return w.ionBeamTable(); }},
+    };
+    return tables;
 }
 
 FormulaChoice Form1::formulaChoice() const
@@ -193,9 +237,9 @@ FormulaChoice Form1::formulaChoice() const
 
 void Form1::flushDisplay() { run_->present(); }
 
-void Form1::Command8_Click() { program_.open(QStringLiteral("Form2")); }
+void Form1::Command8_Click() { program_.open<Form2>(); }
 
-void Form1::Command9_Click() { program_.open(QStringLiteral("Form3")); }
+void Form1::Command9_Click() { program_.open<Form3>(); }
 
 void Form1::Command16_Click() { program_.closeAllWindows(); }
 

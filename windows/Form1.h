@@ -13,8 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <span>
 
 namespace vexlo {
 
@@ -31,6 +34,11 @@ class Form1 : public ProgramWindow {
 public:
     explicit Form1(Program& program);
     ~Form1() override;
+
+    // The menu bar across the top, and below it the layout's client area,
+    // which holds every control and the status bar.
+    QMenuBar* MenuBar;
+    QWidget* ClientArea;
 
     // Controls, by the names they carry.
     PictureBox* Picture1;
@@ -108,6 +116,9 @@ public:
     // with the formula chosen now (Form1Report.cpp).
     QString experimentTable() const;
 
+    // The tables above, as scenarios export them: "experiment", "sweep", "ions".
+    static std::span<const TableRow<Form1>> Tables();
+
     // Shows on the screen what a running experiment has drawn and written
     // since the screen last showed it.
     void flushDisplay();
@@ -118,16 +129,14 @@ protected:
 private:
     void buildControls();
     void buildStatusBar();
+    void buildMenuBar();
     void wireHandlers();
-    void wireReportHandlers();  // Form1Report.cpp
-    void wirePictureHandlers();  // Form1Picture.cpp
     void wireExperimentHandlers();
     void readAlfaWithBodiesAtRest();
     // Runs the stepping loop with the buttons that start one disabled.
     void runExperiment();
 
     // --- formulas and single values (Form1Formulas.cpp) ---
-    void wireFormulaHandlers();
     // Clears the other two of the special-relativity variants (4-1) to (4-3).
     void keepOnlyVariant(QCheckBox* kept);
     bool clearingVariants_ = false;
@@ -146,7 +155,6 @@ private:
     // the order a run reads them, each times the unit factor.
     void readUnitsAndBodies();
 
-    Program& program_;
     ExperimentState& s;
     Dialogs& dialogs_;
     SurfaceLayer gridLayer_;

@@ -19,20 +19,6 @@ namespace vexlo {
 
 void Form1::wireExperimentHandlers()
 {
-    // A run started inside a running one would share its state: one at a time.
-    for (QPushButton* start : {Command1, Command3, Command4})
-        program_.lockDuringRuns(start);
-    // So do the handlers that write what the loop reads: the set-up (places,
-    // speeds, Vs, T00, Scale), the single values (Vs, places and speeds, T00
-    // with formula (3)), the sweeps (speeds, T00, NC0, StepCount), the
-    // experiment's points (PeriodNo) and "Li+" (PeriodNo, StopFlag, Tcur, R,
-    // VX). What only draws or reads stays usable.
-    for (QPushButton* writer : {Command13, Command17, Command18, Command19, Command12, Command7, Command20})
-        program_.lockDuringRuns(writer);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     run_->setPace(StatusBar->pace());
     connect(StatusBar, &RunStatusBar::paceChosen, this, [this](int stepsPerSecond) { run_->setPace(stepsPerSecond); });
 }
@@ -70,7 +56,7 @@ void Form1::Command1_Click()
     const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
         PrepareRun(s);
         if (Check5->isChecked())
-            PrintReportLegend(s, program_);
+            PrintReportLegend(s, program_.report());
         ResetRunFlags(s);
         Text20->setText(FormatNumber(s.PeriodNo));
         PlanPeriods(s);
@@ -129,7 +115,8 @@ void Form1::reportStep()
 {
     if (!Check5->isChecked())
         return;
-    ComputingStage(dialogs_, MainTitle, ReportFailureMessage, [&] { AnalysePeriods(s, formulaChoice(), program_); });
+    ComputingStage(dialogs_, MainTitle, ReportFailureMessage,
+                   [&] { AnalysePeriods(s, formulaChoice(), program_.report()); });
 }
 
 // A run does not go on with its window closed: it stops at the end of its step

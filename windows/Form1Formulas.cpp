@@ -13,17 +13,6 @@
 
 namespace vexlo {
 
-void Form1::wireFormulaHandlers()
-{
-    // A click or a change from code runs the rule, as for the other check boxes.
-    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
-    connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
-    connect(Check6, &QCheckBox::toggled, this, [this] { Check6_Click(); });
-    connect(Command18, &QPushButton::clicked, this, &Form1::Command18_Click);
-    connect(Command17, &QPushButton::clicked, this, &Form1::Command17_Click);
-    connect(Command19, &QPushButton::clicked, this, &Form1::Command19_Click);
-}
-
 void Form1::keepOnlyVariant(QCheckBox* kept)
 {
     // A box that the rule itself clears applies no rule of its own.

@@ -23,11 +23,6 @@ namespace vexlo {
 
 void Form1::wireGraphHandlers()
 {
-    connect(Command14, &QPushButton::clicked, this, &Form1::Command14_Click);
-    connect(Command12, &QPushButton::clicked, this, &Form1::Command12_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-    connect(Command15, &QPushButton::clicked, this, &Form1::Command15_Click);
-    connect(Command20, &QPushButton::clicked, this, &Form1::Command20_Click);
     connect(Picture1, &PictureBox::mousePressed, this, [this](float x, float y) { Picture1_MouseDown(x, y); });
 
     // The numbers behind the last curves, for a spreadsheet.
@@ -91,7 +86,7 @@ void Form1::Command12_Click()
     lastSwept_ = swept;
     saveSweepTable_->setEnabled(true);
     ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
-        const SweepOutcome outcome = SweepFormula(s, formulaChoice(), swept, Picture1->surface(), program_,
+        const SweepOutcome outcome = SweepFormula(s, formulaChoice(), swept, Picture1->surface(), program_.report(),
                                                   Check5->isChecked(), &lastSweep_);
         if (outcome == SweepOutcome::SpeedAboveSignal)
             dialogs_.message(MainTitle,
@@ -104,7 +99,7 @@ void Form1::Command12_Click()
 void Form1::Command7_Click()
 {
     ComputingStage(dialogs_, MainTitle, SolutionMessage,
-                   [&] { PlotExperimentalPoints(s, Picture1->surface(), program_, Check5->isChecked()); });
+                   [&] { PlotExperimentalPoints(s, Picture1->surface(), program_.report(), Check5->isChecked()); });
 }
 
 // "Поставить точку": the point typed in the boxes "X" and "Y".

@@ -11,12 +11,6 @@
 
 namespace vexlo {
 
-void Form1::wirePictureHandlers()
-{
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-}
-
 // "Очистить рисунок": whatever was drawn goes, and the scene's scale and
 // grid come back (a graph's scale with it).
 void Form1::Command5_Click()

@@ -6,7 +6,7 @@
 
 namespace vexlo {
 
-Form2::Form2() : ProgramWindow(QStringLiteral("Form2"), QStringLiteral("About  Vexlo4"), QRect(210, 945, 6345, 4095))
+Form2::Form2(Program& program) : ProgramWindow(program, QStringLiteral("About  Vexlo4"), QRect(210, 945, 6345, 4095))
 {
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

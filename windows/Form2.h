@@ -13,7 +13,7 @@ namespace vexlo {
 class Form2 : public ProgramWindow {
     Q_OBJECT
 public:
-    Form2();
+    explicit Form2(Program& program);
     ~Form2() override;
 
     // Controls, by the names they carry.

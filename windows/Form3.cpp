@@ -1,6 +1,7 @@
 #include "Form3.h"
 
 #include "Controls.h"
+#include "Form5.h"
 #include "HandlerStages.h"
 #include "Program.h"
 
@@ -41,38 +42,46 @@ const BoxRow<Form3> Boxes[] = {
     {&Form3::Text19, "Text19", "V/Vsv", 3360, 4820, 615, 3960, 4800, 855, "0,012645"},
 };
 
-// The buttons, their handlers, and whether each waits while a run owns the shared state.
+// The buttons that write the shared state wait while a run owns it.
 const ButtonRow<Form3> Buttons[] = {
-    {&Form3::Command1, "Command1", "Задать координаты", 120, 2880, 2055, &Form3::Command1_Click, true},
-    {&Form3::Command2, "Command2", "Рассчитать частоту приема", 2280, 2880, 2535, &Form3::Command2_Click, true},
-    {&Form3::Command3, "Command3", "E = m * V^2 / 2", 120, 5160, 1335, &Form3::Command3_Click, true},
-    {&Form3::Command4, "Command4", "m = 2 * E / V^2", 1560, 5160, 1695, &Form3::Command4_Click, true},
-    {&Form3::Command5, "Command5", "V = sqrt(2 * E / m)", 3360, 5160, 1455, &Form3::Command5_Click, true},
+    {&Form3::Command1, "Command1", "Задать координаты", 120, 2880, 2055, &Form3::Command1_Click, WaitsDuringRuns},
+    {&Form3::Command2, "Command2", "Рассчитать частоту приема", 2280, 2880, 2535, &Form3::Command2_Click,
+     WaitsDuringRuns},
+    {&Form3::Command3, "Command3", "E = m * V^2 / 2", 120, 5160, 1335, &Form3::Command3_Click, WaitsDuringRuns},
+    {&Form3::Command4, "Command4", "m = 2 * E / V^2", 1560, 5160, 1695, &Form3::Command4_Click, WaitsDuringRuns},
+    {&Form3::Command5, "Command5", "V = sqrt(2 * E / m)", 3360, 5160, 1455, &Form3::Command5_Click, WaitsDuringRuns},
     {&Form3::Command6, "Command6", "Перейти к экспериментам с эффектом Мессбауэра", 120, 5520, 4695,
-     &Form3::Command6_Click, false},
+     &Form3::Command6_Click},
+};
+
+
+const FrameChild<Form3> ReceiverCoordinates[] = {
+    OptionRow<Form3>{&Form3::Option1, "Option1", "декартовы", 120, 240, 1215, true},
+    OptionRow<Form3>{&Form3::Option2, "Option2", "полярные", 1320, 240, 1095, false},
+};
+
+const FrameChild<Form3> Formulas[] = {
+    OptionRow<Form3>{&Form3::Option3, "Option3", "Лоренц", 120, 240, 975, false},
+    OptionRow<Form3>{&Form3::Option4, "Option4", "Сорвел", 1080, 240, 820, true},
+};
+
+const FrameRow<Form3> Frames[] = {
+    {&Form3::Frame1, "Frame1", "Координаты приемника ", 120, 90, 2535, 495, ReceiverCoordinates},
+    {&Form3::Frame2, "Frame2", "Формула для расчета", 2760, 90, 1935, 495, Formulas},
 };
 
 }  // namespace
 
 Form3::Form3(Program& program)
-    : ProgramWindow(QStringLiteral("Form3"), QStringLiteral("Калькулятор Vexlo4"), QRect(6615, 945, 4845, 5790)),
-      program_(program), s(program.state()), dialogs_(program.dialogs())
+    : ProgramWindow(program, QStringLiteral("Калькулятор Vexlo4"), QRect(6615, 945, 4845, 5790)),
+      s(program.state()), dialogs_(program.dialogs())
 {
     buildControls();
-    for (const ButtonRow<Form3>& r : Buttons)
-        if (r.lockedDuringRuns)
-            program_.lockDuringRuns(this->*r.button);
 }
 
 void Form3::buildControls()
 {
-    Frame1 = Frame(this, "Frame1", "Координаты приемника ", 120, 90, 2535, 495);
-    Option1 = Option(Frame1, "Option1", "декартовы", 120, 240, 1215, true);
-    Option2 = Option(Frame1, "Option2", "полярные", 1320, 240, 1095, false);
-    Frame2 = Frame(this, "Frame2", "Формула для расчета", 2760, 90, 1935, 495);
-    Option3 = Option(Frame2, "Option3", "Лоренц", 120, 240, 975, false);
-    Option4 = Option(Frame2, "Option4", "Сорвел", 1080, 240, 820, true);
-
+    BuildFrames(*this, this, Frames);
     BuildBoxes(*this, this, Boxes);
     BuildButtons(*this, this, Buttons);
 
@@ -157,6 +166,6 @@ void Form3::Command4_Click() { ionDirection(Text17, Text19, Text18, IonMassFromE
 
 void Form3::Command5_Click() { ionDirection(Text17, Text18, Text19, IonSpeedFromEnergyAndMass); }
 
-void Form3::Command6_Click() { program_.open(QStringLiteral("Form5")); }
+void Form3::Command6_Click() { program_.open<Form5>(); }
 
 }  // namespace vexlo

@@ -48,7 +48,6 @@ private:
     void ionDirection(QLineEdit* first, QLineEdit* second, QLineEdit* result,
                       Real (*compute)(ExperimentState&, Real, Real));
 
-    Program& program_;
     ExperimentState& s;
     Dialogs& dialogs_;
 };

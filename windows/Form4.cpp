@@ -4,6 +4,8 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
+#include "Form1.h"
+#include "Program.h"
 #include "TextFile.h"
 
 #include <QClipboard>
@@ -26,9 +28,9 @@ constexpr int TableLeft = 5595 - TableWidth, SaveLeft = TableLeft - SaveWidth, C
 
 }  // namespace
 
-Form4::Form4(Dialogs& dialogs, std::function<QString()> experimentTable)
-    : ProgramWindow(QStringLiteral("Form4"), QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, 8385)),
-      dialogs_(dialogs), experimentTable_(std::move(experimentTable))
+Form4::Form4(Program& program)
+    : ProgramWindow(program, QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, 8385)),
+      dialogs_(program.dialogs())
 {
     picBox = new QFrame(this);
     picBox->setObjectName(QStringLiteral("picBox"));
@@ -107,8 +109,8 @@ void Form4::cmdSave_Click()
 
 void Form4::cmdTable_Click()
 {
-    if (experimentTable_)
-        SaveTableAs(this, dialogs_, QStringLiteral("Эксперимент Vexlo4.csv"), experimentTable_);
+    SaveTableAs(this, dialogs_, QStringLiteral("Эксперимент Vexlo4.csv"),
+                [this] { return program_.form1().experimentTable(); });
 }
 
 // The wheel over the report scrolls it; a sideways wheel or tilt scrolls

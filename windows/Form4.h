@@ -10,17 +10,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <functional>
-
 namespace vexlo {
 
 class Dialogs;
+class Program;
 
 class Form4 : public ProgramWindow {
     Q_OBJECT
 public:
-    // `experimentTable`: the experiment's per-period table as CSV text.
-    Form4(Dialogs& dialogs, std::function<QString()> experimentTable);
+    explicit Form4(Program& program);
     ~Form4() override;
 
     // Controls, by the names they carry.
@@ -48,7 +46,6 @@ private:
     void fitScrollBars();
 
     Dialogs& dialogs_;
-    std::function<QString()> experimentTable_;
 };
 
 }  // namespace vexlo

@@ -34,10 +34,33 @@ const BoxRow<Form5> Boxes[] = {
 };
 
 const ButtonRow<Form5> Buttons[] = {
-    {&Form5::Command1, "Command1", "Построить график", 120, 6000, 2175},
-    {&Form5::Command16, "Command16", "Очистить рисунок", 7200, 6660, 2415},
-    {&Form5::Command3, "Command3", "Поставить на график точку", 1800, 6960, 2295},
-    {&Form5::Command2, "Command2", "Сохранить рисунок как", 7200, 6960, 1935},
+    {&Form5::Command1, "Command1", "Построить график", 120, 6000, 2175, &Form5::Command1_Click},
+    {&Form5::Command16, "Command16", "Очистить рисунок", 7200, 6660, 2415, &Form5::Command16_Click},
+    {&Form5::Command3, "Command3", "Поставить на график точку", 1800, 6960, 2295, &Form5::Command3_Click},
+    {&Form5::Command2, "Command2", "Сохранить рисунок как", 7200, 6960, 1935, &Form5::Command2_Click},
+};
+
+
+const char* Caption(CentrifugeMotion motion) { return MotionRow(motion).caption; }
+const char* Caption(CentrifugeTheory theory) { return TheoryRow(theory).caption; }
+
+const FrameChild<Form5> Motions[] = {
+    OptionRow<Form5>{&Form5::Option3, "Option3", Caption(CentrifugeMotion::Absorber), 60, 280, 1335, true},
+    OptionRow<Form5>{&Form5::Option4, "Option4", Caption(CentrifugeMotion::Emitter), 60, 540, 1215, false},
+};
+
+// The theories; K, the coefficient of b² of the first, beside it.
+const FrameChild<Form5> Theories[] = {
+    OptionRow<Form5>{&Form5::Option1, "Option1", Caption(CentrifugeTheory::RelativityApprox), 120, 220, 735, true},
+    BoxRow<Form5>{&Form5::Text5, "Text5", nullptr, 0, 0, 0, 840, 160, 495, "0,5"},
+    LabelRow<Form5>{&Form5::Label7, "Label7", " * b^2", 1320, 240, 495},
+    OptionRow<Form5>{&Form5::Option5, "Option5", Caption(CentrifugeTheory::RelativityExact), 1800, 240, 1095, false},
+    OptionRow<Form5>{&Form5::Option2, "Option2", Caption(CentrifugeTheory::Classical), 3000, 240, 1095, false},
+};
+
+const FrameRow<Form5> Frames[] = {
+    {&Form5::Frame2, "Frame2", "движется", 120, 6360, 1455, 855, Motions},
+    {&Form5::Frame1, "Frame1", "теория", 1680, 6360, 4215, 495, Theories},
 };
 
 QScrollBar* ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int left, int top, int width,
@@ -58,8 +81,7 @@ int Pixels(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 Form5::Form5(Program& program)
-    : ProgramWindow(QStringLiteral("Form5"),
-                    QStringLiteral("Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
+    : ProgramWindow(program, QStringLiteral("Эксперименты с Мессбауэровскими центрифугами         Vexlo4"),
                     QRect(60, 555, 9675, 7260)),
       s_(program.state()), dialogs_(program.dialogs())
 {
@@ -89,25 +111,11 @@ void Form5::buildControls()
 
     BuildBoxes(*this, this, Boxes);
     BuildButtons(*this, this, Buttons);
-
-    Frame2 = Frame(this, "Frame2", "движется", 120, 6360, 1455, 855);
-    Option3 = Option(Frame2, "Option3", "поглотитель", 60, 280, 1335, true);
-    Option4 = Option(Frame2, "Option4", "излучатель", 60, 540, 1215, false);
-
-    Frame1 = Frame(this, "Frame1", "теория", 1680, 6360, 4215, 495);
-    Option1 = Option(Frame1, "Option1", "СТО=", 120, 220, 735, true);
-    Text5 = Box(Frame1, "Text5", 840, 160, 495, "0,5");
-    Label7 = Label(Frame1, QStringLiteral("Label7"), " * b^2", 1320, 240, 495);
-    Option5 = Option(Frame1, "Option5", "СТО точно", 1800, 240, 1095, false);
-    Option2 = Option(Frame1, "Option2", "Классика", 3000, 240, 1095, false);
+    BuildFrames(*this, this, Frames);
 }
 
 void Form5::wireHandlers()
 {
-    connect(Command16, &QPushButton::clicked, this, &Form5::Command16_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
     // The graph follows the thumb on every change and while it is dragged.
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form5::VScroll1_Change);
     connect(VScroll1, &QScrollBar::sliderMoved, this, &Form5::VScroll1_Change);
@@ -193,6 +201,14 @@ QString Form5::centrifugeTable()
     if (!ReadingStage(dialogs_, MainTitle, [&] { v.K = BoxNumber(Text5); }))
         return QString();
     return CentrifugeTable(v, points_).text();
+}
+
+std::span<const TableRow<Form5>> Form5::Tables()
+{
+    static const TableRow<Form5> tables[] = {
+        {"centrifuge", [](Form5& w) { return w.centrifugeTable(); }},
+    };
+    return tables;
 }
 
 void Form5::Command2_Click()

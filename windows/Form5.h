@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <span>
+
 namespace vexlo {
 
 class Dialogs;
@@ -55,6 +57,9 @@ public:
     // as CSV text in the user's locale; empty, after the input message, when
     // K cannot be read. The picture's context menu saves it.
     QString centrifugeTable();
+
+    // The table above, as scenarios export it: "centrifuge".
+    static std::span<const TableRow<Form5>> Tables();
 
 private:
     void buildControls();

@@ -9,32 +9,96 @@
 #include "PictureSaving.h"
 #include "WindowPlace.h"
 
+#include <QAction>
+
 #include <algorithm>
+#include <functional>
 
 namespace vexlo {
 
+// A window of the program: its name, its type, whether closing it discards
+// it with what it holds (otherwise closing only hides it), and the tables it
+// offers.
+struct WindowRow {
+    struct Table {
+        QString name;
+        std::function<QString(ProgramWindow&)> text;
+    };
+    const char* name;
+    const std::type_info& type;
+    ProgramWindow* (*create)(Program&);
+    bool discardedOnClose;
+    std::vector<Table> tables;
+};
+
+namespace {
+
+enum Closing : bool { Hides = false, Discards = true };
+
+template <class W>
+WindowRow Row(const char* name, Closing closing)
+{
+    WindowRow row{name, typeid(W), [](Program& p) -> ProgramWindow* { return new W(p); }, closing == Discards, {}};
+    if constexpr (requires { W::Tables(); })
+        for (const TableRow<W>& t : W::Tables())
+            row.tables.push_back(
+                {QString::fromLatin1(t.name), [text = t.text](ProgramWindow& w) { return text(static_cast<W&>(w)); }});
+    return row;
+}
+
+// The registry: every window the program has, in the order "Выход" closes
+// them. The main window lives as long as the program.
+const std::vector<WindowRow>& Rows()
+{
+    static const std::vector<WindowRow> rows{
+        Row<Form1>("Form1", Hides),
+        Row<Form2>("Form2", Discards),
+        Row<Form3>("Form3", Discards),
+        Row<Form4>("Form4", Discards),
+        Row<Form5>("Form5", Discards),
+    };
+    return rows;
+}
+
+}  // namespace
+
 const QStringList& Program::WindowNames()
 {
-    static const QStringList names{QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3"),
-                                   QStringLiteral("Form4"), QStringLiteral("Form5")};
+    static const QStringList names = [] {
+        QStringList out;
+        for (const WindowRow& row : Rows())
+            out << QString::fromLatin1(row.name);
+        return out;
+    }();
     return names;
+}
+
+const QStringList& Program::TableNames()
+{
+    static const QStringList names = [] {
+        QStringList out;
+        for (const WindowRow& row : Rows())
+            for (const WindowRow::Table& t : row.tables)
+                out << t.name;
+        return out;
+    }();
+    return names;
+}
+
+QString Program::table(const QString& name)
+{
+    for (const WindowSlot& s : windows_)
+        for (const WindowRow::Table& t : s.row->tables)
+            if (t.name == name)
+                return s.window ? t.text(*s.window) : QString();
+    return QString();
 }
 
 Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
 {
-    // The main window lives as long as the program; closing it only hides it.
-    windows_ = {
-        {QStringLiteral("Form1"), [](Program& p) -> ProgramWindow* { return new Form1(p); }, false, {}},
-        {QStringLiteral("Form2"), [](Program&) -> ProgramWindow* { return new Form2; }, true, {}},
-        {QStringLiteral("Form3"), [](Program& p) -> ProgramWindow* { return new Form3(p); }, true, {}},
-        {QStringLiteral("Form4"),
-         [](Program& p) -> ProgramWindow* {
-             return new Form4(p.dialogs(), [&p] { return p.form1().experimentTable(); });
-         },
-         true, {}},
-        {QStringLiteral("Form5"), [](Program& p) -> ProgramWindow* { return new Form5(p); }, true, {}},
-    };
-    existing(QStringLiteral("Form1"));
+    for (const WindowRow& row : Rows())
+        windows_.push_back({&row, {}});
+    getOrCreate<Form1>();
 }
 
 Program::~Program()
@@ -47,16 +111,20 @@ Program::~Program()
 
 Program::WindowSlot* Program::slot(const QString& name)
 {
-    const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const WindowSlot& s) { return s.name == name; });
+    const auto it = std::find_if(windows_.begin(), windows_.end(),
+                                 [&](const WindowSlot& s) { return QLatin1String(s.row->name) == name; });
     return it == windows_.end() ? nullptr : &*it;
 }
 
-const Program::WindowSlot* Program::slot(const QString& name) const
+// A type without a row is a fault of the program, not of its user.
+Program::WindowSlot* Program::slot(const std::type_info& type)
 {
-    return const_cast<Program*>(this)->slot(name);
+    const auto it =
+        std::find_if(windows_.begin(), windows_.end(), [&](const WindowSlot& s) { return s.row->type == type; });
+    if (it == windows_.end())
+        qFatal("no window of type %s in the registry", type.name());
+    return &*it;
 }
-
-Form1& Program::form1() { return static_cast<Form1&>(*windows_.front().window); }
 
 ProgramWindow* Program::window(const QString& name)
 {
@@ -64,19 +132,29 @@ ProgramWindow* Program::window(const QString& name)
     return s ? s->window.data() : nullptr;
 }
 
-ProgramWindow* Program::existing(const QString& name)
+ProgramWindow* Program::window(const std::type_info& type) { return slot(type)->window.data(); }
+
+Form1& Program::form1() { return *window<Form1>(); }
+
+ProgramWindow* Program::getOrCreate(const QString& name)
 {
     WindowSlot* s = slot(name);
-    if (!s || !s->create)
-        return nullptr;
-    if (!s->window) {
-        ProgramWindow* w = s->create(*this);
+    return s ? getOrCreate(*s) : nullptr;
+}
+
+ProgramWindow* Program::getOrCreate(const std::type_info& type) { return getOrCreate(*slot(type)); }
+
+ProgramWindow* Program::getOrCreate(WindowSlot& s)
+{
+    if (!s.window) {
+        ProgramWindow* w = s.row->create(*this);
+        w->setObjectName(QString::fromLatin1(s.row->name));
         ServePictures(*w, dialogs_);
-        if (s->discardedOnClose)
-            forgetOnClose(*s, w);
-        s->window = w;
+        if (s.row->discardedOnClose)
+            forgetOnClose(s, w);
+        s.window = w;
     }
-    return s->window;
+    return s.window;
 }
 
 // A window that closing discards is forgotten at once, so that the next
@@ -85,10 +163,10 @@ ProgramWindow* Program::existing(const QString& name)
 void Program::forgetOnClose(WindowSlot& s, ProgramWindow* w)
 {
     w->setAttribute(Qt::WA_DeleteOnClose);
-    const QString name = s.name;
-    QObject::connect(w, &ProgramWindow::closing, w, [this, name, w] {
-        WindowSlot* current = slot(name);
-        if (!current || current->window != w)
+    const std::type_info& type = s.row->type;
+    QObject::connect(w, &ProgramWindow::closing, w, [this, &type, w] {
+        WindowSlot* current = slot(type);
+        if (current->window != w)
             return;
         current->window.clear();
         std::erase_if(closed_, [](const QPointer<ProgramWindow>& c) { return c.isNull(); });
@@ -96,33 +174,40 @@ void Program::forgetOnClose(WindowSlot& s, ProgramWindow* w)
     });
 }
 
-ProgramWindow* Program::open(const QString& name)
+ProgramWindow& Program::show(ProgramWindow& w)
 {
-    ProgramWindow* w = existing(name);
-    if (w) {
-        if (!w->isVisible())
-            place(*w);
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
+    if (!w.isVisible())
+        place(w);
+    w.show();
+    w.raise();
+    w.activateWindow();
     return w;
 }
 
-void Program::discard(const QString& name)
+ProgramWindow* Program::open(const QString& name)
 {
-    if (WindowSlot* s = slot(name); s && s->discardedOnClose)
+    ProgramWindow* w = getOrCreate(name);
+    return w ? &show(*w) : nullptr;
+}
+
+void Program::discard(const std::type_info& type)
+{
+    if (WindowSlot* s = slot(type); s->row->discardedOnClose)
         delete s->window.data();
 }
 
 void Program::closeAllWindows()
 {
-    for (const QString& name : WindowNames())
-        if (ProgramWindow* w = window(name))
-            w->close();
+    for (const WindowSlot& s : windows_)
+        if (s.window)
+            s.window->close();
 }
 
-void Program::start() { open(WindowNames().front()); }
+bool Program::anyWindowOpen() const
+{
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [](const WindowSlot& s) { return s.window && s.window->isVisible(); });
+}
 
 // A window about to be shown: the main one wholly on its screen, the others
 // beside it, clear of the windows already open where the screen has room.
@@ -140,20 +225,39 @@ void Program::place(ProgramWindow& w)
     MoveBeside(w, w.layoutPlace(), main, others);
 }
 
-void Program::lockDuringRuns(QWidget* control)
+void Program::start() { show(form1()); }
+
+namespace {
+
+// Enables or disables a control or a menu entry.
+void SetEnabled(QObject* o, bool enabled)
 {
-    std::erase_if(lockedDuringRuns_, [](const QPointer<QWidget>& c) { return c.isNull(); });
-    lockedDuringRuns_.emplace_back(control);
+    if (auto* control = qobject_cast<QWidget*>(o))
+        control->setEnabled(enabled);
+    else if (auto* action = qobject_cast<QAction*>(o))
+        action->setEnabled(enabled);
+}
+
+}  // namespace
+
+void Program::lockDuringRuns(QWidget* control) { lock(control); }
+
+void Program::lockDuringRuns(QAction* action) { lock(action); }
+
+void Program::lock(QObject* o)
+{
+    std::erase_if(lockedDuringRuns_, [](const QPointer<QObject>& c) { return c.isNull(); });
+    lockedDuringRuns_.emplace_back(o);
     if (runActive_)
-        control->setEnabled(false);
+        SetEnabled(o, false);
 }
 
 void Program::setRunActive(bool active)
 {
     runActive_ = active;
-    for (const QPointer<QWidget>& control : lockedDuringRuns_)
-        if (control)
-            control->setEnabled(!active);
+    for (const QPointer<QObject>& o : lockedDuringRuns_)
+        if (o)
+            SetEnabled(o, !active);
 }
 
 void Program::flushDisplay() { form1().flushDisplay(); }

@@ -1,54 +1,86 @@
 #pragma once
-// The running program: the one ExperimentState, the dialogs and the five
-// windows. The main window opens at start; the others on request.
+// The running program: the one ExperimentState, the dialogs, the report and
+// the windows. The main window opens at start; the others on request.
 
 #include "Dialogs.h"
+#include "ReportPrinter.h"
 
 #include "core/ExperimentState.h"
-#include "core/Report.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <QStringList>
 
-#include <functional>
+#include <typeinfo>
 #include <vector>
+
+class QAction;
 
 namespace vexlo {
 
 class Form1;
-class Form4;
 class ProgramWindow;
+struct WindowRow;
 
-class Program : public Report {
+class Program {
 public:
     explicit Program(Dialogs& dialogs);
-    ~Program() override;
+    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     ExperimentState& state() { return state_; }
     Dialogs& dialogs() { return dialogs_; }
+    // What the core prints its report to: the report window's surface.
+    ReportPrinter& report() { return report_; }
 
-    // --- the window registry -------------------------------------------
-    // "Form1".."Form5", in the order "Выход" closes them.
+    // --- the windows, one row each in the registry (Program.cpp) ---------
+    // Their names, in the order "Выход" closes them.
     static const QStringList& WindowNames();
 
-    Form1& form1();
-    // The window of that name when it exists (shown or hidden), else null.
+    // The window of that name or type when it exists (shown or hidden), else null.
     ProgramWindow* window(const QString& name);
+    template <class W>
+    W* window()
+    {
+        return static_cast<W*>(window(typeid(W)));
+    }
     // The window, created hidden when it does not exist; null for a name
     // the program has no window for.
-    ProgramWindow* existing(const QString& name);
+    ProgramWindow* getOrCreate(const QString& name);
+    template <class W>
+    W& getOrCreate()
+    {
+        return static_cast<W&>(*getOrCreate(typeid(W)));
+    }
     // Shows the window, creating it first when it does not exist; an open
     // one is brought to the front with what it holds. A window coming onto
     // the screen opens wholly inside it, a secondary one beside the main
     // window where there is room.
     ProgramWindow* open(const QString& name);
-    // Destroys the window and what it holds; the next opening starts afresh.
-    void discard(const QString& name);
-    // Closes Form1 to Form5 in that order; with none left the program ends.
+    template <class W>
+    W& open()
+    {
+        return static_cast<W&>(show(*getOrCreate(typeid(W))));
+    }
+    // Destroys the window and what it holds, when closing it would; the
+    // next opening starts afresh.
+    template <class W>
+    void discard()
+    {
+        discard(typeid(W));
+    }
+    Form1& form1();
+    // Closes the windows in the registry's order; with none left the program ends.
     void closeAllWindows();
+    // Any window of the program shown (also minimised).
+    bool anyWindowOpen() const;
+
+    // The tables the windows offer for a spreadsheet, in the registry's order.
+    static const QStringList& TableNames();
+    // The table's text from the window that offers it; empty while that
+    // window does not exist or holds no such table yet.
+    QString table(const QString& name);
 
     // Shows the main window.
     void start();
@@ -59,42 +91,37 @@ public:
     // shared state until it stops. A window registers such a control once,
     // when it builds it; one made during a run starts disabled.
     void lockDuringRuns(QWidget* control);
+    void lockDuringRuns(QAction* action);  // a menu entry
     void setRunActive(bool active);
     bool runActive() const { return runActive_; }
 
     // Brings the screen up to date with what a running experiment holds back.
     void flushDisplay();
 
-    // --- report window (ProgramReport.cpp) ------------------------------
-    // Printing or clearing creates the report window, hidden, when it does
-    // not exist.
-    void ClearReport() override;
-    void PrintToReport(Real y, const QString& text) override;
-    // Every print on the report surface since it was last cleared, in order;
-    // empty while the report window does not exist.
-    std::vector<ReportPrint> reportPrints() const;
-
 private:
-    // One row per window: how it is made, whether closing it discards it,
-    // and the window while it exists.
+    // A row of the registry and the window while it exists.
     struct WindowSlot {
-        QString name;
-        std::function<ProgramWindow*(Program&)> create;  // null: no such window yet
-        bool discardedOnClose = true;
+        const WindowRow* row;
         QPointer<ProgramWindow> window;
     };
     WindowSlot* slot(const QString& name);
-    const WindowSlot* slot(const QString& name) const;
-    void forgetOnClose(WindowSlot& slot, ProgramWindow* window);
+    WindowSlot* slot(const std::type_info& type);
+    ProgramWindow* window(const std::type_info& type);
+    ProgramWindow* getOrCreate(const std::type_info& type);
+    ProgramWindow* getOrCreate(WindowSlot& slot);
+    void discard(const std::type_info& type);
+    ProgramWindow& show(ProgramWindow& window);
     void place(ProgramWindow& window);
-    Form4* reportWindow() const;
+    void forgetOnClose(WindowSlot& slot, ProgramWindow* window);
+    void lock(QObject* controlOrAction);
 
     ExperimentState state_;
     Dialogs& dialogs_;
+    ReportPrinter report_{*this};
     std::vector<WindowSlot> windows_;
     // Closed windows on their way to deletion.
     std::vector<QPointer<ProgramWindow>> closed_;
-    std::vector<QPointer<QWidget>> lockedDuringRuns_;
+    std::vector<QPointer<QObject>> lockedDuringRuns_;
     bool runActive_ = false;
 };
 

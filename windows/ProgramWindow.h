@@ -1,20 +1,31 @@
 #pragma once
-// A top-level window of the program. The windows keep a registry so that the
-// stepping loop's yield can tell cheaply whether any of them is still open.
+// A top-level window of the program, made by the program's window registry,
+// which names it.
 
 #include <QWidget>
 
 namespace vexlo {
 
+class Program;
+
+// A table a window of type W offers for a spreadsheet: its name, as a
+// scenario exports it, and its text as CSV, empty while the window holds
+// none. A window offers its tables as `static std::span<const TableRow<W>> Tables()`.
+template <class W>
+struct TableRow {
+    const char* name;
+    QString (*text)(W& window);
+};
+
 class ProgramWindow : public QWidget {
     Q_OBJECT
 public:
     // `clientTwips`: the client area's place on the screen and size in twips.
-    ProgramWindow(const QString& name, const QString& title, const QRect& clientTwips);
-    ~ProgramWindow() override;
+    ProgramWindow(Program& program, const QString& title, const QRect& clientTwips);
 
-    // Any window of the program shown (also minimised).
-    static bool AnyOpen();
+    // `control` waits while an experiment runs: disabled then, in every
+    // window, for its handler writes what the stepping loop reads.
+    void lockDuringRuns(QWidget* control);
 
     // Where the layout puts the client area on the screen, in pixels.
     QPoint layoutPlace() const { return layoutPlace_; }
@@ -26,6 +37,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+    Program& program_;
 
 private:
     QPoint layoutPlace_;

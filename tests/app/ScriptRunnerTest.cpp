@@ -20,29 +20,35 @@ std::string Str(const QString& s) { return s.toStdString(); }
 // A parsed command in one line, to compare with what a case expects.
 std::string Describe(const Command& c)
 {
-    switch (c.verb) {
-    case Verb::Set: return "set " + Str(c.target()) + " [" + Str(c.text) + "]";
-    case Verb::Click: return "click " + Str(c.target());
-    case Verb::Answer:
-        return std::string("answer ") + (c.answer == Dialogs::Yes ? "yes " : "no ") + std::to_string(c.count);
-    case Verb::AtPeriod: return "at-period " + std::to_string(c.n) + ": " + Describe(*c.timed);
-    case Verb::AtStep: return "at-step " + std::to_string(c.n) + ": " + Describe(*c.timed);
-    case Verb::Mouse:
-        return "mouse " + Str(c.target()) + " " + Str(ShortestRoundTripText(c.x)) + " " +
-               Str(ShortestRoundTripText(c.y));
-    case Verb::Print: return "print " + Str(c.target());
-    case Verb::PrintState: return "print state " + Str(c.quantity.text());
-    case Verb::PrintReport: return "print report";
-    case Verb::PrintWindows: return "print windows";
-    case Verb::PrintGeometry: return "print geometry " + Str(c.target());
-    case Verb::Save: return "save " + Str(c.target()) + " [" + Str(c.text) + "]";
-    case Verb::AnswerFile: return "answer file [" + Str(c.text) + "]";
-    case Verb::Export: return "export " + Str(c.what) + " [" + Str(c.text) + "]";
-    }
-    return "?";
+    const std::string verb = c.verb->words;
+    const std::string target = Str(c.target()), text = " [" + Str(c.text) + "]";
+    if (verb == "set" || verb == "save")
+        return verb + " " + target + text;
+    if (verb == "click" || verb == "print" || verb == "print geometry")
+        return verb + " " + target;
+    if (verb == "answer")
+        return verb + (c.answer == Dialogs::Yes ? " yes " : " no ") + std::to_string(c.count);
+    if (verb == "answer file")
+        return verb + text;
+    if (verb == "at-period" || verb == "at-step")
+        return verb + " " + std::to_string(c.n) + ": " + Describe(*c.timed);
+    if (verb == "mouse")
+        return verb + " " + target + " " + Str(ShortestRoundTripText(c.x)) + " " + Str(ShortestRoundTripText(c.y));
+    if (verb == "print state")
+        return verb + " " + Str(c.quantity.text());
+    if (verb == "export")
+        return verb + " " + Str(c.what) + text;
+    return verb;
 }
 
-std::string Parsed(const char* line) { return Describe(ParseCommand(QString::fromUtf8(line), 1)); }
+Command Parse(const char* line, int lineNo = 1)
+{
+    return ParseCommand(QString::fromUtf8(line), lineNo, ProgramNames());
+}
+
+std::string Parsed(const char* line) { return Describe(Parse(line)); }
+
+Script ParseText(const QString& text) { return ParseScript(text, ProgramNames()); }
 
 TEST(ScriptParsing, ReadsEveryCommand)
 {
@@ -117,7 +123,7 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
     };
     for (const auto& [line, message] : cases) {
         try {
-            ParseCommand(QString::fromUtf8(line), 7);
+            Parse(line, 7);
             ADD_FAILURE() << "accepted: " << line;
         } catch (const ScriptError& e) {
             EXPECT_EQ(e.line(), 7) << line;
@@ -126,18 +132,43 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
     }
 }
 
+// The windows and tables a scenario may name are those it is given (for the
+// program, its window registry's).
+TEST(ScriptParsing, NamesAreThoseItIsGiven)
+{
+    const ScriptNames names{{QStringLiteral("Main"), QStringLiteral("Notes")}, {QStringLiteral("periods")}};
+    const auto parsed = [&](const char* line) { return Describe(ParseCommand(QString::fromUtf8(line), 3, names)); };
+    EXPECT_EQ(parsed("click Notes.Button1"), "click Notes.Button1");
+    EXPECT_EQ(parsed("at-step 2 print geometry Main"), "at-step 2: print geometry Main");
+    EXPECT_EQ(parsed("export periods a.csv"), "export periods [a.csv]");
+    const std::pair<const char*, const char*> refused[] = {
+        {"click Form1.Command13", "unknown window Form1 (Main..Notes)"},
+        {"at-period 1 print Form1.Text1", "unknown window Form1 (Main..Notes)"},
+        {"export experiment a.csv", "export experiment: no such table (periods)"},
+    };
+    for (const auto& [line, message] : refused) {
+        try {
+            parsed(line);
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(Str(e.message()), message);
+            EXPECT_EQ(e.line(), 3);
+        }
+    }
+}
+
 TEST(ScriptParsing, LinesCommentsAndOptions)
 {
     const Script script =
-        ParseScript(QStringLiteral("\xFEFF#! --locale ru_RU\r\n"
-                                   "# a comment\r\n"
-                                   "\r\n"
-                                   "click Form1.Command13\r\n"
-                                   "   # indented comment\n"
-                                   "\t\n"
-                                   "set Form1.Text18 5 \r\n"
-                                   "#! only the first line holds options\n"
-                                   "print windows"));
+        ParseText(QStringLiteral("\xFEFF#! --locale ru_RU\r\n"
+                                 "# a comment\r\n"
+                                 "\r\n"
+                                 "click Form1.Command13\r\n"
+                                 "   # indented comment\n"
+                                 "\t\n"
+                                 "set Form1.Text18 5 \r\n"
+                                 "#! only the first line holds options\n"
+                                 "print windows"));
     EXPECT_EQ(script.options, QStringList({QStringLiteral("--locale"), QStringLiteral("ru_RU")}));
     ASSERT_EQ(script.commands.size(), 3u);
     EXPECT_EQ(script.commands[0].line, 4);
@@ -146,7 +177,7 @@ TEST(ScriptParsing, LinesCommentsAndOptions)
     EXPECT_EQ(script.commands[2].line, 9);
 
     try {
-        ParseScript(QStringLiteral("print windows\n\n# x\nprint nothing.here\n"));
+        ParseText(QStringLiteral("print windows\n\n# x\nprint nothing.here\n"));
         ADD_FAILURE() << "accepted a bad line";
     } catch (const ScriptError& e) {
         EXPECT_EQ(e.line(), 4);
@@ -184,7 +215,7 @@ struct ScriptedSession : ::testing::Test {
 
     ScriptedSession() { program.start(); }
 
-    void run(const char* text) { runner.run(ParseScript(QString::fromUtf8(text)).commands); }
+    void run(const char* text) { runner.run(ParseText(QString::fromUtf8(text)).commands); }
 
     // The line and message of the script error `text` raises.
     std::pair<int, std::string> fault(const char* text)
@@ -307,7 +338,7 @@ TEST_F(ScriptedSession, SavesThePicturesKeptImage)
     QTemporaryDir dir;
     const QString bmp = dir.filePath(QStringLiteral("scene.bmp"));
     const QString png = dir.filePath(QStringLiteral("scene.png"));
-    runner.run(ParseScript(QStringLiteral("save Form1.Picture1 %1\nsave Form1.Picture1 %2\n").arg(bmp, png)).commands);
+    runner.run(ParseText(QStringLiteral("save Form1.Picture1 %1\nsave Form1.Picture1 %2\n").arg(bmp, png)).commands);
     for (const QString& file : {bmp, png}) {
         QImage image(file);
         ASSERT_FALSE(image.isNull()) << Str(file);
@@ -324,7 +355,7 @@ TEST_F(ScriptedSession, WindowsAndGeometry)
         "print geometry Form1.Command10\n"
         "click Form1.Command16\n"
         "print windows\n");
-    EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 578", "Form1.Command10 geometry = 8 16 41 17",
+    EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 596", "Form1.Command10 geometry = 8 16 41 17",
                               "Form1 (hidden)"}));
 }
 
@@ -347,7 +378,7 @@ struct TimedCommands : ScriptedSession {
                     ++s.PeriodNo;
                 if (s.StopFlag == 1)
                     return;
-                YieldToWindows();
+                YieldToWindows(program);
             }
         });
         s.PeriodNo = 1;
@@ -381,13 +412,13 @@ TEST_F(TimedCommands, DrivenByTheYieldItself)
 {
     run("at-step 2 print windows\n"
         "at-period 3 print state PeriodNo\n");
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_TRUE(out.isEmpty());
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_EQ(lines(), Lines{"Form1"});
     s.PeriodNo = 3;
-    YieldToWindows();
-    YieldToWindows();
+    YieldToWindows(program);
+    YieldToWindows(program);
     EXPECT_EQ(lines(), (Lines{"Form1", "PeriodNo = 3"}));
 }
 
@@ -397,7 +428,7 @@ TEST_F(TimedCommands, ThoseDueTogetherFireInFileOrder)
         "at-step 1 print state StepCount\n"
         "at-step 1 print state PeriodNo\n");
     s.PeriodNo = 2;
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_EQ(lines(), (Lines{"Tcur = 0", "StepCount = 0", "PeriodNo = 2"}));
 }
 
@@ -438,9 +469,9 @@ TEST(TimedCommandsAfterTheRunner, AreGone)
     QStringList out;
     {
         Runner runner(program, dialogs, [&](const QString& line) { out << line; });
-        runner.run(ParseScript(QStringLiteral("at-step 1 print windows\n")).commands);
+        runner.run(ParseText(QStringLiteral("at-step 1 print windows\n")).commands);
     }
-    YieldToWindows();
+    YieldToWindows(program);
     EXPECT_TRUE(out.isEmpty());
     dialogs.message(QStringLiteral("Vexlo4"), QStringLiteral("Ошибка решения"));
     EXPECT_TRUE(out.isEmpty());

@@ -1,4 +1,5 @@
 #include "core/Centrifuge.h"
+#include "core/GraphTables.h"
 #include "tests/support/CentrifugeStart.h"
 
 #include "tests/support/RecordingSurface.h"
@@ -182,6 +183,52 @@ TEST(CentrifugeBuild, SpeedsAboveThePointNineNineFiveOfLightDrawNothing)
         EXPECT_NEAR(points.back().x, 2487 * 2 * LightSpeed / 5000 / 1e7, 1e-4);  // V / MV
         EXPECT_EQ(s.Aux2, Real(2));  // the skipped steps leave their b too
     }
+}
+
+// The table holds the curves of every theory for both bodies at the speeds
+// the build draws them, empty where it draws nothing; its columns are named
+// by the theories' and the bodies' rows.
+TEST(CentrifugeTable, SamplesAsTheBuildDoes)
+{
+    CentrifugeValues v = test::CentrifugeStartValues();
+    v.Vmax = 2 * LightSpeed;  // b = i / 2500: drawn up to i = 2487
+    v.MV = 1e7;
+    const CsvTable table = CentrifugeTable(v, {{150, 1e-13}});
+    const QStringList header{"i",
+                             "V, м/с",
+                             "b = V/c",
+                             "поглотитель СТО K*b^2, dv/v",
+                             "поглотитель СТО точно, dv/v",
+                             "поглотитель Классика, dv/v",
+                             "излучатель СТО K*b^2, dv/v",
+                             "излучатель СТО точно, dv/v",
+                             "излучатель Классика, dv/v",
+                             "точка V, м/с",
+                             "точка dv/v"};
+    EXPECT_EQ(table.header(), header);
+    ASSERT_EQ(table.rows().size(), std::size_t(CentrifugeSamples));
+    int column = 3;
+    for (const CentrifugeMotionRow& body : CentrifugeMotions())
+        for (const CentrifugeTheoryRow& theory : CentrifugeTheories()) {
+            ExperimentState s;
+            RecordingSurface surface;
+            BuildCentrifugeCurve(surface, s, v, theory.theory, body.motion);
+            const std::vector<Point> points = Points(surface);
+            std::size_t drawn = 0;
+            for (const std::vector<CsvField>& row : table.rows()) {
+                if (!row[column])
+                    continue;
+                ASSERT_LT(drawn, points.size()) << column;
+                const double x = *row[1] / v.MV.value();  // the recording writes 6 digits
+                EXPECT_NEAR(x, points[drawn].x, 1e-5 * x) << column;
+                ++drawn;
+            }
+            EXPECT_EQ(drawn, points.size()) << column;
+            EXPECT_EQ(drawn, 2487u) << column;
+            ++column;
+        }
+    EXPECT_EQ(table.rows()[0].size(), 11u);
+    EXPECT_EQ(table.rows()[1].size(), 9u);
 }
 
 TEST(CentrifugeBuild, FailuresReachTheCaller)

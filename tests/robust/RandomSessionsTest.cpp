@@ -12,6 +12,7 @@
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
 
@@ -69,7 +70,7 @@ QString LongText(std::mt19937& rng)
 const std::set<QString>& OwnTitles()
 {
     static const std::set<QString> titles{QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"),
-                                          QStringLiteral("Vexlo4")};
+                                          QStringLiteral("Vexlo4"), AboutProgramTitle};
     return titles;
 }
 
@@ -88,6 +89,7 @@ const std::set<QString>& OwnTexts()
         QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
         QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
         QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
+        AboutProgramText(),
         QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                        "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
@@ -172,7 +174,7 @@ public:
         act();
         QCoreApplication::processEvents();
         check();
-        return ProgramWindow::AnyOpen();
+        return program_.anyWindowOpen();
     }
 
     // Ends the program as "Выход" does: nothing stays open.
@@ -182,7 +184,7 @@ public:
         program_.form1().Command16->click();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(ProgramWindow::AnyOpen()) << context_.toStdString();
+        EXPECT_FALSE(program_.anyWindowOpen()) << context_.toStdString();
         EXPECT_FALSE(program_.runActive());
     }
 
@@ -372,7 +374,7 @@ private:
                     << box->objectName().toStdString() << " = " << box->text().toStdString();
             }
         }
-        for (const ReportPrint& p : program_.reportPrints())
+        for (const ReportPrint& p : program_.report().prints())
             EXPECT_FALSE(NotANumberText(p.text)) << context_.toStdString() << ": report " << p.text.toStdString();
         // The tables are long (20000 rows after "Li+"): looked at now and then.
         if (actions_ % 25 == 0)

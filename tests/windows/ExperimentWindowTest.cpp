@@ -1,5 +1,6 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/Form4.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
 
@@ -88,7 +89,7 @@ TEST_F(Experiment, SingleStepsAndTheirReports)
     EXPECT_EQ(steps, yields);  // one step each, ending before its yield
     EXPECT_DOUBLE_EQ(s.Tcur.value(), 0.005);
     // The legend, then the summary table (no period complete) after each ending.
-    const auto prints = program.reportPrints();
+    const auto prints = program.report().prints();
     ASSERT_EQ(prints.size(), 6u);
     for (std::size_t i = 2; i < prints.size(); ++i)
         EXPECT_EQ(prints[i].y, 591);
@@ -99,7 +100,7 @@ TEST_F(Experiment, ReportWithLegendBlocksAndTable)
     f.Check5->click();
     stopAtPeriod(3);
     f.Command1->click();
-    const auto prints = program.reportPrints();
+    const auto prints = program.report().prints();
     ASSERT_EQ(prints.size(), 5u);  // legend (two prints), two blocks, the table
     EXPECT_DOUBLE_EQ(prints[0].y, 599.9);
     EXPECT_TRUE(prints[0].text.startsWith(QStringLiteral("        1- приемник  2- источник")));
@@ -182,16 +183,17 @@ TEST_F(Experiment, EndingTheProgramDuringARunEndsItQuietly)
         {"Выход", [this] { f.Command16->click(); }},
         {"the windows closed by their frames, the main one last",
          [this] {
-             for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
-                 program.window(QString::fromLatin1(name))->close();
+             for (const QString& name : Program::WindowNames())
+                 if (ProgramWindow* w = program.window(name); w != &f)
+                     w->close();
              f.close();
          }},
     };
     for (const auto& [ending, end] : endings) {
         program.start();
-        for (const char* name : {"Form2", "Form3", "Form5"})
-            program.open(QString::fromLatin1(name));
-        f.Check5->setChecked(true);  // the report window open
+        for (const QString& name : Program::WindowNames())
+            program.open(name);
+        f.Check5->setChecked(true);  // the report window stays open
         dialogs.clearEntries();
         steps = 0;
         atStep = [&, end = end](long n) {
@@ -201,8 +203,8 @@ TEST_F(Experiment, EndingTheProgramDuringARunEndsItQuietly)
         f.Command1->click();
         EXPECT_EQ(steps, 10) << ending;
         EXPECT_TRUE(messages().empty()) << ending;
-        EXPECT_EQ(program.window(QStringLiteral("Form4")), nullptr) << ending;
-        EXPECT_FALSE(ProgramWindow::AnyOpen()) << ending;
+        EXPECT_EQ(program.window<Form4>(), nullptr) << ending;
+        EXPECT_FALSE(program.anyWindowOpen()) << ending;
         EXPECT_TRUE(f.Command1->isEnabled()) << ending;  // the run is over
         f.Check5->setChecked(false);
     }
@@ -218,7 +220,7 @@ TEST_F(Experiment, ClosingTheMainWindowStopsTheRun)
     f.Command1->click();
     EXPECT_EQ(steps, 10);  // the next step ends the run before its yield
     EXPECT_TRUE(messages().empty());
-    EXPECT_TRUE(ProgramWindow::AnyOpen());
+    EXPECT_TRUE(program.anyWindowOpen());
 }
 
 TEST_F(Experiment, BoxWrittenDuringARunKeepsItsText)
@@ -277,7 +279,7 @@ TEST_F(Experiment, WritersOfWhatTheRunReadsWaitForIt)
     EXPECT_TRUE(ran.empty()) << ran.front();
     EXPECT_EQ(s.GraphScale, Real(0.25));
     EXPECT_EQ(Str(f.Text25->text()), "0,5");
-    EXPECT_EQ(program.window(QStringLiteral("Form4")), nullptr);  // no sweep printed its table
+    EXPECT_EQ(program.window<Form4>(), nullptr);  // no sweep printed its table
     for (QPushButton* b : writers)
         EXPECT_TRUE(b->isEnabled()) << Str(b->objectName());
     EXPECT_TRUE(messages().empty());

@@ -21,8 +21,14 @@ using MainWindowInC = test::MainWindowFixture<test::PlainC>;
 TEST_F(MainWindow, StartsWithTheDesignTextsAndStates)
 {
     EXPECT_EQ(Str(f.windowTitle()), "Vexlo4");
-    // The layout's client area, 11880 × 8310 twips, with the status bar below it.
-    EXPECT_EQ(f.size(), QSize(792, 554 + 24));
+    // The layout's client area, 11880 × 8310 twips, with the status bar below
+    // it and the menu bar above.
+    const int menuHeight = f.MenuBar->height();
+    EXPECT_GT(menuHeight, 10);
+    EXPECT_EQ(f.MenuBar->geometry(), QRect(0, 0, 792, menuHeight));
+    EXPECT_EQ(f.ClientArea->geometry(), QRect(0, menuHeight, 792, 554 + 24));
+    EXPECT_EQ(f.size(), QSize(792, menuHeight + 554 + 24));
+    EXPECT_EQ(f.StatusBar->parentWidget(), f.ClientArea);
     EXPECT_EQ(f.StatusBar->geometry(), QRect(0, 554, 792, 24));
     const std::pair<QLineEdit*, const char*> texts[] = {
         {f.Text1, "86,60254"}, {f.Text5, "50"},      {f.Text3, "6"},        {f.Text7, "0"},
@@ -41,7 +47,9 @@ TEST_F(MainWindow, StartsWithTheDesignTextsAndStates)
                                  f.Check8, f.Check10, f.Check11, f.Check12, f.Option5})
         EXPECT_FALSE(off->isChecked()) << Str(off->objectName());
 
-    // Twips to pixels at 15 a pixel; controls in a frame sit relative to it.
+    // Twips to pixels at 15 a pixel, in the client area; controls in a frame
+    // sit relative to it.
+    EXPECT_EQ(f.Text1->parentWidget(), f.ClientArea);
     EXPECT_EQ(f.Text1->geometry(), QRect(32, 344, 57, 19));
     EXPECT_EQ(f.Command17->geometry(), QRect(344, 443, 193, 17));
     EXPECT_EQ(f.Check10->geometry(), QRect(384, 398, 113, 17));
@@ -236,10 +244,10 @@ TEST_F(MainWindow, CaptionsAreNotCoveredByTheirNeighbours)
 TEST_F(MainWindow, ExitClosesEveryWindow)
 {
     program.start();
-    ASSERT_TRUE(ProgramWindow::AnyOpen());
+    ASSERT_TRUE(program.anyWindowOpen());
     f.Command16->click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_FALSE(ProgramWindow::AnyOpen());
+    EXPECT_FALSE(program.anyWindowOpen());
 }
 
 TEST_F(MainWindowInC, DesignTextsInTheLocalesForm)

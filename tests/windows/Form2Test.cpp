@@ -23,7 +23,7 @@ TEST_F(HelpWindow, AboutShowsTheDescriptionToScrollSelectAndCopy)
 {
     program.start();
     f.Command8->click();
-    auto* w = static_cast<Form2*>(program.window(QStringLiteral("Form2")));
+    auto* w = program.window<Form2>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(Str(w->windowTitle()), "About  Vexlo4");
@@ -56,7 +56,7 @@ TEST_F(HelpWindow, AboutShowsTheDescriptionToScrollSelectAndCopy)
     EXPECT_EQ(test::CutCaptions(*w), QStringList());
 
     w->Command1->click();
-    EXPECT_EQ(program.window(QStringLiteral("Form2")), nullptr);
+    EXPECT_EQ(program.window<Form2>(), nullptr);
     EXPECT_TRUE(f.isVisible());
 }
 

@@ -1,6 +1,7 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Form3.h"
+#include "windows/Form5.h"
 #include "windows/Program.h"
 #include "windows/TextBox.h"
 
@@ -20,7 +21,7 @@ void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 
 template <const char* Locale>
 struct CalculatorFixture : test::MainWindowFixture<Locale> {
-    Form3* form3() { return static_cast<Form3*>(this->program.window(QStringLiteral("Form3"))); }
+    Form3* form3() { return this->program.template window<Form3>(); }
     Form3& opened()
     {
         this->f.Command9->click();
@@ -98,7 +99,7 @@ TEST_F(Calculator, OpensBesideTheMainWindowOnceAndAfreshAfterClosing)
 
     f.Command16->click();
     EXPECT_EQ(form3(), nullptr);
-    EXPECT_FALSE(ProgramWindow::AnyOpen());
+    EXPECT_FALSE(program.anyWindowOpen());
 }
 
 TEST_F(CalculatorInC, StartTextsInTheLocalesForm)
@@ -197,15 +198,13 @@ TEST_F(Calculator, ButtonsThatWriteSharedValuesWaitWhileARunOwnsThem)
         EXPECT_TRUE(b->isEnabled()) << Str(b->objectName());
 }
 
-TEST_F(Calculator, CentrifugeButtonShowsThatWindowWhenTheProgramHasOne)
+TEST_F(Calculator, CentrifugeButtonShowsThatWindow)
 {
     Form3& w = opened();
     w.Command6->click();
-    ProgramWindow* shown = program.window(QStringLiteral("Form5"));
-    EXPECT_EQ(shown, program.existing(QStringLiteral("Form5")));
-    if (shown) {
-        EXPECT_TRUE(shown->isVisible());
-    }
+    const Form5* shown = program.window<Form5>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
     EXPECT_TRUE(messages().empty());
 }
 

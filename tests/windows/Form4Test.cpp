@@ -28,7 +28,7 @@ struct ReportWindow : ::testing::Test {
     Program program{dialogs};
     Form1& f = program.form1();
 
-    Form4* form4() { return static_cast<Form4*>(program.window(QStringLiteral("Form4"))); }
+    Form4* form4() { return program.window<Form4>(); }
     ExperimentState& s() { return program.state(); }
 
     std::vector<std::string> messages() const
@@ -61,7 +61,7 @@ void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 
 TEST_F(ReportWindow, LayoutOfTheWindow)
 {
-    program.PrintToReport(600, QString());
+    program.report().PrintToReport(600, QString());
     Form4& w = *form4();
     EXPECT_EQ(Str(w.windowTitle()), "Отчет Vexlo4");
     EXPECT_EQ(w.size(), QSize(373, 559));
@@ -116,15 +116,15 @@ TEST_F(ReportWindow, TheExperimentsTableIsSavedForASpreadsheet)
 TEST_F(ReportWindow, PrintingCreatesItHiddenAndTheCheckBoxShowsAllPrinted)
 {
     EXPECT_EQ(form4(), nullptr);
-    EXPECT_TRUE(program.reportPrints().empty());
+    EXPECT_TRUE(program.report().prints().empty());
 
-    program.ClearReport();
-    program.PrintToReport(599.9, QStringLiteral("Легенда"));
-    program.PrintToReport(599.3, QStringLiteral("Таблица\r\n1"));
+    program.report().ClearReport();
+    program.report().PrintToReport(599.9, QStringLiteral("Легенда"));
+    program.report().PrintToReport(599.3, QStringLiteral("Таблица\r\n1"));
     QPointer<Form4> hidden = form4();
     ASSERT_TRUE(hidden);
     EXPECT_FALSE(hidden->isVisible());
-    const std::vector<ReportPrint> prints = program.reportPrints();
+    const std::vector<ReportPrint> prints = program.report().prints();
     ASSERT_EQ(prints.size(), 2u);
     EXPECT_EQ(prints[0].y, 599.9);
     EXPECT_EQ(Str(prints[0].text), "Легенда");
@@ -134,30 +134,30 @@ TEST_F(ReportWindow, PrintingCreatesItHiddenAndTheCheckBoxShowsAllPrinted)
     EXPECT_EQ(form4(), hidden.data());
     EXPECT_TRUE(hidden->isVisible());
     EXPECT_TRUE(Inked(shown(), QRect(0, 0, 358, 40)));
-    EXPECT_EQ(program.reportPrints().size(), 2u);
+    EXPECT_EQ(program.report().prints().size(), 2u);
 
-    program.ClearReport();
-    EXPECT_TRUE(program.reportPrints().empty());
+    program.report().ClearReport();
+    EXPECT_TRUE(program.report().prints().empty());
     EXPECT_FALSE(Inked(shown(), QRect(0, 0, 358, 40)));
 }
 
 TEST_F(ReportWindow, ClearingTheCheckBoxDestroysItAndTheNextIsEmpty)
 {
     f.Check5->setChecked(true);
-    program.PrintToReport(591, QStringLiteral("Период 1"));
+    program.report().PrintToReport(591, QStringLiteral("Период 1"));
     QPointer<Form4> first = form4();
     first->vsbScroll->setValue(500);
 
     f.Check5->setChecked(false);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(form4(), nullptr);
-    EXPECT_TRUE(program.reportPrints().empty());
+    EXPECT_TRUE(program.report().prints().empty());
 
     f.Check5->setChecked(true);
     Form4* second = form4();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
-    EXPECT_TRUE(program.reportPrints().empty());
+    EXPECT_TRUE(program.report().prints().empty());
     EXPECT_EQ(second->vsbScroll->value(), 0);
     EXPECT_EQ(second->picMain->pos(), QPoint(0, 0));
 }
@@ -165,20 +165,20 @@ TEST_F(ReportWindow, ClearingTheCheckBoxDestroysItAndTheNextIsEmpty)
 TEST_F(ReportWindow, CloseBoxDestroysItWhileTheCheckBoxStaysTicked)
 {
     f.Check5->setChecked(true);
-    program.PrintToReport(599.9, QStringLiteral("старое"));
+    program.report().PrintToReport(599.9, QStringLiteral("старое"));
     QPointer<Form4> closed = form4();
     closed->close();
     EXPECT_TRUE(f.Check5->isChecked());
     EXPECT_EQ(form4(), nullptr);
-    EXPECT_TRUE(program.reportPrints().empty());
+    EXPECT_TRUE(program.report().prints().empty());
 
     // Later prints go to a new hidden window, even before the old one is gone.
-    program.PrintToReport(599.9, QStringLiteral("новое"));
+    program.report().PrintToReport(599.9, QStringLiteral("новое"));
     ASSERT_NE(form4(), nullptr);
     EXPECT_NE(form4(), closed.data());
     EXPECT_FALSE(form4()->isVisible());
-    ASSERT_EQ(program.reportPrints().size(), 1u);
-    EXPECT_EQ(Str(program.reportPrints()[0].text), "новое");
+    ASSERT_EQ(program.report().prints().size(), 1u);
+    EXPECT_EQ(Str(program.report().prints()[0].text), "новое");
     DeleteClosedWindows();
     EXPECT_TRUE(closed.isNull());
     EXPECT_NE(form4(), nullptr);
@@ -187,7 +187,7 @@ TEST_F(ReportWindow, CloseBoxDestroysItWhileTheCheckBoxStaysTicked)
 TEST_F(ReportWindow, ExitClosesItShownOrHidden)
 {
     program.start();
-    program.PrintToReport(599.9, QStringLiteral("скрытый"));
+    program.report().PrintToReport(599.9, QStringLiteral("скрытый"));
     QPointer<Form4> hidden = form4();
     f.Command16->click();
     EXPECT_EQ(form4(), nullptr);
@@ -199,7 +199,7 @@ TEST_F(ReportWindow, ExitClosesItShownOrHidden)
     ASSERT_TRUE(form4()->isVisible());
     f.Command16->click();
     EXPECT_EQ(form4(), nullptr);
-    EXPECT_FALSE(ProgramWindow::AnyOpen());
+    EXPECT_FALSE(program.anyWindowOpen());
 }
 
 TEST_F(ReportWindow, ProgramEndsWithoutLeavingReportWindows)
@@ -208,11 +208,11 @@ TEST_F(ReportWindow, ProgramEndsWithoutLeavingReportWindows)
     {
         RecordedDialogs localDialogs;
         Program local(localDialogs);
-        local.PrintToReport(599.9, QStringLiteral("a"));
-        closed = static_cast<Form4*>(local.window(QStringLiteral("Form4")));
+        local.report().PrintToReport(599.9, QStringLiteral("a"));
+        closed = local.window<Form4>();
         closed->close();  // deletion pending
-        local.PrintToReport(599.9, QStringLiteral("b"));
-        open = static_cast<Form4*>(local.window(QStringLiteral("Form4")));
+        local.report().PrintToReport(599.9, QStringLiteral("b"));
+        open = local.window<Form4>();
         ASSERT_TRUE(open && closed);
     }
     EXPECT_TRUE(open.isNull());
@@ -229,7 +229,7 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
 
     // Period 99's block starts at row 27005, far below the page's bottom.
     const int spacing = w.picMain->lineSpacing();
-    program.PrintToReport(-389, QStringLiteral("Период 99\r\nпоследняя строка"));
+    program.report().PrintToReport(-389, QStringLiteral("Период 99\r\nпоследняя строка"));
     EXPECT_EQ(w.vsbScroll->maximum(), 27005 + 2 * spacing - 540);
     w.vsbScroll->setValue(w.vsbScroll->maximum());
     EXPECT_EQ(w.picMain->y(), -w.vsbScroll->maximum());
@@ -246,7 +246,7 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
 
     // A line far wider than the frame: its end can be brought into view.
     const QString longLine = QStringLiteral("Начало") + QString(100, QLatin1Char('-')) + QStringLiteral("конец");
-    program.PrintToReport(599.9, longLine);
+    program.report().PrintToReport(599.9, longLine);
     const int advance = QFontMetrics(ImageSurface::textFont()).horizontalAdvance(longLine);
     EXPECT_EQ(w.hsbScroll->maximum(), advance - 358);
     w.vsbScroll->setValue(0);
@@ -264,7 +264,7 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
     EXPECT_EQ(w.picMain->y(), -w.vsbScroll->value());
 
     // Cleared, the surface is the page again and the bars follow.
-    program.ClearReport();
+    program.report().ClearReport();
     EXPECT_EQ(w.vsbScroll->maximum(), 16383 - 540);
     EXPECT_EQ(w.hsbScroll->maximum(), 410 - 358);
     EXPECT_EQ(w.picMain->x(), -w.hsbScroll->value());
@@ -274,9 +274,9 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
 struct ReportText : ReportWindow {
     ReportText()
     {
-        program.PrintToReport(591, QStringLiteral("Период 1\r\nT=5\r\n\r\nконец"));
-        program.PrintToReport(599.9, QStringLiteral("Легенда"));
-        program.PrintToReport(591, QStringLiteral("\r\nT=4,99"));
+        program.report().PrintToReport(591, QStringLiteral("Период 1\r\nT=5\r\n\r\nконец"));
+        program.report().PrintToReport(599.9, QStringLiteral("Легенда"));
+        program.report().PrintToReport(591, QStringLiteral("\r\nT=4,99"));
     }
     const std::string expected = "Легенда\nПериод 1\nT=4,99\n\nконец\n";
 };

@@ -17,7 +17,7 @@ using test::Str;
 
 // The centrifuge window as the calculator's button opens it.
 struct Centrifuges : test::MainWindowFixture<test::Russian> {
-    Form5& w = *static_cast<Form5*>(program.open(QStringLiteral("Form5")));
+    Form5& w = program.open<Form5>();
 
     int pixelsOf(QRgb colour)
     {

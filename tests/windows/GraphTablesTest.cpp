@@ -58,7 +58,7 @@ void SweepTableHoldsEveryComputedSample(T& t)
     EXPECT_EQ(rows.back()[1], (t.s.VX[1] / t.s.Vs).value());  // the last sample the state holds
     EXPECT_EQ(rows.back()[3], (t.s.v1calc / t.s.v0).value());
     // The table's rows of the report are among them: every 100th computed sample.
-    const std::vector<ReportPrint> prints = t.program.reportPrints();
+    const std::vector<ReportPrint> prints = t.program.report().prints();
     ASSERT_FALSE(prints.empty());
     EXPECT_EQ(prints.back().text.count(QStringLiteral("  i= ")), 38);
 }
@@ -94,7 +94,7 @@ TEST_F(TablesC, IonBeamTableHoldsTheScan) { IonBeamTableHoldsTheScan(*this); }
 template <class T>
 void CentrifugeTableHoldsTheCurvesAndPoints(T& t)
 {
-    auto& w = *static_cast<Form5*>(t.program.open(QStringLiteral("Form5")));
+    auto& w = t.program.template open<Form5>();
     w.Command3->click();  // the point at its start texts: 150 m/s, 1E-13
     const auto rows = Rows(w.centrifugeTable());
     ASSERT_EQ(rows.size(), std::size_t(CentrifugeSamples));

@@ -112,7 +112,7 @@ RunOutcome RunTo(long steps, int pace)
     f.Command1->click();
     SetYieldHook({});
     EXPECT_TRUE(dialogs.entries().empty());
-    const std::vector<ReportPrint> prints = program.reportPrints();
+    const std::vector<ReportPrint> prints = program.report().prints();
     return {WholeState(program.state()), prints, f.Picture1->surface().image(), f.StatusBar->RunStatus->text()};
 }
 
@@ -155,7 +155,7 @@ TEST(PacedRun, ExitDuringAWaitEndsTheRunAndTheWindows)
     f.Command1->click();
     SetYieldHook({});
     EXPECT_LE(steps, 12);
-    EXPECT_FALSE(ProgramWindow::AnyOpen());
+    EXPECT_FALSE(program.anyWindowOpen());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "windows/WindowPlace.h"
 
 #include "windows/Form1.h"
+#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
 
@@ -13,9 +15,9 @@
 namespace vexlo {
 namespace {
 
-// The client areas of the layout, in pixels: the main window, the help, the
-// calculator, the report and the centrifuge window.
-const QRect MainLayout(4, 30, 792, 578);
+// The client areas of the layout, in pixels: the main window (its menu bar
+// included), the help, the calculator, the report and the centrifuge window.
+const QRect MainLayout(4, 30, 792, 596);
 const QRect HelpLayout(14, 63, 423, 273);
 const QRect CalculatorLayout(441, 63, 323, 386);
 const QRect ReportLayout(737, 97, 373, 559);
@@ -37,21 +39,21 @@ TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoomElseInsideTheScreen)
         {"no frames, a wide screen", MainLayout, {}, QRect(0, 0, 1400, 900), {}, QPoint(796, 97)},
         {"just room", MainLayout, {}, QRect(0, 0, 1169, 900), {}, QPoint(796, 97)},
         {"a pixel short: the layout's place, inside", MainLayout, {}, QRect(0, 0, 1168, 900), {}, layout},
-        {"framed windows", QRect(0, 4, 800, 608), frames, QRect(0, 0, 1366, 740), {}, QPoint(804, 97)},
-        {"1024 x 768: moved left into the screen", QRect(0, 4, 800, 608), frames, QRect(0, 0, 1024, 768), {},
+        {"framed windows", QRect(0, 4, 800, 626), frames, QRect(0, 0, 1366, 740), {}, QPoint(804, 97)},
+        {"1024 x 768: moved left into the screen", QRect(0, 4, 800, 626), frames, QRect(0, 0, 1024, 768), {},
          QPoint(1024 - 4 - 373, 97)},
         {"a screen with a panel on its right", MainLayout, {}, QRect(0, 0, 1100, 900), {}, QPoint(1100 - 373, 97)},
-        {"a low screen: moved up", QRect(0, 4, 800, 608), frames, QRect(0, 0, 1024, 600), {},
+        {"a low screen: moved up", QRect(0, 4, 800, 626), frames, QRect(0, 0, 1024, 600), {},
          QPoint(1024 - 4 - 373, 600 - 4 - 559)},
         {"a screen smaller than the window: its top-left corner inside", MainLayout, frames,
          QRect(0, 0, 320, 240), {}, QPoint(4, 26)},
-        {"a panel on top: the layout's height kept inside", QRect(0, 40, 800, 608), frames,
+        {"a panel on top: the layout's height kept inside", QRect(0, 40, 800, 626), frames,
          QRect(0, 100, 1400, 800), {}, QPoint(804, 126)},
-        {"the second of two screens", QRect(1924, 30, 792, 578), {}, QRect(1920, 0, 1400, 900), {},
+        {"the second of two screens", QRect(1924, 30, 792, 596), {}, QRect(1920, 0, 1400, 900), {},
          QPoint(2716, 97)},
-        {"the main window off the screen's left edge", QRect(-800, 30, 792, 578), {}, QRect(0, 0, 1400, 900), {},
+        {"the main window off the screen's left edge", QRect(-800, 30, 792, 596), {}, QRect(0, 0, 1400, 900), {},
          layout},
-        {"room on the left only", QRect(500, 30, 792, 578), {}, QRect(0, 0, 1400, 900), {}, QPoint(127, 97)},
+        {"room on the left only", QRect(500, 30, 792, 596), {}, QRect(0, 0, 1400, 900), {}, QPoint(127, 97)},
         {"clear of a window beside the main one: right of it", MainLayout, {}, QRect(0, 0, 1600, 1000),
          {QRect(796, 63, 323, 386)}, QPoint(1119, 97)},
         {"clear of a window beside the main one: below it", MainLayout, {}, QRect(0, 0, 1200, 1100),
@@ -135,8 +137,8 @@ TEST(WindowPlace, TheWindowsOpenOnTheScreen)
         ASSERT_TRUE(w && w->isVisible()) << name;
         EXPECT_TRUE(screen.contains(w->frameGeometry())) << name;
     }
-    EXPECT_EQ(program.window(QStringLiteral("Form3"))->geometry().topLeft(), CalculatorLayout.topLeft());
-    EXPECT_LT(program.window(QStringLiteral("Form4"))->x(), ReportLayout.left());
+    EXPECT_EQ(program.window<Form3>()->geometry().topLeft(), CalculatorLayout.topLeft());
+    EXPECT_LT(program.window<Form4>()->x(), ReportLayout.left());
     for (const char* name : {"Form2", "Form3", "Form5"})
         program.window(QString::fromLatin1(name))->close();
     f.Check5->setChecked(false);
@@ -145,7 +147,7 @@ TEST(WindowPlace, TheWindowsOpenOnTheScreen)
     f.Check5->setChecked(true);
     // Its frame just right of the main window's, framed as the main window is.
     const int frameLeft = f.geometry().left() - f.frameGeometry().left();
-    EXPECT_EQ(program.window(QStringLiteral("Form4"))->geometry().topLeft(),
+    EXPECT_EQ(program.window<Form4>()->geometry().topLeft(),
               QPoint(f.frameGeometry().right() + 1 + frameLeft, ReportLayout.top()));
 }
 

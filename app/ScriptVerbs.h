@@ -1,0 +1,44 @@
+#pragma once
+// The verbs of a scenario, one row each (ScriptVerbs.cpp): the words that
+// start its line, how the rest of the line is read, how it is performed, and
+// what the runner does before performing it.
+
+namespace vexlo::script {
+
+class LineReader;
+class Runner;
+struct Command;
+
+enum class Before {
+    Nothing,
+    // The verb reads what the screen shows: what a running experiment holds
+    // back is shown first.
+    ShowingTheScreen,
+    // A user's action, which may start or continue a run: at-step counts the
+    // steps from here (unless the verb itself is timed).
+    CountingSteps,
+};
+
+struct VerbRow {
+    using Reader = void (*)(LineReader&, Command&);
+    using Performer = void (*)(Runner&, const Command&);
+
+    // Every part given, at compile time: a verb that is read is performed.
+    consteval VerbRow(const char* words, Reader read, Performer perform, Before before)
+        : words(words), read(read), perform(perform), before(before)
+    {
+        if (!words || !read || !perform)
+            throw "a verb needs its words, a reader and a performer";
+    }
+
+    const char* words;  // "print state": the words that start the line
+    Reader read;        // the rest of the line, into the command
+    Performer perform;
+    Before before;
+};
+
+// The row whose words start the line, with those words read; the longest
+// that matches ("print state" before "print"). ScriptError for none.
+const VerbRow& ReadVerb(LineReader& r);
+
+}  // namespace vexlo::script

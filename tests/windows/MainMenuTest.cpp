@@ -1,0 +1,119 @@
+#include "windows/MainMenu.h"
+
+#include "windows/Form2.h"
+#include "windows/Program.h"
+
+#include "tests/support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vexlo {
+namespace {
+
+using test::Str;
+using MainMenu = test::MainWindowFixture<test::Russian>;
+
+// The menus of a bar, by title, and their entries' captions.
+std::vector<std::pair<std::string, std::vector<std::string>>> Menus(const QMenuBar& bar)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (QAction* m : bar.actions()) {
+        std::vector<std::string> entries;
+        for (QAction* a : m->menu()->actions())
+            entries.push_back(a->isSeparator() ? "—" : Str(a->text()));
+        out.emplace_back(Str(m->text()), entries);
+    }
+    return out;
+}
+
+// Every row of the table is an entry of its menu on the main window, with
+// its caption, shortcut and lock.
+TEST_F(MainMenu, EveryRowIsAnEntryOfItsMenu)
+{
+    for (const MenuRow& row : MainMenuRows()) {
+        if (!row.caption)
+            continue;
+        auto* action = f.MenuBar->findChild<QAction*>(QString::fromLatin1(row.name));
+        ASSERT_NE(action, nullptr) << row.name;
+        EXPECT_EQ(Str(action->text()), row.caption);
+        EXPECT_EQ(Str(action->shortcut().toString(QKeySequence::PortableText)), row.shortcut ? row.shortcut : "");
+        bool inItsMenu = false;
+        for (QAction* m : f.MenuBar->actions())
+            inItsMenu |= m->text() == QString::fromUtf8(row.menu) && m->menu()->actions().contains(action);
+        EXPECT_TRUE(inItsMenu) << row.name;
+    }
+    const auto menus = Menus(*f.MenuBar);
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(menus.back().first, "Справка");
+    EXPECT_EQ(menus.back().second, (std::vector<std::string>{"About", "О программе"}));
+}
+
+TEST_F(MainMenu, AboutOpensTheHelpWindowOnceAndAboutProgramNamesVersionAndLicence)
+{
+    program.start();
+    auto* about = f.MenuBar->findChild<QAction*>(QStringLiteral("mnuAbout"));
+    about->trigger();
+    auto* help = static_cast<Form2*>(program.window(QStringLiteral("Form2")));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    help->Text1->setPlainText(QStringLiteral("заметка"));
+    about->trigger();
+    EXPECT_EQ(program.window(QStringLiteral("Form2")), help);
+    EXPECT_EQ(Str(help->Text1->toPlainText()), "заметка");
+
+    f.MenuBar->findChild<QAction*>(QStringLiteral("mnuAboutProgram"))->trigger();
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string shown = messages()[0];
+    EXPECT_EQ(shown.rfind("message О программе: Vexlo4, версия " VEXLO_VERSION "\\n", 0), 0u) << shown;
+    EXPECT_NE(shown.find("Лицензия: " VEXLO_LICENSE), std::string::npos) << shown;
+}
+
+// A table of its own on a bare window: the menus in the order of their first
+// rows, separators, shortcuts that reach the handler, and the entries that
+// wait while an experiment runs.
+int Counted[3];
+
+const MenuRow TestRows[] = {
+    {"Второе", "mnuFirst", "первое", "Ctrl+Shift+S", [](Program&) { ++Counted[0]; }, true},
+    {"Первое", "mnuSecond", "второе", nullptr, [](Program&) { ++Counted[1]; }, false},
+    {"Второе", "mnuLine", nullptr, nullptr, nullptr, false},
+    {"Второе", "mnuThird", "третье", "Ctrl+O", [](Program&) { ++Counted[2]; }, false},
+};
+
+TEST_F(MainMenu, RowsMakeMenusInTheirOrderAndWaitDuringRuns)
+{
+    std::fill(std::begin(Counted), std::end(Counted), 0);
+    QWidget window;
+    window.resize(300, 200);
+    QMenuBar* bar = BuildMenuBar(window, program, TestRows);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, bar->sizeHint().height()));
+    EXPECT_EQ(Menus(*bar), (decltype(Menus(*bar)){{"Второе", {"первое", "—", "третье"}}, {"Первое", {"второе"}}}));
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Counted[0], 1);
+    EXPECT_EQ(Counted[2], 1);
+
+    auto* waiting = bar->findChild<QAction*>(QStringLiteral("mnuFirst"));
+    auto* free = bar->findChild<QAction*>(QStringLiteral("mnuSecond"));
+    program.setRunActive(true);
+    EXPECT_FALSE(waiting->isEnabled());
+    EXPECT_TRUE(free->isEnabled());
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Counted[0], 1);  // a disabled entry's shortcut does nothing
+    program.setRunActive(false);
+    EXPECT_TRUE(waiting->isEnabled());
+    free->trigger();
+    EXPECT_EQ(Counted[1], 1);
+}
+
+}  // namespace
+}  // namespace vexlo

@@ -1,0 +1,38 @@
+#pragma once
+// The main window's menu bar, above its layout: one row per entry, each
+// with all it needs (its menu, caption, shortcut, handler and whether it
+// waits while an experiment runs), so that a new entry is a new row of the
+// table in MainMenu.cpp.
+
+#include <QString>
+
+#include <span>
+
+class QMenuBar;
+class QWidget;
+
+namespace vexlo {
+
+class Program;
+
+struct MenuRow {
+    const char* menu;      // the menu it sits in; the menus follow the order of their first rows
+    const char* name;      // the object name of its action ("mnuAbout")
+    const char* caption;   // null: a separator line
+    const char* shortcut;  // portable text ("Ctrl+Shift+S"); null for none
+    void (*handler)(Program&);
+    bool waitsDuringRuns;  // it writes what a running experiment reads: disabled during runs
+};
+
+// The rows of the main window's menus, in their order.
+std::span<const MenuRow> MainMenuRows();
+
+// The menu bar of `rows`, across the top of `window`: one menu per
+// distinct `menu`, in the order of first appearance, one action per row.
+QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRow> rows);
+
+// The text of «О программе»: the program, its version and its licence.
+QString AboutProgramText();
+inline const QString AboutProgramTitle = QStringLiteral("О программе");
+
+}  // namespace vexlo
