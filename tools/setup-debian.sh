@@ -11,8 +11,9 @@
 # run comes from a package named here (or from every Debian system).
 set -eu
 
-# Building the program: the compiler, CMake with Ninja, Qt 6 Widgets.
-build="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev"
+# Building the program: the compiler, CMake with Ninja, Qt 6 Widgets, and
+# rsvg-convert, which draws the bitmaps of the windows' icon from its SVG.
+build="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev librsvg2-bin"
 # Running it: the font every text is drawn with (Cyrillic included), and Qt's
 # own texts (the buttons of the questions, the file dialogs) in the user's
 # language.
@@ -21,11 +22,10 @@ run="fonts-liberation2 qt6-translations-l10n"
 screen="xvfb xauth"
 # The tests.
 tests="libgtest-dev"
-# Installing and packaging: the icon's bitmaps drawn from its SVG
-# (rsvg-convert), the desktop entry and metainfo checked with their
+# Installing and packaging: the desktop entry and metainfo checked with their
 # validators, and CPack's Debian package, which finds its library dependencies
 # with dpkg-shlibdeps and tells the programs among its files with `file`.
-install="librsvg2-bin desktop-file-utils appstream dpkg-dev file"
+install="desktop-file-utils appstream dpkg-dev file"
 # The fuzz target: clang with its fuzzer and sanitizer runtimes.
 fuzz="clang libclang-rt-14-dev"
 

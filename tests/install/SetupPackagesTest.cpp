@@ -70,18 +70,23 @@ find_program(TOOL ${TOOL_NAME})
 
 // Commands run for the project by the tools it calls, where those tools'
 // packages do not depend on what they run, and the ones CMake runs by the
-// scripts' choice.
-constexpr const char* RunForUs[] = {
-    "c++",             // CMake's C++ compiler where a script names none
-    "ninja",           // the scripts' CMake generator (-G Ninja)
-    "dpkg",            // CPack's Debian package: the architecture
-    "dpkg-shlibdeps",  // CPack's Debian package: the libraries' packages
-    "file",            // CPack's Debian package: which of its files are programs
-    "strip",           // CPack: the programs stripped
-    "xauth",           // xvfb-run: the virtual X server's authority
+// scripts' choice; `running`: building and running the program need it.
+const struct {
+    const char* command;
+    bool running;
+} RunForUs[] = {
+    {"c++", true},              // CMake's C++ compiler where a script names none
+    {"ninja", true},            // the scripts' CMake generator (-G Ninja)
+    {"xauth", true},            // xvfb-run: the virtual X server's authority
+    {"dpkg", false},            // CPack's Debian package: the architecture
+    {"dpkg-shlibdeps", false},  // CPack's Debian package: the libraries' packages
+    {"file", false},            // CPack's Debian package: which of its files are programs
+    {"strip", false},           // CPack: the programs stripped
 };
 
 QString SourceDir() { return QStringLiteral(VEXLO_SOURCE_DIR); }
+
+QString Relative(const QString& path) { return QDir(SourceDir()).relativeFilePath(path); }
 
 QString ReadFile(const QString& path)
 {
@@ -93,12 +98,10 @@ QString ReadFile(const QString& path)
 QStringList ProjectFiles(const QStringList& nameFilters)
 {
     QStringList files;
-    const QString root = SourceDir();
-    QDirIterator it(root, nameFilters, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(SourceDir(), nameFilters, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString relative = QDir(root).relativeFilePath(path);
-        if (!relative.startsWith(QLatin1String("build")) && !relative.startsWith(QLatin1String(".git/")))
+        if (!Relative(path).startsWith(QLatin1String("build")))
             files << path;
     }
     files.sort();
@@ -116,23 +119,46 @@ QString Output(const QString& program, const QStringList& arguments, int* status
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Every command and where it was met.
-QMap<QString, QString> ProjectCommands()
+// Commands and where each was met.
+using Commands = QMap<QString, QString>;
+
+void AddScript(Commands& commands, const QString& script)
 {
-    QMap<QString, QString> commands;
-    QStringList scripts = ProjectFiles({QStringLiteral("*.sh")});
-    const QDir ci(SourceDir() + QStringLiteral("/.ci"));
-    for (const QString& name : ci.entryList(QDir::Files))
-        scripts << ci.filePath(name);
-    for (const QString& script : scripts)
-        for (const QString& c : ShellCommands(ReadFile(script)))
-            commands.insert(c, QDir(SourceDir()).relativeFilePath(script));
-    for (const QString& file : ProjectFiles({QStringLiteral("CMakeLists.txt"), QStringLiteral("*.cmake")}))
+    for (const QString& c : ShellCommands(ReadFile(script)))
+        commands.insert(c, Relative(script));
+}
+
+// The programs the CMake files look for; `program`: only those of a build of
+// the program alone, without the tests, the benchmarks and the fuzz target.
+void AddCMakeFiles(Commands& commands, bool program)
+{
+    for (const QString& file : ProjectFiles({QStringLiteral("CMakeLists.txt"), QStringLiteral("*.cmake")})) {
+        const QString relative = Relative(file);
+        if (program && (relative.startsWith(QLatin1String("tests/")) || relative.startsWith(QLatin1String("bench/")) ||
+                        relative.startsWith(QLatin1String("fuzz/"))))
+            continue;
         for (const QString& c : FoundPrograms(ReadFile(file)))
-            commands.insert(c, QDir(SourceDir()).relativeFilePath(file));
-    for (const char* c : RunForUs)
-        commands.insert(QString::fromLatin1(c), QStringLiteral("run by the tools we call"));
-    return commands;
+            commands.insert(c, relative);
+    }
+}
+
+void AddRunForUs(Commands& commands, bool running)
+{
+    for (const auto& c : RunForUs)
+        if (c.running || !running)
+            commands.insert(QString::fromLatin1(c.command), QStringLiteral("run by the tools we call"));
+}
+
+// The packages `sh tools/setup-debian.sh --list PURPOSE...` names.
+QStringList SetUpPackages(const QStringList& purposes = {})
+{
+    int status = 0;
+    const QStringList named =
+        Output(QStringLiteral("sh"), QStringList{QStringLiteral("tools/setup-debian.sh"), QStringLiteral("--list")} + purposes,
+               &status)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(status, 0) << "setup-debian.sh --list " << purposes.join(QLatin1Char(' ')).toStdString();
+    return named;
 }
 
 // The paths that may be the one dpkg knows a command by: the path found, its
@@ -166,16 +192,16 @@ QStringList PackageNames(const QString& list)
     return names;
 }
 
-// What the set-up puts on a minimal Debian: the packages it names, those
+// What installing `named` puts on a minimal Debian: those packages, those
 // every Debian system has (priority required), and what they depend on (the
 // first of alternatives; recommendations are not installed).
-QSet<QString> InstalledBySetUp(const QStringList& named)
+QSet<QString> InstalledWith(const QStringList& named)
 {
     QMap<QString, QStringList> depends;
     QSet<QString> installed;
     const QString status = Output(QStringLiteral("dpkg-query"),
-                               {QStringLiteral("-W"), QStringLiteral("-f=${Package}\t${Priority}\t${Status}\t"
-                                                                     "${Pre-Depends}, ${Depends}\n")});
+                                  {QStringLiteral("-W"), QStringLiteral("-f=${Package}\t${Priority}\t${Status}\t"
+                                                                        "${Pre-Depends}, ${Depends}\n")});
     for (const QString& line : status.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() < 4 || !fields[2].endsWith(QLatin1String(" installed")))
@@ -202,25 +228,13 @@ QSet<QString> InstalledBySetUp(const QStringList& named)
     return installed;
 }
 
-TEST(SetupPackages, EveryCommandComesFromAPackageTheSetUpInstalls)
+// The commands that a machine with only `named` installed would lack, each
+// with where it is used and why: not found here, or its package none of those.
+QStringList Lacking(const Commands& commands, const QStringList& named)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty())
-        GTEST_SKIP() << "not a Debian system";
-    int status = 0;
-    const QStringList named = Output(QStringLiteral("sh"), {QStringLiteral("tools/setup-debian.sh"), QStringLiteral("--list")},
-                                  &status)
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(status, 0);
-    ASSERT_FALSE(named.isEmpty());
-    const QSet<QString> installed = InstalledBySetUp(named);
-
-    const QMap<QString, QString> commands = ProjectCommands();
-    for (const char* c : {"cmake", "cpack", "ctest", "rsvg-convert", "desktop-file-validate", "appstreamcli",
-                          "dpkg-shlibdeps", "clang++", "g++", "xvfb-run", "apt-get"})
-        EXPECT_TRUE(commands.contains(QString::fromLatin1(c))) << c << " was not found among the commands";
-
+    const QSet<QString> installed = InstalledWith(named);
     QMap<QString, QStringList> pathsOf;
-    QStringList failures;
+    QStringList lacking;
     for (auto it = commands.begin(); it != commands.end(); ++it) {
         QString found;
         for (const QString& name : it.key().split(QLatin1Char('|')))
@@ -228,7 +242,8 @@ TEST(SetupPackages, EveryCommandComesFromAPackageTheSetUpInstalls)
                 found = name.startsWith(QLatin1Char('/')) ? (QFileInfo::exists(name) ? name : QString())
                                                           : QStandardPaths::findExecutable(name);
         if (found.isEmpty())
-            failures << QStringLiteral("%1 (%2): not found here; sh tools/setup-debian.sh installs all").arg(it.key(), it.value());
+            lacking << QStringLiteral("%1 (%2): not found here; sh tools/setup-debian.sh installs all")
+                           .arg(it.key(), it.value());
         else
             pathsOf.insert(it.key(), PathsOf(found));
     }
@@ -248,15 +263,66 @@ TEST(SetupPackages, EveryCommandComesFromAPackageTheSetUpInstalls)
             if (packages.isEmpty())
                 packages = owners.value(path);
         const QString where = commands.value(it.key());
-        if (packages.isEmpty()) {
-            failures << QStringLiteral("%1 (%2): %3 belongs to no package").arg(it.key(), where, it.value().front());
-        } else if (std::none_of(packages.begin(), packages.end(), [&](const QString& p) { return installed.contains(p); })) {
-            failures << QStringLiteral("%1 (%2): package %3, which the set-up does not install")
-                            .arg(it.key(), where, packages.join(QStringLiteral(", ")));
-        }
+        if (packages.isEmpty())
+            lacking << QStringLiteral("%1 (%2): %3 belongs to no package").arg(it.key(), where, it.value().front());
+        else if (std::none_of(packages.begin(), packages.end(), [&](const QString& p) { return installed.contains(p); }))
+            lacking << QStringLiteral("%1 (%2): package %3, which that set-up does not install")
+                           .arg(it.key(), where, packages.join(QStringLiteral(", ")));
     }
-    EXPECT_TRUE(failures.isEmpty()) << "Commands that a fresh machine set up by tools/setup-debian.sh would lack:\n  "
-                                    << failures.join(QStringLiteral("\n  ")).toStdString();
+    return lacking;
+}
+
+bool IsDebian() { return !QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty(); }
+
+TEST(SetupPackages, EveryCommandComesFromAPackageTheSetUpInstalls)
+{
+    if (!IsDebian())
+        GTEST_SKIP() << "not a Debian system";
+    Commands commands;
+    for (const QString& script : ProjectFiles({QStringLiteral("*.sh")}))
+        AddScript(commands, script);
+    const QDir ci(SourceDir() + QStringLiteral("/.ci"));
+    for (const QString& name : ci.entryList(QDir::Files))
+        AddScript(commands, ci.filePath(name));
+    AddCMakeFiles(commands, false);
+    AddRunForUs(commands, false);
+    for (const char* c : {"cmake", "cpack", "ctest", "rsvg-convert", "desktop-file-validate", "appstreamcli",
+                          "dpkg-shlibdeps", "clang++", "g++", "xvfb-run", "apt-get"})
+        EXPECT_TRUE(commands.contains(QString::fromLatin1(c))) << c << " was not found among the commands";
+
+    const QStringList named = SetUpPackages();
+    ASSERT_FALSE(named.isEmpty());
+    const QStringList lacking = Lacking(commands, named);
+    EXPECT_TRUE(lacking.isEmpty()) << "Commands that a fresh machine set up by tools/setup-debian.sh would lack:\n  "
+                                   << lacking.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The run command sets up only some purposes: what it runs and what a build
+// of the program alone looks for come from their packages.
+TEST(SetupPackages, WhatTheRunCommandNeedsComesFromThePurposesItSetsUp)
+{
+    if (!IsDebian())
+        GTEST_SKIP() << "not a Debian system";
+    const QString run = SourceDir() + QStringLiteral("/tools/run.sh");
+    QStringList purposes;
+    static const QRegularExpression setUp(QStringLiteral("setup-debian\\.sh((?: +[a-z]+)+)"));
+    for (const QRegularExpressionMatch& m : setUp.globalMatch(ReadFile(run)))
+        for (const QString& p : m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (!purposes.contains(p))
+                purposes << p;
+    ASSERT_FALSE(purposes.isEmpty()) << "tools/run.sh names no purposes to set up";
+    const QStringList named = SetUpPackages(purposes);
+    EXPECT_LT(named.size(), SetUpPackages().size()) << "the run command sets up everything";
+
+    Commands commands;
+    AddScript(commands, run);
+    AddCMakeFiles(commands, true);
+    AddRunForUs(commands, true);
+    EXPECT_TRUE(commands.contains(QStringLiteral("xvfb-run")) && commands.contains(QStringLiteral("cmake")));
+    const QStringList lacking = Lacking(commands, named);
+    EXPECT_TRUE(lacking.isEmpty()) << "Commands that `sh tools/run.sh` needs and does not install ("
+                                   << purposes.join(QLatin1Char(' ')).toStdString() << "):\n  "
+                                   << lacking.join(QStringLiteral("\n  ")).toStdString();
 }
 
 }  // namespace
