@@ -205,7 +205,7 @@ void Export(Runner& r, const Command& c)
     const QString text = r.program().table(c.what);
     if (text.isEmpty())
         throw ScriptError(c.line, QStringLiteral("export %1: no such table yet").arg(c.what));
-    if (!WriteTextFile(c.text, text))
+    if (!WriteTableFile(c.text, text))
         throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
 }
 

@@ -19,14 +19,22 @@ constexpr CentrifugeTheoryRow Theories[] = {
     {CentrifugeTheory::RelativityApprox, "СТО=", "СТО K*b^2",
      [](Real b, Real, Real, Real K) { return K * b * b; },
      [](Real b, Real, Real, Real K) { return -(K * b * b); }, RgbColor(255, 0, 0)},
-    // Special relativity exactly: the moving clock's time dilation.
+    // Special relativity exactly: the moving clock's time dilation,
+    // 1/√(1 − b²) − 1 and √(1 − b²) − 1. At rotor speeds b² is about 1E-12
+    // and those differences of numbers near 1 would keep only a few digits,
+    // so they are written without the subtraction: 1 − √(1 − b²) is
+    // b²/(1 + √(1 − b²)).
     {CentrifugeTheory::RelativityExact, "СТО точно", "СТО точно",
-     [](Real b, Real, Real, Real) { return Real(1) / sqrt(Real(1) - b * b) - Real(1); },
-     [](Real b, Real, Real, Real) { return sqrt(Real(1) - b * b) - Real(1); }, RgbColor(0, 240, 0)},
-    // The classical transverse effect: the signal crosses the rotor's motion.
+     [](Real b, Real, Real, Real) {
+         const Real root = sqrt(Real(1) - b * b);
+         return b * b / (root * (Real(1) + root));
+     },
+     [](Real b, Real, Real, Real) { return -(b * b / (Real(1) + sqrt(Real(1) - b * b))); }, RgbColor(0, 240, 0)},
+    // The classical transverse effect: the signal crosses the rotor's motion,
+    // √(V² + c²)/c − 1 and √(c² − V²)/c − 1, likewise without the subtraction.
     {CentrifugeTheory::Classical, "Классика", "Классика",
-     [](Real, Real V, Real c, Real) { return sqrt(V * V + c * c) / c - Real(1); },
-     [](Real, Real V, Real c, Real) { return sqrt(c * c - V * V) / c - Real(1); }, RgbColor(0, 0, 255)},
+     [](Real, Real V, Real c, Real) { return V * V / (c * (sqrt(V * V + c * c) + c)); },
+     [](Real, Real V, Real c, Real) { return -(V * V / (c * (sqrt(c * c - V * V) + c))); }, RgbColor(0, 0, 255)},
 };
 
 template <class Row, class Key>
@@ -42,12 +50,23 @@ constexpr Colour GridColour = RgbColor(200, 200, 200);
 constexpr Colour ZeroLineColour = RgbColor(100, 100, 100);
 constexpr double PointRadius = 0.08;  // grid units
 
-int PictureSide(Real extent)
+double PictureSide(Real extent)
 {
     const double pixels = std::nearbyint(((extent + Real(1)) * Real(PixelsPerGridUnit)).value());
     if (!(pixels >= 1 && pixels <= MaxFramePicturePixels))
         throw CalcError("no picture of that size");
-    return int(pixels);
+    return pixels;
+}
+
+// The grid's last column and its first and last rows, each a 16-bit integer.
+struct GridIndices {
+    int lastColumn, firstRow, lastRow;
+};
+
+GridIndices FrameGridIndices(Real W, Real H)
+{
+    const Real half = H / Real(2);
+    return {Nearest16(W - Real(1)), Nearest16(Real(-1) - half), Nearest16(half)};
 }
 
 }  // namespace
@@ -92,7 +111,14 @@ void SetFrameExtents(CentrifugeValues& v)
     v.W = v.Vmax / v.MV;
 }
 
-QSize FramePictureSize(Real W, Real H) { return QSize(PictureSide(W), PictureSide(H)); }
+QSize FramePictureSize(Real W, Real H)
+{
+    const double width = PictureSide(W), height = PictureSide(H);
+    if (width * height > MaxFramePicturePixels)
+        throw CalcError("a picture too large to hold");
+    FrameGridIndices(W, H);
+    return QSize(int(width), int(height));
+}
 
 // The grid is a sweep over every column i and, within it, every row j, each
 // pass drawing row j's line, column i's line and both index labels. Lines and
@@ -106,9 +132,7 @@ void DrawCentrifugeFrame(DrawingSurface& surface, Real W, Real H)
     // One spare grid unit left of x = 0 and below y = −H/2 for the labels.
     surface.setUserScale(Real(-1), half, W, bottom);
 
-    const int lastColumn = Nearest16(W - Real(1));
-    const int firstRow = Nearest16(bottom);
-    const int lastRow = Nearest16(half);
+    const auto [lastColumn, firstRow, lastRow] = FrameGridIndices(W, H);
     const auto column = [&](int i) {
         surface.drawLine(Real(i), -half, Real(i), half, GridColour);
         surface.setCursor(Real(i) - Real(0.35), Real(-0.5) - half);

@@ -17,9 +17,10 @@ namespace vexlo {
 
 // Pixels of the picture's outer size per grid unit, in both directions.
 constexpr double PixelsPerGridUnit = 24.91;
-// The largest outer width or height of the graph's picture, in pixels (about
-// 160 grid units): a frame beyond it is a failure, never a giant image.
-constexpr int MaxFramePicturePixels = 4096;
+// The most pixels the graph's picture may hold (its outer width times its
+// height; some 256 MB of image): a frame beyond it is a failure, never an
+// image the memory cannot hold. Either side may be long within it.
+constexpr double MaxFramePicturePixels = 64e6;
 // Speeds above this fraction of c draw nothing.
 constexpr double MaxDrawnSpeedFraction = 0.995;
 constexpr int CentrifugeSamples = 5000;
@@ -78,8 +79,9 @@ int Nearest16(Real x);
 void SetFrameExtents(CentrifugeValues& v);
 
 // The picture's outer size for extents W, H: (W + 1) and (H + 1) grid units,
-// to the nearest pixel. CalcError when a side comes out below one pixel or
-// above MaxFramePicturePixels.
+// to the nearest pixel. CalcError when a side comes out below one pixel, the
+// area above MaxFramePicturePixels, or a grid index beyond the 16-bit range
+// (DrawCentrifugeFrame): a frame that passes here is drawn whole.
 QSize FramePictureSize(Real W, Real H);
 
 // The user scale, the grid with its index labels and the zero line for

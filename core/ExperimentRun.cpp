@@ -1,6 +1,7 @@
 #include "ExperimentRun.h"
 
 #include "Messages.h"
+#include "PeriodArray.h"
 #include "PolarAngle.h"
 
 #include <limits>
@@ -22,7 +23,7 @@ std::int32_t Incremented(std::int32_t n)
 // The propagation time has grown beyond the period: the model no longer holds.
 bool WarnAboutPropagation(ExperimentState& s, RunHost& host)
 {
-    s.TextLine = QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
+    s.TextLine = QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
                                 "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n");
     s.Answer = AnswerYes;
     s.Answer = host.ask(MainTitle, s.TextLine + GoOn);
@@ -34,12 +35,17 @@ bool WarnAboutPropagation(ExperimentState& s, RunHost& host)
 
 // The front stays at the source until the source reaches the emission point
 // of period p in its direction of motion (along X, or along Y when it moves
-// only along Y).
-bool SourceBeforeEmissionPoint(const ExperimentState& s, int p)
+// only along Y). A source at rest is always at its emission point, so in Auto
+// mode its clock holds the front instead, until the emission time Tn2(p);
+// half a step allows for the rounding that adding dt step by step gathers.
+// In manual mode the jump already starts each period at its time.
+bool FrontHeldAtSource(const ExperimentState& s, RunHost& host, int p)
 {
     if (s.VX[2] != 0)
         return Real(s.SgnVX2) * s.Xn2[p] > Real(s.SgnVX2) * s.X[2];
-    return Real(s.SgnVY2) * s.Yn2[p] > Real(s.SgnVY2) * s.Y[2];
+    if (Real(s.SgnVY2) * s.Yn2[p] > Real(s.SgnVY2) * s.Y[2])
+        return true;
+    return s.VY[2] == 0 && host.autoMode() && s.Tcur + s.dt / Real(2) < s.Tn2[p];
 }
 
 // Manual mode: both bodies jump to the start of the next period, time p·T00.
@@ -53,32 +59,40 @@ void JumpToNextPeriod(ExperimentState& s, int p)
     s.Y[2] = s.Yn2[p + 1];
 }
 
-// The start of period p has reached the receiver.
-void RecordReception(ExperimentState& s, RunHost& host, int p)
+// The start of period p has reached the receiver. True when p is the last
+// period the records hold: there is no period p + 1 to go on to, and the run
+// ends as a stop does, without the line of sight at the same moment, which
+// would need the source at the start of period p + 1.
+bool RecordReception(ExperimentState& s, RunHost& host, int p)
 {
+    const bool last = p == PeriodArray::Last;
     s.Tk1[p - 1] = s.Tcur;
     s.Xk1[p - 1] = s.X[1];
     s.Yk1[p - 1] = s.Y[1];
     s.Xk2[p] = s.X[2];
     s.Yk2[p] = s.Y[2];
-    s.An[p] = LineOfSightAngle(s, p, host.retardedLineOfSight());
-    s.Qn1[p] = s.An[p] - s.Qn1[p];
-    s.Qn2[p] = s.An[p] - s.Qn2[p];
-    s.Qn12[p] = s.Qn12[p] + s.An[p];
+    const bool retarded = host.retardedLineOfSight();
+    if (retarded || !last) {
+        s.An[p] = LineOfSightAngle(s, p, retarded);
+        s.Qn1[p] = s.An[p] - s.Qn1[p];
+        s.Qn2[p] = s.An[p] - s.Qn2[p];
+        s.Qn12[p] = s.Qn12[p] + s.An[p];
+    }
 
-    if (!host.autoMode()) {
+    if (!last && !host.autoMode()) {
         JumpToNextPeriod(s, p);
         s.Answer = AnswerYes;
         s.Answer = host.ask(ManualModeTitle, GoOn);
         if (s.Answer != AnswerYes)
             s.StopFlag = 1;
     }
-    if (s.StopFlag == 0)
+    if (!last && s.StopFlag == 0)
         s.PeriodNo = Incremented(p);
     host.showPeriod(s.PeriodNo);
     s.FrontArrived = 0;
     s.Radius = 0;
     s.RadiusDrawn = 0;
+    return last;
 }
 
 // One step; the ending when the loop ends with it.
@@ -100,16 +114,17 @@ std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
     if (s.WarnArmed != 0 && s.R / s.Vs > s.T00 && !WarnAboutPropagation(s, host))
         return RunEnding::Declined;
 
-    if (SourceBeforeEmissionPoint(s, p))
+    if (FrontHeldAtSource(s, host, p))
         s.Radius = 0;
     s.Radius = s.Vs * s.dt + s.Radius;
     if (s.Radius > s.R)
         s.FrontArrived = 1;
-    if (s.FrontArrived == 1)
-        RecordReception(s, host, p);
+    const bool lastPeriod = s.FrontArrived == 1 && RecordReception(s, host, p);
 
     if (s.StepCount == s.NC0)
         host.refresh();
+    if (lastPeriod)
+        return RunEnding::LastPeriod;
     if (s.StopFlag == 1)
         return RunEnding::Stopped;
     if (!host.yield())

@@ -30,6 +30,7 @@ public:
 // makes the report step, the single way out of every run.
 enum class RunEnding {
     Stopped,        // the stop flag: "Остановить", a single step, No in manual mode
+    LastPeriod,     // the start of period 100, the last the records hold, received: as a stop
     Declined,       // No to the propagation warning
     WindowsClosed,  // the yield found no window of the program open
     Failed,         // a computing failure: an index beyond 100, a division by zero, overflow

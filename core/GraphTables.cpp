@@ -1,15 +1,131 @@
 #include "GraphTables.h"
 
+#include "NumberText.h"
+
+#include <algorithm>
+
 namespace vexlo {
 
-CsvTable SweepTable(SweptQuantity swept, const std::vector<SweepSample>& samples)
+namespace {
+
+using Formula = FormulaChoice::Formula;
+using Aberration = FormulaChoice::Aberration;
+
+// The words of a curve's name for the formula and its options, by the
+// captions of their controls; each option only where it changes the formula.
+struct FormulaWord {
+    Formula formula;
+    const char* word;
+};
+const FormulaWord FormulaWords[] = {
+    {Formula::Lorentz2, "Лоренц (2)"},
+    {Formula::Retarded3, "Сорвел (3)"},
+    {Formula::Relativity44, "СТО (4-4)"},
+};
+
+struct OptionWord {
+    bool (*applies)(Formula);
+    bool FormulaChoice::*chosen;
+    const char* word;
+};
+bool Lorentz(Formula f) { return f == Formula::Lorentz2; }
+bool Relativity(Formula f) { return f == Formula::Relativity44; }
+bool Corrected(Formula f) { return f != Formula::Relativity44; }  // the aberration corrections (3-2)
+bool Any(Formula) { return true; }
+const OptionWord OptionWords[] = {
+    {Lorentz, &FormulaChoice::ives45, "v(4-5)"},
+    {Relativity, &FormulaChoice::variant41, "(4-1)"},
+    {Relativity, &FormulaChoice::variant42, "(4-2)"},
+    {Relativity, &FormulaChoice::variant43, "(4-3)"},
+    {Any, &FormulaChoice::projectOnSight, "+cos"},
+    {Any, &FormulaChoice::wavelengths, "L/L0"},
+};
+
+QString Held(const char* name, Real value) { return QString::fromLatin1(name) + QLatin1Char('=') + FormatNumber(value); }
+
+}  // namespace
+
+SweepCurve NewSweepCurve(const FormulaChoice& f, SweptQuantity swept, const ExperimentState& s)
 {
-    const QString argument = swept == SweptQuantity::ReceiverSpeed ? QStringLiteral("VX1/Vs")
-                             : swept == SweptQuantity::SourceSpeed ? QStringLiteral("VX2/Vs")
-                                                                   : QStringLiteral("Q, град");
-    CsvTable table({QStringLiteral("i"), argument, QStringLiteral("угол луча зрения, град"), QStringLiteral("v1/v0")});
-    for (const SweepSample& s : samples)
-        table.addRow({double(s.i), s.argument, s.sightAngle, s.ratio});
+    QStringList words;
+    words << (swept == SweptQuantity::ReceiverSpeed ? QStringLiteral("VX1")
+              : swept == SweptQuantity::SourceSpeed ? QStringLiteral("VX2")
+                                                    : QStringLiteral("углов Q"));
+    for (const FormulaWord& w : FormulaWords)
+        if (w.formula == f.formula)
+            words << QString::fromUtf8(w.word);
+    for (const OptionWord& o : OptionWords)
+        if (o.applies(f.formula) && f.*o.chosen)
+            words << QString::fromUtf8(o.word);
+    if (Corrected(f.formula) && f.aberration != Aberration::None) {
+        words << (f.aberration == Aberration::Exact ? QStringLiteral("dv1, dv2 точно")
+                                                    : QStringLiteral("dv1, dv2 прибл."));
+        if (f.correctSourceFirst)
+            words << QStringLiteral("v0=v0+dv2");
+    }
+
+    words << Held("Vs", s.Vs);
+    if (swept != SweptQuantity::ReceiverSpeed)
+        words << Held("VX1", s.VX[1]);
+    if (swept != SweptQuantity::SourceSpeed)
+        words << Held("VX2", s.VX[2]);
+    const bool emissionAngles = swept == SweptQuantity::Angle && f.formula == Formula::Retarded3;
+    if (emissionAngles)
+        words << Held("Y1", s.Y[1]) << Held("Y2", s.Y[2]);
+    return {swept, words.join(QStringLiteral("; ")), emissionAngles, {}};
+}
+
+CsvTable SweepTable(const std::vector<SweepCurve>& curves)
+{
+    const auto ofKind = [&](bool angles) {
+        return std::any_of(curves.begin(), curves.end(),
+                           [&](const SweepCurve& c) { return (c.swept == SweptQuantity::Angle) == angles; });
+    };
+    const bool speeds = ofKind(false), angles = ofKind(true);
+    QStringList header{QStringLiteral("i")};
+    if (speeds)
+        header << QStringLiteral("V/Vs");
+    if (angles)
+        header << QStringLiteral("Q, град");
+    for (const SweepCurve& c : curves) {
+        header << QStringLiteral("v1/v0: ") + c.name;
+        if (c.emissionAngles)
+            header << QStringLiteral("угол излучения, град: ") + c.name;
+    }
+    CsvTable table(header);
+
+    // Each curve's samples by index.
+    std::vector<std::vector<const SweepSample*>> at(curves.size(),
+                                                    std::vector<const SweepSample*>(SweepSamples, nullptr));
+    for (std::size_t n = 0; n < curves.size(); ++n)
+        for (const SweepSample& sample : curves[n].samples)
+            if (sample.i >= 0 && sample.i < SweepSamples)
+                at[n][std::size_t(sample.i)] = &sample;
+
+    for (int i = 0; i < SweepSamples; ++i) {
+        CsvField speed, angle;
+        std::vector<CsvField> values;
+        bool any = false;
+        for (std::size_t n = 0; n < curves.size(); ++n) {
+            const SweepSample* sample = at[n][std::size_t(i)];
+            CsvField& argument = curves[n].swept == SweptQuantity::Angle ? angle : speed;
+            if (sample && !argument)
+                argument = sample->argument;
+            any = any || sample;
+            values.push_back(sample ? CsvField(sample->ratio) : std::nullopt);
+            if (curves[n].emissionAngles)
+                values.push_back(sample ? CsvField(sample->sightAngle) : std::nullopt);
+        }
+        if (!any)
+            continue;
+        std::vector<CsvField> row{double(i)};
+        if (speeds)
+            row.push_back(speed);
+        if (angles)
+            row.push_back(angle);
+        row.insert(row.end(), values.begin(), values.end());
+        table.addRow(std::move(row));
+    }
     return table;
 }
 

@@ -5,6 +5,8 @@
 
 #include "Centrifuge.h"
 #include "CsvTable.h"
+#include "ExperimentState.h"
+#include "FormulaChoice.h"
 #include "GraphSweep.h"
 #include "IonBeam.h"
 
@@ -13,9 +15,25 @@
 
 namespace vexlo {
 
-// i, the swept speed in parts of Vs (or the angle), the line of sight the
-// formula used, the ratio v1/v0 plotted.
-CsvTable SweepTable(SweptQuantity swept, const std::vector<SweepSample>& samples);
+// One curve of "Построить график в функции от" as its table keeps it.
+struct SweepCurve {
+    SweptQuantity swept;
+    QString name;                      // the swept quantity, the formula, its options, what was held fixed
+    bool emissionAngles;               // formula (3) across angles: the line of sight is the emission angle
+    std::vector<SweepSample> samples;  // every sample drawn, in order
+};
+
+// A curve with no samples yet, named from the formula controls and from the
+// values the sweep is about to start from (Vs, the speed held fixed, and for
+// formula (3) across angles the bodies' Y).
+SweepCurve NewSweepCurve(const FormulaChoice& f, SweptQuantity swept, const ExperimentState& s);
+
+// The curves drawn since the last frame, one column each: a row per sample
+// index i that any curve holds; the argument, in parts of Vs for the speed
+// sweeps and in degrees for the angle sweep, as the first curve of that kind
+// computed it; then each curve's ratio v1/v0 (and, with formula (3) across
+// angles, its emission angle), empty where that curve skipped the sample.
+CsvTable SweepTable(const std::vector<SweepCurve>& curves);
 
 // k, β, the lasers vp and va, the frequencies the ions perceive v0p and v0a
 // (Hz), and v0p and v0a over the line's rest frequency v0.

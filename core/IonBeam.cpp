@@ -103,15 +103,15 @@ void IonBeamFrequencies(ExperimentState& s, DrawingSurface& picture, Real X, con
         // What the ions perceive, by (2).
         s.Tcur = (Real(1) - s.VX[1] / c) * s.v1n[1];
         s.R = (s.VX[1] / c + 1) * s.v1k[1];
-        if (samples)
-            samples->push_back({k, (Real(k) / IonBeamSteps).value(), s.v1n[1].value(), s.v1k[1].value(),
-                                s.Tcur.value(), s.R.value()});
         // Points at 20 graph units or higher are left out.
         const Real x = GraphXFromSpeed(s.VX[1] / c);
         if (const Real y = GraphYFromRatio(s, s.Tcur / v0); y < 20)
             picture.drawPoint(x, y, AlongColour);
         if (const Real y = GraphYFromRatio(s, s.R / v0); y < 20)
             picture.drawPoint(x, y, AgainstColour);
+        if (samples)  // a sample that has reached the picture
+            samples->push_back({k, (Real(k) / IonBeamSteps).value(), s.v1n[1].value(), s.v1k[1].value(),
+                                s.Tcur.value(), s.R.value()});
 
         if (s.Tcur / s.R < 1 && s.StopFlag == 0) {
             s.StopFlag = 1;

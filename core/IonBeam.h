@@ -58,7 +58,8 @@ struct IonBeamSample {
 // The experiment's speed is read once, into `choice`: the scan runs to its
 // end without giving the window system a turn, so it cannot change within it.
 //
-// `samples`, when given, receives every sample computed, in order.
+// `samples`, when given, receives every sample that reached the picture (its
+// points drawn, or left out above the frame), in order.
 void IonBeamFrequencies(ExperimentState& s, DrawingSurface& picture, Real X, const IonBeamChoice& choice,
                         std::vector<IonBeamSample>* samples = nullptr);
 

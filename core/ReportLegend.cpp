@@ -11,7 +11,7 @@ void PrintReportLegend(const ExperimentState& s, Report& report)
     const Real QV2 = s.Qn2[100];
 
     report.ClearReport();
-    report.PrintToReport(599.9, QStringLiteral("        1- приемник  2- источник  i - нимер условного периода") + CrLf);
+    report.PrintToReport(599.9, QStringLiteral("        1- приемник  2- источник  i - номер условного периода") + CrLf);
 
     QString text;
     text += QStringLiteral(" Tn2(i)- время начала передачи сигнала i-го периода") + CrLf;

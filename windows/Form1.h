@@ -6,6 +6,7 @@
 
 #include "core/FormulaChoice.h"
 #include "core/GraphSweep.h"
+#include "core/GraphTables.h"
 #include "core/IonBeam.h"
 #include "surfaces/ImageSurface.h"
 
@@ -143,11 +144,17 @@ private:
 
     // --- graphs (Form1Graphs.cpp) ---
     void wireGraphHandlers();
-    SweptQuantity lastSwept_ = SweptQuantity::ReceiverSpeed;
-    std::vector<SweepSample> lastSweep_;
+    // The numbers behind the graphs: every curve drawn since the last frame
+    // (or the last clearing of the picture), and the last "Li+" run that
+    // drew. A refused or failed press that drew nothing leaves them as they
+    // are; their menu actions are enabled while there is something to save.
+    std::vector<SweepCurve> sweepCurves_;
     std::vector<IonBeamSample> lastIonBeam_;
     Real lastIonBeamV0_;
     QAction *saveSweepTable_ = nullptr, *saveIonBeamTable_ = nullptr;
+    void showTableActions();
+    // A new frame or a cleared picture: no curves on it.
+    void forgetSweepCurves();
 
     void applyPreset(const Preset& preset);
 

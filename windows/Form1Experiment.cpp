@@ -102,8 +102,11 @@ void Form1::runExperiment()
     // would only go into a new hidden window that dies with the program.
     if (ending != RunEnding::WindowsClosed) {
         run_->present();  // what the message and the report are about
+        // Nothing failed at the last period the records hold: the run ends as a stop.
         if (ending == RunEnding::Failed)
             dialogs_.message(MainTitle, SolutionMessage);
+        else if (ending == RunEnding::LastPeriod)
+            StatusBar->showLastPeriodReached(s.PeriodNo, s.Tcur, s.dt);
         reportStep();
     }
 

@@ -28,10 +28,9 @@ void Form1::wireGraphHandlers()
     // The numbers behind the last curves, for a spreadsheet.
     saveSweepTable_ = new QAction(QStringLiteral("Сохранить таблицу графика…"), Picture1);
     saveIonBeamTable_ = new QAction(QStringLiteral("Сохранить таблицу Li+…"), Picture1);
-    for (QAction* a : {saveSweepTable_, saveIonBeamTable_}) {
-        a->setEnabled(false);
+    for (QAction* a : {saveSweepTable_, saveIonBeamTable_})
         Picture1->addAction(a);
-    }
+    showTableActions();
     connect(saveSweepTable_, &QAction::triggered, this, [this] {
         SaveTableAs(this, dialogs_, QStringLiteral("График Vexlo4.csv"), [this] { return sweepTable(); });
     });
@@ -40,14 +39,23 @@ void Form1::wireGraphHandlers()
     });
 }
 
-QString Form1::sweepTable() const
-{
-    return saveSweepTable_->isEnabled() ? SweepTable(lastSwept_, lastSweep_).text() : QString();
-}
+QString Form1::sweepTable() const { return sweepCurves_.empty() ? QString() : SweepTable(sweepCurves_).text(); }
 
 QString Form1::ionBeamTable() const
 {
-    return saveIonBeamTable_->isEnabled() ? IonBeamTable(lastIonBeam_, lastIonBeamV0_.value()).text() : QString();
+    return lastIonBeam_.empty() ? QString() : IonBeamTable(lastIonBeam_, lastIonBeamV0_.value()).text();
+}
+
+void Form1::showTableActions()
+{
+    saveSweepTable_->setEnabled(!sweepCurves_.empty());
+    saveIonBeamTable_->setEnabled(!lastIonBeam_.empty());
+}
+
+void Form1::forgetSweepCurves()
+{
+    sweepCurves_.clear();
+    showTableActions();
 }
 
 // "Очистить график": the frame for the quantity chosen beside "Построить
@@ -57,6 +65,8 @@ void Form1::Command14_Click()
     Real typedScale;
     if (!ReadingStage(dialogs_, MainTitle, [&] { typedScale = BoxNumber(Text27); }))
         return;
+    // The frame starts on a cleared picture: no curve is on it.
+    forgetSweepCurves();
     ComputingStage(dialogs_, MainTitle, SolutionMessage,
                    [&] { DrawGraphFrame(s, Picture1->surface(), typedScale, Option8->isChecked()); });
 }
@@ -83,15 +93,20 @@ void Form1::Command12_Click()
     const SweptQuantity swept = Option8->isChecked()   ? SweptQuantity::Angle
                                 : Option7->isChecked() ? SweptQuantity::SourceSpeed
                                                        : SweptQuantity::ReceiverSpeed;
-    lastSwept_ = swept;
-    saveSweepTable_->setEnabled(true);
+    const FormulaChoice formula = formulaChoice();
+    SweepCurve curve = NewSweepCurve(formula, swept, s);
     ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
-        const SweepOutcome outcome = SweepFormula(s, formulaChoice(), swept, Picture1->surface(), program_.report(),
-                                                  Check5->isChecked(), &lastSweep_);
+        const SweepOutcome outcome = SweepFormula(s, formula, swept, Picture1->surface(), program_.report(),
+                                                  Check5->isChecked(), &curve.samples);
         if (outcome == SweepOutcome::SpeedAboveSignal)
             dialogs_.message(MainTitle,
                              QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"));
     });
+    // What was drawn, up to a failure, is a curve of the table.
+    if (!curve.samples.empty()) {
+        sweepCurves_.push_back(std::move(curve));
+        showTableActions();
+    }
 }
 
 // "На график экспериментальные точки": the first 20 periods of the last
@@ -148,10 +163,15 @@ void Form1::Command20_Click()
         } catch (const InputError&) {
         }
     }
-    lastIonBeamV0_ = s.L0;
-    saveIonBeamTable_->setEnabled(true);
+    const Real v0 = s.L0;
+    std::vector<IonBeamSample> samples;
     ComputingStage(dialogs_, MainTitle, SolutionMessage,
-                   [&] { IonBeamFrequencies(s, Picture1->surface(), X, choice, &lastIonBeam_); });
+                   [&] { IonBeamFrequencies(s, Picture1->surface(), X, choice, &samples); });
+    if (!samples.empty()) {
+        lastIonBeam_ = std::move(samples);
+        lastIonBeamV0_ = v0;
+        showTableActions();
+    }
 }
 
 }  // namespace vexlo

@@ -18,6 +18,7 @@ void Form1::Command5_Click()
     ImageSurface& picture = Picture1->surface();
     picture.clear();
     DrawSceneGrid(picture, gridLayer_);
+    forgetSweepCurves();
 }
 
 // "Сохранить рисунок с №": "Vexlo", the number as typed, ".bmp", in the

@@ -152,23 +152,27 @@ void Form5::Form_Load()
 void Form5::Command16_Click() { drawFrame(); }
 
 // A box that holds no number is the input message; extents that give no
-// picture (MV or Mdv of 0, a graph too large to hold) the calculation
-// message. Either way the window stays as it was left and goes on working.
+// picture (MV or Mdv of 0, a graph too large to hold or to index) the
+// calculation message. Either way nothing changes: the picture, its grid and
+// curves, its size and the frame's values stay those of the last good frame.
 void Form5::drawFrame()
 {
-    Picture4->surface().clear();
-    points_.clear();
+    CentrifugeValues frame = v_;
     const bool read = ReadingStage(dialogs_, MainTitle, [&] {
-        v_.Vmax = BoxNumber(Text1);
-        v_.MV = BoxNumber(Text3);
-        v_.dvmax = BoxNumber(Text2);
-        v_.Mdv = BoxNumber(Text4);
+        frame.Vmax = BoxNumber(Text1);
+        frame.MV = BoxNumber(Text3);
+        frame.dvmax = BoxNumber(Text2);
+        frame.Mdv = BoxNumber(Text4);
     });
     if (!read)
         return;
     ComputingStage(dialogs_, MainTitle, CalculationMessage, [&] {
-        SetFrameExtents(v_);
-        Picture4->setOuterSize(FramePictureSize(v_.W, v_.H));
+        SetFrameExtents(frame);
+        const QSize size = FramePictureSize(frame.W, frame.H);
+        v_ = frame;
+        points_.clear();
+        Picture4->surface().clear();
+        Picture4->setOuterSize(size);
         DrawCentrifugeFrame(Picture4->surface(), v_.W, v_.H);
         VScroll1_Change();
         HScroll1_Change();

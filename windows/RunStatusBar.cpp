@@ -81,4 +81,10 @@ void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<doubl
     RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond));
 }
 
+void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
+{
+    RunStatus->setText(RunStatusText(periodNo, Tcur, dt, std::nullopt) +
+                       QStringLiteral("    достигнут последний период"));
+}
+
 }  // namespace vexlo

@@ -31,6 +31,8 @@ public:
     void choosePace(int stepsPerSecond);
 
     void showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
+    // A run that has come to the last period the records hold.
+    void showLastPeriodReached(int periodNo, Real Tcur, Real dt);
 
 signals:
     void paceChosen(int stepsPerSecond);

@@ -23,21 +23,33 @@ bool WriteTextFile(const QString& path, const QString& text)
     return file.commit();
 }
 
-void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
-                const QString& filters, const std::function<QString()>& text)
+bool WriteTableFile(const QString& path, const QString& csv) { return WriteTextFile(path, QChar(0xFEFF) + csv); }
+
+namespace {
+
+void SaveAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested, const QString& filters,
+            const std::function<QString()>& text, bool (*write)(const QString&, const QString&))
 {
     const QPointer<QWidget> alive(parent);
     const QString path = dialogs.chooseSaveFile(parent, title, suggested, filters);
     if (!alive || path.isEmpty())
         return;
-    if (!WriteTextFile(path, text()))
+    if (!write(path, text()))
         dialogs.message(MainTitle, QStringLiteral("Ошибка сохранения"));
+}
+
+}  // namespace
+
+void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
+                const QString& filters, const std::function<QString()>& text)
+{
+    SaveAs(parent, dialogs, title, suggested, filters, text, WriteTextFile);
 }
 
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text)
 {
-    SaveTextAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
-               QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), text);
+    SaveAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
+           QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), text, WriteTableFile);
 }
 
 }  // namespace vexlo

@@ -16,6 +16,11 @@ class Dialogs;
 // truncated file in place of a good one. False when it could not be written.
 bool WriteTextFile(const QString& path, const QString& text);
 
+// Writes a table for a spreadsheet (CSV) as WriteTextFile does, after a
+// byte-order mark: without it some spreadsheets read UTF-8 in the system's
+// 8-bit code page, and the Cyrillic headers come out garbled.
+bool WriteTableFile(const QString& path, const QString& csv);
+
 // Asks through `dialogs` where to save (an empty answer saves nothing), then
 // writes `text()` there; a file that cannot be written shows "Ошибка
 // сохранения" titled as the main window's messages. `parent` may be
@@ -23,7 +28,7 @@ bool WriteTextFile(const QString& path, const QString& text);
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
                 const QString& filters, const std::function<QString()>& text);
 
-// The same for a table for a spreadsheet (CSV).
+// The same for a table for a spreadsheet, written by WriteTableFile.
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text);
 
 }  // namespace vexlo

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vexlo {
@@ -115,15 +116,22 @@ TEST(CentrifugeFrame, ImpossibleExtentsFail)
     EXPECT_EQ(v.W, Real(20));
 
     const std::pair<double, double> sizes[] = {
-        {-1, 20},    // no width at all
-        {20, -3},    // a negative height
-        {164, 20},   // 4110 pixels wide
-        {20, 1e6},   // a giant
-        {1e300, 20}, // (W + 1) · 24,91 overflows
+        {-1, 20},      // no width at all
+        {20, -3},      // a negative height
+        {4912, 20},    // 122383 × 523 pixels: just over 64 million
+        {20, 1e6},     // a giant
+        {1e300, 20},   // (W + 1) · 24,91 overflows
+        {40000, -0.5}, // 12 million pixels, 12 high, but its columns beyond 16 bits
+        {-0.9, 70000}, // 2 pixels wide, 3,5 million pixels, but its rows beyond 16 bits
     };
     for (const auto& [W, H] : sizes)
         EXPECT_THROW(FramePictureSize(W, H), CalcError) << W << " " << H;
+    // Any side within the area and the grid's 16-bit indices.
     EXPECT_EQ(FramePictureSize(163, -0.5), QSize(4085, 12));
+    EXPECT_EQ(FramePictureSize(200, 20), QSize(5007, 523));  // Vmax 3000 m/s at 15 (m/s)/cm
+    EXPECT_EQ(FramePictureSize(4911, 20), QSize(122358, 523));
+    EXPECT_EQ(FramePictureSize(32000, -0.5), QSize(797145, 12));
+    EXPECT_EQ(FramePictureSize(-0.9, 60000), QSize(2, 1494625));
 }
 
 TEST(CentrifugeFrame, RowsRunOnlyWhenTheHeightIsNotNegative)
@@ -166,6 +174,42 @@ TEST(CentrifugeBuild, TheThreeTheoriesEndTogether)
             }
             EXPECT_DOUBLE_EQ(s.Aux2.value(), b) << what;  // b of the last step
         }
+}
+
+// At rotor speeds b² is near 1E-12: the exact and the classical shifts keep
+// all their digits, down to the slowest speeds. Their series in b:
+// 1/√(1 − b²) − 1 = b²/2·(1 + 3b²/4 + ...), √(1 − b²) − 1 = −b²/2·(1 + b²/4 + ...),
+// √(1 + b²) − 1 = b²/2·(1 − b²/4 + ...); at these speeds the terms left out
+// are below 1E-28 of the shift. Far from the rotor speeds the same functions
+// give their plain values.
+TEST(CentrifugeShift, ExactAndClassicalHoldTheirDigits)
+{
+    const CentrifugeValues v = test::CentrifugeStartValues();
+    const auto series = [](CentrifugeTheory theory, CentrifugeMotion motion, double b) {
+        const double b2 = b * b;
+        if (theory == CentrifugeTheory::RelativityExact)
+            return motion == CentrifugeMotion::Absorber ? b2 / 2 * (1 + 3 * b2 / 4) : -b2 / 2 * (1 + b2 / 4);
+        return motion == CentrifugeMotion::Absorber ? b2 / 2 * (1 - b2 / 4) : -b2 / 2 * (1 + b2 / 4);
+    };
+    for (CentrifugeTheory theory : {CentrifugeTheory::RelativityExact, CentrifugeTheory::Classical})
+        for (CentrifugeMotion motion : {CentrifugeMotion::Absorber, CentrifugeMotion::Emitter})
+            for (double V : {15.0, 300.0, 0.06, 1e-3}) {
+                const double expected = series(theory, motion, V / LightSpeed);
+                const double shift = FrequencyShift(theory, motion, V, v.c, v.K).value();
+                EXPECT_NEAR(shift / expected, 1, 1e-9)
+                    << TheoryRow(theory).caption << (motion == CentrifugeMotion::Absorber ? " absorber " : " emitter ")
+                    << V;
+            }
+
+    const std::tuple<CentrifugeTheory, CentrifugeMotion, double> plain[] = {
+        {CentrifugeTheory::RelativityExact, CentrifugeMotion::Absorber, 0.25},  // 1/0,8 − 1
+        {CentrifugeTheory::RelativityExact, CentrifugeMotion::Emitter, -0.2},   // 0,8 − 1
+        {CentrifugeTheory::Classical, CentrifugeMotion::Absorber, std::sqrt(1.36) - 1},
+        {CentrifugeTheory::Classical, CentrifugeMotion::Emitter, -0.2},
+    };
+    for (const auto& [theory, motion, expected] : plain)
+        EXPECT_NEAR(FrequencyShift(theory, motion, 0.6 * LightSpeed, v.c, v.K).value(), expected, 4 * DBL_EPSILON)
+            << TheoryRow(theory).caption;
 }
 
 TEST(CentrifugeBuild, SpeedsAboveThePointNineNineFiveOfLightDrawNothing)

@@ -1,9 +1,12 @@
 #include "core/ConventionalPeriod.h"
 #include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
+#include "core/PeriodAnalysis.h"
+#include "tests/support/RecordingReport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <deque>
 #include <functional>
@@ -146,7 +149,7 @@ TEST_F(Run, NoToThePropagationWarningEndsWithoutStopping)
     prepare(86.60254, 50, 6, 0, 50, 0, 10, 0, 4);  // the period is shorter than the propagation
     EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Declined);
     ASSERT_EQ(host.asked.size(), 1u);
-    EXPECT_EQ(host.asked[0], "Vexlo4: ПРОГРАММА РАБОТАЕТ НЕ КООРЕКТНО\r\n"
+    EXPECT_EQ(host.asked[0], "Vexlo4: ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
                              "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                              "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
     EXPECT_EQ(s.StopFlag, 0);
@@ -163,17 +166,51 @@ TEST_F(Run, NoToThePropagationWarningEndsWithoutStopping)
     EXPECT_EQ(s.PeriodNo, 3);
 }
 
-TEST_F(Run, SourceAtRestSendsEachFrontAtOnce)
+TEST_F(Run, SourceAtRestSendsEachFrontAtItsEmissionTime)
 {
-    prepare(50, 40, 0, 0, 10, 10, 0, 0);
-    stopAtPeriod(4);
-    RunExperimentLoop(s, host);
-    ASSERT_GE(host.receptionSteps.size(), 3u);
-    // 50 m at 20 m/s: every 2500 steps, not every T00 = 5000 steps.
-    EXPECT_EQ(host.receptionSteps[0], 2500);
-    EXPECT_EQ(host.receptionSteps[1], 5000);
-    EXPECT_EQ(host.receptionSteps[2], 7500);
-    EXPECT_NEAR((s.Tk1[1] - s.Tk1[0]).value(), 2.5, 1e-9);
+    // 50 m at 20 m/s takes 2500 steps; T00 is 5000 steps. In Auto mode each
+    // front waits for its emission time: the last step held is the one before
+    // it, as the source's own move holds a moving source's front, so a period
+    // starts growing from Vs·dt two steps early. In manual mode the jump puts
+    // the clock at each period's start, with nothing to hold.
+    struct Case {
+        bool automatic;
+        std::vector<long> receptionSteps;
+        double period;  // Tk1(2) − Tk1(1)
+    };
+    for (const Case& c : {Case{true, {2500, 7498, 12498}, 5.0}, Case{false, {2500, 5000, 7500}, 5.0}}) {
+        SCOPED_TRACE(c.automatic ? "Auto" : "manual");
+        host = FakeHost{};
+        host.s = &s;
+        host.automatic = c.automatic;
+        host.answers = {AnswerYes, AnswerYes};
+        prepare(50, 40, 0, 0, 10, 10, 0, 0);
+        stopAtPeriod(4);
+        RunExperimentLoop(s, host);
+        ASSERT_GE(host.receptionSteps.size(), 3u);
+        EXPECT_EQ(std::vector<long>(host.receptionSteps.begin(), host.receptionSteps.begin() + 3), c.receptionSteps);
+        EXPECT_NEAR((s.Tk1[2] - s.Tk1[1]).value(), c.period, 1e-9);
+        EXPECT_NEAR((s.Tk1[1] - s.Tk1[0]).value(), 5.0, 2 * 0.001 + 1e-9);
+    }
+}
+
+TEST_F(Run, ReceiverApproachingASourceAtRestObservesTheClassicalPeriod)
+{
+    // Receiver at 2 m/s straight at the source: the classical period at the
+    // receiver is T00/(1 + 2/20). Both modes observe it within two steps.
+    for (bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "Auto" : "manual");
+        host = FakeHost{};
+        host.s = &s;
+        host.automatic = automatic;
+        host.answers.assign(6, AnswerYes);
+        prepare(60, 0, -2, 0, 0, 0, 0, 0);
+        stopAtPeriod(8);  // manual mode: No at the start of period 7
+        RunExperimentLoop(s, host);
+        ASSERT_EQ(host.periodsShown.size(), 7u);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_NEAR((s.Tk1[i] - s.Tk1[i - 1]).value(), 5 / 1.1, 2 * 0.001 + 1e-9) << "period " << i;
+    }
 }
 
 TEST_F(Run, SourceMovingAlongYAloneIsGatedAlongY)
@@ -237,25 +274,44 @@ TEST_F(Run, NoWindowLeftEndsTheRun)
     EXPECT_EQ(host.steps, 1);
 }
 
-TEST_F(Run, TheArraysEndAtPeriod100)
+TEST_F(Run, TheLastPeriodTheRecordsHoldEndsTheRunAsAStop)
 {
-    host.answers = {AnswerYes};  // the source outruns the receiver: propagation exceeds T00
-    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Failed);
-    // The line of sight of period 100 needs the source at the start of period 101.
-    EXPECT_EQ(s.PeriodNo, 100);
-    EXPECT_GT(s.Tk1[99], Real(0));
-    EXPECT_EQ(host.periodsShown.size(), 99u);
-}
+    // The start of period 100 is the last reception: it is recorded and the
+    // run ends there, whatever the line of sight and the mode. The line of
+    // sight at the same moment would need the source at the start of period
+    // 101, so it is left out; the retarded one needs only period 100.
+    struct Case {
+        const char* name;
+        bool retarded, automatic;
+    };
+    for (const Case& c : {Case{"simultaneous", false, true}, Case{"retarded", true, true},
+                          Case{"manual", false, false}}) {
+        SCOPED_TRACE(c.name);
+        prepare(86.60254, 50, 6, 0, 50, 0, 10, 0);
+        host = FakeHost{};
+        host.s = &s;
+        host.retarded = c.retarded;
+        host.automatic = c.automatic;
+        host.answers.assign(200, AnswerYes);  // the propagation warning, and each period in manual mode
+        const Real startAngle = s.Qn1[100];
+        EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::LastPeriod);
+        EXPECT_EQ(s.PeriodNo, 100);
+        EXPECT_EQ(s.StopFlag, 0);
+        EXPECT_EQ(s.Tk1[99], s.Tcur);  // no jump after the last reception
+        EXPECT_EQ(s.Xk2[100], s.X[2]);
+        EXPECT_EQ(s.Radius, Real(0));
+        EXPECT_EQ(host.periodsShown.size(), 100u);
+        EXPECT_EQ(host.periodsShown.back(), 100);
+        // No question at the last reception.
+        const auto manualQuestions = std::count(host.asked.begin(), host.asked.end(), "Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
+        EXPECT_EQ(manualQuestions, c.automatic ? 0 : 99);
+        EXPECT_EQ(s.Qn1[100] == startAngle, !c.retarded);
 
-TEST_F(Run, RetardedRunFailsJustAfterPeriod100)
-{
-    host.retarded = true;
-    host.answers = {AnswerYes};
-    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Failed);
-    EXPECT_EQ(host.asked.size(), 1u);
-    // Period 100 is received; the next step needs its emission point, Xn2(101).
-    EXPECT_EQ(s.PeriodNo, 101);
-    EXPECT_GT(s.Tk1[99], Real(0));
+        // The report of periods 1 to 99 is whole.
+        test::RecordingReport report;
+        EXPECT_NO_THROW(AnalysePeriods(s, FormulaChoice{}, report));
+        EXPECT_EQ(report.prints.size(), 100u);
+    }
 }
 
 TEST_F(Run, ZeroSignalSpeedFailsInTheFirstStep)

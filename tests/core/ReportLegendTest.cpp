@@ -37,7 +37,7 @@ TEST(ReportLegend, ClearsAndPrintsTheLegendOfTheDesignRun)
     ASSERT_EQ(report.prints.size(), 3u);
     EXPECT_DOUBLE_EQ(report.prints[1].y, 599.9);
     EXPECT_EQ(report.prints[1].text,
-              QStringLiteral("        1- приемник  2- источник  i - нимер условного периода\r\n"));
+              QStringLiteral("        1- приемник  2- источник  i - номер условного периода\r\n"));
     EXPECT_DOUBLE_EQ(report.prints[2].y, 599.3);
     EXPECT_EQ(report.prints[2].text,
               QStringLiteral(" Tn2(i)- время начала передачи сигнала i-го периода\r\n"

@@ -15,7 +15,9 @@
 #                                   starts as a PNG (.png) or BMP (.bmp) file does
 #   # expect no-file FILE           FILE was not written
 #   # expect line FILE TEXT         FILE holds a line TEXT (its CR LF aside; TEXT
-#                                   without semicolons, which CMake lists split at)
+#                                   without semicolons, which CMake lists split at;
+#                                   a byte-order mark before the first line aside)
+#   # expect bom FILE               FILE starts with the UTF-8 byte-order mark
 
 get_filename_component(name ${SCENARIO} NAME_WE)
 get_filename_component(folder ${SCENARIO} DIRECTORY)
@@ -95,6 +97,16 @@ foreach(directive IN LISTS directives)
     if(EXISTS ${WORK}/${CMAKE_MATCH_1})
       string(APPEND failures "\n${CMAKE_MATCH_1} was written")
     endif()
+  elseif(directive MATCHES "^bom ([^ ]+)$")
+    set(file_name ${CMAKE_MATCH_1})
+    if(NOT EXISTS ${WORK}/${file_name})
+      string(APPEND failures "\n${file_name} was not written")
+    else()
+      file(READ ${WORK}/${file_name} head LIMIT 3 HEX)
+      if(NOT head STREQUAL "efbbbf")
+        string(APPEND failures "\n${file_name} does not start with the byte-order mark (${head})")
+      endif()
+    endif()
   elseif(directive MATCHES "^line ([^ ]+) (.+)$")
     set(file_name ${CMAKE_MATCH_1})
     set(line "${CMAKE_MATCH_2}")
@@ -103,6 +115,10 @@ foreach(directive IN LISTS directives)
     else()
       # Read whole: a list of lines would split at the fields' semicolons.
       file(READ ${WORK}/${file_name} content)
+      file(READ ${WORK}/${file_name} head LIMIT 3 HEX)
+      if(head STREQUAL "efbbbf")
+        string(SUBSTRING "${content}" 3 -1 content)
+      endif()
       string(REPLACE "\r\n" "\n" content "${content}")
       string(FIND "\n${content}" "\n${line}\n" at)
       if(at EQUAL -1)

@@ -111,6 +111,21 @@ TEST_F(Experiment, ReportWithLegendBlocksAndTable)
     EXPECT_TRUE(prints[4].text.startsWith(QStringLiteral("№ периода")));
 }
 
+// A run left to itself comes to the last period the records hold: that is
+// no failure. It ends as a stop, with its report, and the status bar says why.
+TEST_F(Experiment, TheLastPeriodEndsTheRunWithoutAMessage)
+{
+    f.Check5->click();
+    dialogs.queueAnswers(AnswerYes);  // the propagation warning
+    f.Command1->click();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].rfind("question Vexlo4: ", 0), 0u);
+    EXPECT_EQ(s.PeriodNo, 100);
+    EXPECT_EQ(Str(f.StatusBar->RunStatus->text()),
+              Str(RunStatusText(100, s.Tcur, s.dt, std::nullopt) + QStringLiteral("    достигнут последний период")));
+    EXPECT_TRUE(program.report().prints().back().text.startsWith(QStringLiteral("№ периода")));
+}
+
 TEST_F(Experiment, BadRunControlInput)
 {
     f.Text10->setText(QStringLiteral("двадцать"));

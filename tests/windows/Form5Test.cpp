@@ -119,6 +119,62 @@ TEST_F(Centrifuges, CurvesStandSideBySideOverTheLastFrame)
     EXPECT_EQ(w.Picture4->size(), QSize(1021, 523));
 }
 
+// A frame of 200 grid units, Vmax 3000 m/s at 15 (m/s)/cm and 1E-11 per cm:
+// 5007 pixels wide.
+// A refused frame changes nothing: the picture with its grid, curves and
+// points, its size, the frame's values, and the scale the next build draws in.
+TEST_F(Centrifuges, LargeFramesAreDrawnAndARefusedFrameChangesNothing)
+{
+    w.Text1->setText(QStringLiteral("3E3"));
+    w.Text2->setText(QStringLiteral("1E-10"));
+    w.Text4->setText(QStringLiteral("1E-11"));
+    w.Command16->click();
+    EXPECT_EQ(w.Picture4->size(), QSize(5007, 523));
+    w.Command1->click();
+    // The curve ends at the frame's right edge, x = 200 grid units.
+    const double b = 3000 / 299792500.0;
+    const QPointF end = w.Picture4->surface().toPixel(200, float(0.5 * b * b / 1e-11));
+    EXPECT_EQ(w.Picture4->surface().image().pixel(int(end.x() + 0.5) - 1, int(end.y() + 0.5)), qRgb(255, 0, 0));
+    w.Command3->click();
+    ASSERT_TRUE(messages().empty());
+
+    const QImage picture = w.Picture4->surface().image().copy();
+    const CentrifugeValues frame = w.values();
+    const QString table = w.centrifugeTable();
+    const std::tuple<QLineEdit*, const char*, const char*> refused[] = {
+        {w.Text1, "триста", "message Vexlo4: Введите правильно данные"},
+        {w.Text3, "0", "message Vexlo4: Ошибка расчета"},       // W fails
+        {w.Text4, "0", "message Vexlo4: Ошибка расчета"},       // H fails
+        {w.Text1, "3E30", "message Vexlo4: Ошибка расчета"},    // too wide
+        {w.Text2, "1E-7", "message Vexlo4: Ошибка расчета"},    // 20000 units high
+        {w.Text1, "-1,5E1", "message Vexlo4: Ошибка расчета"},  // no width
+    };
+    for (const auto& [box, text, message] : refused) {
+        const QString kept = box->text();
+        box->setText(QString::fromUtf8(text));
+        dialogs.clearEntries();
+        w.Command16->click();
+        EXPECT_EQ(messages(), std::vector<std::string>{message}) << text;
+        EXPECT_EQ(w.Picture4->size(), QSize(5007, 523)) << text;
+        EXPECT_EQ(w.Picture4->surface().image(), picture) << text;
+        for (auto value : {&CentrifugeValues::Vmax, &CentrifugeValues::MV, &CentrifugeValues::dvmax,
+                           &CentrifugeValues::Mdv, &CentrifugeValues::W, &CentrifugeValues::H})
+            EXPECT_EQ(w.values().*value, frame.*value) << text;
+        EXPECT_EQ(w.centrifugeTable(), table) << text;  // the points marked stay too
+        box->setText(kept);
+    }
+
+    // The next build draws over the last good frame in its scale.
+    w.Text3->setText(QStringLiteral("0"));
+    w.Command16->click();
+    dialogs.clearEntries();
+    w.Option5->click();
+    w.Command1->click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_DOUBLE_EQ(s.Aux2.value(), b);
+    EXPECT_GT(pixelsOf(qRgb(0, 240, 0)), 1000);
+}
+
 TEST_F(Centrifuges, SavesTheGraphAsVexlo20)
 {
     QTemporaryDir dir;
