@@ -12,6 +12,14 @@ void WriteLine(std::FILE* to, const QString& line)
     std::fflush(to);
 }
 
+QStringList Words(int argc, char** argv)
+{
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    return words;
+}
+
 void CommandLine::addHelpAndVersion(const QString& description)
 {
     parser.setApplicationDescription(description);

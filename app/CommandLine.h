@@ -16,6 +16,9 @@ constexpr int UsageFault = 2;
 // One line of UTF-8 text, written and flushed at once.
 void WriteLine(std::FILE* to, const QString& line);
 
+// The words of a command line as main() received them, the program's name first.
+QStringList Words(int argc, char** argv);
+
 // A command line of the usual form, read with QCommandLineParser: options,
 // then the arguments named with addArgument().
 class CommandLine {

@@ -1,6 +1,7 @@
 #include "ScriptControls.h"
 
 #include "surfaces/PictureBox.h"
+#include "windows/BoundedTextBox.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
 
@@ -93,6 +94,9 @@ bool Is(QWidget* w)
 
 const ControlKind Kinds[] = {
     {Is<QLineEdit>, Type<QLineEdit, &QLineEdit::setText>, Read<QLineEdit, &QLineEdit::text>},
+    // Typed over as a user would: each line keeps what fits within the bound.
+    {Is<BoundedTextBox>, Type<BoundedTextBox, &BoundedTextBox::replaceText>,
+     Read<QPlainTextEdit, &QPlainTextEdit::toPlainText>},
     {Is<QPlainTextEdit>, Type<QPlainTextEdit, &QPlainTextEdit::setPlainText>,
      Read<QPlainTextEdit, &QPlainTextEdit::toPlainText>},
     {Is<QTextEdit>, Type<QTextEdit, &QTextEdit::setPlainText>, Read<QTextEdit, &QTextEdit::toPlainText>},

@@ -23,10 +23,9 @@ Runner::~Runner()
     dialogs_.setListener({});
 }
 
-void Runner::run(const std::vector<Command>& commands)
+void Runner::run(const Script& script)
 {
-    for (const Command& c : commands)
-        performTopLevel(c);
+    script.forEachCommand([this](const Command& c) { performTopLevel(c); });
     if (pendingError_)
         throw *std::exchange(pendingError_, std::nullopt);
 }

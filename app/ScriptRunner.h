@@ -40,7 +40,7 @@ public:
     Runner& operator=(const Runner&) = delete;
 
     // Performs every command in order; ScriptError at the first fault.
-    void run(const std::vector<Command>& commands);
+    void run(const Script& script);
     void perform(const Command& command);
 
     // Timed commands registered and not yet performed, in file order.

@@ -8,13 +8,21 @@
 #include "ScriptRunner.h"
 
 #include "core/Answer.h"
+#include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
+#include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"
+#include "windows/Form1.h"
+#include "windows/Form4.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/SeriesDialog.h"
+#include "windows/SoundFile.h"
 #include "windows/TextFile.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vexlo::script {
 
@@ -140,6 +148,32 @@ void ReadExport(LineReader& r, Command& c)
         r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
 }
 
+void ReadExportSound(LineReader& r, Command& c)
+{
+    c.text = r.restAfterOneBlank();
+    if (c.text.isEmpty())
+        r.fail(QStringLiteral("export sound: missing FILE"));
+}
+
+// VX1|VX2|Q FROM TO N [M]
+void ReadSeries(LineReader& r, Command& c)
+{
+    const QString varied = r.requiredWord(QStringLiteral("VX1, VX2 or Q"));
+    if (varied == QLatin1String("VX1"))
+        c.series.varied = SweptQuantity::ReceiverSpeed;
+    else if (varied == QLatin1String("VX2"))
+        c.series.varied = SweptQuantity::SourceSpeed;
+    else if (varied == QLatin1String("Q"))
+        c.series.varied = SweptQuantity::Angle;
+    else
+        r.fail(QStringLiteral("series of VX1, VX2 or Q, not %1").arg(varied));
+    c.series.from = r.real(QStringLiteral("FROM"));
+    c.series.to = r.real(QStringLiteral("TO"));
+    c.series.points = r.whole(QStringLiteral("N"));
+    c.series.lastPeriod = r.atEnd() ? DefaultLastPeriod : r.whole(QStringLiteral("M"));
+    r.expectEnd();
+}
+
 // --- performers -------------------------------------------------------------
 
 void Set(Runner& r, const Command& c) { SetControl(Find(r.program(), c), c); }
@@ -194,10 +228,18 @@ void PrintGeometry(Runner& r, const Command& c)
                 .arg(g.height()));
 }
 
+ScriptError CannotWrite(const Command& c, const Written& written)
+{
+    return ScriptError(c.line, QStringLiteral("cannot write %1: %2").arg(c.text, written.fault));
+}
+
+// The scenario names the file: a link standing there is refused, as for the
+// names the program forms itself.
 void Save(Runner& r, const Command& c)
 {
-    if (!Picture(Find(r.program(), c), c).surface().save(c.text))
-        throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+    const QImage& image = Picture(Find(r.program(), c), c).surface().image();
+    if (const Written written = WritePictureFile(image, c.text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
 }
 
 void Export(Runner& r, const Command& c)
@@ -205,8 +247,38 @@ void Export(Runner& r, const Command& c)
     const QString text = r.program().table(c.what);
     if (text.isEmpty())
         throw ScriptError(c.line, QStringLiteral("export %1: no such table yet").arg(c.what));
-    if (!WriteTableFile(c.text, text))
-        throw ScriptError(c.line, QStringLiteral("cannot write %1").arg(c.text));
+    if (const Written written = WriteTableFile(c.text, text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
+}
+
+// The sound, each conventional period lasting what the report window's box
+// says (1 s while that window does not exist).
+void ExportSound(Runner& r, const Command& c)
+{
+    double seconds = 1;
+    if (const Form4* report = r.program().window<Form4>()) {
+        try {
+            seconds = report->soundPeriod();
+        } catch (const InputError&) {
+            throw ScriptError(c.line, QStringLiteral("export sound: Form4.txtSoundPeriod holds no duration of %1 to %2 s")
+                                          .arg(ShortestSoundPeriod)
+                                          .arg(LongestSoundPeriod));
+        }
+    }
+    const SoundFile file = r.program().form1().soundFile(seconds);
+    if (!file.refusal.isEmpty())
+        throw ScriptError(c.line, QStringLiteral("export sound: %1").arg(file.refusal));
+    if (const Written written = WriteFileBytes(c.text, file.wav, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
+}
+
+// A user's series: the plan typed into «Серия опытов» and «Провести серию»
+// pressed, which does nothing during a run.
+void RunSeries(Runner& r, const Command& c)
+{
+    SeriesDialog& dialog = r.program().form1().seriesDialog();
+    dialog.fill(c.series);
+    dialog.cmdRun->click();
 }
 
 // --- the verbs ----------------------------------------------------------------
@@ -226,30 +298,50 @@ constexpr VerbRow Verbs[] = {
     {"print geometry", ReadPrintGeometry, PrintGeometry, Before::ShowingTheScreen},
     {"save", ReadSave, Save, Before::ShowingTheScreen},
     {"export", ReadExport, Export, Before::ShowingTheScreen},
+    {"export sound", ReadExportSound, ExportSound, Before::ShowingTheScreen},
+    // Its runs are a click's: at-step counts from here, and during a series
+    // the timed commands have their turn after each point.
+    {"series", ReadSeries, RunSeries, Before::CountingSteps},
 };
 
 }  // namespace
 
 const VerbRow& ReadVerb(LineReader& r)
 {
+    // Each row's words, split once: a long scenario reads a verb per line.
+    static const std::vector<QStringList> rowWords = [] {
+        std::vector<QStringList> words;
+        for (const VerbRow& row : Verbs)
+            words.push_back(QString::fromLatin1(row.words).split(QLatin1Char(' ')));
+        return words;
+    }();
+    // The line's first words, each with the reader standing after it.
+    std::vector<std::pair<QString, LineReader>> lineWords;
+    LineReader probe = r;
+    const qsizetype mostWords =
+        std::max_element(rowWords.begin(), rowWords.end(), [](const QStringList& a, const QStringList& b) {
+            return a.size() < b.size();
+        })->size();
+    for (qsizetype i = 0; i < mostWords; ++i) {
+        QString w = probe.word();
+        lineWords.emplace_back(std::move(w), probe);
+    }
+
     const VerbRow* found = nullptr;
     qsizetype foundWords = 0;
-    LineReader after = r;
-    for (const VerbRow& row : Verbs) {
-        const QStringList words = QString::fromLatin1(row.words).split(QLatin1Char(' '));
-        LineReader probe = r;
-        const bool starts = std::all_of(words.begin(), words.end(), [&](const QString& w) { return probe.word() == w; });
+    for (std::size_t row = 0; row < rowWords.size(); ++row) {
+        const QStringList& words = rowWords[row];
+        bool starts = true;
+        for (qsizetype i = 0; i < words.size() && starts; ++i)
+            starts = lineWords[std::size_t(i)].first == words[i];
         if (starts && words.size() > foundWords) {
-            found = &row;
+            found = &Verbs[row];
             foundWords = words.size();
-            after = probe;
         }
     }
-    if (!found) {
-        LineReader probe = r;
-        r.fail(QStringLiteral("unknown command %1").arg(probe.word()));
-    }
-    r = after;
+    if (!found)
+        r.fail(QStringLiteral("unknown command %1").arg(lineWords.front().first));
+    r = lineWords[std::size_t(foundWords - 1)].second;
     return *found;
 }
 

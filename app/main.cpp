@@ -10,6 +10,7 @@
 #include "windows/Program.h"
 #include "windows/RunPace.h"
 #include "windows/RunStatusBar.h"
+#include "windows/SoundOutput.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -17,14 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-QStringList Words(int argc, char** argv)
-{
-    QStringList words;
-    for (int i = 0; i < argc; ++i)
-        words << QString::fromLocal8Bit(argv[i]);
-    return words;
-}
 
 // Qt's own options are written with one dash and a word (-platform NAME).
 bool HoldsQtOptions(const QStringList& words)
@@ -55,7 +48,7 @@ int main(int argc, char** argv)
     // QApplication takes Qt's options off the command line, but it needs a
     // window system. A command line without them is answered before one is
     // reached, so that the help, the version and a fault need no display.
-    if (!HoldsQtOptions(Words(argc, argv))) {
+    if (!HoldsQtOptions(vexlo::Words(argc, argv))) {
         QCoreApplication reading(argc, argv);
         if (const std::optional<int> status = Answer(reading.arguments()))
             return *status;
@@ -67,9 +60,11 @@ int main(int argc, char** argv)
     vexlo::InstallQtTranslations(app, QLocale());
 
     vexlo::MessageBoxDialogs dialogs;
-    vexlo::Program program(dialogs);
-    // On the screen a run goes at a pace that can be watched.
+    vexlo::Program program(dialogs, vexlo::DefaultSoundOutput());
+    // On the screen a run goes at a pace that can be watched, and is heard
+    // as the user last chose.
     program.form1().StatusBar->choosePace(vexlo::WatchablePace);
+    program.form1().StatusBar->rememberSound();
     program.start();
     return app.exec();
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
+#include <QProcessEnvironment>
 
 #include <clocale>
 #include <cstdio>
@@ -48,16 +49,34 @@ QCommandLineOption LocaleOption()
                               QStringLiteral("NAME"));
 }
 
+// No window ever reaches a screen, and nothing else than the offscreen
+// platform is loaded. Qt would take another from the environment as from
+// its own options (-platform vnc serves the windows on a network port;
+// QT_QPA_GENERIC_PLUGINS=tuiotouch listens on one), and plugins from
+// folders the environment names: all of that is cleared before Qt starts.
+void OnlyOffscreen()
+{
+    for (const QString& name : QProcessEnvironment::systemEnvironment().keys())
+        if (name.startsWith(QLatin1String("QT_QPA_")))
+            qunsetenv(name.toLocal8Bit().constData());
+    // The offscreen platform's OpenGL would open the X display.
+    for (const char* name : {"QT_PLUGIN_PATH", "DISPLAY", "WAYLAND_DISPLAY"})
+        qunsetenv(name);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // No window ever reaches a screen; no display is needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OnlyOffscreen();
     vexlo::QuietOffscreenNotes();
     QCoreApplication::setApplicationName(QStringLiteral("vexlo4-script"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEXLO_VERSION));
-    QApplication app(argc, argv);
+    // Qt sees the program's name alone: its options (-platform, -display,
+    // -qwindowgeometry, -plugin, ...) are unknown options of the runner.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     // Numbers follow the locale chosen below, never the C library's.
     std::setlocale(LC_NUMERIC, "C");
     vexlo::SetUpAppLook(app);
@@ -68,7 +87,9 @@ int main(int argc, char** argv)
                        "prints what the session shows."));
     commandLine.parser.addOption(LocaleOption());
     commandLine.addArgument(QStringLiteral("FILE"), QStringLiteral("The scenario file."));
-    if (const std::optional<int> status = commandLine.answer(app.arguments()))
+    // "-platform" is the unknown option "platform", not the letters p, l, a, ...
+    commandLine.parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (const std::optional<int> status = commandLine.answer(vexlo::Words(argc, argv)))
         return *status;
     const QString fileName = commandLine.parser.positionalArguments().constFirst();
 
@@ -82,17 +103,19 @@ int main(int argc, char** argv)
         return ScriptFault;
     };
 
-    vexlo::script::Script script;
+    // Read with its bounds and checked whole before anything is performed.
+    std::optional<vexlo::script::Script> script;
     try {
-        script = vexlo::script::ParseScript(QString::fromUtf8(file.readAll()), vexlo::script::ProgramNames());
+        script.emplace(vexlo::script::ReadScenario(file), vexlo::script::ProgramNames());
     } catch (const vexlo::script::ScriptError& e) {
         return fault(e.line(), e.message());
     }
+    file.close();
 
     // The command line's locale before the scenario's own "#! --locale".
     vexlo::CommandLine firstLine;
     firstLine.parser.addOption(LocaleOption());
-    if (const QString error = firstLine.read(QStringList{fileName} + script.options); !error.isEmpty())
+    if (const QString error = firstLine.read(QStringList{fileName} + script->options()); !error.isEmpty())
         return fault(1, error);
     const bool localeGiven = commandLine.parser.isSet(QStringLiteral("locale"));
     const QCommandLineParser& localeFrom = localeGiven ? commandLine.parser : firstLine.parser;
@@ -116,7 +139,7 @@ int main(int argc, char** argv)
         program.start();
         QCoreApplication::processEvents();
         try {
-            runner.run(script.commands);
+            runner.run(*script);
             for (const vexlo::script::Command* c : runner.waiting())
                 WriteLine(
                     stderr,

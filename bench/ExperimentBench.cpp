@@ -5,6 +5,8 @@
 
 #include "core/ExperimentRun.h"
 #include "core/Messages.h"
+#include "core/Scene.h"
+#include "core/SceneRefresh.h"
 #include "surfaces/ImageSurface.h"
 #include "tests/support/DesignRun.h"
 #include "windows/AppLook.h"
@@ -12,8 +14,6 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Program.h"
-#include "windows/Scene.h"
-#include "windows/SceneRefresh.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -85,9 +85,6 @@ const CentrifugeTheoryRow& TheoryRow(CentrifugeTheory theory)
     return RowOf(CentrifugeTheories(), &CentrifugeTheoryRow::theory, theory);
 }
 
-Real CentrifugeSampleSpeed(int i, const CentrifugeValues& v) { return Real(i) * v.Vmax / Real(CentrifugeSamples); }
-
-bool CentrifugeDrawnAt(Real b) { return b <= Real(MaxDrawnSpeedFraction); }
 
 Real FrequencyShift(CentrifugeTheory theory, CentrifugeMotion motion, Real V, Real c, Real K)
 {

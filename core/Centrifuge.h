@@ -64,8 +64,11 @@ const CentrifugeTheoryRow& TheoryRow(CentrifugeTheory theory);
 // A curve is sampled at CentrifugeSamples speeds up to Vmax of the last
 // frame: the i-th (from 1) is i·Vmax/CentrifugeSamples. It is drawn where
 // b = V/c is at most MaxDrawnSpeedFraction.
-Real CentrifugeSampleSpeed(int i, const CentrifugeValues& v);
-bool CentrifugeDrawnAt(Real b);
+inline Real CentrifugeSampleSpeed(int i, const CentrifugeValues& v)
+{
+    return Real(i) * v.Vmax / Real(CentrifugeSamples);
+}
+inline bool CentrifugeDrawnAt(Real b) { return b <= Real(MaxDrawnSpeedFraction); }
 
 // dv/v at speed V (b = V/c) by the theory for the moving body.
 Real FrequencyShift(CentrifugeTheory theory, CentrifugeMotion motion, Real V, Real c, Real K);

@@ -6,17 +6,13 @@
 
 #include "Colour.h"
 #include "Real.h"
+#include "SurfaceLayer.h"
 
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 namespace vexlo {
-
-// What a layer was last drawn from, compared in full before it is reused.
-using LayerKey = std::vector<double>;
-class SurfaceLayer;
 
 class DrawingSurface {
 public:

@@ -24,6 +24,8 @@ struct FormulaChoice {
     Aberration aberration = Aberration::None;
     bool correctSourceFirst = false;  // "v0=v0+dv2": scheme (3-2-2) instead of (3-2-1)
     bool wavelengths = false;         // "L/L0"
+
+    bool operator==(const FormulaChoice&) const = default;
 };
 
 }  // namespace vexlo

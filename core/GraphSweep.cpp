@@ -89,6 +89,37 @@ std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept)
     return colours;
 }
 
+std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool retarded, Real& alpha)
+{
+    s.An[1] = s.Qn1[1] = s.Qn2[1] = s.Qn12[1] = alpha;
+    s.Q = alpha / s.DegPerRad;
+
+    if (!SetSpeeds(s))
+        return std::nullopt;
+    ProjectSpeedsOnLineOfSight(s, f);
+    SetRelativisticFactors(s);
+    FloorFactors(s);
+    SetRelativeSpeedOnLineOfSight(s);
+
+    if (retarded) {
+        // The factors above keep the angle from before this change.
+        if (alpha < SmallestRetardedAngle) {
+            alpha = SmallestRetardedAngle;
+            s.An[1] = alpha;
+        }
+        RetardedEmissionAngle(s, alpha);
+    }
+    if (f.formula == Formula::Relativity44) {
+        RelativityFrequency(s, f);
+    } else {
+        s.Q = s.Qn1[1] / s.DegPerRad;  // the emission angle with (3) across angles, alpha otherwise
+        LorentzFrequency(s, f);
+    }
+    if (f.wavelengths)
+        s.v1calc = s.v0 * s.v0 / s.v1calc;  // the plotted ratio becomes v0 over the received frequency
+    return s.v1calc / s.v0;
+}
+
 SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
                           Report& report, bool clearReport, std::vector<SweepSample>* samples)
 {
@@ -117,42 +148,18 @@ SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuant
         case SweptQuantity::SourceSpeed: u = s.VX[2] = Real(i) * s.Vs / 2500 - s.Vs; break;
         case SweptQuantity::Angle: alpha = Real(i) * 90 / 2500; break;
         }
-        s.An[1] = s.Qn1[1] = s.Qn2[1] = s.Qn12[1] = alpha;
-        s.Q = alpha / s.DegPerRad;
-
         // A speed or the relative speed not below Vs: no point, no row, not counted.
-        if (!SetSpeeds(s))
+        const std::optional<Real> ratio = SampleRatio(s, f, retarded, alpha);
+        if (!ratio)
             continue;
-        ProjectSpeedsOnLineOfSight(s, f);
-        SetRelativisticFactors(s);
-        FloorFactors(s);
-        SetRelativeSpeedOnLineOfSight(s);
 
-        if (retarded) {
-            // The factors above keep the angle from before this change.
-            if (alpha < SmallestRetardedAngle) {
-                alpha = SmallestRetardedAngle;
-                s.An[1] = alpha;
-            }
-            RetardedEmissionAngle(s, alpha);
-        }
-        if (f.formula == Formula::Relativity44) {
-            RelativityFrequency(s, f);
-        } else {
-            s.Q = s.Qn1[1] / s.DegPerRad;  // the emission angle with (3) across angles, alpha otherwise
-            LorentzFrequency(s, f);
-        }
-        if (f.wavelengths)
-            s.v1calc = s.v0 * s.v0 / s.v1calc;  // the plotted ratio becomes v0 over the received frequency
-
-        const Real ratio = s.v1calc / s.v0;
         const Real argument = angles ? alpha : u / s.Vs;
         const Real x = angles ? GraphXFromAngle(alpha) : GraphXFromSpeed(argument);
-        const Real y = GraphYFromRatio(s, ratio);
+        const Real y = GraphYFromRatio(s, *ratio);
         for (Colour c : colours)
             picture.drawPoint(x, y, c);
         if (samples)
-            samples->push_back({i, argument.value(), s.Qn1[1].value(), ratio.value()});
+            samples->push_back({i, argument.value(), s.Qn1[1].value(), ratio->value()});
 
         if (s.StepCount == s.NC0) {
             s.TextLine += Row(s, i, swept, u);

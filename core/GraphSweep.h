@@ -10,6 +10,7 @@
 #include "FormulaChoice.h"
 #include "Report.h"
 
+#include <optional>
 #include <vector>
 
 namespace vexlo {
@@ -42,6 +43,13 @@ struct SweepSample {
 // The colours a sample is drawn in, in order: the formula's, then each
 // applicable variant's over it, so that the last one shows.
 std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept);
+
+// One sample: the ratio the chosen formula gives with the swept speed already
+// in VX(1) or VX(2), the line of sight at `alpha` degrees; none when a speed
+// or the relative speed is not below Vs. `retarded` is formula (3) across
+// angles, whose line of sight is from where the source emitted: there an
+// alpha below 0.1° becomes 0.1°, and X(2) is moved to the emission point.
+std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool retarded, Real& alpha);
 
 // The caller has set Vs, X, Y, VX and VY (0) from the boxes, and v0 and
 // GraphScale are as they stand. The speeds and angles of the last samples, the

@@ -21,4 +21,11 @@ public:
     virtual void PrintToReport(Real y, const QString& text) = 0;
 };
 
+// A report nobody reads: for a computation whose table has no place on the page.
+class NoReport : public Report {
+public:
+    void ClearReport() override {}
+    void PrintToReport(Real, const QString&) override {}
+};
+
 }  // namespace vexlo

@@ -1,9 +1,10 @@
 # The Debian package, built with `cpack -G DEB` in a build folder
 # (tools/package.sh does it all). dpkg-shlibdeps reads the libraries the
-# programs link into Depends: Qt 6 Core, Gui and Widgets and the C++ runtime;
-# libqt6gui6 also holds the platform plugins that show the windows (xcb) and
-# that the scripted runner uses (offscreen). The one thing they need without
-# linking it is named here: the font every text is drawn with, Liberation Sans.
+# programs link into Depends: Qt 6 Core, Gui, Widgets and Multimedia and the
+# C++ runtime; libqt6gui6 also holds the platform plugins that show the
+# windows (xcb) and that the scripted runner uses (offscreen). The one thing
+# they need without linking it is named here: the font every text is drawn
+# with, Liberation Sans.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vexlo4)
 set(CPACK_PACKAGE_VENDOR "Vexlo4")
@@ -27,7 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # Qt's own texts (the buttons of the questions, the file dialogs) in the
-# user's language; without them they stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# user's language; without them they stay English. A sound server for the
+# sound of a run (Qt Multimedia speaks to it through libpulse); without one
+# the sound control is disabled.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, pipewire-pulse | pulseaudio")
 
 include(CPack)

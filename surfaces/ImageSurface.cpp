@@ -1,7 +1,5 @@
 #include "ImageSurface.h"
 
-#include "PictureFile.h"
-
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -250,12 +248,6 @@ const QImage& ImageSurface::image()
     return image_;
 }
 
-bool ImageSurface::save(const QString& path)
-{
-    const char* format = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-    return WritePicture(image(), path, format);
-}
-
 QPointF ImageSurface::toPixel(float x, float y) const
 {
     return QPointF((double(x) - left_) * image_.width() / (double(right_) - left_),
@@ -425,9 +417,10 @@ void ImageSurface::drawText(const QString& text)
     notify();
 }
 
-void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
+void ImageSurface::drawLayer(SurfaceLayer& handle, const LayerKey& key,
                              const std::function<void(DrawingSurface&)>& paint)
 {
+    ImageLayer& layer = handle.pixels<ImageLayer>();
     const double scale[4] = {left_, top_, right_, bottom_};
     // Keys equal to the bit paint the same; compared as bytes, at once.
     const bool reusable = layer.valid_ && layer.key_.size() == key.size() &&
@@ -452,7 +445,7 @@ void ImageSurface::drawLayer(SurfaceLayer& layer, const LayerKey& key,
     notify();
 }
 
-void ImageSurface::paintLayer(SurfaceLayer& layer, const LayerKey& key,
+void ImageSurface::paintLayer(ImageLayer& layer, const LayerKey& key,
                               const std::function<void(DrawingSurface&)>& paint)
 {
     layer.valid_ = false;
@@ -531,16 +524,16 @@ void ImageSurface::paintLayer(SurfaceLayer& layer, const LayerKey& key,
     layer.valid_ = true;
 }
 
-void ImageSurface::layAll(const SurfaceLayer& layer)
+void ImageSurface::layAll(const ImageLayer& layer)
 {
     Pixels pixels(*this);
     // 32-bit rows have no padding: an offset counts pixels from the first.
     const QRgb* own = reinterpret_cast<const QRgb*>(layer.pixels_.constBits());
-    for (const SurfaceLayer::Run& run : layer.runs_)
+    for (const ImageLayer::Run& run : layer.runs_)
         pixels.span<false>(run.offset, run.length, own + run.offset);
 }
 
-void ImageSurface::layChangedSince(const SurfaceLayer& layer, std::uint64_t count)
+void ImageSurface::layChangedSince(const ImageLayer& layer, std::uint64_t count)
 {
     Pixels pixels(*this);
     const QRgb* own = reinterpret_cast<const QRgb*>(layer.pixels_.constBits());

@@ -3,7 +3,7 @@
 // picture widget and is what a saved bitmap holds.
 
 #include "core/DrawingSurface.h"
-#include "SurfaceLayer.h"
+#include "ImageLayer.h"
 
 #include <QFont>
 #include <QImage>
@@ -36,8 +36,6 @@ public:
     // The kept image, with all drawing so far.
     const QImage& image();
     QSize size() const { return image_.size(); }
-    // Writes the kept image; the format follows the ending (.png, else BMP).
-    bool save(const QString& path);
 
     // Pixel place of a user point, and the user point of a pixel.
     QPointF toPixel(float x, float y) const;
@@ -73,10 +71,9 @@ private:
     void limitChanges();
     // The pixels changed in a way the log does not hold.
     void forgetChanges();
-    void paintLayer(SurfaceLayer& layer, const LayerKey& key,
-                    const std::function<void(DrawingSurface&)>& paint);
-    void layAll(const SurfaceLayer& layer);
-    void layChangedSince(const SurfaceLayer& layer, std::uint64_t count);
+    void paintLayer(ImageLayer& layer, const LayerKey& key, const std::function<void(DrawingSurface&)>& paint);
+    void layAll(const ImageLayer& layer);
+    void layChangedSince(const ImageLayer& layer, std::uint64_t count);
     // Widens drawn_ to hold the part of `pixels` on the image.
     void include(const QRect& pixels);
 

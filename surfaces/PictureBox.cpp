@@ -109,7 +109,9 @@ void PictureBox::saveAs()
     // A name typed without an ending is a PNG picture.
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
-    if (!WritePictureFile(surface_->image(), path))
+    // The dialog showed a link standing at the name and asked before
+    // replacing: the picture goes where the link leads.
+    if (!WritePictureFile(surface_->image(), path, LinkRule::Follow))
         emit saveFailed();
 }
 

@@ -8,32 +8,20 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace vexlo {
 
-bool WritePicture(const QImage& image, const QString& path, const char* format)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 namespace {
+
+Written WritePicture(const QImage& image, const QString& path, const char* format, LinkRule links)
+{
+    return WriteWholeFile(path, links, [&](QIODevice& file) { return QImageWriter(&file, format).write(image); });
+}
 
 // A page just the size of the image at one point a pixel: page sizes are
 // whole points, so every pixel of the image falls on one point of the page.
-bool WritePdf(const QImage& image, const QString& path)
+bool WritePdf(const QImage& image, QIODevice& file)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     bool drawn = false;
     {
         QPdfWriter pdf(&file);
@@ -49,29 +37,25 @@ bool WritePdf(const QImage& image, const QString& path)
             drawn = painter.end();
         }
     }
-    if (!drawn) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return drawn;
 }
 
 }  // namespace
 
-bool WritePictureFile(const QImage& image, const QString& path)
+Written WritePictureFile(const QImage& image, const QString& path, LinkRule links)
 {
     const QByteArray ending = QFileInfo(path).suffix().toLower().toLatin1();
     if (ending == "pdf")
-        return WritePdf(image, path);
+        return WriteWholeFile(path, links, [&](QIODevice& file) { return WritePdf(image, file); });
     if (ending.isEmpty() || !QImageWriter::supportedImageFormats().contains(ending))
-        return false;
-    return WritePicture(image, path, ending.constData());
+        return {QStringLiteral("no picture format ends in .%1").arg(QString::fromLatin1(ending))};
+    return WritePicture(image, path, ending.constData(), links);
 }
 
 bool SavePictureNumbered(ImageSurface& surface, const QString& numberText)
 {
     const std::optional<QString> name = NumberedPictureName(numberText);
-    return name && WritePicture(surface.image(), *name, "BMP");
+    return name && WritePicture(surface.image(), *name, "BMP", LinkRule::Refuse);
 }
 
 }  // namespace vexlo

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures written to files: the kept image of a surface, whole or not at all.
 
+#include "core/FileWrite.h"
+
 #include <QImage>
 #include <QString>
 
@@ -8,21 +10,17 @@ namespace vexlo {
 
 class ImageSurface;
 
-// Writes `image` to `path` in `format` ("BMP", "PNG", ...) through a temporary
-// file that replaces `path` only once it is complete, so a failed or
-// interrupted save never leaves a truncated file in place of a good one.
-// False when it could not be written.
-bool WritePicture(const QImage& image, const QString& path, const char* format);
-
 // Writes `image` to `path` in the form its ending names: ".pdf" a PDF page of
 // the image's size (one point a pixel), else an image format such as
-// ".png" or ".bmp". False for an ending of no such form or when the file
-// cannot be written; then nothing is written.
-bool WritePictureFile(const QImage& image, const QString& path);
+// ".png" or ".bmp", whole or not at all by WriteWholeFile's rules. Refused
+// for an ending of no such form; then, as when the file cannot be written,
+// nothing is written.
+Written WritePictureFile(const QImage& image, const QString& path, LinkRule links);
 
 // The surface's kept image as a Windows bitmap named after the number text
 // (see NumberedPictureName), in the current directory. False when the name
-// is refused or the file cannot be written; nothing is written then.
+// is refused, a link or anything but a regular file stands at it, or the
+// file cannot be written; nothing is written then.
 bool SavePictureNumbered(ImageSurface& surface, const QString& numberText);
 
 }  // namespace vexlo

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <limits>
+
 namespace vexlo {
 
 QString OneLine(QString text)
@@ -31,9 +33,10 @@ QString MessageBoxDialogs::chooseSaveFile(QWidget* parent, const QString& title,
 
 void RecordedDialogs::record(Entry entry)
 {
-    entries_.push_back(std::move(entry));
     if (listener_)
-        listener_(entries_.back());
+        listener_(entry);
+    else
+        entries_.push_back(std::move(entry));
 }
 
 void RecordedDialogs::message(const QString& title, const QString& text)
@@ -53,8 +56,9 @@ int RecordedDialogs::ask(const QString& title, const QString& text)
     entry.answer = No;
     entry.unanswered = answers_.empty();
     if (!answers_.empty()) {
-        entry.answer = answers_.front();
-        answers_.pop_front();
+        entry.answer = answers_.front().answer;
+        if (--answers_.front().count == 0)
+            answers_.pop_front();
     }
     record(entry);
     return entry.answer;
@@ -77,8 +81,12 @@ QString RecordedDialogs::chooseSaveFile(QWidget*, const QString& title, const QS
 
 void RecordedDialogs::queueAnswers(int answer, int count)
 {
-    for (int i = 0; i < count; ++i)
-        answers_.push_back(answer);
+    if (count < 1)
+        return;
+    if (!answers_.empty() && answers_.back().answer == answer && answers_.back().count <= std::numeric_limits<long long>::max() - count)
+        answers_.back().count += count;
+    else
+        answers_.push_back({answer, count});
 }
 
 QString RecordedDialogs::describe(const Entry& entry)

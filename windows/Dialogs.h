@@ -45,7 +45,9 @@ public:
 
 // Records every message, question and file dialog; answers questions from
 // a queue, No when the queue is empty, and file dialogs from a queue of file
-// names, cancelled when it is empty.
+// names, cancelled when it is empty. A listener, when one is set, takes each
+// entry as it happens instead: a long session streams its entries rather
+// than keeping them.
 class RecordedDialogs : public Dialogs {
 public:
     struct Entry {
@@ -62,11 +64,12 @@ public:
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters) override;
 
+    // COUNT answers are held as a count: a billion of them take no room.
     void queueAnswers(int answer, int count = 1);
     void queueFile(const QString& path) { files_.push_back(path); }
     const std::vector<Entry>& entries() const { return entries_; }
     void clearEntries() { entries_.clear(); }
-    // Called with each new entry as it happens.
+    // Called with each new entry as it happens, which is then not kept.
     void setListener(std::function<void(const Entry&)> listener) { listener_ = std::move(listener); }
 
     // "message TITLE: TEXT", "question TITLE: TEXT -> yes" or
@@ -77,7 +80,11 @@ private:
     void record(Entry entry);
 
     std::vector<Entry> entries_;
-    std::deque<int> answers_;
+    struct Answers {
+        int answer;
+        long long count;
+    };
+    std::deque<Answers> answers_;
     std::deque<QString> files_;
     std::function<void(const Entry&)> listener_;
 };

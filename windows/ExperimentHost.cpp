@@ -15,7 +15,7 @@ constexpr int PresentEveryMs = 16;
 }  // namespace
 
 ExperimentHost::ExperimentHost(Form1& form, Program& program, SurfaceLayer& gridLayer)
-    : form_(form), program_(program), gridLayer_(gridLayer)
+    : form_(form), program_(program), gridLayer_(gridLayer), sound_(program.sound(), *form.StatusBar, program.state())
 {
     slotR_ = texts_.add(form.Text11);
     slotX1_ = texts_.add(form.Text13);
@@ -35,6 +35,13 @@ void ExperimentHost::setRunning(bool running)
     running_ = running;
     if (running)
         pace_.start();
+    sound_.setRunning(running);
+}
+
+void ExperimentHost::setPace(int stepsPerSecond)
+{
+    pace_.setStepsPerSecond(stepsPerSecond);
+    sound_.setPaced(pace_.stepsPerSecond() > 0);
 }
 
 void ExperimentHost::present()
@@ -54,7 +61,11 @@ bool ExperimentHost::retardedLineOfSight() { return form_.Option2->isChecked(); 
 
 void ExperimentHost::showDistance(Real R) { texts_.show(slotR_, R); }
 
-void ExperimentHost::showPeriod(int periodNo) { texts_.showWhole(slotPeriod_, periodNo); }
+void ExperimentHost::showPeriod(int periodNo)
+{
+    texts_.showWhole(slotPeriod_, periodNo);
+    sound_.periodReceived();
+}
 
 void ExperimentHost::refresh()
 {
@@ -70,6 +81,7 @@ void ExperimentHost::refresh()
 int ExperimentHost::ask(const QString& title, const QString& text)
 {
     present();  // the question is about what the user sees
+    sound_.setWaiting(true);  // until the run takes its next step: a No ends it silent
     const int answer = program_.dialogs().ask(title, text);
     pace_.start();  // the run goes on at its pace from the answer
     return answer;
@@ -77,6 +89,7 @@ int ExperimentHost::ask(const QString& title, const QString& text)
 
 bool ExperimentHost::yield()
 {
+    sound_.setWaiting(false);
     if (sincePresent_.hasExpired(PresentEveryMs))
         present();
     if (!YieldToWindows(program_))

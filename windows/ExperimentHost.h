@@ -4,9 +4,10 @@
 
 #include "DeferredTexts.h"
 #include "RunPace.h"
-#include "SceneRefresh.h"
+#include "RunSound.h"
 
 #include "core/ExperimentRun.h"
+#include "core/SceneRefresh.h"
 
 #include <QElapsedTimer>
 
@@ -25,7 +26,9 @@ public:
     // Shows on the screen what is held back.
     void present();
     // The pace in steps a second from now on, a run in progress included; 0 for no limit.
-    void setPace(int stepsPerSecond) { pace_.setStepsPerSecond(stepsPerSecond); }
+    void setPace(int stepsPerSecond);
+    // The loop has ended: what is heard fades out before the report and its messages.
+    void loopEnded() { sound_.setRunning(false); }
 
     bool autoMode() override;
     bool retardedLineOfSight() override;
@@ -44,6 +47,7 @@ private:
     int slotR_, slotX1_, slotX2_, slotY1_, slotY2_, slotT_, slotPeriod_;
     QElapsedTimer sincePresent_;
     RunPace pace_;
+    RunSound sound_;
     bool running_ = false;
 };
 

@@ -204,6 +204,7 @@ void Form1::wireHandlers()
 {
     wireExperimentHandlers();
     wireGraphHandlers();
+    wireSeriesHandlers();
 }
 
 std::span<const TableRow<Form1>> Form1::Tables()
@@ -212,6 +213,7 @@ std::span<const TableRow<Form1>> Form1::Tables()
         {"experiment", [](Form1& w) { return w.experimentTable(); }},
         {"sweep", [](Form1& w) { return w.sweepTable(); }},
         {"ions", [](Form1& w) { return w.ionBeamTable(); }},
+        {"series", [](Form1& w) { return w.seriesTable(); }},
     };
     return tables;
 }

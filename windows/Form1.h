@@ -3,7 +3,9 @@
 // buttons and option groups of the experiment, the formulas and the graphs.
 
 #include "ProgramWindow.h"
+#include "SoundFile.h"
 
+#include "core/ExperimentSeries.h"
 #include "core/FormulaChoice.h"
 #include "core/GraphSweep.h"
 #include "core/GraphTables.h"
@@ -26,6 +28,7 @@ class ExperimentHost;
 class Program;
 class PictureBox;
 class RunStatusBar;
+class SeriesDialog;
 struct ExperimentState;
 class Dialogs;
 struct Preset;
@@ -98,6 +101,23 @@ public:
     QString sweepTable() const;
     QString ionBeamTable() const;
 
+    // --- a series of experiments (Form1Series.cpp) ---
+    // «Серия опытов», made hidden at its first use.
+    SeriesDialog& seriesDialog();
+    // «Серия опытов…» in the menu: the dialog shown, brought to the front.
+    void openSeriesDialog();
+    // Measures `plan` in the set-up of the boxes, point by point, on the graph
+    // frame with the chosen formula's curve; pressed again with only the
+    // formula changed, the same points with that formula's curve added.
+    void runSeries(const SeriesPlan& plan);
+    // «Остановить» during a series: it ends after its current point; pressed
+    // again, at once, without the point in progress.
+    void stopSeries();
+    bool seriesRunning() const { return seriesRunning_; }
+    // The last series' table as CSV text in the user's locale; empty before
+    // the first. The picture's context menu saves it ("Сохранить таблицу серии…").
+    QString seriesTable() const;
+
     // --- clearing and saving the picture (Form1Picture.cpp) ---
     void Command5_Click();  // "Очистить рисунок"
     void Command6_Click();  // "Сохранить рисунок с №"
@@ -116,8 +136,11 @@ public:
     // The experiment's per-period table as CSV text in the user's locale,
     // with the formula chosen now (Form1Report.cpp).
     QString experimentTable() const;
+    // The sound of the periods recorded so far, the transmitter at the tone
+    // the status bar chooses (Form1Report.cpp).
+    SoundFile soundFile(double secondsPerPeriod) const;
 
-    // The tables above, as scenarios export them: "experiment", "sweep", "ions".
+    // The tables above, as scenarios export them: "experiment", "sweep", "ions", "series".
     static std::span<const TableRow<Form1>> Tables();
 
     // Shows on the screen what a running experiment has drawn and written
@@ -134,6 +157,9 @@ private:
     void wireHandlers();
     void wireExperimentHandlers();
     void readAlfaWithBodiesAtRest();
+    // What "Начать эксперимент" reads: the unit, the bodies, Vs, the scale,
+    // the step and NC0.
+    void readRunBoxes();
     // Runs the stepping loop with the buttons that start one disabled.
     void runExperiment();
 
@@ -144,6 +170,10 @@ private:
 
     // --- graphs (Form1Graphs.cpp) ---
     void wireGraphHandlers();
+    // What a sweep reads: Vs, the places and X speeds as typed, no Y speeds.
+    void readSweepBoxes();
+    // A sweep refused for a typed speed above Vs says so.
+    void showSweepRefused();
     // The numbers behind the graphs: every curve drawn since the last frame
     // (or the last clearing of the picture), and the last "Li+" run that
     // drew. A refused or failed press that drew nothing leaves them as they
@@ -155,6 +185,29 @@ private:
     void showTableActions();
     // A new frame or a cleared picture: no curves on it.
     void forgetSweepCurves();
+
+    // --- a series of experiments (Form1Series.cpp) ---
+    void wireSeriesHandlers();
+    // The frame, every formula's curve pressed for the series, and its points.
+    bool drawSeries(Real typedScale);
+    // The points of the series, measured and drawn one by one.
+    void measureSeries();
+    // The table in the report, and how many points failed.
+    void reportSeries(bool measured);
+    struct Series {
+        SeriesPlan plan;
+        RunInputs typed;
+        Real v0;
+        FormulaChoice formula;  // the formula pressed last: the table's corrections
+        std::vector<SeriesPoint> points;
+        std::vector<FormulaChoice> curves;
+        bool complete = false;
+    };
+    Series series_;
+    bool seriesMeasured_ = false;
+    bool seriesRunning_ = false, seriesStopAsked_ = false;
+    SeriesDialog* seriesDialog_ = nullptr;
+    QAction* saveSeriesTable_ = nullptr;
 
     void applyPreset(const Preset& preset);
 

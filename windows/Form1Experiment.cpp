@@ -7,6 +7,7 @@
 #include "HandlerStages.h"
 #include "Program.h"
 #include "RunStatusBar.h"
+#include "SeriesDialog.h"
 
 #include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
@@ -23,34 +24,19 @@ void Form1::wireExperimentHandlers()
     connect(StatusBar, &RunStatusBar::paceChosen, this, [this](int stepsPerSecond) { run_->setPace(stepsPerSecond); });
 }
 
-namespace {
-
-// The number in `box`, read as unreadable when `refused`: a run cannot advance
-// with a step of 0 (the model time would stay at 0 for ever) nor go backwards
-// in time, and a signal front that shrinks has no meaning. A signal speed of 0
-// is read and fails in the run's preparation, as before.
-template <class Refused>
-Real BoxNumberRefusing(QLineEdit* box, Refused&& refused)
+void Form1::readRunBoxes()
 {
-    const Real v = BoxNumber(box);
-    if (refused(v))
-        throw UnreadableBox(InputError("a value the run cannot use"), box);
-    return v;
+    readUnitsAndBodies();
+    s.Vs = BoxNumberRefusing(Text12, [](Real Vs) { return Vs < 0; }) * s.UnitFactor;
+    s.Scale = BoxNumber(Text19) * s.UnitFactor;
+    s.dt = BoxNumberRefusing(Text9, [](Real dt) { return dt <= 0; });
+    s.NC0 = BoxWholeNumber(Text10);
 }
-
-}  // namespace
 
 // "Начать эксперимент": both bodies back to time 0, the periods planned, and the run.
 void Form1::Command1_Click()
 {
-    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
-        readUnitsAndBodies();
-        s.Vs = BoxNumberRefusing(Text12, [](Real Vs) { return Vs < 0; }) * s.UnitFactor;
-        s.Scale = BoxNumber(Text19) * s.UnitFactor;
-        s.dt = BoxNumberRefusing(Text9, [](Real dt) { return dt <= 0; });
-        s.NC0 = BoxWholeNumber(Text10);
-    });
-    if (!read)
+    if (!ReadingStage(dialogs_, MainTitle, [&] { readRunBoxes(); }))
         return;
 
     const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
@@ -65,8 +51,15 @@ void Form1::Command1_Click()
         runExperiment();
 }
 
-// "Остановить": the run ends at the end of its current step.
-void Form1::Command2_Click() { s.StopFlag = 1; }
+// "Остановить": the run ends at the end of its current step; a series, after
+// its current point.
+void Form1::Command2_Click()
+{
+    if (seriesRunning_)
+        stopSeries();
+    else
+        s.StopFlag = 1;
+}
 
 // "Продолжить"
 void Form1::Command3_Click()
@@ -97,6 +90,7 @@ void Form1::runExperiment()
     run_->setRunning(true);
 
     const RunEnding ending = RunExperimentLoop(s, *run_);
+    run_->loopEnded();
     // No window left open: the user has ended the program ("Выход", or the
     // last window closed by its frame). That is no failure, and a report
     // would only go into a new hidden window that dies with the program.
@@ -123,11 +117,16 @@ void Form1::reportStep()
 }
 
 // A run does not go on with its window closed: it stops at the end of its step
-// (with no window left at all, the loop's yield ends it).
+// (with no window left at all, the loop's yield ends it); a series with it,
+// and its dialog closes.
 void Form1::closeEvent(QCloseEvent* event)
 {
     if (program_.runActive())
         s.StopFlag = 1;
+    if (seriesRunning_)
+        stopSeries();
+    if (seriesDialog_)
+        seriesDialog_->close();
     ProgramWindow::closeEvent(event);
 }
 

@@ -71,23 +71,25 @@ void Form1::Command14_Click()
                    [&] { DrawGraphFrame(s, Picture1->surface(), typedScale, Option8->isChecked()); });
 }
 
+void Form1::readSweepBoxes()
+{
+    s.Vs = BoxNumber(Text12);
+    s.X[1] = BoxNumber(Text1);
+    s.Y[1] = BoxNumber(Text5);
+    s.VX[1] = BoxNumber(Text3);
+    s.X[2] = BoxNumber(Text2);
+    s.Y[2] = BoxNumber(Text6);
+    s.VX[2] = BoxNumber(Text4);
+    s.VY[1] = 0;
+    s.VY[2] = 0;
+}
+
 // "Построить график в функции от": the chosen formula over 5000 values of
 // the chosen quantity, the bodies' places and speeds as typed (no unit factor:
 // only ratios and angles come out).
 void Form1::Command12_Click()
 {
-    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
-        s.Vs = BoxNumber(Text12);
-        s.X[1] = BoxNumber(Text1);
-        s.Y[1] = BoxNumber(Text5);
-        s.VX[1] = BoxNumber(Text3);
-        s.X[2] = BoxNumber(Text2);
-        s.Y[2] = BoxNumber(Text6);
-        s.VX[2] = BoxNumber(Text4);
-        s.VY[1] = 0;
-        s.VY[2] = 0;
-    });
-    if (!read)
+    if (!ReadingStage(dialogs_, MainTitle, [&] { readSweepBoxes(); }))
         return;
 
     const SweptQuantity swept = Option8->isChecked()   ? SweptQuantity::Angle
@@ -99,14 +101,18 @@ void Form1::Command12_Click()
         const SweepOutcome outcome = SweepFormula(s, formula, swept, Picture1->surface(), program_.report(),
                                                   Check5->isChecked(), &curve.samples);
         if (outcome == SweepOutcome::SpeedAboveSignal)
-            dialogs_.message(MainTitle,
-                             QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"));
+            showSweepRefused();
     });
     // What was drawn, up to a failure, is a curve of the table.
     if (!curve.samples.empty()) {
         sweepCurves_.push_back(std::move(curve));
         showTableActions();
     }
+}
+
+void Form1::showSweepRefused()
+{
+    dialogs_.message(MainTitle, QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"));
 }
 
 // "На график экспериментальные точки": the first 20 periods of the last

@@ -2,9 +2,8 @@
 
 #include "Form1.h"
 
-#include "Scene.h"
-
 #include "core/Messages.h"
+#include "core/Scene.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"

@@ -2,6 +2,7 @@
 
 #include "Form4.h"
 #include "Program.h"
+#include "RunStatusBar.h"
 
 #include "core/ExperimentTable.h"
 
@@ -19,5 +20,10 @@ void Form1::Check5_Click()
 }
 
 QString Form1::experimentTable() const { return ExperimentTable(s, formulaChoice()).text(); }
+
+SoundFile Form1::soundFile(double secondsPerPeriod) const
+{
+    return RecordedSoundFile(s, StatusBar->transmitterTone(s), secondsPerPeriod);
+}
 
 }  // namespace vexlo

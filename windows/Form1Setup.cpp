@@ -5,11 +5,13 @@
 #include "Controls.h"
 #include "HandlerStages.h"
 #include "Program.h"
-#include "Scene.h"
+#include "RunStatusBar.h"
 
 #include "core/ConventionalPeriod.h"
 #include "core/NumberText.h"
 #include "core/Presets.h"
+#include "core/Scene.h"
+#include "core/SoundSignal.h"
 #include "surfaces/PictureBox.h"
 
 namespace vexlo {
@@ -78,6 +80,7 @@ void Form1::Command13_Click()
         RecordFirstPeriod(s);
         CountTransmitterPeriods(s);
         Text24->setText(FormatNumber(s.Nv0));
+        StatusBar->offerTruePitch(TruePitch(s).has_value());
 
         ImageSurface& picture = Picture1->surface();
         DrawSceneGrid(picture, gridLayer_);

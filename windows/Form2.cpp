@@ -8,7 +8,7 @@ namespace vexlo {
 
 Form2::Form2(Program& program) : ProgramWindow(program, QStringLiteral("About  Vexlo4"), QRect(210, 945, 6345, 4095))
 {
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new BoundedTextBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(PxRect(0, 0, 6315, 3375));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,11 +1,12 @@
 #pragma once
 // The help window: the program's description in a box that scrolls, can be
-// selected and copied, and takes typing that is lost when the window closes.
+// selected and copied, and takes typing that is lost when the window closes
+// (lines of at most BoundedTextBox::MaxLine characters).
 
+#include "BoundedTextBox.h"
 #include "ProgramWindow.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace vexlo {
@@ -17,7 +18,7 @@ public:
     ~Form2() override;
 
     // Controls, by the names they carry.
-    QPlainTextEdit* Text1;
+    BoundedTextBox* Text1;
     QPushButton* Command1;
     QLabel *Label1, *Label2;
 

@@ -5,7 +5,9 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Form1.h"
+#include "HandlerStages.h"
 #include "Program.h"
+#include "SoundFile.h"
 #include "TextFile.h"
 
 #include <QClipboard>
@@ -25,11 +27,17 @@ namespace {
 constexpr int BarTop = 8100, BarHeight = 255;
 constexpr int CopyWidth = 1125, SaveWidth = 1125, TableWidth = 1800;
 constexpr int TableLeft = 5595 - TableWidth, SaveLeft = TableLeft - SaveWidth, CopyLeft = SaveLeft - CopyWidth;
+// Below the layout, which the window grows by one row: the sound's period
+// and its button, at the right as the buttons above.
+constexpr int LayoutHeight = 8385, SoundRowHeight = 375, SoundTop = LayoutHeight + 45;
+constexpr int SoundWidth = 1695, SoundLeft = 5595 - SoundWidth;
+constexpr int PeriodWidth = 495, PeriodLeft = SoundLeft - 60 - PeriodWidth;
+constexpr int PeriodLabelWidth = 2100, PeriodLabelLeft = PeriodLeft - 60 - PeriodLabelWidth;
 
 }  // namespace
 
 Form4::Form4(Program& program)
-    : ProgramWindow(program, QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, 8385)),
+    : ProgramWindow(program, QStringLiteral("Отчет Vexlo4"), QRect(11055, 1455, 5595, LayoutHeight + SoundRowHeight)),
       dialogs_(program.dialogs())
 {
     picBox = new QFrame(this);
@@ -56,6 +64,14 @@ Form4::Form4(Program& program)
     cmdTable = Button(picBox, "cmdTable", "Сохранить таблицу…", TableLeft, BarTop, TableWidth, BarHeight);
     cmdTable->setToolTip(QStringLiteral("Сохранить таблицу периодов эксперимента для электронной таблицы (CSV)"));
 
+    QLabel* periodLabel = Label(this, QStringLiteral("LabeltxtSoundPeriod"), "Условный период звучит, с",
+                                PeriodLabelLeft, SoundTop + 15, PeriodLabelWidth);
+    periodLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtSoundPeriod = Box(this, "txtSoundPeriod", PeriodLeft, SoundTop, PeriodWidth, "1");
+    txtSoundPeriod->setToolTip(QStringLiteral("Сколько секунд звучит один условный период"));
+    cmdSound = Button(this, "cmdSound", "Сохранить звук…", SoundLeft, SoundTop + 15, SoundWidth);
+    cmdSound->setToolTip(QStringLiteral("Сохранить сигнал передатчика (слева) и приемника (справа) в файл WAV"));
+
     for (QWidget* above : {static_cast<QWidget*>(vsbScroll), static_cast<QWidget*>(hsbScroll),
                            static_cast<QWidget*>(cmdCopy), static_cast<QWidget*>(cmdSave),
                            static_cast<QWidget*>(cmdTable)})
@@ -73,6 +89,7 @@ Form4::Form4(Program& program)
     connect(cmdCopy, &QPushButton::clicked, this, &Form4::cmdCopy_Click);
     connect(cmdSave, &QPushButton::clicked, this, &Form4::cmdSave_Click);
     connect(cmdTable, &QPushButton::clicked, this, &Form4::cmdTable_Click);
+    connect(cmdSound, &QPushButton::clicked, this, &Form4::cmdSound_Click);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &Form4::cmdCopy_Click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &Form4::cmdSave_Click);
 }
@@ -111,6 +128,27 @@ void Form4::cmdTable_Click()
 {
     SaveTableAs(this, dialogs_, QStringLiteral("Эксперимент Vexlo4.csv"),
                 [this] { return program_.form1().experimentTable(); });
+}
+
+double Form4::soundPeriod() const
+{
+    return BoxNumberRefusing(txtSoundPeriod, [](Real v) {
+               return !(v >= ShortestSoundPeriod && v <= LongestSoundPeriod);
+           }).value();
+}
+
+void Form4::cmdSound_Click()
+{
+    double seconds = 0;
+    if (!ReadingStage(dialogs_, MainTitle, [&] { seconds = soundPeriod(); }))
+        return;
+    const SoundFile file = program_.form1().soundFile(seconds);
+    if (!file.refusal.isEmpty()) {
+        dialogs_.message(MainTitle, file.refusal);
+        return;
+    }
+    SaveFileAs(this, dialogs_, QStringLiteral("Сохранить звук"), QStringLiteral("Звук Vexlo4.wav"),
+               QStringLiteral("Звук WAV (*.wav);;Все файлы (*)"), [&file] { return file.wav; });
 }
 
 // The wheel over the report scrolls it; a sideways wheel or tilt scrolls

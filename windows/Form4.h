@@ -1,12 +1,14 @@
 #pragma once
 // The report window: the report surface in a frame, with scroll bars that
-// reach all of it, and buttons that copy the report text or save it to a file.
+// reach all of it, and buttons that copy the report text or save it to a
+// file; below, the row that saves the sound of the experiment.
 
 #include "ProgramWindow.h"
 
 #include "surfaces/ReportView.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -29,12 +31,19 @@ public:
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
     QPushButton* cmdTable;
+    QLineEdit* txtSoundPeriod;  // seconds a conventional period lasts in the sound
+    QPushButton* cmdSound;
 
     void vsbScroll_Change();
     void hsbScroll_Change();
     void cmdCopy_Click();
     void cmdSave_Click();   // "Сохранить…": the report as UTF-8 text
     void cmdTable_Click();  // "Сохранить таблицу…": the experiment's periods as CSV
+    void cmdSound_Click();  // "Сохранить звук…": the emitted and the received signal as WAV
+
+    // The seconds txtSoundPeriod gives a conventional period; InputError
+    // when it holds no number of ShortestSoundPeriod to LongestSoundPeriod.
+    double soundPeriod() const;
 
     // The part of picBox where picMain shows, beside the scroll bars.
     QRect visibleArea() const;

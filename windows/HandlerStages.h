@@ -47,6 +47,17 @@ inline int BoxWholeNumber(QLineEdit* box)
     }
 }
 
+// The number in `box`, read as unreadable when `refused` holds for it: a
+// value the handler cannot use (a step of 0, a negative signal speed).
+template <class Refused>
+Real BoxNumberRefusing(QLineEdit* box, Refused&& refused)
+{
+    const Real v = BoxNumber(box);
+    if (refused(v))
+        throw UnreadableBox(InputError("a value the handler cannot use"), box);
+    return v;
+}
+
 // The box comes to the front with its text selected.
 void ShowUnreadableBox(QLineEdit* box);
 

@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "Form1.h"
 #include "Form2.h"
 #include "Program.h"
 
@@ -15,6 +16,7 @@ namespace vexlo {
 namespace {
 
 const MenuRow Rows[] = {
+    {"Опыты", "mnuSeries", "Серия опытов…", nullptr, [](Program& p) { p.form1().openSeriesDialog(); }, false},
     {"Справка", "mnuAbout", "About", nullptr, [](Program& p) { p.open<Form2>(); }, false},
     {"Справка", "mnuAboutProgram", "О программе", nullptr,
      [](Program& p) { p.dialogs().message(AboutProgramTitle, AboutProgramText()); }, false},

@@ -94,7 +94,7 @@ QString Program::table(const QString& name)
     return QString();
 }
 
-Program::Program(Dialogs& dialogs) : dialogs_(dialogs)
+Program::Program(Dialogs& dialogs, std::unique_ptr<SoundOutput> sound) : dialogs_(dialogs), sound_(std::move(sound))
 {
     for (const WindowRow& row : Rows())
         windows_.push_back({&row, {}});

@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "ReportPrinter.h"
+#include "SoundOutput.h"
 
 #include "core/ExperimentState.h"
 
@@ -24,13 +25,16 @@ struct WindowRow;
 
 class Program {
 public:
-    explicit Program(Dialogs& dialogs);
+    // `sound`: where a run is heard; none, as in the tests and scripted runs,
+    // is a machine without a sound device.
+    explicit Program(Dialogs& dialogs, std::unique_ptr<SoundOutput> sound = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     ExperimentState& state() { return state_; }
     Dialogs& dialogs() { return dialogs_; }
+    SoundOutput* sound() { return sound_.get(); }
     // What the core prints its report to: the report window's surface.
     ReportPrinter& report() { return report_; }
 
@@ -118,6 +122,7 @@ private:
     ExperimentState state_;
     Dialogs& dialogs_;
     ReportPrinter report_{*this};
+    std::unique_ptr<SoundOutput> sound_;
     std::vector<WindowSlot> windows_;
     // Closed windows on their way to deletion.
     std::vector<QPointer<ProgramWindow>> closed_;

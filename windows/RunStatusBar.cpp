@@ -1,6 +1,10 @@
 #include "RunStatusBar.h"
 
+#include "core/SoundSignal.h"
+
 #include <QLocale>
+#include <QSettings>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -23,6 +27,34 @@ const PaceRow Paces[] = {
     {"25000 шагов/с", 25000},
     {"без ограничения", 0},
 };
+
+// Who is heard, as the list offers it.
+struct ChannelsRow {
+    const char* caption;
+    const char* tip;
+    SoundChannels channels;
+};
+
+const ChannelsRow Channels[] = {
+    {"приемник", "Слышен сигнал приемника", SoundChannels::Receiver},
+    {"передатчик", "Слышен сигнал передатчика", SoundChannels::Transmitter},
+    {"оба", "Передатчик слева, приемник справа", SoundChannels::Both},
+    {"вместе", "Передатчик и приемник вместе: слышны биения", SoundChannels::Mixed},
+};
+
+// The tones the transmitter can be heard at; 0 for its own frequency.
+struct ToneRow {
+    const char* caption;
+    double hz;
+};
+
+const ToneRow Tones[] = {
+    {"220 Гц", 220},
+    {"440 Гц", ReferenceTone},
+    {"880 Гц", 880},
+    {"истинная частота", 0},
+};
+constexpr int TruePitchItem = 3;
 
 QLocale UngroupedLocale()
 {
@@ -54,6 +86,36 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     RunStatus = new QLabel(this);
     RunStatus->setObjectName(QStringLiteral("RunStatus"));
     addWidget(RunStatus, 1);
+    SeriesProgress = new QProgressBar(this);
+    SeriesProgress->setObjectName(QStringLiteral("SeriesProgress"));
+    SeriesProgress->setTextVisible(false);
+    SeriesProgress->setFixedWidth(160);
+    addWidget(SeriesProgress);
+    SeriesProgress->hide();
+
+    SoundCheck = new QCheckBox(QStringLiteral("Звук"), this);
+    SoundCheck->setObjectName(QStringLiteral("SoundCheck"));
+    SoundCheck->setToolTip(QStringLiteral("Слышать эксперимент, идущий в заданном темпе"));
+    addPermanentWidget(SoundCheck);
+    SoundChoice = new QComboBox(this);
+    SoundChoice->setObjectName(QStringLiteral("SoundChoice"));
+    for (const ChannelsRow& c : Channels) {
+        SoundChoice->addItem(QString::fromUtf8(c.caption), int(c.channels));
+        SoundChoice->setItemData(SoundChoice->count() - 1, QString::fromUtf8(c.tip), Qt::ToolTipRole);
+    }
+    addPermanentWidget(SoundChoice);
+    SoundTone = new QComboBox(this);
+    SoundTone->setObjectName(QStringLiteral("SoundTone"));
+    SoundTone->setToolTip(QStringLiteral("Частота, на которой слышен передатчик; все частоты - в том же отношении"));
+    for (const ToneRow& t : Tones)
+        SoundTone->addItem(QString::fromUtf8(t.caption), t.hz);
+    SoundTone->setCurrentIndex(SoundTone->findData(ReferenceTone));
+    offerTruePitch(false);
+    addPermanentWidget(SoundTone);
+    connect(SoundCheck, &QCheckBox::toggled, this, &RunStatusBar::soundChosen);
+    connect(SoundChoice, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);
+    connect(SoundTone, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);
+    connect(SoundTone, &QComboBox::activated, this, [this](int index) { preferTruePitch_ = index == TruePitchItem; });
 
     auto* caption = new QLabel(QStringLiteral("Темп:"), this);
     caption->setObjectName(QStringLiteral("LabelPaceBox"));
@@ -80,6 +142,66 @@ void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<doubl
 {
     RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond));
 }
+
+SoundChannels RunStatusBar::soundChannels() const { return SoundChannels(SoundChoice->currentData().toInt()); }
+
+double RunStatusBar::transmitterTone(const ExperimentState& s) const
+{
+    const double hz = SoundTone->currentData().toDouble();
+    if (hz > 0)
+        return hz;
+    return TruePitch(s).value_or(ReferenceTone);
+}
+
+void RunStatusBar::offerTruePitch(bool audible)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(SoundTone->model());
+    model->item(TruePitchItem)->setEnabled(audible);
+    if (audible && preferTruePitch_)
+        SoundTone->setCurrentIndex(TruePitchItem);
+    else if (!audible && SoundTone->currentIndex() == TruePitchItem)
+        SoundTone->setCurrentIndex(SoundTone->findData(ReferenceTone));
+}
+
+void RunStatusBar::disableSound(const QString& note)
+{
+    SoundCheck->setEnabled(false);
+    SoundChoice->setEnabled(false);
+    SoundCheck->setToolTip(note);
+    RunStatus->setText(note);  // until a run shows how far it has come
+}
+
+void RunStatusBar::rememberSound()
+{
+    QSettings settings(QStringLiteral("vexlo4"), QStringLiteral("vexlo4"));
+    if (SoundCheck->isEnabled())
+        SoundCheck->setChecked(settings.value(QStringLiteral("sound/on"), false).toBool());
+    if (const int i = SoundChoice->findData(settings.value(QStringLiteral("sound/channels"), 0).toInt()); i >= 0)
+        SoundChoice->setCurrentIndex(i);
+    const double tone = settings.value(QStringLiteral("sound/tone"), ReferenceTone).toDouble();
+    preferTruePitch_ = tone == 0;
+    if (const int i = SoundTone->findData(tone); i >= 0 && i != TruePitchItem)
+        SoundTone->setCurrentIndex(i);
+
+    // What the user does, never what the program sets.
+    const auto save = [](const char* key, const QVariant& value) {
+        QSettings(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")).setValue(QLatin1String(key), value);
+    };
+    connect(SoundCheck, &QCheckBox::clicked, this, [save](bool on) { save("sound/on", on); });
+    connect(SoundChoice, &QComboBox::activated, this,
+            [this, save](int i) { save("sound/channels", SoundChoice->itemData(i)); });
+    connect(SoundTone, &QComboBox::activated, this, [this, save](int i) { save("sound/tone", SoundTone->itemData(i)); });
+}
+void RunStatusBar::showSeries(int done, int points)
+{
+    const QLocale locale = UngroupedLocale();
+    RunStatus->setText(QStringLiteral("Серия: %1 из %2").arg(locale.toString(done), locale.toString(points)));
+    SeriesProgress->setRange(0, points);
+    SeriesProgress->setValue(done);
+    SeriesProgress->show();
+}
+
+void RunStatusBar::endSeries() { SeriesProgress->hide(); }
 
 void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
 {

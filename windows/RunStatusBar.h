@@ -1,11 +1,16 @@
 #pragma once
 // The main window's status bar, below its controls: how far a run has come
-// (the period, the model time, the steps a second), and the pace of the runs.
+// (the period, the model time, the steps a second) or a series of
+// experiments (its points, with a progress bar), the sound of the runs, and
+// their pace.
 
 #include "core/Real.h"
+#include "core/ToneGenerator.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QStatusBar>
 
 #include <optional>
@@ -16,6 +21,8 @@ namespace vexlo {
 // resolution; without a measured rate, no rate.
 QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
 
+struct ExperimentState;
+
 class RunStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -23,7 +30,11 @@ public:
 
     // Controls, by the names they carry.
     QLabel* RunStatus;
-    QComboBox* PaceBox;  // steps a second, or "без ограничения"
+    QCheckBox* SoundCheck;          // "Звук": a paced run is heard
+    QComboBox* SoundChoice;         // who is heard: the receiver, the transmitter, both
+    QComboBox* SoundTone;           // the transmitter's tone, or its own frequency
+    QComboBox* PaceBox;             // steps a second, or "без ограничения"
+    QProgressBar* SeriesProgress;   // shown while a series runs
 
     // The chosen pace in steps a second; 0 for no limit.
     int pace() const;
@@ -31,11 +42,35 @@ public:
     void choosePace(int stepsPerSecond);
 
     void showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
+    // "Серия: 3 из 20" and the bar; the text stays once the series has ended.
+    void showSeries(int done, int points);
+    void endSeries();
     // A run that has come to the last period the records hold.
     void showLastPeriodReached(int periodNo, Real Tcur, Real dt);
 
+    bool soundOn() const { return SoundCheck->isEnabled() && SoundCheck->isChecked(); }
+    SoundChannels soundChannels() const;
+    // The tone the transmitter is heard at in `s`: its own frequency when that
+    // is chosen and audible, else the chosen tone (440 Hz in place of an
+    // inaudible own frequency).
+    double transmitterTone(const ExperimentState& s) const;
+    // The choice of the transmitter's own frequency, offered only while it is
+    // audible; chosen again when offered, if the user chose it last.
+    void offerTruePitch(bool audible);
+    // Without a device, or after it failed: the sound control is disabled and
+    // `note` shown, in its tip and in place of the run's progress until a run
+    // shows it; the tone stays, since it also makes the sound files.
+    void disableSound(const QString& note);
+    // The sound control as the user last left it, and every change the user
+    // makes remembered for the next start of the program.
+    void rememberSound();
+
 signals:
     void paceChosen(int stepsPerSecond);
+    void soundChosen();  // on or off, the channels or the tone
+
+private:
+    bool preferTruePitch_ = false;
 };
 
 }  // namespace vexlo

@@ -4,52 +4,54 @@
 
 #include "core/Messages.h"
 
+#include <QIODevice>
 #include <QPointer>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace vexlo {
 
-bool WriteTextFile(const QString& path, const QString& text)
+Written WriteFileBytes(const QString& path, const QByteArray& bytes, LinkRule links)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, links, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
-bool WriteTableFile(const QString& path, const QString& csv) { return WriteTextFile(path, QChar(0xFEFF) + csv); }
+Written WriteTextFile(const QString& path, const QString& text, LinkRule links)
+{
+    return WriteFileBytes(path, text.toUtf8(), links);
+}
 
 namespace {
 
-void SaveAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested, const QString& filters,
-            const std::function<QString()>& text, bool (*write)(const QString&, const QString&))
+QByteArray TableBytes(const QString& csv) { return (QChar(0xFEFF) + csv).toUtf8(); }
+
+}  // namespace
+
+Written WriteTableFile(const QString& path, const QString& csv, LinkRule links)
+{
+    return WriteFileBytes(path, TableBytes(csv), links);
+}
+
+void SaveFileAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
+                const QString& filters, const std::function<QByteArray()>& bytes)
 {
     const QPointer<QWidget> alive(parent);
     const QString path = dialogs.chooseSaveFile(parent, title, suggested, filters);
     if (!alive || path.isEmpty())
         return;
-    if (!write(path, text()))
+    if (!WriteFileBytes(path, bytes(), LinkRule::Follow))
         dialogs.message(MainTitle, QStringLiteral("Ошибка сохранения"));
 }
-
-}  // namespace
 
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
                 const QString& filters, const std::function<QString()>& text)
 {
-    SaveAs(parent, dialogs, title, suggested, filters, text, WriteTextFile);
+    SaveFileAs(parent, dialogs, title, suggested, filters, [&text] { return text().toUtf8(); });
 }
 
 void SaveTableAs(QWidget* parent, Dialogs& dialogs, const QString& suggested, const std::function<QString()>& text)
 {
-    SaveAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
-           QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), text, WriteTableFile);
+    SaveFileAs(parent, dialogs, QStringLiteral("Сохранить таблицу"), suggested,
+               QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"), [&text] { return TableBytes(text()); });
 }
 
 }  // namespace vexlo

@@ -1,6 +1,9 @@
 #pragma once
-// Texts written to files (the report, tables): UTF-8, whole or not at all.
+// Files written by the program (the report, tables, sounds): whole or not at all.
 
+#include "core/FileWrite.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -11,20 +14,26 @@ namespace vexlo {
 
 class Dialogs;
 
-// Writes `text` as UTF-8 through a temporary file that replaces `path` only
-// once it is complete, so a failed or interrupted save never leaves a
-// truncated file in place of a good one. False when it could not be written.
-bool WriteTextFile(const QString& path, const QString& text);
+// Writes `bytes`, whole or not at all, by WriteWholeFile's rules.
+Written WriteFileBytes(const QString& path, const QByteArray& bytes, LinkRule links);
+
+// `text` as UTF-8, the same way.
+Written WriteTextFile(const QString& path, const QString& text, LinkRule links);
 
 // Writes a table for a spreadsheet (CSV) as WriteTextFile does, after a
 // byte-order mark: without it some spreadsheets read UTF-8 in the system's
 // 8-bit code page, and the Cyrillic headers come out garbled.
-bool WriteTableFile(const QString& path, const QString& csv);
+Written WriteTableFile(const QString& path, const QString& csv, LinkRule links);
 
 // Asks through `dialogs` where to save (an empty answer saves nothing), then
-// writes `text()` there; a file that cannot be written shows "Ошибка
+// writes `bytes()` there, through a link the dialog showed; a file that
+// cannot be written, or a folder, device or FIFO picked, shows "Ошибка
 // сохранения" titled as the main window's messages. `parent` may be
 // destroyed while its file dialog is open: then nothing is written.
+void SaveFileAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
+                const QString& filters, const std::function<QByteArray()>& bytes);
+
+// The same for `text()` as UTF-8.
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,
                 const QString& filters, const std::function<QString()>& text);
 

@@ -1,13 +1,19 @@
 #include "app/ScriptRunner.h"
 
+#include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
 #include "tests/support/Locale.h"
+#include "tests/support/SpecialFiles.h"
+#include "windows/BoundedTextBox.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +44,10 @@ std::string Describe(const Command& c)
         return verb + " " + Str(c.quantity.text());
     if (verb == "export")
         return verb + " " + Str(c.what) + text;
+    if (verb == "series")
+        return verb + " " + std::to_string(int(c.series.varied)) + " " + Str(ShortestRoundTripText(c.series.from)) +
+               " " + Str(ShortestRoundTripText(c.series.to)) + " " + std::to_string(c.series.points) + " " +
+               std::to_string(c.series.lastPeriod);
     return verb;
 }
 
@@ -80,6 +90,10 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"print geometry Form1.Picture1", "print geometry Form1.Picture1"},
         {"save Form1.Picture1 my picture.BMP", "save Form1.Picture1 [my picture.BMP]"},
         {"save Form5.Picture1 out/graph.png", "save Form5.Picture1 [out/graph.png]"},
+        {"series VX2 -0.5 0.5 21 3", "series 1 -0.5 0.5 21 3"},
+        {"series VX1 0 .25 2", "series 0 0 0.25 2 6"},  // to period 6 unless told
+        {"series Q 180 0 5 98", "series 2 180 0 5 98"},
+        {"export series s.csv", "export series [s.csv]"},
     };
     for (const auto& [line, parsed] : cases)
         EXPECT_EQ(Parsed(line), parsed) << line;
@@ -120,6 +134,11 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"print geometry", "missing WINDOW"},
         {"save Form1.Picture1", "missing FILE"},
         {"save Form1.Picture1 scene.jpg", "must end in .bmp or .png"},
+        {"series VX3 0 1 5", "series of VX1, VX2 or Q, not VX3"},
+        {"series VX1 0,5 1 5", "bad number for FROM"},
+        {"series VX1 0 1", "missing N"},
+        {"series VX1 0 1 5.5", "bad number for N"},
+        {"series VX1 0 1 5 6 7", "unexpected text"},
     };
     for (const auto& [line, message] : cases) {
         try {
@@ -169,12 +188,13 @@ TEST(ScriptParsing, LinesCommentsAndOptions)
                                  "set Form1.Text18 5 \r\n"
                                  "#! only the first line holds options\n"
                                  "print windows"));
-    EXPECT_EQ(script.options, QStringList({QStringLiteral("--locale"), QStringLiteral("ru_RU")}));
-    ASSERT_EQ(script.commands.size(), 3u);
-    EXPECT_EQ(script.commands[0].line, 4);
-    EXPECT_EQ(Describe(script.commands[1]), "set Form1.Text18 [5 ]");  // CR LF is no part of the text
-    EXPECT_EQ(script.commands[1].line, 7);
-    EXPECT_EQ(script.commands[2].line, 9);
+    EXPECT_EQ(script.options(), QStringList({QStringLiteral("--locale"), QStringLiteral("ru_RU")}));
+    const std::vector<Command> commands = script.commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].line, 4);
+    EXPECT_EQ(Describe(commands[1]), "set Form1.Text18 [5 ]");  // CR LF is no part of the text
+    EXPECT_EQ(commands[1].line, 7);
+    EXPECT_EQ(commands[2].line, 9);
 
     try {
         ParseText(QStringLiteral("print windows\n\n# x\nprint nothing.here\n"));
@@ -182,6 +202,75 @@ TEST(ScriptParsing, LinesCommentsAndOptions)
     } catch (const ScriptError& e) {
         EXPECT_EQ(e.line(), 4);
     }
+}
+
+// The line and message of the fault `read` raises, or {0, "no error"}.
+template <class F>
+std::pair<int, std::string> FaultOf(F&& read)
+{
+    try {
+        read();
+    } catch (const ScriptError& e) {
+        return {e.line(), Str(e.message())};
+    }
+    return {0, "no error"};
+}
+
+// A scenario is refused at the line where it passes a bound, read no
+// further: a longer line, a longer file.
+TEST(ScriptParsing, ReadsAScenarioWithinItsBounds)
+{
+    const std::tuple<QByteArray, int, std::string> cases[] = {
+        {"print windows\nprint windows\n", 0, "no error"},
+        {"print windows\n\nprint windows!\n", 3, "a line longer than 13 bytes"},
+        {"print windows\r\n", 1, "a line longer than 13 bytes"},  // the CR is a byte of the line
+        {"print windows\nprint windows\nprint windows\n", 3, "a scenario longer than 40 bytes"},
+        {QByteArray(40, '\n'), 0, "no error"},
+        {QByteArray(41, '\n'), 41, "a scenario longer than 40 bytes"},
+    };
+    for (const auto& [text, line, message] : cases) {
+        QBuffer buffer;
+        buffer.setData(text);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(FaultOf([&] { ReadScenario(buffer, 40, 13); }), std::make_pair(line, message)) << Str(text);
+    }
+
+    // An input without end ends at once at the first bound it passes.
+    QFile zeros(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(zeros.open(QIODevice::ReadOnly));
+    EXPECT_EQ(FaultOf([&] { ReadScenario(zeros); }), std::make_pair(1, std::string("a line longer than 1048576 bytes")));
+    struct EndlessPrints : QIODevice {
+        qint64 readData(char* data, qint64 most) override
+        {
+            for (qint64 i = 0; i < most; ++i)
+                data[i] = "print windows\n"[at++ % 14];
+            return most;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+        bool isSequential() const override { return true; }
+        qint64 at = 0;
+    } prints;
+    prints.open(QIODevice::ReadOnly);
+    EXPECT_EQ(FaultOf([&] { ReadScenario(prints); }),
+              std::make_pair(int(MaxScenarioBytes / 14) + 1, std::string("a scenario longer than 67108864 bytes")));
+}
+
+// Bytes that are no UTF-8 are refused at their line, comments included,
+// before anything is performed: none becomes U+FFFD in a box or a file name.
+TEST(ScriptParsing, RefusesBytesThatAreNoUtf8)
+{
+    const std::pair<QByteArray, int> cases[] = {
+        {"print windows\nset Form1.Text21 \xFF\xFE\n", 2},
+        {"# \xC0\xAF an overlong slash\n", 1},
+        {"print windows\n\nset Form1.Text21 \xE2\x82\n", 3},      // cut short
+        {"set Form1.Text21 \xED\xA0\x80\n", 1},                    // a surrogate
+        {"set Form1.Text21 \xF4\x90\x80\x80\n", 1},                // beyond U+10FFFF
+    };
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(FaultOf([&] { Script(text, ProgramNames()); }), std::make_pair(line, std::string("not valid UTF-8"))) << Str(text);
+    const Script russian(QByteArray("\xEF\xBB\xBFset Form1.Text21 \xD0\x96\xE2\x82\xAC\xF0\x9F\x98\x80\n"), ProgramNames());
+    ASSERT_EQ(russian.commands().size(), 1u);
+    EXPECT_EQ(russian.commands()[0].text, QStringLiteral("Ж€") + QString::fromUcs4(U"\U0001F600", 1));
 }
 
 TEST(ScriptOutput, ReportPrintsLineByLine)
@@ -215,7 +304,7 @@ struct ScriptedSession : ::testing::Test {
 
     ScriptedSession() { program.start(); }
 
-    void run(const char* text) { runner.run(ParseText(QString::fromUtf8(text)).commands); }
+    void run(const char* text) { runner.run(ParseText(QString::fromUtf8(text))); }
 
     // The line and message of the script error `text` raises.
     std::pair<int, std::string> fault(const char* text)
@@ -273,6 +362,16 @@ TEST_F(ScriptedSession, ControlsPrintAsTheyShow)
     EXPECT_EQ(f.StatusBar->pace(), 5000);
 }
 
+// `set` types over the help text as a user would: a line keeps what fits
+// within the box's bound.
+TEST_F(ScriptedSession, TheHelpTextTakesLinesUpToItsBound)
+{
+    out.clear();
+    run(("click Form1.Command8\nset Form2.Text1 " + std::string(20'000, 'w') + "\nprint Form2.Text1\n").c_str());
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0], QStringLiteral("Form2.Text1 = ") + QString(BoundedTextBox::MaxLine, QLatin1Char('w')));
+}
+
 TEST_F(ScriptedSession, AsForAUserDisabledControlsDoNothing)
 {
     f.Command13->setEnabled(false);
@@ -314,6 +413,18 @@ TEST_F(ScriptedSession, AnswersComeFromTheQueueThenNo)
                      "question Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> no (unanswered)"}));
 }
 
+// A COUNT is held as a count: the largest ones take no room, and the
+// answers keep their order.
+TEST_F(ScriptedSession, CountsOfAnswersAreHeldAsCounts)
+{
+    run("answer yes 2\nanswer yes\nanswer no 2147483647\nanswer no 2147483647\nanswer yes\n");
+    std::vector<int> answers;
+    for (int i = 0; i < 4; ++i)
+        answers.push_back(dialogs.ask(QStringLiteral("Vexlo2"), QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ")));
+    EXPECT_EQ(answers, (std::vector<int>{Dialogs::Yes, Dialogs::Yes, Dialogs::Yes, Dialogs::No}));
+    EXPECT_EQ(lines().back(), "question Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> no");
+}
+
 TEST_F(ScriptedSession, WrongControlsAreScriptErrorsWithTheirLine)
 {
     const std::tuple<const char*, int, const char*> cases[] = {
@@ -324,7 +435,7 @@ TEST_F(ScriptedSession, WrongControlsAreScriptErrorsWithTheirLine)
         {"mouse Form1.Text1 1 1\n", 1, "Form1.Text1 is not a picture"},
         {"print Form1.Picture1\n", 1, "Form1.Picture1 has no text to print"},
         {"save Form1.Text1 a.bmp\n", 1, "Form1.Text1 is not a picture"},
-        {"\n\nsave Form1.Picture1 no/such/folder/a.bmp\n", 3, "cannot write no/such/folder/a.bmp"},
+        {"\n\nsave Form1.Picture1 no/such/folder/a.bmp\n", 3, "cannot write no/such/folder/a.bmp: No such file or directory"},
         {"set Form1.PaceBox 5000\n", 1,
          "Form1.PaceBox offers 1000 шагов/с, 5000 шагов/с, 25000 шагов/с, без ограничения, not 5000"},
     };
@@ -333,12 +444,50 @@ TEST_F(ScriptedSession, WrongControlsAreScriptErrorsWithTheirLine)
     EXPECT_EQ(lines(), Lines{"Form1.Text18 = 5"});
 }
 
+// The scenario names the file: a link standing there is refused as well as
+// anything that is no regular file, and none of them changes.
+TEST_F(ScriptedSession, WritesNeitherThroughALinkNorInPlaceOfADevice)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString other = d.filePath(QStringLiteral("other.txt"));
+    ASSERT_TRUE(test::MakeFile(other, "keep me"));
+    ASSERT_TRUE(test::MakeLink(other, d.filePath(QStringLiteral("link.bmp"))));
+    ASSERT_TRUE(test::MakeLink(other, d.filePath(QStringLiteral("link.csv"))));
+    ASSERT_TRUE(test::MakeLink(d.filePath(QStringLiteral("made.png")), d.filePath(QStringLiteral("dangling.png"))));
+    const std::string node = test::MakeDeviceOrFifo(d.filePath(QStringLiteral("full")));
+    ASSERT_NE(node, "none");
+    ASSERT_TRUE(test::MakeFifo(d.filePath(QStringLiteral("fifo.bmp"))));
+    ASSERT_TRUE(d.mkdir(QStringLiteral("folder.csv")));
+    run("click Form1.Command14\nclick Form1.Command12\n");  // a sweep to export
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"save Form1.Picture1 %1/link.bmp", "a symbolic link"},
+        {"save Form1.Picture1 %1/dangling.png", "a symbolic link"},
+        {"save Form1.Picture1 %1/fifo.bmp", "not a regular file"},
+        {"export sweep %1/link.csv", "a symbolic link"},
+        {"export sweep %1/full", "not a regular file"},
+        {"export sweep %1/folder.csv", "a folder"},
+    };
+    for (const auto& [command, why] : cases) {
+        const QString line = QString::fromUtf8(command).arg(dir.path());
+        const QString target = line.section(QLatin1Char(' '), 2);
+        EXPECT_EQ(fault((line + QLatin1Char('\n')).toUtf8().constData()),
+                  std::make_pair(1, Str(QStringLiteral("cannot write %1: ").arg(target)) + why));
+    }
+    EXPECT_EQ(test::ContentOf(other), "keep me");
+    EXPECT_EQ(test::KindAt(d.filePath(QStringLiteral("made.png"))), "none");
+    EXPECT_EQ(test::KindAt(d.filePath(QStringLiteral("full"))), node);
+    EXPECT_EQ(test::KindAt(d.filePath(QStringLiteral("fifo.bmp"))), "fifo");
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 7);
+}
+
 TEST_F(ScriptedSession, SavesThePicturesKeptImage)
 {
     QTemporaryDir dir;
     const QString bmp = dir.filePath(QStringLiteral("scene.bmp"));
     const QString png = dir.filePath(QStringLiteral("scene.png"));
-    runner.run(ParseText(QStringLiteral("save Form1.Picture1 %1\nsave Form1.Picture1 %2\n").arg(bmp, png)).commands);
+    runner.run(ParseText(QStringLiteral("save Form1.Picture1 %1\nsave Form1.Picture1 %2\n").arg(bmp, png)));
     for (const QString& file : {bmp, png}) {
         QImage image(file);
         ASSERT_FALSE(image.isNull()) << Str(file);
@@ -357,6 +506,71 @@ TEST_F(ScriptedSession, WindowsAndGeometry)
         "print windows\n");
     EXPECT_EQ(lines(), (Lines{"Form1", "Form1 geometry = 4 30 792 596", "Form1.Command10 geometry = 8 16 41 17",
                               "Form1 (hidden)"}));
+}
+
+// The series' table as the report prints it and as `export series` writes
+// it: the same rows, the report's numbers the file's cut to six decimals.
+TEST_F(ScriptedSession, SeriesTableReadBackMatchesTheReport)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("series.csv"));
+    runner.run(ParseText(QStringLiteral("click Form1.Command10\n"
+                                          "set Form1.Text1 1625\n"
+                                          "set Form1.Text5 0\n"
+                                          "set Form1.Text3 0\n"
+                                          "click Form1.Check5\n"
+                                          "series VX2 -0.5 0.5 21 3\n"
+                                          "export series %1\n")
+                               .arg(csv)));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList written = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList printed = program.report().prints().back().text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(written.size(), 22);
+    EXPECT_EQ(printed[1].trimmed().split(QStringLiteral("    ")), written[0].split(QLatin1Char(';')));
+    const QRegularExpression gap(QStringLiteral(" {2,}"));
+    for (int row = 1; row < written.size(); ++row) {
+        const QStringList fields = written[row].split(QLatin1Char(';'));
+        const QStringList shown = printed[row + 1].trimmed().split(gap);
+        ASSERT_EQ(fields.size(), shown.size()) << row;
+        for (int k = 0; k < fields.size(); ++k) {
+            const std::string where = std::to_string(row) + ":" + std::to_string(k) + " " + Str(shown[k]);
+            if (fields[k].isEmpty()) {
+                EXPECT_TRUE(shown[k] == QLatin1String("-") || (k == 2 && shown[k] == "время сигнала больше T00"))
+                    << where;
+                continue;
+            }
+            const double value = ParseNumber(fields[k]).value();
+            if (k == 1)  // the varied value, in 15 digits
+                EXPECT_NEAR(ParseNumber(shown[k]).value(), value, 1e-14) << where;
+            else if (k == 0 || k == 4)  // the point's number and its periods
+                EXPECT_EQ(ParseNumber(shown[k]).value(), value) << where;
+            else
+                EXPECT_EQ(ParseNumber(shown[k]), TruncateTo(value, 1000000)) << where;
+        }
+    }
+    EXPECT_EQ(lines(), Lines{"message Vexlo4: Не рассчитано точек серии: 11 из 21"});
+}
+
+// During a series the timed commands have their turn after every point:
+// at-step counts the points.
+TEST_F(ScriptedSession, SeriesStoppedAfterAGivenPoint)
+{
+    run("click Form1.Command10\n"
+        "set Form1.Text1 1625\n"
+        "set Form1.Text5 0\n"
+        "set Form1.Text3 0\n"
+        "at-step 3 click Form1.Command2\n"
+        "series VX2 -0.15 0.3 10 3\n"
+        "print Form1.RunStatus\n"
+        "at-step 1 series VX2 0 1 5 3\n"
+        "click Form1.Command13\n"
+        "at-step 1 click Form1.Command2\n"
+        "click Form1.Command1\n"
+        "print Form1.RunStatus\n");
+    EXPECT_EQ(f.seriesTable().count(QStringLiteral("\r\n")), 4);
+    // A series asked for during a run waits as its button does: not at all.
+    EXPECT_EQ(lines(), (Lines{"Form1.RunStatus = Серия: 3 из 10", "Form1.RunStatus = Период: 1    T = 0,002 с"}));
 }
 
 // --- timed commands --------------------------------------------------------
@@ -469,7 +683,7 @@ TEST(TimedCommandsAfterTheRunner, AreGone)
     QStringList out;
     {
         Runner runner(program, dialogs, [&](const QString& line) { out << line; });
-        runner.run(ParseText(QStringLiteral("at-step 1 print windows\n")).commands);
+        runner.run(ParseText(QStringLiteral("at-step 1 print windows\n")));
     }
     YieldToWindows(program);
     EXPECT_TRUE(out.isEmpty());

@@ -27,7 +27,7 @@ execute_process(COMMAND ${DPKG_DEB} --contents ${packages} OUTPUT_VARIABLE conte
 message("Depends: ${depends}")
 
 set(failures "")
-foreach(package libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2)
+foreach(package libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation2)
   if(NOT depends MATCHES "(^|, )${package}( |,|\n|$)")
     string(APPEND failures "\nDepends has no ${package}")
   endif()

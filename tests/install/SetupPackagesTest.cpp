@@ -236,11 +236,15 @@ QStringList Lacking(const Commands& commands, const QStringList& named)
     QMap<QString, QStringList> pathsOf;
     QStringList lacking;
     for (auto it = commands.begin(); it != commands.end(); ++it) {
+        // Looked up as on a fresh machine, in the system's folders only: not
+        // in /usr/local nor in the folders this user's PATH adds.
+        static const QStringList systemPath{QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
+                                            QStringLiteral("/sbin"), QStringLiteral("/bin")};
         QString found;
         for (const QString& name : it.key().split(QLatin1Char('|')))
             if (found.isEmpty())
                 found = name.startsWith(QLatin1Char('/')) ? (QFileInfo::exists(name) ? name : QString())
-                                                          : QStandardPaths::findExecutable(name);
+                                                          : QStandardPaths::findExecutable(name, systemPath);
         if (found.isEmpty())
             lacking << QStringLiteral("%1 (%2): not found here; sh tools/setup-debian.sh installs all")
                            .arg(it.key(), it.value());

@@ -4,7 +4,11 @@
 // and closed, questions and file dialogs answered, also inside running
 // experiments. After every action: the program is still there (no crash, no
 // hang), every message it showed is one of its own, and no text it wrote
-// into a box, the report or a table holds "nan" or "inf".
+// into a box, the report or a table holds "nan" or "inf". Among the files the
+// session meets (the numbered bitmaps in its folder, the files its dialogs
+// pick) stand links, a device node (a FIFO where none can be made) and a
+// FIFO: none of them is ever replaced, nor a file reached through a link
+// that only a dialog's pick may follow.
 //
 // VEXLO_SOAK_SEEDS and VEXLO_SOAK_ACTIONS (environment) make a longer soak:
 // seeds 1..N, each with that many actions.
@@ -15,21 +19,25 @@
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/SoundFile.h"
 
 #include "surfaces/PictureBox.h"
 
 #include "tests/support/Locale.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -89,12 +97,21 @@ const std::set<QString>& OwnTexts()
         QStringLiteral("Скорости источника и приемника не должны быть больше скорости сигнала"),
         QStringLiteral("Расчетный период не должен быть меньше времени распространения сигнала"),
         QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
+        NoSoundYetMessage,
+        SoundTooLongMessage,
         AboutProgramText(),
         QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                        "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
     };
     return texts;
+}
+
+// A series says how many of its points it could not compute.
+bool SeriesCountText(const QString& text)
+{
+    static const QRegularExpression count(QStringLiteral("^Не рассчитано точек серии: \\d+ из \\d+$"));
+    return count.match(text).hasMatch();
 }
 
 bool NotANumberText(const QString& text)
@@ -154,16 +171,31 @@ private:
 // A program and a user acting on it at random.
 class Session {
 public:
-    Session(unsigned seed, const char* locale) : locale_(locale), rng_(seed)
+    Session(unsigned seed, const char* locale) : locale_(locale), rng_(seed), folder_(QDir::currentPath())
     {
+        placeFiles();
+        // The numbered bitmaps go to the current folder: the session's own.
+        QDir::setCurrent(files_.path());
         program_.start();
         SetYieldHook([this] { duringRun(); });
+        // A series lets the timed actions in only between its points, and a
+        // point can take long (a tiny step): the user's «Остановить», twice
+        // if need be, comes as the window system delivers it.
+        seriesStopper_.setInterval(10);
+        QObject::connect(&seriesStopper_, &QTimer::timeout, [this] {
+            if (program_.form1().seriesRunning() && ++seriesTicks_ >= 20)
+                program_.form1().Command2->click();
+            else if (!program_.form1().seriesRunning())
+                seriesTicks_ = 0;
+        });
+        seriesStopper_.start();
     }
     ~Session()
     {
         SetYieldHook({});
         program_.closeAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(folder_);
     }
 
     // One action and the checks after it; false when the program has ended
@@ -181,6 +213,7 @@ public:
     void exit()
     {
         checkTables();
+        checkFiles();
         program_.form1().Command16->click();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -323,9 +356,10 @@ private:
         if (chance(0.5))
             dialogs_.queueAnswers(chance(0.7) ? Dialogs::Yes : Dialogs::No, 1 + pick(3));
         if (chance(0.3)) {
-            const QString names[] = {QStringLiteral("a.csv"), QStringLiteral("b.png"), QStringLiteral("c.txt"),
-                                     QStringLiteral("d.pdf"), QStringLiteral("e.svg"), QStringLiteral("нет/f.png"),
-                                     QStringLiteral("")};
+            const QString names[] = {QStringLiteral("a.csv"),    QStringLiteral("b.png"),     QStringLiteral("c.txt"),
+                                     QStringLiteral("d.pdf"),    QStringLiteral("e.svg"),     QStringLiteral("нет/f.png"),
+                                     QStringLiteral("link.csv"), QStringLiteral("link.png"),  QStringLiteral("full"),
+                                     QStringLiteral("fifo.png"), QStringLiteral("Vexlo20.bmp"), QStringLiteral("")};
             const QString& name = names[pick(int(std::size(names)))];
             dialogs_.queueFile(name.isEmpty() ? QString() : files_.filePath(name));
         }
@@ -358,7 +392,7 @@ private:
             const RecordedDialogs::Entry& e = entries[checkedEntries_];
             if (e.kind == RecordedDialogs::Entry::SaveFile)
                 continue;
-            EXPECT_TRUE(OwnTitles().count(e.title) && OwnTexts().count(e.text))
+            EXPECT_TRUE(OwnTitles().count(e.title) && (OwnTexts().count(e.text) || SeriesCountText(e.text)))
                 << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString();
         }
         for (const QString& name : Program::WindowNames()) {
@@ -383,10 +417,43 @@ private:
             FAIL() << "stopped at the first fault";
     }
 
+    // Links to files elsewhere: the numbered bitmaps Vexlo1.bmp (to a file)
+    // and Vexlo5.bmp (to none), which the program must never write through,
+    // and link.csv and link.png, which a dialog's pick writes through. A
+    // device node at Vexlo20.bmp (the centrifuge window's start number) and
+    // at "full", a FIFO at fifo.png.
+    void placeFiles()
+    {
+        const QDir here(files_.path()), there(elsewhere_.path());
+        const QString victim = there.filePath(QStringLiteral("victim.txt"));
+        ASSERT_TRUE(test::MakeFile(victim, "keep me"));
+        ASSERT_TRUE(test::MakeLink(victim, here.filePath(QStringLiteral("Vexlo1.bmp"))));
+        ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("made.bmp")), here.filePath(QStringLiteral("Vexlo5.bmp"))));
+        ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("picked.csv")), here.filePath(QStringLiteral("link.csv"))));
+        ASSERT_TRUE(test::MakeLink(there.filePath(QStringLiteral("picked.png")), here.filePath(QStringLiteral("link.png"))));
+        node_ = test::MakeDeviceOrFifo(here.filePath(QStringLiteral("Vexlo20.bmp")));
+        ASSERT_NE(node_, "none");
+        ASSERT_EQ(test::MakeDeviceOrFifo(here.filePath(QStringLiteral("full"))), node_);
+        ASSERT_TRUE(test::MakeFifo(here.filePath(QStringLiteral("fifo.png"))));
+    }
+
+    void checkFiles()
+    {
+        const QDir here(files_.path()), there(elsewhere_.path());
+        for (const char* link : {"Vexlo1.bmp", "Vexlo5.bmp", "link.csv", "link.png"})
+            EXPECT_EQ(test::KindAt(here.filePath(QString::fromLatin1(link))), "link") << link;
+        EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("Vexlo20.bmp"))), node_);
+        EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("full"))), node_);
+        EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("fifo.png"))), "fifo");
+        EXPECT_EQ(test::ContentOf(there.filePath(QStringLiteral("victim.txt"))), "keep me");
+        EXPECT_EQ(test::KindAt(there.filePath(QStringLiteral("made.bmp"))), "none");
+    }
+
     void checkTables()
     {
         for (const QString& table :
-             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable()})
+             {program_.form1().experimentTable(), program_.form1().sweepTable(), program_.form1().ionBeamTable(),
+              program_.form1().seriesTable()})
             EXPECT_FALSE(NotANumberText(table)) << context_.toStdString() << ": " << table.left(200).toStdString();
     }
 
@@ -396,7 +463,10 @@ private:
     RecordedDialogs dialogs_;
     Program program_{dialogs_};
     std::mt19937 rng_;
-    QTemporaryDir files_;
+    QString folder_;         // the test's current folder, given back at the end
+    QTemporaryDir files_;    // the session's folder and the files its dialogs pick
+    QTemporaryDir elsewhere_;  // where the links lead
+    std::string node_;       // "device", or "fifo" where no node could be made
     std::map<QLineEdit*, QString> typed_;
     std::map<QLineEdit*, QString> firstTexts_;
     std::size_t checkedEntries_ = 0;
@@ -404,6 +474,8 @@ private:
     long runs_ = 0;
     long runYields_ = 0, stopAfter_ = 1000;
     bool inRunAction_ = false;
+    QTimer seriesStopper_;
+    int seriesTicks_ = 0;
     QString context_;
 };
 

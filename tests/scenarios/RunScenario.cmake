@@ -7,12 +7,21 @@
 # `vexlo4-script NAME.vxs`, so that files it saves land in WORK and error
 # lines read "NAME.vxs:LINE: ...". Its standard output must equal NAME.out
 # (or EXPECTED) byte for byte. LOCALE, when given, goes on the command line
-# as --locale LOCALE. Comment lines of the scenario tell what else to expect:
+# as --locale LOCALE. Comment lines of the scenario tell what stands in WORK
+# before the run, and stands there unchanged after it:
+#
+#   # given file FILE TEXT          FILE holding TEXT and a line break
+#   # given link FILE TARGET        FILE a symbolic link to TARGET
+#   # given device FILE             FILE a character device node like /dev/full
+#                                   (where one may be made, as root), else a FIFO
+#
+# and what else to expect:
 #
 #   # expect exit 2                 the exit status (0 when not given)
 #   # expect stderr TEXT            standard error holds a line starting with TEXT
 #   # expect file FILE [BYTES]      FILE was written in WORK (BYTES long) and
-#                                   starts as a PNG (.png) or BMP (.bmp) file does
+#                                   starts as a PNG (.png), BMP (.bmp) or WAV
+#                                   (.wav) file does
 #   # expect no-file FILE           FILE was not written
 #   # expect line FILE TEXT         FILE holds a line TEXT (its CR LF aside; TEXT
 #                                   without semicolons, which CMake lists split at;
@@ -36,6 +45,36 @@ endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${SCENARIO} DESTINATION ${WORK})
+
+# What stands at a name, a link not followed: "symbolic link", "fifo", ...
+function(kind_at path out)
+  execute_process(COMMAND stat -c %F ${path} OUTPUT_VARIABLE kind OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  set(${out} "${kind}" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS ${SCENARIO} givens REGEX "^# given " ENCODING UTF-8)
+set(given_names "")
+foreach(given IN LISTS givens)
+  if(given MATCHES "^# given file ([^ ]+) (.+)$")
+    file(WRITE ${WORK}/${CMAKE_MATCH_1} "${CMAKE_MATCH_2}\n")
+  elseif(given MATCHES "^# given link ([^ ]+) ([^ ]+)$")
+    file(CREATE_LINK ${CMAKE_MATCH_2} ${WORK}/${CMAKE_MATCH_1} SYMBOLIC)
+  elseif(given MATCHES "^# given device ([^ ]+)$")
+    execute_process(COMMAND mknod ${WORK}/${CMAKE_MATCH_1} c 1 7 RESULT_VARIABLE made ERROR_QUIET)
+    if(NOT made EQUAL 0)
+      execute_process(COMMAND mkfifo ${WORK}/${CMAKE_MATCH_1} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  else()
+    message(FATAL_ERROR "unknown directive: ${given}")
+  endif()
+  set(given_name ${CMAKE_MATCH_1})
+  list(APPEND given_names ${given_name})
+  kind_at(${WORK}/${given_name} kind)
+  set(kind_of_${given_name} "${kind}")
+  if(kind STREQUAL "regular file")
+    file(READ ${WORK}/${given_name} text_of_${given_name})
+  endif()
+endforeach()
 
 execute_process(
   COMMAND ${RUNNER} ${options} ${name}.vxs
@@ -88,6 +127,8 @@ foreach(directive IN LISTS directives)
         set(signature "^89504e47")
       elseif(written MATCHES "\\.[bB][mM][pP]$")
         set(signature "^424d")
+      elseif(written MATCHES "\\.[wW][aA][vV]$")
+        set(signature "^52494646")
       endif()
       if(signature AND NOT head MATCHES "${signature}")
         string(APPEND failures "\n${file_name} does not start as its ending says (${head})")
@@ -127,6 +168,20 @@ foreach(directive IN LISTS directives)
     endif()
   else()
     string(APPEND failures "\nunknown directive: # expect ${directive}")
+  endif()
+endforeach()
+
+# What was given stands as it was: nothing was written through a link or in
+# place of a device.
+foreach(given_name IN LISTS given_names)
+  kind_at(${WORK}/${given_name} kind)
+  if(NOT kind STREQUAL kind_of_${given_name})
+    string(APPEND failures "\n${given_name} was a ${kind_of_${given_name}}, is now a ${kind}")
+  elseif(kind STREQUAL "regular file")
+    file(READ ${WORK}/${given_name} text)
+    if(NOT text STREQUAL text_of_${given_name})
+      string(APPEND failures "\n${given_name} was changed")
+    endif()
   endif()
 endforeach()
 

@@ -6,6 +6,7 @@
 #include "core/ConventionalPeriod.h"
 #include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
+#include "core/Presets.h"
 
 #include <functional>
 
@@ -27,9 +28,34 @@ inline ExperimentState DesignRun()
     return s;
 }
 
-// The design-time run with no window: automatic, every question answered
+// An example of the main window ("звук", "свет") as "Задать T00, с" and
+// "Начать эксперимент" leave it, the boxes it does not fill at their start
+// texts (the source at Y = 0, no speed along Y).
+inline ExperimentState PresetRun(const Preset& p)
+{
+    ExperimentState s;
+    SetConstants(s);
+    const double unit = p.kilometres ? 1000 : 1;
+    s.v0 = p.v0;
+    s.Vs = p.Vs * unit, s.Scale = p.scale * unit, s.dt = p.dt, s.NC0 = p.NC0, s.T00 = p.T00;
+    const auto typed = [&] {
+        s.X[1] = p.X1n * unit, s.Y[1] = p.Y1n * unit, s.VX[1] = p.VX1 * unit;
+        s.X[2] = p.X2n * unit, s.Y[2] = 0, s.VX[2] = p.VX2 * unit;
+    };
+    typed();
+    PlaceSourceAtTimeZero(s);
+    RecordFirstPeriod(s);
+    CountTransmitterPeriods(s);
+    typed();
+    PrepareRun(s);
+    ResetRunFlags(s);
+    PlanPeriods(s);
+    return s;
+}
+
+// A run with no window: automatic, every question answered
 // Yes, no picture; it stops at the first yield at which `stop` holds.
-inline ExperimentState DesignRunUntil(const std::function<bool(const ExperimentState&)>& stop)
+inline ExperimentState RunUntil(ExperimentState s, const std::function<bool(const ExperimentState&)>& stop)
 {
     struct Quiet : RunHost {
         ExperimentState* s;
@@ -47,12 +73,16 @@ inline ExperimentState DesignRunUntil(const std::function<bool(const ExperimentS
             return true;
         }
     };
-    ExperimentState s = DesignRun();
     Quiet host;
     host.s = &s;
     host.stop = &stop;
     RunExperimentLoop(s, host);
     return s;
+}
+
+inline ExperimentState DesignRunUntil(const std::function<bool(const ExperimentState&)>& stop)
+{
+    return RunUntil(DesignRun(), stop);
 }
 
 // Stopped once the start of period `last` + 1 has been received: periods 1

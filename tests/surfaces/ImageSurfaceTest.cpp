@@ -1,4 +1,5 @@
 #include "surfaces/ImageSurface.h"
+#include "surfaces/PictureFile.h"
 
 #include "tests/support/UnlayeredSurface.h"
 
@@ -285,11 +286,11 @@ TEST(ImageSurface, SavedBitmapHoldsTheKeptImage)
     surface.setCursor(10, 10);
     surface.drawText(QStringLiteral("Vexlo"));
     const QString path = dir.filePath(QStringLiteral("Vexlo1.bmp"));
-    ASSERT_TRUE(surface.save(path));
+    ASSERT_TRUE(WritePictureFile(surface.image(), path, LinkRule::Refuse));
     QImage loaded(path, "BMP");
     ASSERT_FALSE(loaded.isNull());
     EXPECT_EQ(loaded.convertToFormat(QImage::Format_RGB32), surface.image());
-    EXPECT_FALSE(surface.save(dir.filePath(QStringLiteral("missing/Vexlo1.bmp"))));
+    EXPECT_FALSE(WritePictureFile(surface.image(), dir.filePath(QStringLiteral("missing/Vexlo1.bmp")), LinkRule::Refuse));
 }
 
 TEST(ImageSurface, ClearFillsTheBackgroundAndKeepsTheScale)

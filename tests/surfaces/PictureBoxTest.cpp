@@ -1,5 +1,7 @@
 #include "surfaces/PictureBox.h"
 
+#include "tests/support/SpecialFiles.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -92,6 +94,34 @@ TEST_F(Picture, ASaveThatCannotBeWrittenSaysSoAndWritesNothing)
     EXPECT_EQ(failed.count(), 3);
     EXPECT_EQ(asked, 4);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// The dialog showed a link standing at the picked name and asked before
+// replacing: the picture goes where the link leads, as on the desktop. A
+// device picked, also through a link, is refused and stays.
+TEST_F(Picture, APickedLinkIsFollowedToAFileOnly)
+{
+    QSignalSpy failed(picture, &PictureBox::saveFailed);
+    const QString target = dir.filePath(QStringLiteral("рисунок.png"));
+    const QString device = dir.filePath(QStringLiteral("device.png"));
+    const QString toDevice = dir.filePath(QStringLiteral("to-device.pdf"));
+    answer = dir.filePath(QStringLiteral("link.png"));
+    ASSERT_TRUE(test::MakeLink(target, answer));
+    const std::string node = test::MakeDeviceOrFifo(device);
+    ASSERT_NE(node, "none");
+    ASSERT_TRUE(test::MakeLink(device, toDevice));
+
+    picture->saveAs();
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(test::KindAt(answer), "link");
+    EXPECT_EQ(QImage(target, "PNG").convertToFormat(QImage::Format_RGB32), kept());
+    for (const QString& picked : {device, toDevice}) {
+        answer = picked;
+        picture->saveAs();
+    }
+    EXPECT_EQ(failed.count(), 2);
+    EXPECT_EQ(test::KindAt(device), node);
+    EXPECT_EQ(test::KindAt(toDevice), "link");
 }
 
 TEST_F(Picture, ShortcutsWhileThePictureHasTheFocus)

@@ -1,6 +1,8 @@
 #include "surfaces/ImageSurface.h"
 #include "surfaces/PictureFile.h"
 
+#include "tests/support/SpecialFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +57,32 @@ TEST(SavePictureNumbered, ARefusedOrFailedSaveWritesNothingAndKeepsTheOldFile)
     EXPECT_FALSE(SavePictureNumbered(surface, QStringLiteral("2")));
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{QStringLiteral("Vexlo1.bmp")});
     EXPECT_EQ(QFileInfo(QStringLiteral("Vexlo1.bmp")).size(), size);
+}
+
+// The program forms the name itself: whatever stands there other than an
+// old bitmap is left as it is, and what a link leads to is never reached.
+TEST(SavePictureNumbered, NeverWritesThroughALinkNorInPlaceOfADevice)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("work")));
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    ASSERT_TRUE(test::MakeFile(other, "keep me"));
+    InFolder in(dir.path() + QStringLiteral("/work"));
+    ASSERT_TRUE(test::MakeLink(other, QStringLiteral("Vexlo12.bmp")));
+    ASSERT_TRUE(test::MakeLink(dir.filePath(QStringLiteral("made.txt")), QStringLiteral("Vexlo13.bmp")));
+    const std::string node = test::MakeDeviceOrFifo(QStringLiteral("Vexlo14.bmp"));
+    ASSERT_NE(node, "none");
+    ImageSurface surface(QSize(8, 8));
+
+    EXPECT_FALSE(SavePictureNumbered(surface, QStringLiteral("12")));
+    EXPECT_FALSE(SavePictureNumbered(surface, QStringLiteral("13")));
+    EXPECT_FALSE(SavePictureNumbered(surface, QStringLiteral("14")));
+    EXPECT_EQ(test::ContentOf(other), "keep me");
+    EXPECT_EQ(test::KindAt(dir.filePath(QStringLiteral("made.txt"))), "none");
+    EXPECT_EQ(test::KindAt(QStringLiteral("Vexlo12.bmp")), "link");
+    EXPECT_EQ(test::KindAt(QStringLiteral("Vexlo13.bmp")), "link");
+    EXPECT_EQ(test::KindAt(QStringLiteral("Vexlo14.bmp")), node);
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,6 +82,30 @@ TEST_F(MainPicture, NumberedBitmapInTheCurrentFolderOnly)
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("work/Vexlo"))).isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("work")});
     EXPECT_EQ(QDir().entryList(QDir::Files).size(), 3);
+}
+
+// "Vexlo12.bmp" a link to another file, "Vexlo13.bmp" a device node (a FIFO
+// where no node can be made): the save is refused with the window's
+// message, and neither the other file nor the node changes.
+TEST_F(MainPicture, NumberedBitmapNeverWrittenThroughALinkNorInPlaceOfADevice)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("work")));
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    ASSERT_TRUE(test::MakeFile(other, "keep me"));
+    InFolder in(dir.filePath(QStringLiteral("work")));
+    ASSERT_TRUE(test::MakeLink(other, QStringLiteral("Vexlo12.bmp")));
+    const std::string node = test::MakeDeviceOrFifo(QStringLiteral("Vexlo13.bmp"));
+    ASSERT_NE(node, "none");
+    for (const char* number : {"12", "13"}) {
+        f.Text21->setText(QString::fromLatin1(number));
+        f.Command6->click();
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{"message Vexlo4: Ошибка сохранения изображения",
+                                                    "message Vexlo4: Ошибка сохранения изображения"}));
+    EXPECT_EQ(test::ContentOf(other), "keep me");
+    EXPECT_EQ(test::KindAt(QStringLiteral("Vexlo12.bmp")), "link");
+    EXPECT_EQ(test::KindAt(QStringLiteral("Vexlo13.bmp")), node);
 }
 
 TEST_F(MainPicture, SaveAsAsksThroughTheDialogsAndTellsAFailure)

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,42 @@ TEST_F(HelpWindow, AboutShowsTheDescriptionToScrollSelectAndCopy)
     w->Command1->click();
     EXPECT_EQ(program.window<Form2>(), nullptr);
     EXPECT_TRUE(f.isVisible());
+}
+
+// One unbroken word pasted at the end of the description fills its last
+// line up to the bound and no further; a character typed into the full line
+// is not taken, while Backspace and a new line work as ever. (A word of
+// millions of characters would take minutes to lay out; a line of the
+// bound's length lays out in milliseconds.)
+TEST_F(HelpWindow, LinesTypedOrPastedStopAtTheBound)
+{
+    program.start();
+    f.Command8->click();
+    Form2* w = program.window<Form2>();
+    ASSERT_NE(w, nullptr);
+    BoundedTextBox& box = *w->Text1;
+    box.moveCursor(QTextCursor::End);
+    const qsizetype lastLine = box.document()->lastBlock().length() - 1;
+    QGuiApplication::clipboard()->setText(QString(50'000, QLatin1Char('w')));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    const QString pasted = box.toPlainText();
+    EXPECT_TRUE(pasted.startsWith(ShownHelpText()));
+    EXPECT_EQ(pasted.size(), ShownHelpText().size() + BoundedTextBox::MaxLine - lastLine);
+    EXPECT_EQ(box.document()->lastBlock().length() - 1, BoundedTextBox::MaxLine);
+
+    QTest::keyClicks(&box, QStringLiteral("xyz"));
+    EXPECT_EQ(box.toPlainText(), pasted);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("cd"));
+    EXPECT_EQ(box.toPlainText(), pasted.chopped(1) + QStringLiteral("a\ncd"));
+
+    // Pasted over a selection, what stays of the line around it counts.
+    box.selectAll();
+    QGuiApplication::clipboard()->setText(QString(20'000, QLatin1Char('u')) + QStringLiteral("\nnext"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.toPlainText(), QString(BoundedTextBox::MaxLine, QLatin1Char('u')) + QStringLiteral("\nnext"));
 }
 
 }  // namespace

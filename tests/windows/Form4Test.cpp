@@ -4,6 +4,7 @@
 #include "windows/Program.h"
 
 #include "tests/support/Locale.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -64,7 +65,8 @@ TEST_F(ReportWindow, LayoutOfTheWindow)
     program.report().PrintToReport(600, QString());
     Form4& w = *form4();
     EXPECT_EQ(Str(w.windowTitle()), "Отчет Vexlo4");
-    EXPECT_EQ(w.size(), QSize(373, 559));
+    // The layout's 373 × 559, and below it the row of the sound file.
+    EXPECT_EQ(w.size(), QSize(373, 584));
     EXPECT_EQ(w.picBox->geometry(), QRect(0, 0, 373, 557));
     EXPECT_EQ(w.findChild<QScrollBar*>(QStringLiteral("vsbScroll")), w.vsbScroll);
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("picMain")), w.picMain);
@@ -80,8 +82,22 @@ TEST_F(ReportWindow, LayoutOfTheWindow)
     EXPECT_EQ(Str(w.cmdSave->text()), "Сохранить…");
     EXPECT_EQ(Str(w.cmdTable->text()), "Сохранить таблицу…");
     // The captions fit their buttons.
-    for (QPushButton* b : {w.cmdCopy, w.cmdSave, w.cmdTable})
+    for (QPushButton* b : {w.cmdCopy, w.cmdSave, w.cmdTable, w.cmdSound})
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << Str(b->text());
+    // The sound's row: below the frame, inside the window, its caption whole.
+    EXPECT_EQ(Str(w.cmdSound->text()), "Сохранить звук…");
+    EXPECT_EQ(Str(w.txtSoundPeriod->text()), "1");
+    auto* caption = w.findChild<QLabel*>(QStringLiteral("LabeltxtSoundPeriod"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(Str(caption->text()), "Условный период звучит, с");
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width());
+    for (QWidget* control : std::vector<QWidget*>{caption, w.txtSoundPeriod, w.cmdSound}) {
+        EXPECT_EQ(control->parentWidget(), &w);
+        EXPECT_GE(control->y(), w.picBox->geometry().bottom() + 1) << Str(control->objectName());
+        EXPECT_TRUE(w.rect().contains(control->geometry())) << Str(control->objectName());
+    }
+    EXPECT_LT(caption->geometry().right(), w.txtSoundPeriod->x());
+    EXPECT_LT(w.txtSoundPeriod->geometry().right(), w.cmdSound->x());
 }
 
 TEST_F(ReportWindow, TheExperimentsTableIsSavedForASpreadsheet)
@@ -306,16 +322,26 @@ TEST_F(ReportText, SaveWritesUtf8)
 TEST_F(ReportText, FailingOrCancelledSave)
 {
     QTemporaryDir dir;
+    // A folder that is not there; a device picked (as /dev/full would be),
+    // or a FIFO where no node can be made, which must stay as it is.
     const QString missing = dir.filePath(QStringLiteral("нет/report.txt"));
-    dialogs.queueFile(missing);
-    form4()->cmdSave->click();
-    EXPECT_EQ(messages(), (std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> " + Str(missing),
-                                                    "message Vexlo4: Ошибка сохранения"}));
+    const QString device = dir.filePath(QStringLiteral("full"));
+    const std::string node = test::MakeDeviceOrFifo(device);
+    ASSERT_NE(node, "none");
+    for (const QString& path : {missing, device}) {
+        dialogs.clearEntries();
+        dialogs.queueFile(path);
+        form4()->cmdSave->click();
+        EXPECT_EQ(messages(), (std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> " + Str(path),
+                                                        "message Vexlo4: Ошибка сохранения"}));
+    }
+    EXPECT_EQ(test::KindAt(device), node);
 
     dialogs.clearEntries();
     form4()->cmdSave->click();  // cancelled
     EXPECT_EQ(messages(), std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> cancelled"});
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("full")});
 }
 
 }  // namespace

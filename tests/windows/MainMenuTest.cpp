@@ -58,7 +58,7 @@ TEST_F(MainMenu, AboutOpensTheHelpWindowOnceAndAboutProgramNamesVersionAndLicenc
     program.start();
     auto* about = f.MenuBar->findChild<QAction*>(QStringLiteral("mnuAbout"));
     about->trigger();
-    auto* help = static_cast<Form2*>(program.window(QStringLiteral("Form2")));
+    Form2* help = program.window<Form2>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     help->Text1->setPlainText(QStringLiteral("заметка"));

@@ -20,7 +20,7 @@ namespace {
 const QRect MainLayout(4, 30, 792, 596);
 const QRect HelpLayout(14, 63, 423, 273);
 const QRect CalculatorLayout(441, 63, 323, 386);
-const QRect ReportLayout(737, 97, 373, 559);
+const QRect ReportLayout(737, 97, 373, 584);
 const QRect CentrifugeLayout(4, 37, 645, 484);
 
 TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoomElseInsideTheScreen)
@@ -43,8 +43,8 @@ TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoomElseInsideTheScreen)
         {"1024 x 768: moved left into the screen", QRect(0, 4, 800, 626), frames, QRect(0, 0, 1024, 768), {},
          QPoint(1024 - 4 - 373, 97)},
         {"a screen with a panel on its right", MainLayout, {}, QRect(0, 0, 1100, 900), {}, QPoint(1100 - 373, 97)},
-        {"a low screen: moved up", QRect(0, 4, 800, 626), frames, QRect(0, 0, 1024, 600), {},
-         QPoint(1024 - 4 - 373, 600 - 4 - 559)},
+        {"a low screen: moved up", QRect(0, 4, 800, 626), frames, QRect(0, 0, 1024, 640), {},
+         QPoint(1024 - 4 - 373, 640 - 4 - ReportLayout.height())},
         {"a screen smaller than the window: its top-left corner inside", MainLayout, frames,
          QRect(0, 0, 320, 240), {}, QPoint(4, 26)},
         {"a panel on top: the layout's height kept inside", QRect(0, 40, 800, 626), frames,

@@ -1,10 +1,8 @@
-#include "windows/Scene.h"
+#include "core/Scene.h"
 
 #include "core/ConventionalPeriod.h"
-#include "surfaces/ImageSurface.h"
 #include "tests/support/Locale.h"
 #include "tests/support/RecordingSurface.h"
-#include "tests/support/UnlayeredSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -33,21 +31,6 @@ TEST(SceneGrid, LinesLabelsAndAxes)
     EXPECT_EQ(ops[118], "text -1 14.5 \" 14\"");
     EXPECT_EQ(ops[119], "line 0 0 40 0 rgb(1,0,0)");
     EXPECT_EQ(ops[120], "line 0 -3 0 14 rgb(1,0,0)");
-}
-
-TEST(SceneGrid, KeptGridIsTheGridDrawnAgain)
-{
-    ImageSurface kept(QSize(787, 342)), direct(QSize(787, 342));
-    SurfaceLayer layer, none;
-    DrawSceneGrid(kept, layer);
-    DrawSceneGrid(kept, layer);  // laid over from the layer
-    EXPECT_TRUE(layer.valid());
-    test::UnlayeredSurface straight(QSize(787, 342));
-    DrawSceneGrid(straight, none);
-    EXPECT_EQ(kept.image(), straight.image());
-    // The axis is black where it crosses the picture.
-    const QPoint axis = kept.toPixel(10, 0).toPoint();
-    EXPECT_EQ(kept.image().pixel(axis), qRgb(1, 0, 0));
 }
 
 TEST(InitialGeometry, BodiesAtTimesZeroAndT00WithTheirTexts)

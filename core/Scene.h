@@ -2,8 +2,8 @@
 // The scene of the experiment on the main picture: the grid, and the
 // geometry of the conventional period. One grid unit stands for Scale metres.
 
-#include "core/ExperimentState.h"
-#include "surfaces/SurfaceLayer.h"
+#include "DrawingSurface.h"
+#include "ExperimentState.h"
 
 namespace vexlo {
 

@@ -1,8 +1,8 @@
 #pragma once
-// What a layer of a drawing last painted: its key and its pixels, to be laid
-// over the surface again while the key stays the same.
+// What an image surface keeps of a layer it painted: its key and its pixels,
+// to be laid over the surface again while the key stays the same.
 
-#include "core/DrawingSurface.h"
+#include "core/SurfaceLayer.h"
 
 #include <QImage>
 #include <QPointF>
@@ -14,10 +14,9 @@
 
 namespace vexlo {
 
-// Pixels a layer painted, kept to be laid over the surface again.
-class SurfaceLayer {
+class ImageLayer : public LayerPixels {
 public:
-    bool valid() const { return valid_; }
+    bool valid() const override { return valid_; }
 
 private:
     friend class ImageSurface;

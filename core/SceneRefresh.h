@@ -5,8 +5,8 @@
 // cleared: each frame is drawn over the last one, and only the front circle of
 // the previous frame is painted over in near-white.
 
-#include "core/ExperimentState.h"
-#include "surfaces/SurfaceLayer.h"
+#include "DrawingSurface.h"
+#include "ExperimentState.h"
 
 namespace vexlo {
 

@@ -1,6 +1,6 @@
 #include "Scene.h"
 
-#include "core/NumberText.h"
+#include "NumberText.h"
 
 namespace vexlo {
 

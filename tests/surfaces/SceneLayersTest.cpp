@@ -1,4 +1,5 @@
-#include "windows/SceneRefresh.h"
+// The scene on the kept image: its layers laid over again give the very
+// pixels of drawing everything again, whatever was drawn between.
 
 #include "core/ConventionalPeriod.h"
 #include "core/ExperimentRun.h"
@@ -7,6 +8,9 @@
 #include "core/GraphFrame.h"
 #include "core/GraphSweep.h"
 #include "core/IonBeam.h"
+#include "core/Scene.h"
+#include "core/SceneRefresh.h"
+#include "surfaces/ImageSurface.h"
 #include "tests/support/DesignRun.h"
 #include "tests/support/Locale.h"
 #include "tests/support/RecordingReport.h"
@@ -21,9 +25,23 @@
 namespace vexlo {
 namespace {
 
+using test::DesignRun;
 using test::RecordingSurface;
 
-using test::DesignRun;
+TEST(SceneGrid, KeptGridIsTheGridDrawnAgain)
+{
+    ImageSurface kept(QSize(787, 342)), direct(QSize(787, 342));
+    SurfaceLayer layer, none;
+    DrawSceneGrid(kept, layer);
+    DrawSceneGrid(kept, layer);  // laid over from the layer
+    EXPECT_TRUE(layer.valid());
+    test::UnlayeredSurface straight(QSize(787, 342));
+    DrawSceneGrid(straight, none);
+    EXPECT_EQ(kept.image(), straight.image());
+    // The axis is black where it crosses the picture.
+    const QPoint axis = kept.toPixel(10, 0).toPoint();
+    EXPECT_EQ(kept.image().pixel(axis), qRgb(1, 0, 0));
+}
 
 // Runs the loop on two pictures, one drawn with layers, one without, and
 // compares them at every refresh. At period 3 `change` alters the state; a
@@ -212,111 +230,6 @@ TEST(SceneRefresh, LayeredFramesEqualFramesDrawnAgainAtTheEdgesAndAfterChanges)
     }
 }
 
-TEST(SceneRefresh, FrameBeforeTheFirstReception)
-{
-    test::ScopedLocale locale("ru_RU");
-    ExperimentState s = DesignRun();
-    s.Radius = 10;
-    s.RadiusDrawn = 9;
-    s.X[1] = 60, s.X[2] = 10;  // one second into the run
-    s.StepCount = 20;
-    RecordingSurface picture;
-    SceneRefresh scene;
-    SurfaceLayer grid;
-    scene.draw(picture, s, true, true, grid);
-    const QStringList& ops = picture.ops;
-    EXPECT_EQ(s.StepCount, 0);
-    EXPECT_EQ(s.RadiusDrawn, Real(10));
-    // The old front painted over twice, the new one in bright red.
-    ASSERT_GE(ops.size(), 3);
-    EXPECT_EQ(ops[0], "circle 0 0 1.8 rgb(250,250,250)");
-    EXPECT_EQ(ops[1], "circle 0 0 1.76 rgb(250,250,250)");
-    EXPECT_EQ(ops[2], "circle 0 0 2 rgb(255,0,0)");
-    EXPECT_EQ(ops[3], "scale -1 14 40 -4");
-    const int paths = ops.indexOf("line 11.3205 10 12 10 rgb(0,0,250)");
-    ASSERT_GT(paths, 3);
-    EXPECT_EQ(ops[paths + 1], "line 0 0 2 0 rgb(250,0,0)");
-    EXPECT_EQ(ops[paths + 2], "line 0 0 11.3205 10 rgb(255,0,255)");
-    EXPECT_EQ(ops[paths + 3], "circle 11.3205 10 0.2 rgb(0,0,250)");
-    EXPECT_EQ(ops[paths + 4], "circle 0 0 0.2 rgb(250,0,0)");
-    EXPECT_EQ(ops[paths + 5], "circle 0 0 0.2 rgb(250,0,0)");
-    // No sine and no markers yet; the source's start labels twice, at one place.
-    EXPECT_EQ(ops.filter(QStringLiteral("point ")).size(), 0);
-    EXPECT_EQ(ops.mid(paths + 6), (QStringList{
-                                      "text 11.1205 10.9 \"Xn1(0)= 56,6\"",
-                                      "text 11.1205 11.9 \"Tn1(0)= 0\"",
-                                      "text -0.2 0.9 \"Xn2(1)= 0\"",
-                                      "text -0.2 1.9 \"Tn2(1)= 0\"",
-                                      "text -0.2 0.9 \"Xn2(1)= 0\"",
-                                      "text -0.2 1.9 \"Tn2(1)= 0\"",
-                                  }));
-    // The sine's span of one period: 5 s · 10 m/s over 5 m per unit.
-    EXPECT_EQ(s.PeriodSpan, Real(10));
-}
-
-TEST(SceneRefresh, ReceivedPeriodsAndTheirMarkers)
-{
-    test::ScopedLocale locale("ru_RU");
-    ExperimentState s = DesignRun();
-    s.PeriodSpan = 0.2;  // 1/T00, as the set-up leaves it
-    s.PeriodNo = 2;
-    s.Tk1[0] = 5, s.Xk1[0] = 86.60254, s.Yk1[0] = 50, s.Xk2[1] = 52, s.Yk2[1] = 0;
-    s.X[2] = 60;
-    RecordingSurface picture;
-    SceneRefresh scene;
-    SurfaceLayer grid;
-    scene.draw(picture, s, false, false, grid);
-    const QStringList& ops = picture.ops;
-    // Without the sine the markers are 1/T00 = 0.2 units apart: the number 1
-    // 0.1 right of the source's start, its circle 0.4.
-    const int marker = ops.indexOf("circle 0.4 0 0.6 rgb(0,250,0)");
-    ASSERT_GE(marker, 0);
-    EXPECT_EQ(ops[marker - 1], "circle 0 0 0.2 rgb(250,0,0)");  // where period 1 was emitted
-    EXPECT_EQ(ops[marker + 1], "text 0.1 0.3 \" 1\"");
-    EXPECT_EQ(ops[marker + 2], "circle 10.4 0 0.2 rgb(250,0,0)");  // the source at the reception
-    EXPECT_EQ(ops[marker + 3], "circle 17.3205 10 0.2 rgb(0,0,250)");
-    EXPECT_EQ(ops[marker + 4], "circle 17.3205 10 0.2 rgb(0,0,250)");
-    EXPECT_EQ(ops[marker + 5], "line 17.3205 10 0 0 rgb(0,250,0)");
-    EXPECT_EQ(ops[marker + 6], "line 10 0 17.3205 10 rgb(255,0,255)");
-    // 2.3 units behind the receiver's direction of motion.
-    EXPECT_EQ(ops[marker + 7], "circle 15.0205 9.5 0.6 rgb(0,250,0)");
-    EXPECT_EQ(ops[marker + 8], "text 14.7205 9.8 \" 0\"");
-    EXPECT_EQ(ops.size(), marker + 9);
-
-    // A source not yet back at the reception point hides that dot.
-    s.X[2] = 51;
-    RecordingSurface behind;
-    scene.draw(behind, s, false, false, grid);
-    EXPECT_FALSE(behind.ops.contains("circle 10.4 0 0.2 rgb(250,0,0)"));
-    EXPECT_TRUE(behind.ops.contains("circle 0.4 0 0.6 rgb(0,250,0)"));
-}
-
-TEST(SceneRefresh, SmallFrontPaintedOverOnceAndSourceAtRestAlwaysDrawn)
-{
-    ExperimentState s = DesignRun();
-    s.RadiusDrawn = 0.2;  // 0.04 grid units
-    RecordingSurface picture;
-    SceneRefresh scene;
-    SurfaceLayer grid;
-    s.X[2] = 1;
-    scene.draw(picture, s, false, false, grid);
-    EXPECT_EQ(picture.ops.filter(QStringLiteral("rgb(250,250,250)")).size(), 1);
-
-    // Source behind the emission point along X: no front.
-    s.PeriodNo = 2;
-    s.X[2] = 40;
-    RecordingSurface held;
-    scene.draw(held, s, false, false, grid);
-    EXPECT_TRUE(held.ops.filter(QStringLiteral("rgb(255,0,0)")).isEmpty());
-
-    // At rest along X the test never holds the front back.
-    s.VX[2] = 0, s.SgnVX2 = 1;
-    s.Xn2[2] = 40;
-    RecordingSurface rest;
-    scene.draw(rest, s, false, false, grid);
-    EXPECT_EQ(rest.ops.filter(QStringLiteral("rgb(255,0,0)")).size(), 1);
-}
-
 // Late in a run the sine reaches far beyond the picture: every point that
 // lands on the picture is still drawn, in order, whichever way the source
 // moves; where a point fails, the points before it are drawn and it fails.
@@ -376,16 +289,6 @@ TEST(SceneRefresh, SineShowsEveryPointThatLandsOnThePicture)
             EXPECT_EQ(drawn.size(), c.failingPoint - 1);
         }
     }
-}
-
-TEST(SceneRefresh, ZeroScaleFails)
-{
-    ExperimentState s = DesignRun();
-    s.Scale = 0;
-    RecordingSurface picture;
-    SceneRefresh scene;
-    SurfaceLayer grid;
-    EXPECT_THROW(scene.draw(picture, s, true, true, grid), CalcError);
 }
 
 }  // namespace

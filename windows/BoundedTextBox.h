@@ -1,0 +1,34 @@
+#pragma once
+// A multi-line text box whose lines never pass a bound, however the text
+// comes in: typed, pasted, dropped or set by a scenario. A longer line, or
+// one unbroken word of millions of characters, would make every keystroke
+// and paste take seconds or minutes (see FitToLineBound).
+
+#include <QPlainTextEdit>
+
+namespace vexlo {
+
+class BoundedTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    // Many times the longest paragraph of the program's description; a
+    // keystroke in a line this long takes about 10 ms.
+    static constexpr qsizetype MaxLine = 10'000;
+
+    explicit BoundedTextBox(QWidget* parent);
+
+    // The whole text replaced by `text`, as if typed over it: each line
+    // keeps its first MaxLine characters.
+    void replaceText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // `text` as it may go in at the cursor, over its selection.
+    QString fitted(const QString& text) const;
+};
+
+}  // namespace vexlo

@@ -1,0 +1,198 @@
+// «Серия опытов»: one input varied over N points, each a whole experiment of
+// the set-up typed in the main window, the points drawn on the graph frame
+// over the chosen formula's curve and tabled in the report.
+
+#include "Form1.h"
+
+#include "EventYield.h"
+#include "HandlerStages.h"
+#include "Program.h"
+#include "ProgramWindow.h"
+#include "RunStatusBar.h"
+#include "SeriesDialog.h"
+#include "TextFile.h"
+
+#include "core/GraphFrame.h"
+#include "core/GraphTables.h"
+#include "core/SeriesGraph.h"
+#include "core/SeriesTable.h"
+#include "surfaces/PictureBox.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace vexlo {
+
+namespace {
+
+// While a series runs, the window system gets a turn this often rather than
+// at every step: a turn costs as much as dozens of steps.
+constexpr int TurnEveryMs = 5;
+// The clock is read once in so many steps.
+constexpr int StepsBetweenClockReadings = 64;
+
+}  // namespace
+
+void Form1::wireSeriesHandlers()
+{
+    saveSeriesTable_ = new QAction(QStringLiteral("Сохранить таблицу серии…"), Picture1);
+    saveSeriesTable_->setEnabled(false);
+    Picture1->addAction(saveSeriesTable_);
+    connect(saveSeriesTable_, &QAction::triggered, this, [this] {
+        SaveTableAs(this, dialogs_, QStringLiteral("Серия Vexlo4.csv"), [this] { return seriesTable(); });
+    });
+}
+
+SeriesDialog& Form1::seriesDialog()
+{
+    if (!seriesDialog_)
+        seriesDialog_ = new SeriesDialog(*this, program_);
+    return *seriesDialog_;
+}
+
+void Form1::openSeriesDialog()
+{
+    SeriesDialog& dialog = seriesDialog();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void Form1::stopSeries()
+{
+    // Pressed again, the point in progress is given up too: with a small
+    // step or a late last period one point can take long.
+    if (seriesStopAsked_)
+        s.StopFlag = 1;
+    seriesStopAsked_ = true;
+}
+
+QString Form1::seriesTable() const
+{
+    return seriesMeasured_ ? SeriesTable(series_.plan, series_.points).text() : QString();
+}
+
+void Form1::runSeries(const SeriesPlan& plan)
+{
+    Real typedScale;
+    RunInputs typed;
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
+        typedScale = BoxNumber(Text27);
+        readRunBoxes();
+        s.T00 = BoxNumber(Text18);
+        typed = RunInputsOf(s);
+    });
+    if (!read)
+        return;
+
+    // Only the formula changed: the same points, with one more curve.
+    const FormulaChoice formula = formulaChoice();
+    const bool same = series_.complete && series_.plan == plan && series_.typed == typed && series_.v0 == s.v0;
+    if (!same)
+        series_ = Series{plan, typed, s.v0, formula, {}, {}, false};
+    series_.formula = formula;
+    if (std::find(series_.curves.begin(), series_.curves.end(), formula) == series_.curves.end())
+        series_.curves.push_back(formula);
+    if (!drawSeries(typedScale))
+        return;
+    if (!same) {
+        measureSeries();
+        return;
+    }
+    for (SeriesPoint& p : series_.points)
+        p.byFamily = FamilyRatios(s, series_.typed, plan.varied, p.value, formula);
+    reportSeries(false);
+}
+
+bool Form1::drawSeries(Real typedScale)
+{
+    const SweptQuantity varied = series_.plan.varied;
+    ImageSurface& picture = Picture1->surface();
+    return ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+        DrawGraphFrame(s, picture, typedScale, varied == SweptQuantity::Angle);
+        forgetSweepCurves();
+        // The curves' own tables have no place in the report beside the
+        // series'; in the graph's table they are the curves on the frame.
+        NoReport noTable;
+        bool refused = false;
+        for (const FormulaChoice& f : series_.curves) {
+            readSweepBoxes();
+            SweepCurve curve = NewSweepCurve(f, varied, s);
+            refused |= SweepFormula(s, f, varied, picture, noTable, false, &curve.samples) ==
+                       SweepOutcome::SpeedAboveSignal;
+            if (!curve.samples.empty())
+                sweepCurves_.push_back(std::move(curve));
+        }
+        showTableActions();
+        if (refused)
+            showSweepRefused();
+        for (const SeriesPoint& p : series_.points)
+            DrawSeriesPoint(s, picture, varied, p);
+    });
+}
+
+void Form1::measureSeries()
+{
+    const SeriesPlan plan = series_.plan;
+    ImageSurface& picture = Picture1->surface();
+    program_.setRunActive(true);
+    seriesRunning_ = true;
+    seriesStopAsked_ = false;
+    seriesDialog().setRunning(true);
+    StatusBar->showSeries(0, plan.points);
+
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
+    int steps = 0;
+    const auto yield = [&] {
+        if (++steps < StepsBetweenClockReadings)
+            return true;
+        steps = 0;
+        if (!sinceTurn.hasExpired(TurnEveryMs))
+            return true;
+        QCoreApplication::processEvents();
+        sinceTurn.restart();
+        return program_.anyWindowOpen();
+    };
+    int done = 0;
+    const auto pointDone = [&](const SeriesPoint& p) {
+        try {
+            DrawSeriesPoint(s, picture, plan.varied, p);
+        } catch (const CalcError&) {
+            // the frame drawn again meanwhile with a scale of 0: no place for it
+        }
+        StatusBar->showSeries(++done, plan.points);
+        // A scripted run's timed actions land here, between two points.
+        const bool windowsLeft = YieldToWindows(program_);
+        sinceTurn.restart();
+        return windowsLeft && !seriesStopAsked_;
+    };
+    series_.points = MeasureSeries(s, series_.typed, plan, series_.formula, yield, pointDone);
+
+    seriesRunning_ = false;
+    seriesDialog().setRunning(false);
+    StatusBar->endSeries();
+    program_.setRunActive(false);
+    series_.complete = int(series_.points.size()) == plan.points;
+    seriesMeasured_ = true;
+    saveSeriesTable_->setEnabled(true);
+    // With no window left the program is ending: nobody to tell.
+    if (program_.anyWindowOpen())
+        reportSeries(true);
+}
+
+void Form1::reportSeries(bool measured)
+{
+    if (Check5->isChecked()) {
+        program_.report().ClearReport();
+        program_.report().PrintToReport(599.3, SeriesReportText(series_.plan, series_.points));
+    }
+    if (const int failed = FailedPoints(series_.points); measured && failed > 0)
+        dialogs_.message(MainTitle, QStringLiteral("Не рассчитано точек серии: %1 из %2")
+                                        .arg(FormatNumber(failed), FormatNumber(int(series_.points.size()))));
+}
+
+}  // namespace vexlo

@@ -1,0 +1,125 @@
+#include "SeriesDialog.h"
+
+#include "Controls.h"
+#include "Form1.h"
+#include "HandlerStages.h"
+#include "Program.h"
+#include "ProgramWindow.h"
+
+namespace vexlo {
+
+namespace {
+
+// The layout in twips, one row per control.
+const FrameChild<SeriesDialog> Varied[] = {
+    OptionRow<SeriesDialog>{&SeriesDialog::optReceiverSpeed, "optReceiverSpeed", "VX1", 120, 300, 735, false,
+                            &SeriesDialog::optReceiverSpeed_Click},
+    OptionRow<SeriesDialog>{&SeriesDialog::optSourceSpeed, "optSourceSpeed", "VX2", 1080, 300, 735, false,
+                            &SeriesDialog::optSourceSpeed_Click},
+    OptionRow<SeriesDialog>{&SeriesDialog::optAngle, "optAngle", "углов Q", 2040, 300, 1095, false,
+                            &SeriesDialog::optAngle_Click},
+};
+
+const FrameRow<SeriesDialog> Frames[] = {
+    {&SeriesDialog::fraVaried, "fraVaried", "варьировать", 120, 60, 3840, 615, Varied},
+};
+
+const BoxRow<SeriesDialog> Boxes[] = {
+    {&SeriesDialog::txtFrom, "txtFrom", "от", 120, 810, 375, 480, 780, 1095, "-0,5"},
+    {&SeriesDialog::txtTo, "txtTo", "до", 1800, 810, 375, 2160, 780, 1095, "0,5"},
+    {&SeriesDialog::txtPoints, "txtPoints", "точек", 120, 1170, 615, 840, 1140, 615, "11"},
+    {&SeriesDialog::txtLastPeriod, "txtLastPeriod", "до периода", 1800, 1170, 1095, 2880, 1140, 375, "6"},
+};
+
+// A series writes what a run reads: never during a run, one at a time.
+const ButtonRow<SeriesDialog> Buttons[] = {
+    {&SeriesDialog::cmdRun, "cmdRun", "Провести серию", 120, 1440, 1575, &SeriesDialog::cmdRun_Click,
+     WaitsDuringRuns},
+    {&SeriesDialog::cmdStop, "cmdStop", "Остановить", 1800, 1440, 1095, &SeriesDialog::cmdStop_Click},
+    {&SeriesDialog::cmdClose, "cmdClose", "Закрыть", 3000, 1440, 855, &SeriesDialog::cmdClose_Click},
+};
+
+// The number of points or the last period, refused outside [low, high].
+int BoxWholeNumberWithin(QLineEdit* box, int low, int high)
+{
+    const int v = BoxWholeNumber(box);
+    if (v < low || v > high)
+        throw UnreadableBox(InputError("out of bounds"), box);
+    return v;
+}
+
+}  // namespace
+
+SeriesDialog::SeriesDialog(Form1& form, Program& program) : QDialog(&form), form_(form), program_(program)
+{
+    setObjectName(QStringLiteral("SeriesDialog"));
+    setWindowTitle(QStringLiteral("Серия опытов"));
+    setFixedSize(Px(4080), Px(1740));
+    BuildFrames(*this, this, Frames);
+    BuildBoxes(*this, this, Boxes);
+    BuildButtons(*this, this, Buttons);
+    cmdStop->setEnabled(false);  // there while a series runs
+
+    // The quantity the graph was last chosen for, with its range.
+    Select(form.Option8->isChecked() ? optAngle : form.Option7->isChecked() ? optSourceSpeed : optReceiverSpeed);
+}
+
+void SeriesDialog::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }
+
+void SeriesDialog::optReceiverSpeed_Click() { chooseKind(false); }
+
+void SeriesDialog::optSourceSpeed_Click() { chooseKind(false); }
+
+void SeriesDialog::optAngle_Click() { chooseKind(true); }
+
+void SeriesDialog::chooseKind(bool angles)
+{
+    if (angles == angles_)
+        return;
+    angles_ = angles;
+    txtFrom->setText(StartText(angles ? "0" : "-0,5"));
+    txtTo->setText(StartText(angles ? "180" : "0,5"));
+}
+
+SeriesPlan SeriesDialog::readPlan() const
+{
+    SeriesPlan plan;
+    plan.varied = optAngle->isChecked()   ? SweptQuantity::Angle
+                  : optSourceSpeed->isChecked() ? SweptQuantity::SourceSpeed
+                                         : SweptQuantity::ReceiverSpeed;
+    plan.from = BoxNumber(txtFrom).value();
+    plan.to = BoxNumber(txtTo).value();
+    plan.points = BoxWholeNumberWithin(txtPoints, MinSeriesPoints, MaxSeriesPoints);
+    plan.lastPeriod = BoxWholeNumberWithin(txtLastPeriod, MinLastPeriod, MaxLastPeriod);
+    if (!PlanInBounds(plan))  // a step between the two values too large to be a number
+        throw UnreadableBox(InputError("no step between the values"), txtTo);
+    return plan;
+}
+
+void SeriesDialog::fill(const SeriesPlan& plan)
+{
+    Select(plan.varied == SweptQuantity::Angle         ? optAngle
+           : plan.varied == SweptQuantity::SourceSpeed ? optSourceSpeed
+                                                       : optReceiverSpeed);
+    txtFrom->setText(FormatNumber(plan.from));
+    txtTo->setText(FormatNumber(plan.to));
+    txtPoints->setText(FormatNumber(plan.points));
+    txtLastPeriod->setText(FormatNumber(plan.lastPeriod));
+}
+
+void SeriesDialog::setRunning(bool running) { cmdStop->setEnabled(running); }
+
+// "Провести серию": the plan from the boxes, the series in the main window.
+void SeriesDialog::cmdRun_Click()
+{
+    SeriesPlan plan;
+    if (ReadingStage(program_.dialogs(), MainTitle, [&] { plan = readPlan(); }))
+        form_.runSeries(plan);
+}
+
+// "Остановить": as the main window's.
+void SeriesDialog::cmdStop_Click() { form_.stopSeries(); }
+
+void SeriesDialog::cmdClose_Click() { close(); }
+
+}  // namespace vexlo
