@@ -34,10 +34,12 @@ void CommandLine::addHelpAndVersion(const QString& description)
     parser.addOption(*version_);
 }
 
-void CommandLine::addArgument(const QString& name, const QString& description)
+void CommandLine::addArgument(const QString& name, const QString& description, bool optional)
 {
-    parser.addPositionalArgument(name, description);
+    parser.addPositionalArgument(name, description, optional ? QLatin1Char('[') + name + QLatin1Char(']') : name);
     arguments_ << name;
+    if (!optional)
+        required_ = int(arguments_.size());
 }
 
 QString CommandLine::read(const QStringList& words)
@@ -48,7 +50,7 @@ QString CommandLine::read(const QStringList& words)
     if (given.size() > arguments_.size())
         return QStringLiteral("unexpected argument %1").arg(given[arguments_.size()]);
     const bool helpOrVersion = help_ && (parser.isSet(*help_) || parser.isSet(*version_));
-    if (given.size() < arguments_.size() && !helpOrVersion)
+    if (given.size() < required_ && !helpOrVersion)
         return QStringLiteral("missing %1").arg(arguments_[given.size()]);
     return {};
 }

@@ -27,7 +27,8 @@ public:
 
     // -h, --help and -v, --version, which answer() serves.
     void addHelpAndVersion(const QString& description);
-    void addArgument(const QString& name, const QString& description);
+    // An argument the command line must hold, or, `optional`, may hold.
+    void addArgument(const QString& name, const QString& description, bool optional = false);
 
     // Reads the words (the program's name first) and returns what is wrong
     // with them, empty when nothing is: an unknown option, a missing value,
@@ -43,6 +44,7 @@ public:
 private:
     std::optional<QCommandLineOption> help_, version_;
     QStringList arguments_;
+    int required_ = 0;
 };
 
 }  // namespace vexlo

@@ -16,6 +16,7 @@
 #include "windows/Form4.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/Setups.h"
 #include "windows/SeriesDialog.h"
 #include "windows/SoundFile.h"
 #include "windows/TextFile.h"
@@ -148,6 +149,20 @@ void ReadExport(LineReader& r, Command& c)
         r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
 }
 
+// open FILE, save setup FILE: everything after the one blank that follows.
+void ReadFile(LineReader& r, Command& c)
+{
+    c.text = r.restAfterOneBlank();
+    if (c.text.isEmpty())
+        r.fail(QStringLiteral("missing FILE"));
+}
+
+void ReadExperimentName(LineReader& r, Command& c)
+{
+    c.text = r.requiredWord(QStringLiteral("NAME"));
+    r.expectEnd();
+}
+
 void ReadExportSound(LineReader& r, Command& c)
 {
     c.text = r.restAfterOneBlank();
@@ -251,6 +266,26 @@ void Export(Runner& r, const Command& c)
         throw CannotWrite(c, written);
 }
 
+// As «Открыть постановку…» with FILE chosen: a refusal is the program's
+// message, not a fault of the scenario.
+void Open(Runner& r, const Command& c) { r.program().setups().open(c.text); }
+
+// A ready experiment by the name of its file in the program's experiments.
+void OpenExperiment(Runner& r, const Command& c)
+{
+    const QString path = ReadyExperimentFile(c.text);
+    if (path.isEmpty())
+        throw ScriptError(c.line, QStringLiteral("no ready experiment %1 in %2").arg(c.text, ExperimentsFolder()));
+    r.program().setups().open(path);
+}
+
+// As `save` and `export`: a link standing at FILE is refused.
+void SaveSetup(Runner& r, const Command& c)
+{
+    if (const Written written = r.program().setups().write(c.text, LinkRule::Refuse); !written)
+        throw CannotWrite(c, written);
+}
+
 // The sound, each conventional period lasting what the report window's box
 // says (1 s while that window does not exist).
 void ExportSound(Runner& r, const Command& c)
@@ -298,6 +333,9 @@ constexpr VerbRow Verbs[] = {
     {"print geometry", ReadPrintGeometry, PrintGeometry, Before::ShowingTheScreen},
     {"save", ReadSave, Save, Before::ShowingTheScreen},
     {"export", ReadExport, Export, Before::ShowingTheScreen},
+    {"open", ReadFile, Open, Before::Nothing},
+    {"open experiment", ReadExperimentName, OpenExperiment, Before::Nothing},
+    {"save setup", ReadFile, SaveSetup, Before::ShowingTheScreen},
     {"export sound", ReadExportSound, ExportSound, Before::ShowingTheScreen},
     // Its runs are a click's: at-step counts from here, and during a series
     // the timed commands have their turn after each point.

@@ -1,6 +1,6 @@
 // Vexlo4: the Doppler effect between a moving source and a moving receiver.
 //
-//   vexlo4 [--help] [--version] [Qt's options: -platform NAME, -style NAME, ...]
+//   vexlo4 [--help] [--version] [Qt's options: -platform NAME, -style NAME, ...] [FILE]
 
 #include "CommandLine.h"
 
@@ -10,10 +10,12 @@
 #include "windows/Program.h"
 #include "windows/RunPace.h"
 #include "windows/RunStatusBar.h"
+#include "windows/Setups.h"
 #include "windows/SoundOutput.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -27,14 +29,25 @@ bool HoldsQtOptions(const QStringList& words)
     });
 }
 
-std::optional<int> Answer(const QStringList& words)
+// What the command line asks for: an answer that ends the program (the help,
+// the version, a fault), or the set-up file to open, if any.
+struct Reading {
+    std::optional<int> status;
+    QString setup;
+};
+
+Reading Read(const QStringList& words)
 {
     vexlo::CommandLine line;
     line.addHelpAndVersion(
         QStringLiteral("The Doppler effect between a moving source and a moving receiver: a computational\n"
                        "experiment, the theoretical formulas and their graphs.\n"
                        "Qt's own options (-platform NAME, -style NAME, ...) are taken as well."));
-    return line.answer(words);
+    line.addArgument(QStringLiteral("FILE"), QStringLiteral("A set-up to open (a .vexlo file)."), true);
+    Reading reading{line.answer(words), {}};
+    if (!reading.status && !line.parser.positionalArguments().isEmpty())
+        reading.setup = line.parser.positionalArguments().front();
+    return reading;
 }
 
 }  // namespace
@@ -50,12 +63,13 @@ int main(int argc, char** argv)
     // reached, so that the help, the version and a fault need no display.
     if (!HoldsQtOptions(vexlo::Words(argc, argv))) {
         QCoreApplication reading(argc, argv);
-        if (const std::optional<int> status = Answer(reading.arguments()))
+        if (const std::optional<int> status = Read(reading.arguments()).status)
             return *status;
     }
     QApplication app(argc, argv);
-    if (const std::optional<int> status = Answer(app.arguments()))
-        return *status;
+    const Reading reading = Read(app.arguments());
+    if (reading.status)
+        return *reading.status;
     vexlo::SetUpAppLook(app);
     vexlo::InstallQtTranslations(app, QLocale());
 
@@ -64,7 +78,13 @@ int main(int argc, char** argv)
     // On the screen a run goes at a pace that can be watched, and is heard
     // as the user last chose.
     program.form1().StatusBar->choosePace(vexlo::WatchablePace);
+    // The set-ups opened or saved last, kept for the next start.
+    program.setups().rememberIn(std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")));
     program.form1().StatusBar->rememberSound();
     program.start();
+    // A set-up on the command line (or double-clicked on the desktop), once
+    // the window is there for its message, should it be refused.
+    if (!reading.setup.isEmpty())
+        program.setups().open(reading.setup);
     return app.exec();
 }

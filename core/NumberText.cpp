@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <charconv>
 #include <cstdlib>
+#include <charconv>
 
 namespace vexlo {
 
@@ -80,6 +80,79 @@ QString NumberForDrawing(Real v)
 }
 
 Real TruncateTo(Real v, Real factor) { return Fix(v * factor) / factor; }
+
+QString ShortestRoundTripText(double v)
+{
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return QString::fromLatin1(buffer, int(end - buffer));
+}
+
+std::optional<double> LocaleFreeValue(const QString& text)
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = c.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+namespace {
+
+// Each sign and separator of one form of numbers replaced by the other's.
+QString Translated(QString text, const QLocale& from, const QLocale& to)
+{
+    const QString marks[][2] = {{from.decimalPoint(), to.decimalPoint()},
+                                {from.negativeSign(), to.negativeSign()},
+                                {from.positiveSign(), to.positiveSign()}};
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [mark, other] : marks)
+            if (!mark.isEmpty() && QStringView(text).mid(i).startsWith(mark)) {
+                out += other;
+                i += mark.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced)
+            out += text[i++];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<QString> LocaleFreeNumber(const QString& boxText)
+{
+    double v = 0;
+    try {
+        v = ParseNumber(boxText).value();
+    } catch (const InputError&) {
+        return std::nullopt;
+    }
+    const QString out = Translated(boxText, QLocale(), QLocale::c());
+    // A locale whose forms do not translate mark for mark keeps the value.
+    if (LocaleFreeValue(out) != v)
+        return ShortestRoundTripText(v);
+    return out;
+}
+
+std::optional<QString> LocaleNumber(const QString& localeFree)
+{
+    const std::optional<double> v = LocaleFreeValue(localeFree);
+    if (!v)
+        return std::nullopt;
+    const QString out = Translated(localeFree, QLocale::c(), QLocale());
+    try {
+        if (ParseNumber(out).value() == *v)
+            return out;
+    } catch (const InputError&) {
+    }
+    return Translated(ShortestRoundTripText(*v), QLocale::c(), QLocale());
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace vexlo {
@@ -43,6 +44,23 @@ QString NumberForDrawing(Real v);
 // v truncated toward zero to a whole multiple of 1/factor: Fix(v·factor)/factor
 // (factor 10 keeps one decimal, 100 two, 1000000 six).
 Real TruncateTo(Real v, Real factor);
+
+// The shortest text that reads back as the same double (599.9, 591), C locale.
+QString ShortestRoundTripText(double v);
+
+// The number in a box's text written independently of the locale, as it was
+// typed: the same digits, blanks and exponent, with '.' for the decimal
+// separator ("1,5E1" in a Russian locale is "1.5E1"). None when the text is
+// no number in the user's locale.
+std::optional<QString> LocaleFreeNumber(const QString& boxText);
+
+// The reverse: a number written with '.' ("1.5E1", "-0.25", " 7") in the form
+// of the user's locale ("1,5E1" in a Russian one). None when it is no finite
+// number.
+std::optional<QString> LocaleNumber(const QString& localeFree);
+
+// The value of a number written with '.'; none when it is no finite number.
+std::optional<double> LocaleFreeValue(const QString& localeFree);
 
 // What a box too narrow for `text` shows in its place (the box itself keeps
 // `text`), so that what shows cannot be taken for another number: a number

@@ -132,11 +132,4 @@ QString SeventeenDigitText(double v)
     return Chars(buffer, r.ptr);
 }
 
-QString ShortestRoundTripText(double v)
-{
-    char buffer[40];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return Chars(buffer, r.ptr);
-}
-
 }  // namespace vexlo

@@ -4,6 +4,7 @@
 // Names are case-sensitive: `dt` is the time step, `dT` the observed periods.
 
 #include "ExperimentState.h"
+#include "NumberText.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,8 +45,5 @@ QStringList StateQuantityNames();
 // A double in 17 significant digits ("%.17g"), C locale whatever the
 // process's locale.
 QString SeventeenDigitText(double v);
-
-// The shortest text that reads back as the same double (599.9, 591), C locale.
-QString ShortestRoundTripText(double v);
 
 }  // namespace vexlo

@@ -26,9 +26,11 @@ screen="xvfb xauth"
 # Python's wave module.
 tests="libgtest-dev sox python3"
 # Installing and packaging: the desktop entry and metainfo checked with their
-# validators, and CPack's Debian package, which finds its library dependencies
-# with dpkg-shlibdeps and tells the programs among its files with `file`.
-install="desktop-file-utils appstream dpkg-dev file"
+# validators, the type of the set-up files as a desktop's MIME database reads
+# it (update-mime-database), and CPack's Debian package, which finds its
+# library dependencies with dpkg-shlibdeps and tells the programs among its
+# files with `file`.
+install="desktop-file-utils appstream shared-mime-info dpkg-dev file"
 # The fuzz target: clang with its fuzzer and sanitizer runtimes.
 fuzz="clang libclang-rt-14-dev"
 

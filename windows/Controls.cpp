@@ -7,10 +7,18 @@
 
 namespace vexlo {
 
+namespace {
+
+const char* const StartTextProperty = "vexloStartText";
+const char* const StartStateProperty = "vexloStartState";
+
+}  // namespace
+
 QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, const char* startText, int height)
 {
     auto* box = new TextBox(StartText(startText), parent);
     box->setObjectName(QString::fromLatin1(name));
+    box->setProperty(StartTextProperty, box->text());
     box->setGeometry(PxRect(left, top, width, height));
     // A number written into a box shows from its first digit, as typed ones do.
     QObject::connect(box, &QLineEdit::textChanged, box, [box] {
@@ -53,6 +61,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int lef
     check->setObjectName(QString::fromLatin1(name));
     check->setGeometry(PxRect(left, top, width, height));
     check->setChecked(on);
+    check->setProperty(StartStateProperty, on);
     return check;
 }
 
@@ -63,6 +72,7 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(PxRect(left, top, width, CheckHeight));
     option->setChecked(chosen);
+    option->setProperty(StartStateProperty, chosen);
     return option;
 }
 
@@ -81,5 +91,9 @@ void Select(QRadioButton* option)
     else
         option->setChecked(true);
 }
+
+QString StartTextOf(const QLineEdit* box) { return box->property(StartTextProperty).toString(); }
+
+bool StartStateOf(const QAbstractButton* button) { return button->property(StartStateProperty).toBool(); }
 
 }  // namespace vexlo

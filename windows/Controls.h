@@ -51,6 +51,11 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int lef
 // the option is already the chosen one.
 void Select(QRadioButton* option);
 
+// What a control built here showed at first: a box's start text (in the
+// user's locale form), whether a check box was ticked or an option chosen.
+QString StartTextOf(const QLineEdit* box);
+bool StartStateOf(const QAbstractButton* button);
+
 // --- layouts as tables: one row per control of window W -------------------
 //
 // A row holds all a control needs: its member and name, its caption, its

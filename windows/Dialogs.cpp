@@ -31,6 +31,11 @@ QString MessageBoxDialogs::chooseSaveFile(QWidget* parent, const QString& title,
     return QFileDialog::getSaveFileName(parent, title, suggested, filters);
 }
 
+QString MessageBoxDialogs::chooseOpenFile(QWidget* parent, const QString& title, const QString& filters)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), filters);
+}
+
 void RecordedDialogs::record(Entry entry)
 {
     if (listener_)
@@ -70,6 +75,19 @@ QString RecordedDialogs::chooseSaveFile(QWidget*, const QString& title, const QS
     entry.kind = Entry::SaveFile;
     entry.title = title;
     entry.text = suggested;
+    return chooseFile(entry);
+}
+
+QString RecordedDialogs::chooseOpenFile(QWidget*, const QString& title, const QString&)
+{
+    Entry entry;
+    entry.kind = Entry::OpenFile;
+    entry.title = title;
+    return chooseFile(entry);
+}
+
+QString RecordedDialogs::chooseFile(Entry entry)
+{
     entry.unanswered = files_.empty();
     if (!files_.empty()) {
         entry.file = files_.front();
@@ -94,9 +112,11 @@ QString RecordedDialogs::describe(const Entry& entry)
     const QString text = OneLine(entry.text);
     if (entry.kind == Entry::Message)
         return QStringLiteral("message %1: %2").arg(entry.title, text);
+    const QString chosen = entry.unanswered ? QStringLiteral("cancelled") : OneLine(entry.file);
     if (entry.kind == Entry::SaveFile)
-        return QStringLiteral("save-file %1: %2 -> %3")
-            .arg(entry.title, text, entry.unanswered ? QStringLiteral("cancelled") : OneLine(entry.file));
+        return QStringLiteral("save-file %1: %2 -> %3").arg(entry.title, text, chosen);
+    if (entry.kind == Entry::OpenFile)
+        return QStringLiteral("open-file %1 -> %2").arg(entry.title, chosen);
     return QStringLiteral("question %1: %2 -> %3%4")
         .arg(entry.title, text, entry.answer == Yes ? QStringLiteral("yes") : QStringLiteral("no"),
              entry.unanswered ? QStringLiteral(" (unanswered)") : QString());

@@ -32,6 +32,8 @@ public:
     // dialog ("Текст (*.txt);;Все файлы (*)"); empty when the user cancels.
     virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filters) = 0;
+    // Which file to open; empty when the user cancels.
+    virtual QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filters) = 0;
 };
 
 // Message boxes and file dialogs on the screen.
@@ -41,6 +43,7 @@ public:
     int ask(const QString& title, const QString& text) override;
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters) override;
+    QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filters) override;
 };
 
 // Records every message, question and file dialog; answers questions from
@@ -51,7 +54,7 @@ public:
 class RecordedDialogs : public Dialogs {
 public:
     struct Entry {
-        enum Kind { Message, Question, SaveFile };
+        enum Kind { Message, Question, SaveFile, OpenFile };
         Kind kind = Message;
         QString title, text;  // for a file dialog, the suggested name
         int answer = 0;
@@ -63,6 +66,7 @@ public:
     int ask(const QString& title, const QString& text) override;
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters) override;
+    QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filters) override;
 
     // COUNT answers are held as a count: a billion of them take no room.
     void queueAnswers(int answer, int count = 1);
@@ -72,12 +76,14 @@ public:
     // Called with each new entry as it happens, which is then not kept.
     void setListener(std::function<void(const Entry&)> listener) { listener_ = std::move(listener); }
 
-    // "message TITLE: TEXT", "question TITLE: TEXT -> yes" or
-    // "save-file TITLE: SUGGESTED -> FILE", line breaks as \n.
+    // "message TITLE: TEXT", "question TITLE: TEXT -> yes",
+    // "save-file TITLE: SUGGESTED -> FILE" or "open-file TITLE -> FILE",
+    // line breaks as \n.
     static QString describe(const Entry& entry);
 
 private:
     void record(Entry entry);
+    QString chooseFile(Entry entry);
 
     std::vector<Entry> entries_;
     struct Answers {

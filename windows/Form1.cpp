@@ -7,6 +7,7 @@
 #include "MainMenu.h"
 #include "Program.h"
 #include "RunStatusBar.h"
+#include "Setups.h"
 
 #include "core/Messages.h"
 #include "surfaces/PictureBox.h"
@@ -20,6 +21,7 @@ Form1::Form1(Program& program)
     buildControls();
     buildStatusBar();
     buildMenuBar();
+    TakeDroppedSetups(*this, program);
     run_ = std::make_unique<ExperimentHost>(*this, program, gridLayer_);
     wireHandlers();
     Form_Load();

@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
+#include <vector>
 
 class QMenuBar;
 class QWidget;
@@ -15,13 +17,23 @@ namespace vexlo {
 
 class Program;
 
+// One entry of a list that a row stands for.
+struct MenuEntry {
+    QString caption;
+    QString tip;
+    std::function<void(Program&)> handler;
+};
+
 struct MenuRow {
     const char* menu;      // the menu it sits in; the menus follow the order of their first rows
-    const char* name;      // the object name of its action ("mnuAbout")
-    const char* caption;   // null: a separator line
+    const char* name;      // the object name of its action ("mnuAbout"); a list's entries add 1, 2, ...
+    const char* caption;   // null: a separator line, or a list's entries in place
     const char* shortcut;  // portable text ("Ctrl+Shift+S"); null for none
     void (*handler)(Program&);
     bool waitsDuringRuns;  // it writes what a running experiment reads: disabled during runs
+    // A list made afresh each time its menu opens (the recent set-ups, the
+    // ready experiments): in a submenu titled `caption`, or in place.
+    std::vector<MenuEntry> (*entries)(Program&) = nullptr;
 };
 
 // The rows of the main window's menus, in their order.

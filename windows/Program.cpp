@@ -5,8 +5,10 @@
 #include "Form3.h"
 #include "Form4.h"
 #include "Form5.h"
+#include "Form6.h"
 
 #include "PictureSaving.h"
+#include "Setups.h"
 #include "WindowPlace.h"
 
 #include <QAction>
@@ -17,8 +19,8 @@
 namespace vexlo {
 
 // A window of the program: its name, its type, whether closing it discards
-// it with what it holds (otherwise closing only hides it), and the tables it
-// offers.
+// it with what it holds (otherwise closing only hides it), where it opens
+// first, and the tables it offers.
 struct WindowRow {
     struct Table {
         QString name;
@@ -28,17 +30,20 @@ struct WindowRow {
     const std::type_info& type;
     ProgramWindow* (*create)(Program&);
     bool discardedOnClose;
+    bool opensBelow;  // below the main window where the screen has room, else beside it
     std::vector<Table> tables;
 };
 
 namespace {
 
 enum Closing : bool { Hides = false, Discards = true };
+enum Opening : bool { Beside = false, Below = true };
 
 template <class W>
-WindowRow Row(const char* name, Closing closing)
+WindowRow Row(const char* name, Closing closing, Opening opening = Beside)
 {
-    WindowRow row{name, typeid(W), [](Program& p) -> ProgramWindow* { return new W(p); }, closing == Discards, {}};
+    WindowRow row{name,           typeid(W), [](Program& p) -> ProgramWindow* { return new W(p); },
+                  closing == Discards, opening == Below, {}};
     if constexpr (requires { W::Tables(); })
         for (const TableRow<W>& t : W::Tables())
             row.tables.push_back(
@@ -56,6 +61,8 @@ const std::vector<WindowRow>& Rows()
         Row<Form3>("Form3", Discards),
         Row<Form4>("Form4", Discards),
         Row<Form5>("Form5", Discards),
+        // The notes of a set-up stay when their window is closed, for the next save.
+        Row<Form6>("Form6", Hides, Below),
     };
     return rows;
 }
@@ -94,7 +101,8 @@ QString Program::table(const QString& name)
     return QString();
 }
 
-Program::Program(Dialogs& dialogs, std::unique_ptr<SoundOutput> sound) : dialogs_(dialogs), sound_(std::move(sound))
+Program::Program(Dialogs& dialogs, std::unique_ptr<SoundOutput> sound)
+    : dialogs_(dialogs), setups_(std::make_unique<Setups>(*this)), sound_(std::move(sound))
 {
     for (const WindowRow& row : Rows())
         windows_.push_back({&row, {}});
@@ -153,6 +161,7 @@ ProgramWindow* Program::getOrCreate(WindowSlot& s)
         if (s.row->discardedOnClose)
             forgetOnClose(s, w);
         s.window = w;
+        s.placed = false;
     }
     return s.window;
 }
@@ -176,8 +185,13 @@ void Program::forgetOnClose(WindowSlot& s, ProgramWindow* w)
 
 ProgramWindow& Program::show(ProgramWindow& w)
 {
-    if (!w.isVisible())
-        place(w);
+    // Placed when it first comes onto the screen; one that closing only hid
+    // opens again where the user left it.
+    const auto s = std::find_if(windows_.begin(), windows_.end(), [&](const WindowSlot& s) { return s.window == &w; });
+    if (s != windows_.end() && !s->placed && !w.isVisible()) {
+        place(*s);
+        s->placed = true;
+    }
     w.show();
     w.raise();
     w.activateWindow();
@@ -210,14 +224,18 @@ bool Program::anyWindowOpen() const
 }
 
 // A window about to be shown: the main one wholly on its screen, the others
-// beside it, clear of the windows already open where the screen has room.
-void Program::place(ProgramWindow& w)
+// below it where their row says so and there is room, else beside it, clear
+// of the windows already open where the screen has room.
+void Program::place(WindowSlot& slot)
 {
+    ProgramWindow& w = *slot.window;
     Form1& main = form1();
     if (&w == static_cast<ProgramWindow*>(&main)) {
         MoveInside(w);
         return;
     }
+    if (slot.row->opensBelow && MoveBelow(w, main))
+        return;
     std::vector<QRect> others;
     for (const WindowSlot& s : windows_)
         if (s.window && s.window != &w && s.window != static_cast<ProgramWindow*>(&main) && s.window->isVisible())

@@ -1,6 +1,7 @@
 #pragma once
-// The running program: the one ExperimentState, the dialogs, the report and
-// the windows. The main window opens at start; the others on request.
+// The running program: the one ExperimentState, the dialogs, the report, the
+// set-up files and the windows. The main window opens at start; the others on
+// request.
 
 #include "Dialogs.h"
 #include "ReportPrinter.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <QStringList>
 
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -21,6 +23,7 @@ namespace vexlo {
 
 class Form1;
 class ProgramWindow;
+class Setups;
 struct WindowRow;
 
 class Program {
@@ -37,6 +40,8 @@ public:
     SoundOutput* sound() { return sound_.get(); }
     // What the core prints its report to: the report window's surface.
     ReportPrinter& report() { return report_; }
+    // Opening and saving set-up files, and the recent ones.
+    Setups& setups() { return *setups_; }
 
     // --- the windows, one row each in the registry (Program.cpp) ---------
     // Their names, in the order "Выход" closes them.
@@ -107,6 +112,7 @@ private:
     struct WindowSlot {
         const WindowRow* row;
         QPointer<ProgramWindow> window;
+        bool placed = false;  // the window has been placed on the screen
     };
     WindowSlot* slot(const QString& name);
     WindowSlot* slot(const std::type_info& type);
@@ -115,13 +121,14 @@ private:
     ProgramWindow* getOrCreate(WindowSlot& slot);
     void discard(const std::type_info& type);
     ProgramWindow& show(ProgramWindow& window);
-    void place(ProgramWindow& window);
+    void place(WindowSlot& slot);
     void forgetOnClose(WindowSlot& slot, ProgramWindow* window);
     void lock(QObject* controlOrAction);
 
     ExperimentState state_;
     Dialogs& dialogs_;
     ReportPrinter report_{*this};
+    std::unique_ptr<Setups> setups_;
     std::unique_ptr<SoundOutput> sound_;
     std::vector<WindowSlot> windows_;
     // Closed windows on their way to deletion.

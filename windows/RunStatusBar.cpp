@@ -65,6 +65,14 @@ QLocale UngroupedLocale()
 
 }  // namespace
 
+std::vector<int> OfferedPaces()
+{
+    std::vector<int> out;
+    for (const PaceRow& p : Paces)
+        out.push_back(p.stepsPerSecond);
+    return out;
+}
+
 QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond)
 {
     const QLocale locale = UngroupedLocale();

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 
 #include <optional>
+#include <vector>
 
 namespace vexlo {
 
@@ -21,6 +22,8 @@ namespace vexlo {
 // resolution; without a measured rate, no rate.
 QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
 
+// The paces the bar offers, in steps a second (0: no limit).
+std::vector<int> OfferedPaces();
 struct ExperimentState;
 
 class RunStatusBar : public QStatusBar {

@@ -69,6 +69,28 @@ QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& s
     return chosen.marginsRemoved(frame).topLeft();
 }
 
+std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, const QSize& size,
+                                 const QRect& available)
+{
+    const QRect below(mainFrame.left(), mainFrame.bottom() + 1, frame.left() + size.width() + frame.right(),
+                      frame.top() + size.height() + frame.bottom());
+    if (!available.contains(below))
+        return std::nullopt;
+    return below.topLeft() + QPoint(frame.left(), frame.top());
+}
+
+bool MoveBelow(QWidget& window, const QWidget& main)
+{
+    const QScreen* screen = main.screen();
+    if (!screen)
+        return false;
+    const std::optional<QPoint> place =
+        PlaceBelow(main.frameGeometry(), FrameOf(main), window.size(), screen->availableGeometry());
+    if (place)
+        window.setGeometry(QRect(*place, window.size()));
+    return place.has_value();
+}
+
 void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others)
 {
     const QScreen* screen = main.screen();

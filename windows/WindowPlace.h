@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -28,6 +29,16 @@ QRect ShiftedInside(const QRect& outer, const QRect& available);
 // Where neither side has room, its layout place moved inside `available`.
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
                    const QPoint& layoutPlace, const std::vector<QRect>& others = {});
+
+// The top-left corner of the client area of a window of client size `size`
+// just below `mainFrame` and at its left, when the window with its `frame`
+// margins fits there within `available`; none otherwise.
+std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, const QSize& size,
+                                 const QRect& available);
+
+// Moves `window`, before it is shown, just below `main` on main's screen when
+// it fits there; false, and `window` stays, when it does not.
+bool MoveBelow(QWidget& window, const QWidget& main);
 
 // Moves `window`, before it is shown, beside `main` on main's screen (see
 // PlaceBeside), taking the frame the window system gives `main` for its own,

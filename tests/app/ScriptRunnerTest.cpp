@@ -34,8 +34,10 @@ std::string Describe(const Command& c)
         return verb + " " + target;
     if (verb == "answer")
         return verb + (c.answer == Dialogs::Yes ? " yes " : " no ") + std::to_string(c.count);
-    if (verb == "answer file")
+    if (verb == "answer file" || verb == "open" || verb == "save setup")
         return verb + text;
+    if (verb == "open experiment")
+        return verb + " " + Str(c.text);
     if (verb == "at-period" || verb == "at-step")
         return verb + " " + std::to_string(c.n) + ": " + Describe(*c.timed);
     if (verb == "mouse")
@@ -90,6 +92,10 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"print geometry Form1.Picture1", "print geometry Form1.Picture1"},
         {"save Form1.Picture1 my picture.BMP", "save Form1.Picture1 [my picture.BMP]"},
         {"save Form5.Picture1 out/graph.png", "save Form5.Picture1 [out/graph.png]"},
+        {"open урок 1.vexlo", "open [урок 1.vexlo]"},
+        {"open  ./experiment 4.vexlo", "open [ ./experiment 4.vexlo]"},
+        {"open experiment 4-ives-stilwell", "open experiment 4-ives-stilwell"},
+        {"save setup мой урок.vexlo", "save setup [мой урок.vexlo]"},
         {"series VX2 -0.5 0.5 21 3", "series 1 -0.5 0.5 21 3"},
         {"series VX1 0 .25 2", "series 0 0 0.25 2 6"},  // to period 6 unless told
         {"series Q 180 0 5 98", "series 2 180 0 5 98"},
@@ -134,6 +140,10 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"print geometry", "missing WINDOW"},
         {"save Form1.Picture1", "missing FILE"},
         {"save Form1.Picture1 scene.jpg", "must end in .bmp or .png"},
+        {"open", "missing FILE"},
+        {"open experiment", "missing NAME"},
+        {"open experiment a b", "unexpected text: b"},
+        {"save setup", "missing FILE"},
         {"series VX3 0 1 5", "series of VX1, VX2 or Q, not VX3"},
         {"series VX1 0,5 1 5", "bad number for FROM"},
         {"series VX1 0 1", "missing N"},
@@ -468,6 +478,8 @@ TEST_F(ScriptedSession, WritesNeitherThroughALinkNorInPlaceOfADevice)
         {"export sweep %1/link.csv", "a symbolic link"},
         {"export sweep %1/full", "not a regular file"},
         {"export sweep %1/folder.csv", "a folder"},
+        {"save setup %1/link.csv", "a symbolic link"},
+        {"save setup %1/full", "not a regular file"},
     };
     for (const auto& [command, why] : cases) {
         const QString line = QString::fromUtf8(command).arg(dir.path());

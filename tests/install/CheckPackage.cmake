@@ -1,5 +1,6 @@
 # Builds the Debian package of this build (cpack -G DEB into WORK) and checks
-# it as dpkg and apt see it: the programs and the menu entry under /usr, the
+# it as dpkg and apt see it: the programs, the menu entry, the type of the
+# set-up files and the ready experiments under /usr, the
 # Qt 6 libraries and the font among its dependencies, and, where apt-get is
 # at hand, an installation that apt can carry out on this machine.
 #
@@ -32,7 +33,8 @@ foreach(package libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-li
     string(APPEND failures "\nDepends has no ${package}")
   endif()
 endforeach()
-foreach(path usr/bin/vexlo4 usr/bin/vexlo4-script usr/share/applications/${APP_ID}.desktop)
+foreach(path usr/bin/vexlo4 usr/bin/vexlo4-script usr/share/applications/${APP_ID}.desktop
+    usr/share/mime/packages/${APP_ID}.xml usr/share/vexlo4/experiments/4-ives-stilwell.vexlo)
   if(NOT contents MATCHES " \\./${path}\n")
     string(APPEND failures "\nthe package holds no /${path}")
   endif()

@@ -19,6 +19,7 @@
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/RunStatusBar.h"
 #include "windows/SoundFile.h"
 
 #include "surfaces/PictureBox.h"
@@ -100,6 +101,7 @@ const std::set<QString>& OwnTexts()
         NoSoundYetMessage,
         SoundTooLongMessage,
         AboutProgramText(),
+        QStringLiteral("Постановку можно открыть, когда эксперимент остановлен"),
         QStringLiteral("ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n"
                        "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"),
@@ -107,6 +109,8 @@ const std::set<QString>& OwnTexts()
     return texts;
 }
 
+// A set-up file refused, with its name and what is wrong with it.
+bool RefusedSetup(const QString& text) { return text.startsWith(QStringLiteral("Постановка не открыта: ")); }
 // A series says how many of its points it could not compute.
 bool SeriesCountText(const QString& text)
 {
@@ -228,7 +232,9 @@ public:
     {
         std::map<QString, int> out;
         for (const RecordedDialogs::Entry& e : dialogs_.entries())
-            ++out[e.kind == RecordedDialogs::Entry::SaveFile ? QStringLiteral("save-file") : e.text.left(30)];
+            ++out[e.kind == RecordedDialogs::Entry::SaveFile   ? QStringLiteral("save-file")
+                  : e.kind == RecordedDialogs::Entry::OpenFile ? QStringLiteral("open-file")
+                                                               : e.text.left(30)];
         return out;
     }
 
@@ -337,7 +343,8 @@ private:
         picture->pressAt(float(at.x()), float(at.y()));
     }
 
-    // The actions of menus and shortcuts (saving and copying pictures).
+    // The actions of menus and shortcuts (saving and copying pictures, the
+    // main window's menus).
     void trigger(QWidget* window)
     {
         std::vector<QAction*> actions;
@@ -347,7 +354,17 @@ private:
         if (actions.empty())
             return;
         answer();
-        actions[std::size_t(pick(int(actions.size())))]->trigger();
+        QAction* action = actions[std::size_t(pick(int(actions.size())))];
+        action->trigger();
+        // The sessions go unpaced: a set-up's pace would only make them wait.
+        program_.form1().StatusBar->choosePace(0);
+        // A set-up opened gives the boxes what a user typed when it was saved.
+        if (action->objectName().startsWith(QLatin1String("mnuOpen")) ||
+            action->objectName().startsWith(QLatin1String("mnuRecent")))
+            for (const QString& name : Program::WindowNames())
+                if (ProgramWindow* w = program_.window(name))
+                    for (QLineEdit* box : w->findChildren<QLineEdit*>())
+                        typed_[box] = box->text();
     }
 
     // Answers for whatever asks next: Yes or No, a file or a cancelled dialog.
@@ -359,7 +376,8 @@ private:
             const QString names[] = {QStringLiteral("a.csv"),    QStringLiteral("b.png"),     QStringLiteral("c.txt"),
                                      QStringLiteral("d.pdf"),    QStringLiteral("e.svg"),     QStringLiteral("нет/f.png"),
                                      QStringLiteral("link.csv"), QStringLiteral("link.png"),  QStringLiteral("full"),
-                                     QStringLiteral("fifo.png"), QStringLiteral("Vexlo20.bmp"), QStringLiteral("")};
+                                     QStringLiteral("fifo.png"), QStringLiteral("Vexlo20.bmp"), QStringLiteral("g.vexlo"),
+                                     QStringLiteral("")};
             const QString& name = names[pick(int(std::size(names)))];
             dialogs_.queueFile(name.isEmpty() ? QString() : files_.filePath(name));
         }
@@ -390,9 +408,10 @@ private:
         const auto& entries = dialogs_.entries();
         for (; checkedEntries_ < entries.size(); ++checkedEntries_) {
             const RecordedDialogs::Entry& e = entries[checkedEntries_];
-            if (e.kind == RecordedDialogs::Entry::SaveFile)
+            if (e.kind == RecordedDialogs::Entry::SaveFile || e.kind == RecordedDialogs::Entry::OpenFile)
                 continue;
-            EXPECT_TRUE(OwnTitles().count(e.title) && (OwnTexts().count(e.text) || SeriesCountText(e.text)))
+            EXPECT_TRUE(OwnTitles().count(e.title) &&
+                        (OwnTexts().count(e.text) || RefusedSetup(e.text) || SeriesCountText(e.text)))
                 << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString();
         }
         for (const QString& name : Program::WindowNames()) {

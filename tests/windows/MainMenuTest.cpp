@@ -25,7 +25,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Menus(const QMenuB
     for (QAction* m : bar.actions()) {
         std::vector<std::string> entries;
         for (QAction* a : m->menu()->actions())
-            entries.push_back(a->isSeparator() ? "—" : Str(a->text()));
+            if (a->isVisible())
+                entries.push_back(a->isSeparator() ? "—" : Str(a->text()));
         out.emplace_back(Str(m->text()), entries);
     }
     return out;
@@ -47,10 +48,22 @@ TEST_F(MainMenu, EveryRowIsAnEntryOfItsMenu)
             inItsMenu |= m->text() == QString::fromUtf8(row.menu) && m->menu()->actions().contains(action);
         EXPECT_TRUE(inItsMenu) << row.name;
     }
-    const auto menus = Menus(*f.MenuBar);
-    ASSERT_FALSE(menus.empty());
-    EXPECT_EQ(menus.back().first, "Справка");
-    EXPECT_EQ(menus.back().second, (std::vector<std::string>{"About", "О программе"}));
+    EXPECT_EQ(Menus(*f.MenuBar),
+              (decltype(Menus(*f.MenuBar)){
+                  {"Файл",
+                   {"Открыть постановку…", "Сохранить постановку…", "Недавние постановки", "—",
+                    "Заметки к постановке"}},
+                  // The ready experiments, by their titles, and the series.
+                  {"Опыты",
+                   {"1. Сирена проезжает мимо слушателя (звук)", "2. Слушатель едет к неподвижному источнику (звук)",
+                    "3. Поперечный эффект Доплера (свет, луч зрения под 90°)",
+                    "4. Айвс и Стилуэлл (1938): замедление времени в каналовых лучах",
+                    "5. Ионы лития в накопительных кольцах: два лазера и замедление времени",
+                    "6. Кюндиг (1963): поглотитель на роторе центрифуги", "—", "Серия опытов…"}},
+                  {"Справка", {"About", "О программе"}},
+              }));
+    // Nothing opened or saved yet: no recent set-ups to choose.
+    EXPECT_FALSE(f.MenuBar->findChild<QAction*>(QStringLiteral("mnuRecent"))->isEnabled());
 }
 
 TEST_F(MainMenu, AboutOpensTheHelpWindowOnceAndAboutProgramNamesVersionAndLicence)
@@ -77,22 +90,34 @@ TEST_F(MainMenu, AboutOpensTheHelpWindowOnceAndAboutProgramNamesVersionAndLicenc
 // rows, separators, shortcuts that reach the handler, and the entries that
 // wait while an experiment runs.
 int Counted[3];
+QStringList Listed;  // the entries of the list row
+QString Chosen;
+
+std::vector<MenuEntry> ListedEntries(Program&)
+{
+    std::vector<MenuEntry> out;
+    for (const QString& e : Listed)
+        out.push_back({e, QString(), [e](Program&) { Chosen = e; }});
+    return out;
+}
 
 const MenuRow TestRows[] = {
     {"Второе", "mnuFirst", "первое", "Ctrl+Shift+S", [](Program&) { ++Counted[0]; }, true},
     {"Первое", "mnuSecond", "второе", nullptr, [](Program&) { ++Counted[1]; }, false},
     {"Второе", "mnuLine", nullptr, nullptr, nullptr, false},
     {"Второе", "mnuThird", "третье", "Ctrl+O", [](Program&) { ++Counted[2]; }, false},
+    {"Второе", "mnuListed", nullptr, nullptr, nullptr, true, ListedEntries},
 };
 
 TEST_F(MainMenu, RowsMakeMenusInTheirOrderAndWaitDuringRuns)
 {
     std::fill(std::begin(Counted), std::end(Counted), 0);
+    Listed = {QStringLiteral("a"), QStringLiteral("b")};
     QWidget window;
     window.resize(300, 200);
     QMenuBar* bar = BuildMenuBar(window, program, TestRows);
     EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, bar->sizeHint().height()));
-    EXPECT_EQ(Menus(*bar), (decltype(Menus(*bar)){{"Второе", {"первое", "—", "третье"}}, {"Первое", {"второе"}}}));
+    EXPECT_EQ(Menus(*bar), (decltype(Menus(*bar)){{"Второе", {"первое", "—", "третье", "a", "b"}}, {"Первое", {"второе"}}}));
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -109,10 +134,20 @@ TEST_F(MainMenu, RowsMakeMenusInTheirOrderAndWaitDuringRuns)
     EXPECT_TRUE(free->isEnabled());
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Counted[0], 1);  // a disabled entry's shortcut does nothing
+    // A list made afresh when its menu opens, its entries waiting during runs
+    // as their row says.
+    Listed = {QStringLiteral("c")};
+    QMenu* second = bar->actions().front()->menu();
+    emit second->aboutToShow();
+    EXPECT_EQ(Menus(*bar).front().second, (std::vector<std::string>{"первое", "—", "третье", "c"}));
+    auto* listed = bar->findChild<QAction*>(QStringLiteral("mnuListed1"));
+    EXPECT_FALSE(listed->isEnabled());
     program.setRunActive(false);
     EXPECT_TRUE(waiting->isEnabled());
     free->trigger();
     EXPECT_EQ(Counted[1], 1);
+    listed->trigger();
+    EXPECT_EQ(Str(Chosen), "c");
 }
 
 }  // namespace

@@ -26,11 +26,13 @@ void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 
 const QStringList& Names() { return Program::WindowNames(); }
 
-// The windows other than the main one, which lives as long as the program.
+// The windows that closing discards: all but the main one, which lives as
+// long as the program, and the notes of a set-up, which stay for its next save.
 QStringList Others()
 {
     QStringList others = Names();
     others.removeOne(QStringLiteral("Form1"));
+    others.removeOne(QStringLiteral("Form6"));
     return others;
 }
 
@@ -128,7 +130,7 @@ TEST_F(Windows, AClosedWindowOpensAgainWithItsStartTexts)
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(Windows, ExitClosesEveryWindowAndTheMainOneStaysHidden)
+TEST_F(Windows, ExitClosesEveryWindowAndTheMainOneAndTheNotesStayHidden)
 {
     program.start();
     for (const QString& name : Names())
@@ -137,6 +139,7 @@ TEST_F(Windows, ExitClosesEveryWindowAndTheMainOneStaysHidden)
     EXPECT_FALSE(program.anyWindowOpen());
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(program.window<Form1>(), &f);
+    EXPECT_NE(program.window(QStringLiteral("Form6")), nullptr);
     for (const QString& name : Others())
         EXPECT_EQ(program.window(name), nullptr) << Str(name);
     EXPECT_TRUE(messages().empty());

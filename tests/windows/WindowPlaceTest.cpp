@@ -65,6 +65,29 @@ TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoomElseInsideTheScreen)
         EXPECT_EQ(PlaceBeside(c.mainFrame, c.frame, report, c.available, layout, c.others), c.place) << c.what;
 }
 
+// The notes window, 423 × 273, below the main window where the screen has room.
+TEST(WindowPlace, BelowTheMainWindowWhereTheScreenHasRoom)
+{
+    const QSize notes(423, 273);
+    const struct {
+        const char* what;
+        QRect mainFrame;
+        QMargins frame;
+        QRect available;
+        std::optional<QPoint> place;
+    } cases[] = {
+        {"no frames, a tall screen", QRect(4, 30, 792, 596), {}, QRect(0, 0, 1600, 1000), QPoint(4, 626)},
+        {"just room", QRect(4, 30, 792, 596), {}, QRect(0, 0, 1600, 899), QPoint(4, 626)},
+        {"a pixel short", QRect(4, 30, 792, 596), {}, QRect(0, 0, 1600, 898), std::nullopt},
+        {"framed windows", QRect(0, 0, 800, 626), QMargins(4, 26, 4, 4), QRect(0, 0, 1600, 1000), QPoint(4, 652)},
+        {"a 1024 × 768 screen", QRect(0, 0, 800, 626), QMargins(4, 26, 4, 4), QRect(0, 0, 1024, 740), std::nullopt},
+        {"the main window off the screen's left edge", QRect(-100, 30, 792, 596), {}, QRect(0, 0, 1600, 1000),
+         std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceBelow(c.mainFrame, c.frame, notes, c.available), c.place) << c.what;
+}
+
 TEST(WindowPlace, ShiftedInsideMovesAsLittleAsMayBe)
 {
     const QRect screen(0, 0, 1024, 768);
@@ -132,14 +155,15 @@ TEST(WindowPlace, TheWindowsOpenOnTheScreen)
     f.Command9->click();
     program.open(QStringLiteral("Form5"));
     f.Command8->click();
-    for (const char* name : {"Form2", "Form3", "Form4", "Form5"}) {
+    program.open(QStringLiteral("Form6"));
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"}) {
         const ProgramWindow* w = program.window(QString::fromLatin1(name));
         ASSERT_TRUE(w && w->isVisible()) << name;
         EXPECT_TRUE(screen.contains(w->frameGeometry())) << name;
     }
     EXPECT_EQ(program.window<Form3>()->geometry().topLeft(), CalculatorLayout.topLeft());
     EXPECT_LT(program.window<Form4>()->x(), ReportLayout.left());
-    for (const char* name : {"Form2", "Form3", "Form5"})
+    for (const char* name : {"Form2", "Form3", "Form5", "Form6"})
         program.window(QString::fromLatin1(name))->close();
     f.Check5->setChecked(false);
 

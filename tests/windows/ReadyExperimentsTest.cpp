@@ -1,0 +1,227 @@
+// The ready experiments: each bundled set-up, opened and worked through as
+// its note says, gives the numbers its note quotes, within the tolerance the
+// note states.
+
+#include "windows/Setups.h"
+
+#include "windows/EventYield.h"
+#include "windows/Form1.h"
+#include "windows/Form3.h"
+#include "windows/Form5.h"
+#include "windows/Form6.h"
+#include "windows/Program.h"
+#include "windows/RunStatusBar.h"
+#include "windows/SetupWindows.h"
+
+#include "core/NumberText.h"
+#include "core/SetupFile.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace vexlo {
+namespace {
+
+using test::Str;
+using ReadyExperiments = test::MainWindowFixture<test::Russian>;
+
+// A field of a CSV table in the user's locale (';' between fields, ',' the
+// decimal separator), as a number.
+double Field(const QString& line, int column) { return ParseNumber(line.split(QLatin1Char(';')).at(column)).value(); }
+
+// The speed at which v0p first falls below v0a in the last "Li+" scan.
+double Crossing(Form1& f)
+{
+    for (const QString& line : f.ionBeamTable().split(QStringLiteral("\r\n")).mid(1))
+        if (!line.isEmpty() && Field(line, 4) < Field(line, 5))
+            return Field(line, 1);
+    return 0;
+}
+
+// Runs the experiment unpaced (the results are the same at every pace) until
+// the period `stop` is reached, as "Остановить" would.
+void RunTo(Program& program, int stop)
+{
+    Form1& f = program.form1();
+    f.StatusBar->choosePace(0);
+    SetYieldHook([&] {
+        if (program.state().PeriodNo >= stop)
+            program.state().StopFlag = 1;
+    });
+    f.Command13->click();
+    f.Command1->click();
+    SetYieldHook({});
+}
+
+double Observed(Program& p, int period) { return (p.state().Nv0 / p.state().dT[period]).value(); }
+double ByFormula(Program& p, int period) { return (p.state().v1n[period] + p.state().v1k[period]).value() / 2; }
+
+struct Quote {
+    const char* text;  // as the note writes it
+    double value;
+    double tolerance;
+};
+
+struct ExperimentRow {
+    const char* name;
+    // The note's steps; what they show, one number a quote.
+    std::function<std::vector<double>(Program&)> steps;
+    std::vector<Quote> quotes;
+};
+
+double Y(Form1& f) { return ParseNumber(f.Text26->text()).value(); }
+double Shift(Form1& f) { return ParseNumber(f.Text23->text()).value(); }
+
+const ExperimentRow Experiments[] = {
+    {"1-siren",
+     [](Program& p) {
+         RunTo(p, 21);
+         double farthest = 0;  // the largest difference away from the listener
+         for (int i : {1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16, 17, 18, 19})
+             farthest = std::max(farthest, std::fabs(Observed(p, i) - ByFormula(p, i)));
+         return std::vector<double>{Observed(p, 1), ByFormula(p, 1), Observed(p, 19), ByFormula(p, 19), farthest};
+     },
+     {{"принимает 10 993,8 Гц", 10993.8, 0.05},
+      {"(по формуле (3) 10 992,5 Гц)", 10992.5, 0.05},
+      {"— 9 172,6 Гц", 9172.6, 0.05},
+      {"(по формуле тоже 9 172,6 Гц)", 9172.6, 0.05},
+      {"совпадают в пределах 3 Гц", 1.5, 1.5}}},
+    {"2-listener-to-source",
+     [](Program& p) {
+         RunTo(p, 9);
+         double mean = 0, farthest = 0;
+         for (int i = 2; i <= 7; ++i) {
+             mean += Observed(p, i) / 6;
+             farthest = std::max(farthest, std::fabs(Observed(p, i) - ByFormula(p, i)));
+         }
+         return std::vector<double>{mean, farthest, Observed(p, 1)};
+     },
+     {{"со 2-го периода слушатель принимает 10 906,3 Гц", 10906.3, 0.05},
+      {"10 906,34 Гц в пределах 0,1 Гц", 0.05, 0.05},
+      {"— 10 908,7 Гц", 10908.7, 0.05}}},
+    {"3-transverse-doppler",
+     [](Program& p) {
+         Form1& f = p.form1();
+         f.Command17->click();
+         const double receiver = Y(f);
+         f.Option7->click();
+         f.Check6->click();
+         f.Command17->click();
+         const double source = Y(f);
+         f.Option3->click();
+         f.Command17->click();
+         const double lorentz = Y(f);
+         f.Option1->click();
+         f.Text25->setText(QStringLiteral("0,031"));
+         f.Check7->click();
+         f.Command17->click();
+         return std::vector<double>{receiver, source, lorentz, Shift(f)};
+     },
+     {{"Y = v/v0 = 1,25 = γ", 1.25, 1e-9},
+      {"Y = 0,8 = 1/γ", 0.8, 1e-9},
+      {"в обоих случаях Y = 1", 1, 1e-9},
+      {"dL(dv) = +0,3156 нм", 0.3156, 5e-5}}},
+    {"4-ives-stilwell",
+     [](Program& p) {
+         Form1& f = p.form1();
+         p.window<Form3>()->Command5->click();
+         const double beta = ParseNumber(p.window<Form3>()->Text19->text()).value();
+         f.Command17->click();
+         const double toward = Shift(f);
+         f.Text28->setText(QStringLiteral("180"));
+         f.Command17->click();
+         const double away = Shift(f);
+         f.Text28->setText(QStringLiteral("90"));
+         f.Command17->click();
+         const double across = Shift(f);
+         f.Option3->click();
+         f.Text28->setText(QStringLiteral("180"));
+         f.Command17->click();
+         const double classicalAway = Shift(f);
+         return std::vector<double>{beta, toward, away, (toward + away) / 2, across, classicalAway};
+     },
+     {{"V/Vsv = 0,0044218 (β)", 0.0044218, 5e-8},
+      {"dL(dv) = −2,145 нм", -2.145, 5e-4},
+      {"dL(dv) = +2,154 нм", 2.154, 5e-4},
+      {"+0,00475 нм (в пределах 0,0001 нм)", 0.00475, 1e-4},
+      {"при Alfa = 90 формула (4-3) дает его сразу", 0.00475, 1e-4},
+      {"сдвиги −2,150 и +2,150 нм", 2.150, 5e-4}}},
+    {"5-lithium-ions",
+     [](Program& p) {
+         Form1& f = p.form1();
+         std::vector<double> crossings;
+         for (const char* speed : {"0,338", "0,064", "0,03"}) {
+             f.Text30->setText(QString::fromLatin1(speed));
+             f.Command14->click();
+             f.Command20->click();
+             crossings.push_back(Crossing(f));
+         }
+         return crossings;
+     },
+     {{"пересекаются при V/Vsv = 0,3384", 0.3384, 1e-12},
+      {"пересечение при V/Vsv = 0,0638", 0.0638, 1e-12},
+      {"затем 0,03: при 0,0302", 0.0302, 1e-12}}},
+    {"6-kundig-rotor",
+     [](Program& p) {
+         Form5& w = *p.window<Form5>();
+         w.Command16->click();
+         w.Command1->click();
+         w.Command3->click();
+         const QStringList rows = w.centrifugeTable().split(QStringLiteral("\r\n"));
+         const double atVmax = Field(rows.at(5000), 3);  // "СТО=" for the absorber at 300 m/s
+         return std::vector<double>{atVmax, Field(rows.at(1), 10) / atVmax};
+     },
+     {{"V²/2c² = 5,0069E-13", 5.0069e-13, 5e-18}, {"измеренному коэффициенту: 1,0065", 1.0065, 5e-5}}},
+};
+
+TEST_F(ReadyExperiments, EachGivesTheNumbersItsNoteQuotes)
+{
+    program.start();
+    for (const ExperimentRow& e : Experiments) {
+        SCOPED_TRACE(e.name);
+        ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QString::fromLatin1(e.name))));
+        const QString note = program.window<Form6>()->note();
+        const std::vector<double> shown = e.steps(program);
+        ASSERT_EQ(shown.size(), e.quotes.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(note.contains(QString::fromUtf8(e.quotes[i].text))) << e.quotes[i].text;
+            EXPECT_NEAR(shown[i], e.quotes[i].value, e.quotes[i].tolerance) << e.quotes[i].text;
+        }
+    }
+    EXPECT_TRUE(std::none_of(messages().begin(), messages().end(),
+                             [](const std::string& m) { return m.rfind("message", 0) == 0; }));
+}
+
+// Every ready experiment is a set-up in the form the program writes, titled,
+// with a note that says what to press and names the published result with
+// its year; the menu lists them in the order of their files.
+TEST_F(ReadyExperiments, AreSetupsInTheProgramsOwnFormWithTheirSources)
+{
+    const std::vector<ReadyExperiment> ready = vexlo::ReadyExperiments();
+    ASSERT_EQ(ready.size(), 6u);
+    static const QRegularExpression year(QStringLiteral(R"(\((18|19|20)\d\d\))"));
+    for (const ReadyExperiment& e : ready) {
+        SCOPED_TRACE(Str(e.path));
+        QFile file(e.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        const SetupContents setup = ReadSetup(text, SetupWindowsSchema());
+        EXPECT_EQ(WriteSetup(setup), text);
+        EXPECT_FALSE(setup.title.isEmpty());
+        EXPECT_TRUE(setup.note.contains(QStringLiteral("Что нажать")));
+        const qsizetype published = setup.note.indexOf(QStringLiteral("Опубликован"));
+        ASSERT_GE(published, 0);
+        EXPECT_TRUE(year.match(setup.note.mid(published)).hasMatch());
+    }
+    EXPECT_TRUE(ready.front().path.endsWith(QStringLiteral("/1-siren.vexlo")));
+    EXPECT_TRUE(ready.back().path.endsWith(QStringLiteral("/6-kundig-rotor.vexlo")));
+}
+
+}  // namespace
+}  // namespace vexlo

@@ -1,0 +1,403 @@
+#include "windows/Setups.h"
+
+#include "windows/Controls.h"
+#include "windows/EventYield.h"
+#include "windows/Form1.h"
+#include "windows/Form3.h"
+#include "windows/Form6.h"
+#include "windows/MainMenu.h"
+#include "windows/Program.h"
+#include "windows/RunStatusBar.h"
+#include "windows/SetupWindows.h"
+
+#include "core/NumberText.h"
+#include "core/SetupFile.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace vexlo {
+namespace {
+
+using test::Str;
+using SetupFiles = test::MainWindowFixture<test::Russian>;
+
+template <class T>
+T* Control(Program& program, const char* window, const char* name)
+{
+    ProgramWindow* w = program.window(QString::fromLatin1(window));
+    return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// What the set-up's windows show: every box's text, every check box's and
+// option's state, by window and name; the pace, v0 and the notes.
+std::map<std::string, std::string> Shown(Program& program)
+{
+    std::map<std::string, std::string> out;
+    for (const SetupWindowRow& row : SetupWindowRows()) {
+        if (!program.window(QString::fromLatin1(row.window)))
+            continue;
+        const std::string w = std::string(row.window) + ".";
+        for (const char* name : row.boxes)
+            out[w + name] = Str(Control<QLineEdit>(program, row.window, name)->text());
+        for (const char* name : row.checks)
+            out[w + name] = Control<QCheckBox>(program, row.window, name)->isChecked() ? "1" : "0";
+        for (const auto& group : row.optionGroups)
+            for (const char* name : group)
+                out[w + name] = Control<QRadioButton>(program, row.window, name)->isChecked() ? "1" : "0";
+    }
+    out["pace"] = std::to_string(program.form1().StatusBar->pace());
+    out["v0"] = Str(ShortestRoundTripText(program.state().v0.value()));
+    if (Form6* notes = program.window<Form6>())
+        out["notes"] = Str(notes->title() + QLatin1Char('|') + notes->note());
+    return out;
+}
+
+// Every control a set-up holds in the windows that exist changed from its
+// start: numbers of all forms and texts that are none in the boxes, each check
+// box the other way (of an exclusive group the last ticked alone), the first
+// option of each group that is not the start one.
+void ChangeEveryControl(Program& program)
+{
+    const char* const typed[] = {"1,25E-3", "-17", "  7 ", "3,344556E-27", "текст", "299792,5", "", "12,5"};
+    int i = 0;
+    for (const SetupWindowRow& row : SetupWindowRows()) {
+        if (!program.window(QString::fromLatin1(row.window)))
+            continue;
+        for (const char* name : row.boxes) {
+            const QString text = QString::fromUtf8(typed[i % std::size(typed)]);
+            Control<QLineEdit>(program, row.window, name)->setText(i % 3 ? text : text + QString::number(i));
+            ++i;
+        }
+        for (const char* name : row.checks) {
+            auto* check = Control<QCheckBox>(program, row.window, name);
+            check->setChecked(!StartStateOf(check));
+        }
+        for (const auto& group : row.oneAtMost)
+            Control<QCheckBox>(program, row.window, group.back())->setChecked(true);
+        for (const auto& group : row.optionGroups)
+            for (const char* name : group)
+                if (auto* option = Control<QRadioButton>(program, row.window, name); !StartStateOf(option)) {
+                    option->click();
+                    break;
+                }
+    }
+    program.form1().StatusBar->choosePace(1000);
+    program.state().v0 = 12345.5;
+    Form6& notes = program.getOrCreate<Form6>();
+    notes.setNote(QStringLiteral("Урок «1»"), QStringLiteral("Строка 1\n\n\tстрока 3 \"в кавычках\""));
+}
+
+// The same texts as a locale with a decimal point shows them.
+std::map<std::string, std::string> WithDecimalPoint(std::map<std::string, std::string> shown)
+{
+    for (auto& [name, text] : shown)
+        if (name != "notes" && LocaleFreeNumber(QString::fromStdString(text)))
+            text = Str(*LocaleFreeNumber(QString::fromStdString(text)));
+    return shown;
+}
+
+TEST_F(SetupFiles, EveryControlComesBackInAFreshStartUnderEitherLocale)
+{
+    program.start();
+    program.open(QStringLiteral("Form3"));
+    program.open(QStringLiteral("Form5"));
+    ChangeEveryControl(program);
+    const auto saved = Shown(program);
+    const auto savedInC = WithDecimalPoint(saved);
+    ASSERT_EQ(saved.at("Form1.Check6"), "1");
+    ASSERT_EQ(saved.at("Form1.Check2"), "0");
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("урок.vexlo"));
+    ASSERT_TRUE(program.setups().write(file, LinkRule::Refuse));
+
+    for (const char* locale : {"C", "ru_RU"}) {
+        test::ScopedLocale inLocale(locale);
+        RecordedDialogs freshDialogs;
+        Program fresh(freshDialogs);
+        fresh.start();
+        ASSERT_TRUE(fresh.setups().open(file)) << locale;
+        EXPECT_TRUE(freshDialogs.entries().empty()) << locale;
+        const auto opened = Shown(fresh);
+        EXPECT_EQ(opened, std::string(locale) == "C" ? savedInC : saved) << locale;
+        EXPECT_TRUE(fresh.window<Form6>()->isVisible());  // the set-up has a note
+        fresh.closeAllWindows();
+    }
+}
+
+// The rows name every box, check box and option of the windows they hold,
+// each once: a control added to a window is either held by set-ups or left
+// alone by name.
+TEST_F(SetupFiles, TheRowsNameEveryControlOfTheirWindows)
+{
+    for (const SetupWindowRow& row : SetupWindowRows()) {
+        ProgramWindow* w = program.getOrCreate(QString::fromLatin1(row.window));
+        ASSERT_NE(w, nullptr) << row.window;
+        QStringList named;
+        for (const auto* list : {&row.boxes, &row.checks, &row.leftAlone})
+            for (const char* n : *list)
+                named << QString::fromLatin1(n);
+        for (const auto& group : row.optionGroups)
+            for (const char* n : group)
+                named << QString::fromLatin1(n);
+        QStringList found;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (qobject_cast<QLineEdit*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))
+                found << c->objectName();
+        named.sort();
+        found.sort();
+        EXPECT_EQ(named.join(QLatin1Char(' ')).toStdString(), found.join(QLatin1Char(' ')).toStdString())
+            << row.window;
+    }
+}
+
+// A set-up may name only some controls: the others of its windows take their
+// start states, v0 its start value; the windows it does not hold stay.
+TEST_F(SetupFiles, WhatASetupLeavesOutTakesItsStartState)
+{
+    program.start();
+    ChangeEveryControl(program);
+    auto& calculator = program.open<Form3>();
+    calculator.Text1->setText(QStringLiteral("7"));
+    const QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("part.vexlo")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "vexlo4-setup", "version": 1,
+                  "windows": {"Form1": {"Text1": "1.5E1", "Check7": true, "Option2": true}}})");
+    file.close();
+    ASSERT_TRUE(program.setups().open(file.fileName()));
+    EXPECT_EQ(Str(f.Text1->text()), "1,5E1");
+    EXPECT_EQ(Str(f.Text3->text()), "6");
+    EXPECT_EQ(Str(f.Text9->text()), "1E-3");
+    EXPECT_TRUE(f.Check7->isChecked());
+    EXPECT_TRUE(f.Check1->isChecked());
+    EXPECT_FALSE(f.Check5->isChecked());
+    EXPECT_FALSE(f.Check6->isChecked());
+    EXPECT_TRUE(f.Option2->isChecked());
+    EXPECT_TRUE(f.Option4->isChecked());
+    EXPECT_EQ(Str(f.Label14->text()), "Масштаб для рисунка,м/см");
+    EXPECT_EQ(s.v0, Real(0.2));
+    EXPECT_EQ(program.form1().StatusBar->pace(), 1000);  // no pace in it
+    EXPECT_EQ(Str(calculator.Text1->text()), "7");
+    // No title and no note: the notes window is cleared, not shown.
+    EXPECT_EQ(Str(program.window<Form6>()->title()), "");
+    EXPECT_FALSE(program.window<Form6>()->isVisible());
+}
+
+TEST_F(SetupFiles, ABadFileIsRefusedWholeNamingFileAndPlace)
+{
+    program.start();
+    const QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.vexlo"));
+    ASSERT_TRUE(program.setups().write(good, LinkRule::Refuse));
+    QFile saved(good);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QByteArray binary(256, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char(i);
+    const auto edited = [&](const char* from, const char* to) { return QByteArray(text).replace(from, to); };
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.vexlo"))).constData(), 0600), 0);
+    QDir(dir.path()).mkdir(QStringLiteral("folder.vexlo"));
+
+    const struct {
+        const char* file;
+        std::optional<QByteArray> text;  // none: the file is what the name says
+        const char* refusal;             // after "Постановка не открыта: FILE\n"
+    } cases[] = {
+        {"empty.vexlo", QByteArray(), "файл пуст"},
+        {"binary.vexlo", binary, "строка 1: это не текст JSON"},
+        {"truncated.vexlo", text.left(text.size() - 40), "строка 54: файл обрывается"},
+        {"newer.vexlo", edited("\"version\": 1", "\"version\": 2"), "строка 3, ключ version: постановка версии 2"},
+        {"type.vexlo", edited("\"Check1\": true", "\"Check1\": 1"),
+         "строка 32, ключ windows.Form1.Check1: ожидается true или false"},
+        {"control.vexlo", edited("\"Text21\"", "\"Text31\""),
+         "строка 23, ключ windows.Form1.Text31: в окне Form1 нет такого поля"},
+        {"number.vexlo", edited("\"Text12\": \"20\"", "\"Text12\": \"nan\""),
+         "строка 20, ключ windows.Form1.Text12: «nan» — не число"},
+        {"10 MB.vexlo", text + QByteArray(10 * 1024 * 1024, '\n'), "файл больше 4 МБ"},
+        {"missing.vexlo", std::nullopt, "такого файла нет"},
+        {"folder.vexlo", std::nullopt, "это папка, а не файл"},
+        {"fifo.vexlo", std::nullopt, "это не обычный файл"},
+    };
+    ChangeEveryControl(program);
+    const auto before = Shown(program);
+    const QStringList windowsBefore = [&] {
+        QStringList open;
+        for (const QString& name : Program::WindowNames())
+            if (program.window(name))
+                open << name;
+        return open;
+    }();
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromUtf8(c.file));
+        if (c.text) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.text);
+        }
+        dialogs.clearEntries();
+        EXPECT_FALSE(program.setups().open(path)) << c.file;
+        ASSERT_EQ(messages().size(), 1u) << c.file;
+        const std::string expected = "message Vexlo4: Постановка не открыта: " + Str(path) + "\\n" + c.refusal;
+        EXPECT_EQ(messages()[0].rfind(expected, 0), 0u) << messages()[0];
+        EXPECT_EQ(Shown(program), before) << c.file;
+        for (const QString& name : Program::WindowNames())
+            EXPECT_EQ(program.window(name) != nullptr, windowsBefore.contains(name)) << c.file << " " << Str(name);
+    }
+}
+
+// While a run owns the shared state, the menu's entries that open a set-up
+// wait, a drop is not taken, and an opening asked for all the same is refused.
+TEST_F(SetupFiles, OpeningWaitsWhileARunIsActive)
+{
+    program.start();
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.vexlo"));
+    f.Text3->setText(QStringLiteral("7"));
+    ASSERT_TRUE(program.setups().write(file, LinkRule::Refuse));
+    f.Text3->setText(QStringLiteral("6"));
+    auto* open = f.MenuBar->findChild<QAction*>(QStringLiteral("mnuOpenSetup"));
+    auto* experiment = f.MenuBar->findChild<QAction*>(QStringLiteral("mnuExperiment1"));
+    ASSERT_NE(experiment, nullptr);
+
+    QMimeData dragged;
+    dragged.setUrls({QUrl::fromLocalFile(file)});
+    bool checked = false;
+    SetYieldHook([&] {
+        if (checked)
+            return;
+        checked = true;
+        EXPECT_FALSE(open->isEnabled());
+        EXPECT_FALSE(experiment->isEnabled());
+        EXPECT_TRUE(f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSaveSetup"))->isEnabled());
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.Text3, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        EXPECT_FALSE(program.setups().open(file));
+        s.StopFlag = 1;
+    });
+    f.Command13->click();
+    f.Command1->click();
+    SetYieldHook({});
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(messages().back(), "message Vexlo4: Постановку можно открыть, когда эксперимент остановлен");
+    EXPECT_EQ(Str(f.Text3->text()), "6");
+    EXPECT_TRUE(open->isEnabled());
+
+    // Stopped, a file dropped onto a box opens (the box does not take its name).
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Text3, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Text3, &drop);
+    EXPECT_EQ(Str(f.Text3->text()), "7");
+}
+
+// The menu's «Открыть постановку…» and «Сохранить постановку…» ask for the
+// file; the set-ups opened or saved last are remembered from one start to the
+// next and open from «Недавние постановки»; one that is gone is refused and
+// forgotten.
+TEST_F(SetupFiles, RecentSetupsAreRememberedAcrossStarts)
+{
+    const QTemporaryDir dir;
+    const QString settingsFile = dir.filePath(QStringLiteral("vexlo4.conf"));
+    const auto remember = [&](Program& p) {
+        p.setups().rememberIn(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+    };
+    remember(program);
+    program.start();
+    const QString a = dir.filePath(QStringLiteral("a.vexlo")), b = dir.filePath(QStringLiteral("b"));
+    f.Text3->setText(QStringLiteral("1"));
+    dialogs.queueFile(a);
+    f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSaveSetup"))->trigger();
+    f.Text3->setText(QStringLiteral("2"));
+    dialogs.queueFile(b);  // saved with the ending added
+    f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSaveSetup"))->trigger();
+    dialogs.queueFile(a);
+    f.MenuBar->findChild<QAction*>(QStringLiteral("mnuOpenSetup"))->trigger();
+    EXPECT_EQ(Str(f.Text3->text()), "1");
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "save-file Сохранить постановку: Постановка.vexlo -> " + Str(a),
+                              "save-file Сохранить постановку: " + Str(a) + " -> " + Str(b),
+                              "open-file Открыть постановку -> " + Str(a),
+                          }));
+    EXPECT_EQ(program.setups().recent(), (QStringList{a, b + QStringLiteral(".vexlo")}));
+    // A FIFO picked in the dialog is refused, and not remembered.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.vexlo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    dialogs.queueFile(fifo);
+    f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSaveSetup"))->trigger();
+    EXPECT_EQ(messages().back(), "message Vexlo4: Ошибка сохранения");
+    EXPECT_EQ(program.setups().recent(), (QStringList{a, b + QStringLiteral(".vexlo")}));
+
+    RecordedDialogs nextDialogs;
+    Program next(nextDialogs);
+    remember(next);
+    EXPECT_EQ(next.setups().recent(), program.setups().recent());
+    auto* recent = next.form1().MenuBar->findChild<QAction*>(QStringLiteral("mnuRecent"));
+    emit recent->menu()->aboutToShow();
+    QStringList captions;
+    for (QAction* entry : recent->menu()->actions())
+        if (entry->isVisible())
+            captions << entry->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("1. a.vexlo"), QStringLiteral("2. b.vexlo")}));
+    next.form1().MenuBar->findChild<QAction*>(QStringLiteral("mnuRecent2"))->trigger();
+    EXPECT_EQ(Str(next.form1().Text3->text()), "2");
+    EXPECT_EQ(next.setups().recent().front(), b + QStringLiteral(".vexlo"));
+
+    QFile::remove(a);
+    emit recent->menu()->aboutToShow();
+    next.form1().MenuBar->findChild<QAction*>(QStringLiteral("mnuRecent2"))->trigger();
+    EXPECT_EQ(next.setups().recent(), (QStringList{b + QStringLiteral(".vexlo")}));
+    ASSERT_EQ(nextDialogs.entries().size(), 1u);
+    EXPECT_EQ(Str(nextDialogs.entries()[0].text), "Постановка не открыта: " + Str(a) + "\nтакого файла нет");
+}
+
+// The notes window shows a set-up's title and note; what is typed there is
+// saved with the set-up, also after the window was closed.
+TEST_F(SetupFiles, TheNotesAreShownEditedAndSavedWithTheSetup)
+{
+    program.start();
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("n.vexlo"));
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("4-ives-stilwell"))));
+    Form6* notes = program.window<Form6>();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_TRUE(notes->title().startsWith(QStringLiteral("Айвс и Стилуэлл (1938)")));
+    // A ready experiment is not among the recent set-ups, nor saved over.
+    EXPECT_TRUE(program.setups().recent().isEmpty());
+    f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSaveSetup"))->trigger();
+    EXPECT_EQ(messages().back(), "save-file Сохранить постановку: 4-ives-stilwell.vexlo -> cancelled");
+    EXPECT_TRUE(notes->note().contains(QStringLiteral("−2,145 нм")));
+    notes->Text1->setText(QStringLiteral("Мой урок"));
+    notes->Text2->setPlainText(QStringLiteral("Первое.\nВторое."));
+    notes->Command1->click();
+    EXPECT_FALSE(notes->isVisible());
+    ASSERT_TRUE(program.setups().write(file, LinkRule::Refuse));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const SetupContents contents = ReadSetup(saved.readAll(), SetupWindowsSchema());
+    EXPECT_EQ(Str(contents.title), "Мой урок");
+    EXPECT_EQ(Str(contents.note), "Первое.\nВторое.");
+    // «Заметки к постановке» shows them again.
+    f.MenuBar->findChild<QAction*>(QStringLiteral("mnuNotes"))->trigger();
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_EQ(Str(notes->note()), "Первое.\nВторое.");
+}
+
+}  // namespace
+}  // namespace vexlo

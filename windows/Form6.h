@@ -1,0 +1,33 @@
+#pragma once
+// The notes window: the title and the teacher's note of a set-up, shown when
+// a set-up with a note is opened, editable, and saved with the set-up.
+// Closing it only hides it: the note stays for the next save.
+
+#include "ProgramWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vexlo {
+
+class Form6 : public ProgramWindow {
+    Q_OBJECT
+public:
+    explicit Form6(Program& program);
+
+    // Controls, by the names they carry.
+    QLineEdit* Text1;       // the title
+    QPlainTextEdit* Text2;  // the note
+    QPushButton* Command1;  // "Закрыть"
+    QLabel *Label1, *Label2;
+
+    QString title() const { return Text1->text(); }
+    QString note() const { return Text2->toPlainText(); }
+    // Shows `title` and `note` in the boxes.
+    void setNote(const QString& title, const QString& note);
+    void Command1_Click();
+};
+
+}  // namespace vexlo
