@@ -22,6 +22,7 @@
 #include "windows/TextFile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -133,9 +134,12 @@ void ReadSave(LineReader& r, Command& c)
     ReadControlAndText(r, c);
     if (c.text.isEmpty())
         r.fail(QStringLiteral("save %1: missing FILE").arg(c.target()));
-    if (!c.text.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) &&
-        !c.text.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        r.fail(QStringLiteral("save %1: FILE must end in .bmp or .png").arg(c.target()));
+    // The kept image, or the picture drawn from its operations.
+    static const char* const endings[] = {".bmp", ".png", ".svg", ".pdf"};
+    if (std::none_of(std::begin(endings), std::end(endings), [&](const char* ending) {
+            return c.text.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+        }))
+        r.fail(QStringLiteral("save %1: FILE must end in .bmp, .png, .svg or .pdf").arg(c.target()));
 }
 
 void ReadExport(LineReader& r, Command& c)
@@ -252,8 +256,8 @@ ScriptError CannotWrite(const Command& c, const Written& written)
 // names the program forms itself.
 void Save(Runner& r, const Command& c)
 {
-    const QImage& image = Picture(Find(r.program(), c), c).surface().image();
-    if (const Written written = WritePictureFile(image, c.text, LinkRule::Refuse); !written)
+    ImageSurface& surface = Picture(Find(r.program(), c), c).surface();
+    if (const Written written = WritePictureFile(surface, c.text, LinkRule::Refuse); !written)
         throw CannotWrite(c, written);
 }
 

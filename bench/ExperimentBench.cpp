@@ -8,11 +8,14 @@
 #include "core/Scene.h"
 #include "core/SceneRefresh.h"
 #include "surfaces/ImageSurface.h"
+#include "surfaces/PictureBox.h"
+#include "surfaces/RecordImage.h"
 #include "tests/support/DesignRun.h"
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/LargePicture.h"
 #include "windows/Program.h"
 
 #include <QApplication>
@@ -68,6 +71,17 @@ ExperimentState StateAtPeriod(int p)
     return s;
 }
 
+// The front and both bodies `refreshes` refreshes of NC0 steps on from `start`.
+void MoveOn(ExperimentState& s, const ExperimentState& start, int refreshes)
+{
+    const Real steps = Real(refreshes) * Real(s.NC0);
+    s.Radius = start.Radius + steps * s.Vs * s.dt;
+    for (int body = 1; body <= 2; ++body) {
+        s.X[body] = start.X[body] + steps * s.VX[body] * s.dt;
+        s.Y[body] = start.Y[body] + steps * s.VY[body] * s.dt;
+    }
+}
+
 void RefreshAtPeriod(benchmark::State& state)
 {
     ExperimentState s = StateAtPeriod(int(state.range(0)));
@@ -80,16 +94,41 @@ void RefreshAtPeriod(benchmark::State& state)
     for (auto _ : state) {
         // NC0 steps between refreshes, over a real front's range: the front
         // grows and both bodies move on.
-        const Real steps = Real(frame++ % 100) * Real(s.NC0);
-        s.Radius = start.Radius + steps * s.Vs * s.dt;
-        for (int body = 1; body <= 2; ++body) {
-            s.X[body] = start.X[body] + steps * s.VX[body] * s.dt;
-            s.Y[body] = start.Y[body] + steps * s.VY[body] * s.dt;
-        }
+        MoveOn(s, start, frame++ % 100);
         scene.draw(picture, s, true, true, grid);
     }
 }
 BENCHMARK(RefreshAtPeriod)->Arg(1)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// The picture at a projector's 1920 × 1080 drawn from its operations: a
+// frame after four refreshes of the model (a frame of a screen at 5000
+// steps a second), and (whole = 1) the whole picture drawn again.
+void LargeFrame(benchmark::State& state)
+{
+    ExperimentState s = StateAtPeriod(int(state.range(0)));
+    ImageSurface picture(QSize(783, 338));
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    scene.draw(picture, s, true, true, grid);
+    RecordImage large;
+    large.update(picture.record(), QSize(1920, 1080), Qt::lightGray);
+    const ExperimentState start = s;
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int refresh = 0; refresh < 4; ++refresh) {
+            MoveOn(s, start, frame++ % 100);
+            scene.draw(picture, s, true, true, grid);
+        }
+        if (state.range(1))
+            large.invalidate();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(large.update(picture.record(), QSize(1920, 1080), Qt::lightGray));
+    }
+    state.counters["whole"] = large.wholeFrames();
+    state.counters["part"] = large.partFrames();
+}
+BENCHMARK(LargeFrame)->ArgsProduct({{2, 20}, {0, 1}})->ArgNames({"period", "whole"})->Unit(benchmark::kMicrosecond);
 
 // "Начать эксперимент" with the report on, unpaced, until the run ends by
 // itself at the end of the arrays ("Ошибка решения") and prints the report.
@@ -97,18 +136,28 @@ void DefaultRunWithReport(benchmark::State& state)
 {
     for (auto _ : state) {
         Session session(true);
+        // With «Крупно» open on the whole screen (large = 1).
+        if (state.range(0)) {
+            session.program.open<LargePicture>().showFullScreen();
+            QCoreApplication::processEvents();
+        }
         QElapsedTimer timer;
         timer.start();
         session.f.Command1->click();
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
-        const auto& entries = session.dialogs.entries();
-        if (entries.empty() || entries.back().text != SolutionMessage)
-            state.SkipWithError("the run did not end at the end of the arrays");
+        // The run ends when the start of period 100 arrives, as a stop does.
+        if (session.program.state().PeriodNo != 100)
+            state.SkipWithError("the run did not reach the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
         state.counters["report prints"] = double(session.program.report().prints().size());
+        // The picture's operations kept beside its pixels, layers included.
+        const PictureRecord& record = session.f.Picture1->surface().record();
+        state.counters["record KiB"] = double(record.bytes()) / 1024;
+        state.counters["record items"] = double(record.liveItems());
+        state.counters["record limit KiB"] = double(record.limitBytes()) / 1024;
     }
 }
-BENCHMARK(DefaultRunWithReport)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(DefaultRunWithReport)->ArgName("large")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // A refresh at which the period's layer is painted anew (as at every
 // reception): its sine, its texts and the markers of the received periods.

@@ -2,14 +2,21 @@
 // the process over about one second of a paced run (one second's steps of
 // the example with its report, the main window on the offscreen screen),
 // against the real time it took (cpu_share). Unpaced, the same 5000 steps
-// keep the processor busy throughout.
+// keep the processor busy throughout. With «Крупно» open on the whole
+// screen (large = 1), the same run also draws the picture there at the pace
+// of the screen; run with a screen of a projector's size, e.g.
+//   QT_QPA_PLATFORM=offscreen:configfile=screen.json
+// where screen.json holds {"screens": [{"name": "p", "x": 0, "y": 0,
+// "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}.
 
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/LargePicture.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -41,6 +48,12 @@ void PacedSecond(benchmark::State& state)
         f.Check5->setChecked(true);
         f.Command13->click();
         f.Text10->setText(QString::number(state.range(1)));
+        LargePicture* large = nullptr;
+        if (state.range(2)) {
+            large = &program.open<LargePicture>();
+            large->showFullScreen();
+            QCoreApplication::processEvents();
+        }
         long steps = 0;
         SetYieldHook([&] {
             if (++steps >= wanted)
@@ -57,14 +70,20 @@ void PacedSecond(benchmark::State& state)
         state.counters["steps"] = double(steps);
         state.counters["cpu_ms"] = cpu * 1e3;
         state.counters["cpu_share"] = cpu / wall;
+        if (large) {
+            state.counters["large_whole"] = large->Picture->frames().wholeFrames();
+            state.counters["large_part"] = large->Picture->frames().partFrames();
+            state.counters["large_width"] = large->Picture->width();
+        }
     }
 }
 // Steps a second (0: unpaced) and NC0: 20 as in the example, 0 for no
 // refresh at all, which leaves the wait and the boxes shown at the pace of
 // the screen.
 BENCHMARK(PacedSecond)
-    ->ArgsProduct({{1000, 5000, 25000, 0}, {20, 0}})
-    ->ArgNames({"pace", "NC0"})
+    ->ArgsProduct({{1000, 5000, 25000, 0}, {20, 0}, {0}})
+    ->ArgsProduct({{5000, 0}, {20}, {1}})
+    ->ArgNames({"pace", "NC0", "large"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

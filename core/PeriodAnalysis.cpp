@@ -133,6 +133,22 @@ Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice,
     return v;
 }
 
+std::optional<ReceivedPeriod> LastReceivedPeriod(const ExperimentState& s, const FormulaChoice& choice)
+{
+    // At period p the starts of periods 1 .. p - 1 have been received:
+    // Tk1(0) .. Tk1(p - 2) are known.
+    const int k = s.PeriodNo - 2;
+    if (k < 1 || k + 1 > 100)
+        return std::nullopt;
+    try {
+        const Real observed = s.Nv0 / (s.Tk1[k] - s.Tk1[k - 1]);
+        const Real computed = (TheoreticalFrequency(s, choice, k) + TheoreticalFrequency(s, choice, k + 1)) / Real(2);
+        return ReceivedPeriod{k, observed, computed};
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
 void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& report)
 {
     for (int i = 1; i < s.PeriodNo; ++i) {

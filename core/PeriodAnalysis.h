@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vexlo {
 
 // Shown by the main window when the analysis fails.
@@ -18,6 +20,18 @@ inline const QString ReportFailureMessage = QStringLiteral("Ошибка в от
 // formula in the plain two-dimensional form the report uses: v1n(i) is that
 // of period i, v1k(i) that of period i + 1.
 Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice, int k);
+
+// The last period whose start and end have both reached the receiver during
+// a run at period PeriodNo: its number, the frequency Nv0/dT observed, and the
+// mean of the chosen formula's frequencies at its start and end, as the
+// report gives them. None before a period is complete, or when they cannot
+// be computed.
+struct ReceivedPeriod {
+    int period;
+    Real observed;
+    Real computed;
+};
+std::optional<ReceivedPeriod> LastReceivedPeriod(const ExperimentState& s, const FormulaChoice& choice);
 
 // For periods 1 .. PeriodNo - 1: stores dT, v1n, v1k and v1, prints one block
 // per period at y = 591, 581, ... and then the summary table in the next slot.

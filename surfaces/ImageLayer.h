@@ -2,6 +2,8 @@
 // What an image surface keeps of a layer it painted: its key and its pixels,
 // to be laid over the surface again while the key stays the same.
 
+#include "PictureRecord.h"
+
 #include "core/SurfaceLayer.h"
 
 #include <QImage>
@@ -16,6 +18,7 @@ namespace vexlo {
 
 class ImageLayer : public LayerPixels {
 public:
+    ImageLayer();
     bool valid() const override { return valid_; }
 
 private:
@@ -31,6 +34,9 @@ private:
     QSize size_;
     double scale_[4] = {};
     QPointF cursorAfter_;
+    // What the layer painted, as operations: laid in a surface's record.
+    SharedRecord drawing_;
+    std::uint64_t id_;
 
     // The painted pixels, made opaque, on an image of the surface's size
     // that is zero (transparent) elsewhere; a bit for each of its pixels that

@@ -151,6 +151,8 @@ struct ImageSurface::Pixels {
     std::uint32_t runStart = 0, runEnd = 0;  // the pixels changed last, not yet in the log
 };
 
+ImageLayer::ImageLayer() : id_(NextSurfaceId()) {}
+
 QFont ImageSurface::textFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -164,7 +166,7 @@ QFont ImageSurface::textFont()
 ImageSurface::ImageSurface(QSize size, QColor background)
     : image_(size.expandedTo(QSize(1, 1)),
              background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
-      background_(background), font_(textFont()), id_(NextSurfaceId())
+      background_(background), font_(textFont()), id_(NextSurfaceId()), record_(image_.size(), background)
 {
     image_.fill(background_);
     const QFontMetrics metrics(font_);
@@ -173,13 +175,20 @@ ImageSurface::ImageSurface(QSize size, QColor background)
     maxAdvance_ = 2 * metrics.maxWidth();
     right_ = float(image_.width());
     bottom_ = float(image_.height());
+    record_.setTextMetrics(lineSpacing_, ascent_);
 }
 
 ImageSurface::ImageSurface(QImage canvas, const ImageSurface& like)
     : image_(std::move(canvas)), background_(Qt::transparent), font_(like.font_), lineSpacing_(like.lineSpacing_),
       ascent_(like.ascent_), maxAdvance_(like.maxAdvance_), left_(like.left_), top_(like.top_), right_(like.right_),
-      bottom_(like.bottom_), cursor_(like.cursor_), id_(NextSurfaceId())
+      bottom_(like.bottom_), cursor_(like.cursor_), cursorX_(like.cursorX_), cursorY_(like.cursorY_),
+      id_(NextSurfaceId()), record_(image_.size(), Qt::transparent)
 {
+    record_.setTextMetrics(lineSpacing_, ascent_);
+    // The cursor is taken in the scale it was set in, which the layer's
+    // drawing holds under an index of its own.
+    cursorScale_ = record_.setScale(like.record_.scales()[like.cursorScale_]);
+    record_.setScale(UserScale{left_, top_, right_, bottom_});
 }
 
 ImageSurface::~ImageSurface() { endPainting(); }
@@ -196,6 +205,12 @@ QPainter& ImageSurface::painter()
 }
 
 void ImageSurface::endPainting() { painter_.reset(); }
+
+void ImageSurface::boundRecord()
+{
+    if (record_.overLimit())
+        record_.replaceByPixels(image());
+}
 
 void ImageSurface::notify()
 {
@@ -269,6 +284,8 @@ void ImageSurface::setUserScale(Real x1, Real y1, Real x2, Real y2)
     top_ = t;
     right_ = r;
     bottom_ = b;
+    record_.setScale(UserScale{l, t, r, b});
+    boundRecord();
 }
 
 void ImageSurface::clear()
@@ -278,6 +295,10 @@ void ImageSurface::clear()
     forgetChanges();
     drawn_ = QRect();
     cursor_ = QPointF(0, 0);
+    record_.clear();
+    cursorScale_ = record_.scaleIndex();
+    cursorX_ = float(toUser(cursor_).x());
+    cursorY_ = float(toUser(cursor_).y());
     notify();
 }
 
@@ -291,6 +312,8 @@ void ImageSurface::drawLine(Real x1, Real y1, Real x2, Real y2, Colour colour)
     const QRectF inside(-0.5, -0.5, image_.width(), image_.height());
     limitChanges();
     if (ClipSegment(a, b, inside)) {
+        record_.line(ToSingle(x1), ToSingle(y1), ToSingle(x2), ToSingle(y2), colour);
+        boundRecord();
         Pixels pixels(*this);
         const QRgb c = ToQRgb(colour);
         // Bresenham from end to end, both ends included; along a row or a
@@ -344,6 +367,8 @@ void ImageSurface::drawCircle(Real x, Real y, Real r, Colour colour)
     // such radii only arise from degenerate scales and are left undrawn.
     limitChanges();
     if (reaches && radius < 1e6) {
+        record_.circle(ToSingle(x), ToSingle(y), ToSingle(r), colour);
+        boundRecord();
         Pixels pixels(*this);
         const QRgb c = ToQRgb(colour);
         const QPoint m = Rounded(centre);
@@ -377,6 +402,8 @@ void ImageSurface::drawPoint(Real x, Real y, Colour colour)
     const QPointF at = toPixel(ToSingle(x), ToSingle(y));
     limitChanges();
     if (at.x() > -1 && at.y() > -1 && at.x() < image_.width() + 1 && at.y() < image_.height() + 1) {
+        record_.point(ToSingle(x), ToSingle(y), colour);
+        boundRecord();
         Pixels pixels(*this);
         const QPoint px = Rounded(at);
         pixels.plot(px.x(), px.y(), ToQRgb(colour));
@@ -385,7 +412,13 @@ void ImageSurface::drawPoint(Real x, Real y, Colour colour)
     notify();
 }
 
-void ImageSurface::setCursor(Real x, Real y) { cursor_ = toPixel(ToSingle(x), ToSingle(y)); }
+void ImageSurface::setCursor(Real x, Real y)
+{
+    cursorX_ = ToSingle(x);
+    cursorY_ = ToSingle(y);
+    cursorScale_ = record_.scaleIndex();
+    cursor_ = toPixel(cursorX_, cursorY_);
+}
 
 void ImageSurface::drawText(const QString& text)
 {
@@ -393,6 +426,7 @@ void ImageSurface::drawText(const QString& text)
     int y = start.y();
     int x = start.x();
     qsizetype from = 0;
+    int lineNo = 0;
     while (true) {
         const qsizetype end = text.indexOf(QLatin1String("\r\n"), from);
         const QString line = text.mid(from, end < 0 ? -1 : end - from);
@@ -403,6 +437,8 @@ void ImageSurface::drawText(const QString& text)
             QPainter& p = painter();
             p.setPen(Qt::black);
             p.drawText(QPoint(x, y + ascent_), line);
+            record_.text(cursorX_, cursorY_, cursorScale_, lineNo, line);
+            boundRecord();
             forgetChanges();
             // Glyphs reach right from x; the margins take any overhang.
             include(QRect(x - lineSpacing_, y - lineSpacing_, image_.width() + lineSpacing_ - x, 3 * lineSpacing_));
@@ -412,8 +448,14 @@ void ImageSurface::drawText(const QString& text)
         from = end + 2;
         y += lineSpacing_;
         x = 0;  // a new line starts at the left edge
+        ++lineNo;
     }
     cursor_ = QPointF(0, y + lineSpacing_);
+    // Where the next text goes, unless the cursor is set again.
+    const QPointF next = toUser(cursor_);
+    cursorX_ = float(next.x());
+    cursorY_ = float(next.y());
+    cursorScale_ = record_.scaleIndex();
     notify();
 }
 
@@ -428,6 +470,8 @@ void ImageSurface::drawLayer(SurfaceLayer& handle, const LayerKey& key,
                           layer.size_ == image_.size() && std::equal(scale, scale + 4, layer.scale_);
     if (!reusable)
         paintLayer(layer, key, paint);
+    record_.layer(layer.drawing_, layer.id_);
+    boundRecord();
     endPainting();
     tracking_ = true;
     limitChanges();
@@ -442,6 +486,9 @@ void ImageSurface::drawLayer(SurfaceLayer& handle, const LayerKey& key,
     layer.laidAt_ = changeCount();
     include(layer.bounds_);
     cursor_ = layer.cursorAfter_;
+    cursorX_ = float(toUser(cursor_).x());
+    cursorY_ = float(toUser(cursor_).y());
+    cursorScale_ = record_.scaleIndex();
     notify();
 }
 
@@ -465,10 +512,13 @@ void ImageSurface::paintLayer(ImageLayer& layer, const LayerKey& key,
     layer.bounds_ = QRect();
 
     ImageSurface scratch(std::move(canvas), *this);
+    layer.drawing_.reset();
     try {
         paint(scratch);
     } catch (...) {
         // What was painted before the failure stays, as if drawn directly.
+        record_.layer(std::make_shared<const PictureRecord>(std::move(scratch.record_)), 0);
+        boundRecord();
         endPainting();
         QPainter(&image_).drawImage(0, 0, scratch.image());
         forgetChanges();
@@ -521,6 +571,7 @@ void ImageSurface::paintLayer(ImageLayer& layer, const LayerKey& key,
     const double scale[4] = {left_, top_, right_, bottom_};
     std::copy(scale, scale + 4, layer.scale_);
     layer.cursorAfter_ = scratch.cursor_;
+    layer.drawing_ = std::make_shared<const PictureRecord>(std::move(scratch.record_));
     layer.valid_ = true;
 }
 

@@ -35,6 +35,8 @@ public:
 
     // The kept image, with all drawing so far.
     const QImage& image();
+    // The same drawing as operations since the last clear.
+    const PictureRecord& record() const { return record_; }
     QSize size() const { return image_.size(); }
 
     // Pixel place of a user point, and the user point of a pixel.
@@ -76,6 +78,8 @@ private:
     void layChangedSince(const ImageLayer& layer, std::uint64_t count);
     // Widens drawn_ to hold the part of `pixels` on the image.
     void include(const QRect& pixels);
+    // Past its bound the record gives way to the pixels.
+    void boundRecord();
 
     QImage image_;
     QColor background_;
@@ -87,6 +91,9 @@ private:
     // left, top, right, bottom of the user scale
     float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     QPointF cursor_;  // in pixels
+    // The cursor as set, in the user scale it was set in.
+    float cursorX_ = 0, cursorY_ = 0;
+    std::uint16_t cursorScale_ = 0;
     std::function<void()> changed_;
 
     std::uint64_t id_;  // tells this surface from every other one
@@ -95,6 +102,8 @@ private:
     std::size_t logged_ = 0;
     std::uint64_t changesStart_ = 0;  // the change count at changes_[0]
     QRect drawn_;                      // nothing outside differs from the background
+
+    PictureRecord record_;
 };
 
 }  // namespace vexlo

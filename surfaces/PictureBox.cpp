@@ -85,6 +85,15 @@ void PictureBox::paintEvent(QPaintEvent* event)
     dirty_ = false;
     QFrame::paintEvent(event);
     QPainter p(this);
+    const double ratio = devicePixelRatioF();
+    if (ratio > 1) {
+        const QRect inside = contentsRect();
+        sharp_.update(surface_->record(), (QSizeF(inside.size()) * ratio).toSize(), palette().color(QPalette::Window));
+        QImage image = sharp_.image();
+        image.setDevicePixelRatio(ratio);
+        p.drawImage(inside.topLeft(), image);
+        return;
+    }
     p.drawImage(contentsRect().topLeft(), surface_->image());
 }
 
@@ -111,7 +120,7 @@ void PictureBox::saveAs()
         path += QStringLiteral(".png");
     // The dialog showed a link standing at the name and asked before
     // replacing: the picture goes where the link leads.
-    if (!WritePictureFile(surface_->image(), path, LinkRule::Follow))
+    if (!WritePictureFile(*surface_, path, LinkRule::Follow))
         emit saveFailed();
 }
 

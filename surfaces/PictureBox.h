@@ -5,6 +5,7 @@
 // image to a file of the user's choice or copy it to the clipboard.
 
 #include "ImageSurface.h"
+#include "RecordImage.h"
 
 #include <QFrame>
 
@@ -38,10 +39,11 @@ public:
     // there reports it; scripted runs press the picture this way.
     void pressAt(float x, float y);
 
-    // "Сохранить как…": the kept image to the file chooseSaveFile names, as
-    // PNG or PDF by its ending (PNG, with ".png" added, for a name without
-    // one), written whole or not at all; saveFailed() when it cannot be
-    // written, nothing when no file is chosen.
+    // "Сохранить как…": the picture to the file chooseSaveFile names, by its
+    // ending: the kept image as PNG or BMP, or drawn from its operations as
+    // SVG or PDF (PNG, with ".png" added, for a name without an ending);
+    // written whole or not at all; saveFailed() when it cannot be written,
+    // nothing when no file is chosen.
     void saveAs();
     // "Копировать": the kept image to the clipboard.
     void copyToClipboard();
@@ -68,6 +70,9 @@ private:
     void surfaceChanged();
 
     std::unique_ptr<ImageSurface> surface_;
+    // Above a device pixel ratio of 1 the picture is drawn from its
+    // operations at the display's own pixels; at 1 the kept image is shown.
+    RecordImage sharp_;
     QAction* saveAs_;
     QAction* copy_;
     bool deferred_ = false;

@@ -1,6 +1,7 @@
 #include "PictureFile.h"
 
 #include "ImageSurface.h"
+#include "RecordPainter.h"
 
 #include "core/PictureFileName.h"
 
@@ -8,6 +9,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgGenerator>
 
 namespace vexlo {
 
@@ -18,38 +20,56 @@ Written WritePicture(const QImage& image, const QString& path, const char* forma
     return WriteWholeFile(path, links, [&](QIODevice& file) { return QImageWriter(&file, format).write(image); });
 }
 
-// A page just the size of the image at one point a pixel: page sizes are
-// whole points, so every pixel of the image falls on one point of the page.
-bool WritePdf(const QImage& image, QIODevice& file)
+// A page just the size of the picture at one point a pixel, drawn from the
+// picture's operations: lines and circles as paths, text as text.
+bool WritePdf(const PictureRecord& record, QIODevice& file)
 {
     bool drawn = false;
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Vexlo4"));
         pdf.setResolution(72);
-        pdf.setPageSize(QPageSize(QSizeF(image.size()), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setPageSize(QPageSize(QSizeF(record.size()), QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (painter.begin(&pdf)) {
-            // Flate rather than JPEG: one-pixel lines and text stay sharp.
+            // Flate rather than JPEG for pixels a record may hold.
             painter.setRenderHint(QPainter::LosslessImageRendering);
-            painter.drawImage(QPoint(0, 0), image);
+            RecordPainter(record, 1.0).paint(painter);
             drawn = painter.end();
         }
     }
     return drawn;
 }
 
+// The same drawing as an SVG image of the picture's size in pixels.
+bool WriteSvg(const PictureRecord& record, QIODevice& file)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(record.size());
+    svg.setViewBox(QRect(QPoint(0, 0), record.size()));
+    svg.setTitle(QStringLiteral("Vexlo4"));
+    svg.setResolution(96);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    RecordPainter(record, 1.0).paint(painter);
+    return painter.end();
+}
+
 }  // namespace
 
-Written WritePictureFile(const QImage& image, const QString& path, LinkRule links)
+Written WritePictureFile(ImageSurface& surface, const QString& path, LinkRule links)
 {
     const QByteArray ending = QFileInfo(path).suffix().toLower().toLatin1();
     if (ending == "pdf")
-        return WriteWholeFile(path, links, [&](QIODevice& file) { return WritePdf(image, file); });
+        return WriteWholeFile(path, links, [&](QIODevice& file) { return WritePdf(surface.record(), file); });
+    if (ending == "svg")
+        return WriteWholeFile(path, links, [&](QIODevice& file) { return WriteSvg(surface.record(), file); });
     if (ending.isEmpty() || !QImageWriter::supportedImageFormats().contains(ending))
         return {QStringLiteral("no picture format ends in .%1").arg(QString::fromLatin1(ending))};
-    return WritePicture(image, path, ending.constData(), links);
+    return WritePicture(surface.image(), path, ending.constData(), links);
 }
 
 bool SavePictureNumbered(ImageSurface& surface, const QString& numberText)

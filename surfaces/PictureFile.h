@@ -10,12 +10,13 @@ namespace vexlo {
 
 class ImageSurface;
 
-// Writes `image` to `path` in the form its ending names: ".pdf" a PDF page of
-// the image's size (one point a pixel), else an image format such as
-// ".png" or ".bmp", whole or not at all by WriteWholeFile's rules. Refused
-// for an ending of no such form; then, as when the file cannot be written,
-// nothing is written.
-Written WritePictureFile(const QImage& image, const QString& path, LinkRule links);
+// Writes the surface's picture to `path` in the form its ending names:
+// ".svg" and ".pdf" drawn from its operations (sharp at any size, text as
+// text; the PDF a page of the picture's size at one point a pixel), else its
+// kept image in an image format such as ".png" or ".bmp", pixel for pixel;
+// whole or not at all by WriteWholeFile's rules. Refused for an ending of no
+// such form; then, as when the file cannot be written, nothing is written.
+Written WritePictureFile(ImageSurface& surface, const QString& path, LinkRule links);
 
 // The surface's kept image as a Windows bitmap named after the number text
 // (see NumberedPictureName), in the current directory. False when the name

@@ -11,11 +11,12 @@
 # run comes from a package named here (or from every Debian system).
 set -eu
 
-# Building the program: the compiler, CMake with Ninja, Qt 6 Widgets and
+# Building the program: the compiler, CMake with Ninja, Qt 6 Widgets,
 # Multimedia (the sound played during a run, Qt Multimedia's audio output,
-# which talks to the desktop's sound server through libpulse), and
-# rsvg-convert, which draws the bitmaps of the windows' icon from its SVG.
-build="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev librsvg2-bin"
+# which talks to the desktop's sound server through libpulse) and SVG
+# (pictures saved as SVG), and rsvg-convert, which draws the bitmaps of the
+# windows' icon from its SVG.
+build="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev librsvg2-bin"
 # Running it: the font every text is drawn with (Cyrillic included), and Qt's
 # own texts (the buttons of the questions, the file dialogs) in the user's
 # language.
@@ -23,8 +24,9 @@ run="fonts-liberation2 qt6-translations-l10n"
 # Running it with no display, on a virtual X server: xvfb-run, which needs xauth.
 screen="xvfb xauth"
 # The tests; the test of the sound file reads it back with sox's soxi and
-# Python's wave module.
-tests="libgtest-dev sox python3"
+# Python's wave module, and the saved PDF pictures are rasterized (pdftoppm)
+# to compare them with the kept image.
+tests="libgtest-dev sox python3 poppler-utils"
 # Installing and packaging: the desktop entry and metainfo checked with their
 # validators, the type of the set-up files as a desktop's MIME database reads
 # it (update-mime-database), and CPack's Debian package, which finds its

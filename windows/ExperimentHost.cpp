@@ -2,6 +2,7 @@
 
 #include "EventYield.h"
 #include "Form1.h"
+#include "LargePicture.h"
 #include "Program.h"
 #include "RunStatusBar.h"
 
@@ -36,6 +37,8 @@ void ExperimentHost::setRunning(bool running)
     if (running)
         pace_.start();
     sound_.setRunning(running);
+    if (LargePicture* large = program_.window<LargePicture>())
+        large->followRun(running);
 }
 
 void ExperimentHost::setPace(int stepsPerSecond)
@@ -48,6 +51,8 @@ void ExperimentHost::present()
 {
     texts_.present();
     form_.Picture1->present();
+    if (LargePicture* large = program_.window<LargePicture>())
+        large->tick();
     if (running_) {
         const ExperimentState& s = program_.state();
         form_.StatusBar->showRun(s.PeriodNo, s.Tcur, s.dt, pace_.measuredRate());

@@ -4,6 +4,7 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "ExperimentHost.h"
+#include "LargePicture.h"
 #include "MainMenu.h"
 #include "Program.h"
 #include "RunStatusBar.h"
@@ -207,6 +208,8 @@ void Form1::wireHandlers()
     wireExperimentHandlers();
     wireGraphHandlers();
     wireSeriesHandlers();
+    connect(StatusBar->FitButton, &QToolButton::clicked, this, &Form1::FitButton_Click);
+    connect(StatusBar->LargeButton, &QToolButton::clicked, this, [this] { program_.open<LargePicture>(); });
 }
 
 std::span<const TableRow<Form1>> Form1::Tables()

@@ -121,6 +121,9 @@ public:
     // --- clearing and saving the picture (Form1Picture.cpp) ---
     void Command5_Click();  // "Очистить рисунок"
     void Command6_Click();  // "Сохранить рисунок с №"
+    // «Вписать»: "Масштаб рисунка" such that both bodies' paths up to the
+    // end of the period in FitPeriod fit the scene; only the box is written.
+    void FitButton_Click();
 
     // --- shell (Form1.cpp) ---
     void Command8_Click();   // "About"

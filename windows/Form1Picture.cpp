@@ -2,6 +2,12 @@
 
 #include "Form1.h"
 
+#include "HandlerStages.h"
+#include "Program.h"
+#include "RunStatusBar.h"
+
+#include "core/NumberText.h"
+#include "core/SceneFit.h"
 #include "core/Messages.h"
 #include "core/Scene.h"
 #include "surfaces/PictureBox.h"
@@ -26,6 +32,37 @@ void Form1::Command6_Click()
 {
     if (!SavePictureNumbered(Picture1->surface(), Text21->text()))
         dialogs_.message(MainTitle, PictureSaveMessage);
+}
+
+}  // namespace vexlo
+
+namespace vexlo {
+
+// The places and speeds as typed, in the boxes' own unit: the scale is in
+// the same one, so the unit option plays no part.
+void Form1::FitButton_Click()
+{
+    BodyPath receiver, source;
+    Real T00, Vs;
+    int periods = 0;
+    const bool read = ReadingStage(dialogs_, MainTitle, [&] {
+        receiver = {BoxNumber(Text1), BoxNumber(Text5), BoxNumber(Text3), BoxNumber(Text7)};
+        source = {BoxNumber(Text2), BoxNumber(Text6), BoxNumber(Text4), BoxNumber(Text8)};
+        T00 = BoxNumber(Text18);
+        Vs = BoxNumber(Text12);
+        periods = BoxWholeNumber(StatusBar->FitPeriod);
+        // The model's arrays end at period 100.
+        if (periods < 1 || periods > 99)
+            throw UnreadableBox(InputError("no such period"), StatusBar->FitPeriod);
+    });
+    if (!read)
+        return;
+    ComputingStage(dialogs_, MainTitle, SolutionMessage, [&] {
+        const std::optional<Real> scale = FittingScale(receiver, source, T00, Vs, periods);
+        if (!scale)
+            throw CalcError("both bodies rest at the origin");
+        Text19->setText(FormatNumber(*scale));
+    });
 }
 
 }  // namespace vexlo

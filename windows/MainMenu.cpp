@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "Form2.h"
+#include "LargePicture.h"
 #include "Program.h"
 #include "Setups.h"
 
@@ -50,6 +51,7 @@ const MenuRow Rows[] = {
     {"Опыты", "mnuExperiment", nullptr, nullptr, nullptr, true, Experiments},
     {"Опыты", "mnuExperimentsLine", nullptr, nullptr, nullptr, false},
     {"Опыты", "mnuSeries", "Серия опытов…", nullptr, [](Program& p) { p.form1().openSeriesDialog(); }, false},
+    {"Рисунок", "mnuLarge", "Крупно", nullptr, [](Program& p) { p.open<LargePicture>(); }, false},
     {"Справка", "mnuAbout", "About", nullptr, [](Program& p) { p.open<Form2>(); }, false},
     {"Справка", "mnuAboutProgram", "О программе", nullptr,
      [](Program& p) { p.dialogs().message(AboutProgramTitle, AboutProgramText()); }, false},

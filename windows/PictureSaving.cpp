@@ -12,7 +12,8 @@ void ServePictures(QWidget& window, Dialogs& dialogs)
     for (PictureBox* picture : window.findChildren<PictureBox*>()) {
         picture->chooseSaveFile = [&dialogs](QWidget* parent) {
             return dialogs.chooseSaveFile(parent, QStringLiteral("Сохранить рисунок"), QStringLiteral("Vexlo.png"),
-                                          QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"));
+                                          QStringLiteral("Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;"
+                                                         "Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)"));
         };
         QObject::connect(picture, &PictureBox::saveFailed, &window,
                          [&dialogs] { dialogs.message(MainTitle, PictureSaveMessage); });

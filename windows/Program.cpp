@@ -6,6 +6,7 @@
 #include "Form4.h"
 #include "Form5.h"
 #include "Form6.h"
+#include "LargePicture.h"
 
 #include "PictureSaving.h"
 #include "Setups.h"
@@ -63,6 +64,8 @@ const std::vector<WindowRow>& Rows()
         Row<Form5>("Form5", Discards),
         // The notes of a set-up stay when their window is closed, for the next save.
         Row<Form6>("Form6", Hides, Below),
+        // «Крупно», the main picture for a class.
+        Row<LargePicture>("Form7", Discards),
     };
     return rows;
 }
@@ -223,17 +226,16 @@ bool Program::anyWindowOpen() const
                        [](const WindowSlot& s) { return s.window && s.window->isVisible(); });
 }
 
-// A window about to be shown: the main one wholly on its screen, the others
-// below it where their row says so and there is room, else beside it, clear
-// of the windows already open where the screen has room.
+// A window about to be shown, before it is fitted to its screen (FitOnScreen):
+// a secondary one below the main window where its row says so and there is
+// room, else beside it, clear of the windows already open where the screen
+// has room.
 void Program::place(WindowSlot& slot)
 {
     ProgramWindow& w = *slot.window;
     Form1& main = form1();
-    if (&w == static_cast<ProgramWindow*>(&main)) {
-        MoveInside(w);
-        return;
-    }
+    if (&w == static_cast<ProgramWindow*>(&main))
+        return;  // at its layout's place, fitted to the screen as every window is when shown
     if (slot.row->opensBelow && MoveBelow(w, main))
         return;
     std::vector<QRect> others;

@@ -1,6 +1,7 @@
 #include "ProgramWindow.h"
 
 #include "Program.h"
+#include "WindowPlace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +43,13 @@ ProgramWindow::ProgramWindow(Program& program, const QString& title, const QRect
 }
 
 void ProgramWindow::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }
+
+void ProgramWindow::showEvent(QShowEvent* event)
+{
+    if (!isFullScreen() && !isMaximized())
+        FitOnScreen(*this);
+    QWidget::showEvent(event);
+}
 
 void ProgramWindow::closeEvent(QCloseEvent* event)
 {

@@ -37,6 +37,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Every window fits the screen it opens on, whatever the scale factor.
+    void showEvent(QShowEvent* event) override;
 
     Program& program_;
 

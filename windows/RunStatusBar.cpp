@@ -101,6 +101,27 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     addWidget(SeriesProgress);
     SeriesProgress->hide();
 
+    // Buttons as wide as their captions: the bar is shared with the run's
+    // progress, its sound and its pace.
+    FitButton = new QToolButton(this);
+    FitButton->setText(QStringLiteral("Вписать"));
+    FitButton->setObjectName(QStringLiteral("FitButton"));
+    FitButton->setToolTip(QStringLiteral("Масштаб рисунка, при котором пути источника и приемника до конца "
+                                         "периода с этим номером видны целиком"));
+    addPermanentWidget(FitButton);
+    auto* fitCaption = new QLabel(QStringLiteral("до"), this);
+    fitCaption->setToolTip(QStringLiteral("до конца периода с этим номером"));
+    fitCaption->setObjectName(QStringLiteral("LabelFitPeriod"));
+    addPermanentWidget(fitCaption);
+    FitPeriod = new QLineEdit(QStringLiteral("20"), this);
+    FitPeriod->setObjectName(QStringLiteral("FitPeriod"));
+    FitPeriod->setFixedWidth(FitPeriod->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    addPermanentWidget(FitPeriod);
+    LargeButton = new QToolButton(this);
+    LargeButton->setText(QStringLiteral("Крупно"));
+    LargeButton->setObjectName(QStringLiteral("LargeButton"));
+    LargeButton->setToolTip(QStringLiteral("Рисунок крупно, для проектора (F11 — на весь экран)"));
+    addPermanentWidget(LargeButton);
     SoundCheck = new QCheckBox(QStringLiteral("Звук"), this);
     SoundCheck->setObjectName(QStringLiteral("SoundCheck"));
     SoundCheck->setToolTip(QStringLiteral("Слышать эксперимент, идущий в заданном темпе"));

@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QToolButton>
 #include <QStatusBar>
 
 #include <optional>
@@ -33,6 +35,9 @@ public:
 
     // Controls, by the names they carry.
     QLabel* RunStatus;
+    QToolButton* FitButton;         // «Вписать»: the picture scale that keeps both bodies in view
+    QLineEdit* FitPeriod;           // up to which period
+    QToolButton* LargeButton;       // «Крупно»: the picture for a class
     QCheckBox* SoundCheck;          // "Звук": a paced run is heard
     QComboBox* SoundChoice;         // who is heard: the receiver, the transmitter, both
     QComboBox* SoundTone;           // the transmitter's tone, or its own frequency

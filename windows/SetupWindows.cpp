@@ -26,7 +26,7 @@ const SetupWindowRow Rows[] = {
       {"Option6", "Option7", "Option8"},
       {"Option10", "Option11", "Option12"}},
      {{"Check3", "Check2", "Check6"}},  // the special-relativity variants
-     {"Text13", "Text14", "Text15", "Text16", "Text11", "Text24", "Text20", "Text17", "SoundCheck"}},
+     {"Text13", "Text14", "Text15", "Text16", "Text11", "Text24", "Text20", "Text17", "SoundCheck", "FitPeriod"}},
     {"Form3",
      {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9", "Text10", "Text11", "Text7", "Text12",
       "Text17", "Text18", "Text19"},

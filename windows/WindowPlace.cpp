@@ -1,6 +1,11 @@
 #include "WindowPlace.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScrollArea>
 #include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -8,39 +13,19 @@
 
 namespace vexlo {
 
-namespace {
-
-QMargins FrameOf(const QWidget& w)
-{
-    const QRect client = w.geometry();
-    const QRect outer = w.frameGeometry();
-    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                    outer.bottom() - client.bottom());
-}
-
-}  // namespace
-
-QRect ShiftedInside(const QRect& outer, const QRect& available)
-{
-    QRect r = outer;
-    r.moveRight(std::min(r.right(), available.right()));
-    r.moveLeft(std::max(r.left(), available.left()));
-    r.moveBottom(std::min(r.bottom(), available.bottom()));
-    r.moveTop(std::max(r.top(), available.top()));
-    return r;
-}
-
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
                    const QPoint& layoutPlace, const std::vector<QRect>& others)
 {
     const QRect layout = QRect(layoutPlace, size).marginsAdded(frame);
     const int width = layout.width(), height = layout.height();
+    // The layout's place moved within the screen, its frame included.
+    const QRect inside = FitWithin(QRect(layoutPlace, size), frame, available);
     // The places beside the main window, nearest first: right of it, then
     // right of each open window beyond it, then the same on its left; at
     // each, the layout's height, then above or below an open window, nearest
     // to the layout's height first.
     std::vector<int> rightLefts{mainFrame.right() + 1}, leftLefts{mainFrame.left() - width};
-    const int layoutTop = ShiftedInside(layout, available).top();
+    const int layoutTop = inside.top() - frame.top();
     std::vector<int> tops{layoutTop};
     for (const QRect& o : others) {
         if (o.right() + 1 > mainFrame.right())
@@ -63,10 +48,9 @@ QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& s
     const auto clear = std::find_if(beside.begin(), beside.end(), [&](const QRect& r) {
         return std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(r); });
     });
-    const QRect chosen = clear != beside.end() ? *clear
-                         : !beside.empty()     ? beside.front()
-                                               : ShiftedInside(layout, available);
-    return chosen.marginsRemoved(frame).topLeft();
+    if (clear != beside.end())
+        return clear->marginsRemoved(frame).topLeft();
+    return !beside.empty() ? beside.front().marginsRemoved(frame).topLeft() : inside.topLeft();
 }
 
 std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, const QSize& size,
@@ -78,6 +62,19 @@ std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, 
         return std::nullopt;
     return below.topLeft() + QPoint(frame.left(), frame.top());
 }
+
+namespace {
+
+// The frame the window system gives `main`.
+QMargins FrameOf(const QWidget& main)
+{
+    const QRect client = main.geometry();
+    const QRect outer = main.frameGeometry();
+    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                    outer.bottom() - client.bottom());
+}
+
+}  // namespace
 
 bool MoveBelow(QWidget& window, const QWidget& main)
 {
@@ -102,14 +99,100 @@ void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main,
                              size));
 }
 
-void MoveInside(QWidget& main)
+QRect FitWithin(const QRect& client, const QMargins& frame, const QRect& available)
 {
-    const QScreen* screen = main.screen();
+    const int width = std::min(client.width(), available.width() - frame.left() - frame.right());
+    const int height = std::min(client.height(), available.height() - frame.top() - frame.bottom());
+    const QSize size(std::max(width, 1), std::max(height, 1));
+    const int left = available.left() + frame.left(), top = available.top() + frame.top();
+    const int x = std::clamp(client.x(), left, std::max(left, available.right() - frame.right() - size.width() + 1));
+    const int y = std::clamp(client.y(), top, std::max(top, available.bottom() - frame.bottom() - size.height() + 1));
+    return QRect(QPoint(x, y), size);
+}
+
+namespace {
+
+// The controls of a window that has grown too large for the screen, moved
+// into a scroll area in their places.
+void ScrollContents(QWidget& window)
+{
+    if (window.findChild<QScrollArea*>(QStringLiteral("FitScroll"), Qt::FindDirectChildrenOnly))
+        return;
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("FitContents"));
+    contents->setFixedSize(window.size());
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const QRect place = child->geometry();
+        const bool hidden = child->isHidden();
+        child->setParent(contents);
+        child->setGeometry(place);
+        child->setHidden(hidden);
+    }
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(QStringLiteral("FitScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(contents);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+}  // namespace
+
+void FitWithin(QWidget& window, const QMargins& frame, const QRect& available)
+{
+    const QRect client = window.geometry();
+    QRect fitted = FitWithin(client, frame, available);
+    if (fitted.size() != client.size() && !window.layout()) {
+        // Room for the scroll bar across the side that was cut, where there is room.
+        const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QRect wider = client;
+        if (fitted.height() < client.height())
+            wider.setWidth(client.width() + bar);
+        if (fitted.width() < client.width())
+            wider.setHeight(client.height() + bar);
+        fitted = FitWithin(wider, frame, available);
+    }
+    if (fitted.size() != client.size()) {
+        if (!window.layout())
+            ScrollContents(window);
+        // A fixed window keeps its new size fixed; one of any size keeps its freedom.
+        const bool fixed = window.minimumSize() == window.maximumSize();
+        window.setMinimumSize(0, 0);
+        window.setMaximumSize(fixed ? fitted.size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        if (fixed)
+            window.setMinimumSize(fitted.size());
+    }
+    window.setGeometry(fitted);
+}
+
+void FitOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
     if (!screen)
         return;
-    const QMargins frame = FrameOf(main);
-    const QRect outer = ShiftedInside(main.geometry().marginsAdded(frame), screen->availableGeometry());
-    main.setGeometry(outer.marginsRemoved(frame));
+    QMargins frame;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        // A frame the window system gave to one of the program's windows,
+        // or, before any has one, a title bar and borders of the style's size.
+        bool known = false;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->frameGeometry() != w->geometry()) {
+                const QRect outer = w->frameGeometry(), inner = w->geometry();
+                frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                                 outer.bottom() - inner.bottom());
+                known = true;
+                break;
+            }
+        if (!known) {
+            const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+            frame = QMargins(border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+        }
+    }
+    FitWithin(window, frame, screen->availableGeometry());
 }
 
 }  // namespace vexlo

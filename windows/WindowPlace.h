@@ -15,18 +15,14 @@ class QWidget;
 
 namespace vexlo {
 
-// `outer` (a window with its frame) moved as little as may be to lie wholly
-// inside `available`; one larger than `available` keeps its top-left corner
-// (the title bar) inside.
-QRect ShiftedInside(const QRect& outer, const QRect& available);
-
 // The top-left corner of the client area of a window of client size `size`
 // whose layout puts it at `layoutPlace`, framed by `frame`: beside `mainFrame`
 // (the main window with its frame), right of it or else left of it, wholly
 // inside `available` (the screen less its panels), at the layout's height
 // where it can be; first where it covers none of `others` (the frames of the
 // other open windows: next to them, above or below them), then over them.
-// Where neither side has room, its layout place moved inside `available`.
+// Where neither side has room, its layout place moved inside `available`
+// (as FitWithin moves it).
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
                    const QPoint& layoutPlace, const std::vector<QRect>& others = {});
 
@@ -45,7 +41,20 @@ bool MoveBelow(QWidget& window, const QWidget& main);
 // clear of the windows `others` where it can be.
 void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others);
 
-// Moves the main window, before it is shown, wholly inside its screen.
-void MoveInside(QWidget& main);
+// The client area of a window of client size `size` whose frame has
+// `frame` margins, at `place`, brought within `available`: as large as it
+// is where it fits, else as large as the area allows, and moved so that
+// neither it nor its frame lies beyond the area's edges.
+QRect FitWithin(const QRect& client, const QMargins& frame, const QRect& available);
+
+// Fits `window` within `available` as FitWithin says: a window made smaller
+// than its controls need shows them in a scroll area, in their places. One
+// with a layout of its own is only resized.
+void FitWithin(QWidget& window, const QMargins& frame, const QRect& available);
+
+// The same on the screen the window is on, less its panels, with the frame
+// the window system gives the program's windows (estimated before any is
+// shown).
+void FitOnScreen(QWidget& window);
 
 }  // namespace vexlo

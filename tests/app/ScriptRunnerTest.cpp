@@ -139,7 +139,7 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"print report now", "unexpected text"},
         {"print geometry", "missing WINDOW"},
         {"save Form1.Picture1", "missing FILE"},
-        {"save Form1.Picture1 scene.jpg", "must end in .bmp or .png"},
+        {"save Form1.Picture1 scene.jpg", "must end in .bmp, .png, .svg or .pdf"},
         {"open", "missing FILE"},
         {"open experiment", "missing NAME"},
         {"open experiment a b", "unexpected text: b"},

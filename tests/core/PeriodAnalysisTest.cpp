@@ -316,6 +316,30 @@ TEST(PeriodAnalysis, RunStoppedBetweenArrivals)
     EXPECT_TRUE(report.prints[2].text.contains(QStringLiteral("   2         112,61         -0,125        ")));
 }
 
+// What the projector's bar shows during a run: the last complete period with
+// the same figures as its row of the report.
+TEST(PeriodAnalysis, LastReceivedPeriodAsTheReportGivesIt)
+{
+    ExperimentState s = ThreePeriodRun();
+    for (int p : {0, 1, 2})
+        EXPECT_FALSE(LastReceivedPeriod((s.PeriodNo = p, s), FormulaChoice{})) << p;
+    for (int p : {3, 4}) {
+        s.PeriodNo = p;
+        ExperimentState analysed = s;
+        RecordingReport report;
+        AnalysePeriods(analysed, FormulaChoice{}, report);
+        const std::optional<ReceivedPeriod> last = LastReceivedPeriod(s, FormulaChoice{});
+        ASSERT_TRUE(last) << p;
+        EXPECT_EQ(last->period, p - 2);
+        EXPECT_EQ(last->observed, analysed.Nv0 / analysed.dT[p - 2]);
+        EXPECT_EQ(last->computed, analysed.v1[p - 2]);
+    }
+    EXPECT_DOUBLE_EQ(LastReceivedPeriod((s.PeriodNo = 3, s), FormulaChoice{})->observed.value(), 1 / 4.75);
+    // Two equal reception times give no frequency.
+    s.Tk1[1] = s.Tk1[0];
+    EXPECT_FALSE(LastReceivedPeriod(s, FormulaChoice{}));
+}
+
 TEST(PeriodAnalysis, LastPeriodReachesBeyondTheArrays)
 {
     using F = FormulaChoice::Formula;

@@ -20,7 +20,7 @@
 #   # expect exit 2                 the exit status (0 when not given)
 #   # expect stderr TEXT            standard error holds a line starting with TEXT
 #   # expect file FILE [BYTES]      FILE was written in WORK (BYTES long) and
-#                                   starts as a PNG (.png), BMP (.bmp) or WAV
+#                                   starts as a PNG (.png), BMP (.bmp), PDF (.pdf), SVG (.svg) or WAV
 #                                   (.wav) file does
 #   # expect no-file FILE           FILE was not written
 #   # expect line FILE TEXT         FILE holds a line TEXT (its CR LF aside; TEXT
@@ -129,6 +129,10 @@ foreach(directive IN LISTS directives)
         set(signature "^424d")
       elseif(written MATCHES "\\.[wW][aA][vV]$")
         set(signature "^52494646")
+      elseif(written MATCHES "\\.[pP][dD][fF]$")
+        set(signature "^25504446")
+      elseif(written MATCHES "\\.[sS][vV][gG]$")
+        set(signature "^3c3f786d")
       endif()
       if(signature AND NOT head MATCHES "${signature}")
         string(APPEND failures "\n${file_name} does not start as its ending says (${head})")

@@ -286,11 +286,11 @@ TEST(ImageSurface, SavedBitmapHoldsTheKeptImage)
     surface.setCursor(10, 10);
     surface.drawText(QStringLiteral("Vexlo"));
     const QString path = dir.filePath(QStringLiteral("Vexlo1.bmp"));
-    ASSERT_TRUE(WritePictureFile(surface.image(), path, LinkRule::Refuse));
+    ASSERT_TRUE(WritePictureFile(surface, path, LinkRule::Refuse));
     QImage loaded(path, "BMP");
     ASSERT_FALSE(loaded.isNull());
     EXPECT_EQ(loaded.convertToFormat(QImage::Format_RGB32), surface.image());
-    EXPECT_FALSE(WritePictureFile(surface.image(), dir.filePath(QStringLiteral("missing/Vexlo1.bmp")), LinkRule::Refuse));
+    EXPECT_FALSE(WritePictureFile(surface, dir.filePath(QStringLiteral("missing/Vexlo1.bmp")), LinkRule::Refuse));
 }
 
 TEST(ImageSurface, ClearFillsTheBackgroundAndKeepsTheScale)

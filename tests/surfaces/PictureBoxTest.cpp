@@ -41,7 +41,7 @@ struct Picture : ::testing::Test {
     QImage kept() { return picture->surface().image().convertToFormat(QImage::Format_RGB32); }
 };
 
-TEST_F(Picture, ContextMenuSavesAsPngOrPdfAndCopies)
+TEST_F(Picture, ContextMenuSavesAsPngBmpSvgOrPdfAndCopies)
 {
     EXPECT_EQ(picture->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList captions;
@@ -49,12 +49,15 @@ TEST_F(Picture, ContextMenuSavesAsPngOrPdfAndCopies)
         captions << a->text();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Сохранить как…"), QStringLiteral("Копировать")}));
 
-    answer = dir.filePath(QStringLiteral("рисунок.png"));
-    picture->saveAsAction()->trigger();
-    EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), kept());
+    // The kept image, pixel for pixel.
+    for (const char* name : {"рисунок.png", "рисунок.bmp"}) {
+        answer = dir.filePath(QString::fromUtf8(name));
+        picture->saveAsAction()->trigger();
+        EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), kept()) << name;
+    }
 
-    // One page of the picture's size, a point a pixel, the image on it whole
-    // and losslessly compressed.
+    // Drawn from the operations: one page of the picture's size, a point a
+    // pixel, with the line on it as a path and no image at all.
     answer = dir.filePath(QStringLiteral("рисунок.pdf"));
     picture->saveAsAction()->trigger();
     QFile pdf(answer);
@@ -66,9 +69,16 @@ TEST_F(Picture, ContextMenuSavesAsPngOrPdfAndCopies)
     ASSERT_TRUE(page.hasMatch());
     EXPECT_EQ(page.captured(1).toDouble(), 40.0);
     EXPECT_EQ(page.captured(2).toDouble(), 20.0);
-    for (const char* key : {"/Width 40", "/Height 20", "/FlateDecode"})
-        EXPECT_TRUE(text.contains(QLatin1String(key))) << key;
-    EXPECT_FALSE(text.contains(QLatin1String("/DCTDecode")));
+    EXPECT_FALSE(text.contains(QLatin1String("/Subtype /Image")));
+
+    answer = dir.filePath(QStringLiteral("рисунок.svg"));
+    picture->saveAsAction()->trigger();
+    QFile svg(answer);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(xml.contains(QLatin1String("<svg"))) << qPrintable(xml.left(200));
+    EXPECT_TRUE(xml.contains(QLatin1String("viewBox=\"0 0 40 20\"")));
+    EXPECT_FALSE(xml.contains(QLatin1String("<image")));
 
     // A name without an ending is a PNG picture.
     answer = dir.filePath(QStringLiteral("без окончания"));
@@ -78,21 +88,21 @@ TEST_F(Picture, ContextMenuSavesAsPngOrPdfAndCopies)
     QGuiApplication::clipboard()->clear();
     picture->copyAction()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), kept());
-    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(asked, 5);
 }
 
 TEST_F(Picture, ASaveThatCannotBeWrittenSaysSoAndWritesNothing)
 {
     QSignalSpy failed(picture, &PictureBox::saveFailed);
-    for (const char* name : {"нет/рисунок.png", "нет/рисунок.pdf", "рисунок.xyz"}) {
+    for (const char* name : {"нет/рисунок.png", "нет/рисунок.pdf", "нет/рисунок.svg", "рисунок.xyz"}) {
         answer = dir.filePath(QString::fromUtf8(name));
         picture->saveAs();
     }
-    EXPECT_EQ(failed.count(), 3);
+    EXPECT_EQ(failed.count(), 4);
     answer.clear();  // the dialog cancelled
     picture->saveAs();
-    EXPECT_EQ(failed.count(), 3);
-    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(failed.count(), 4);
+    EXPECT_EQ(asked, 5);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

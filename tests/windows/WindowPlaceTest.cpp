@@ -4,11 +4,13 @@
 #include "windows/Form3.h"
 #include "windows/Form4.h"
 #include "windows/Program.h"
+#include "surfaces/PictureBox.h"
 #include "windows/ProgramWindow.h"
 
 #include "tests/support/Locale.h"
 
 #include <QScreen>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -88,15 +90,6 @@ TEST(WindowPlace, BelowTheMainWindowWhereTheScreenHasRoom)
         EXPECT_EQ(PlaceBelow(c.mainFrame, c.frame, notes, c.available), c.place) << c.what;
 }
 
-TEST(WindowPlace, ShiftedInsideMovesAsLittleAsMayBe)
-{
-    const QRect screen(0, 0, 1024, 768);
-    EXPECT_EQ(ShiftedInside(QRect(10, 20, 300, 200), screen), QRect(10, 20, 300, 200));
-    EXPECT_EQ(ShiftedInside(QRect(900, 700, 300, 200), screen), QRect(724, 568, 300, 200));
-    EXPECT_EQ(ShiftedInside(QRect(-50, -5, 300, 200), screen), QRect(0, 0, 300, 200));
-    EXPECT_EQ(ShiftedInside(QRect(-50, 100, 2000, 1000), screen), QRect(0, 0, 2000, 1000));
-}
-
 // All five windows opened one after the other on screens of the usual sizes:
 // each wholly inside the screen, and beside the main window, covering none
 // of it, wherever the screen is wide enough for that.
@@ -112,7 +105,7 @@ TEST(WindowPlace, EveryWindowOnScreensOfTheUsualSizes)
                    {"centrifuge", CentrifugeLayout}, {"help", HelpLayout}};
     for (const QSize& size : screens) {
         const QRect available(QPoint(0, 0), size - QSize(0, 32));  // a panel at the bottom
-        const QRect main = ShiftedInside(MainLayout.marginsAdded(frame), available);
+        const QRect main = FitWithin(MainLayout, frame, available).marginsAdded(frame);
         if (available.height() >= main.height())
             EXPECT_TRUE(available.contains(main)) << size.width() << "x" << size.height();
         std::vector<QRect> open;
@@ -173,6 +166,41 @@ TEST(WindowPlace, TheWindowsOpenOnTheScreen)
     const int frameLeft = f.geometry().left() - f.frameGeometry().left();
     EXPECT_EQ(program.window<Form4>()->geometry().topLeft(),
               QPoint(f.frameGeometry().right() + 1 + frameLeft, ReportLayout.top()));
+}
+
+// With Qt's scale factor 1.5 or 2 a 1920 × 1080 screen holds 1280 × 720 or
+// 960 × 540 of the windows' pixels, less its panel: every window fits it, the
+// larger ones showing their controls in a scroll area, in their places.
+TEST(WindowPlace, EveryWindowFitsAScreenAtScaleFactors15And2)
+{
+    test::ScopedLocale locale("ru_RU");
+    RecordedDialogs dialogs;
+    Program program(dialogs);
+    const QMargins frame(4, 26, 4, 4);
+    for (const QRect available : {QRect(0, 0, 1280, 690), QRect(0, 0, 960, 510)}) {
+        for (const QString& name : Program::WindowNames()) {
+            SCOPED_TRACE(qPrintable(name + QStringLiteral(" on ") + QString::number(available.width())));
+            ProgramWindow* w = program.getOrCreate(name);
+            ASSERT_TRUE(w);
+            const QSize before = w->size();
+            FitWithin(*w, frame, available);
+            const QRect outer = w->geometry().marginsAdded(frame);
+            EXPECT_TRUE(available.contains(outer)) << outer.x() << " " << outer.y() << " " << outer.width() << " "
+                                                   << outer.height();
+            if (before.width() + 8 <= available.width() && before.height() + 30 <= available.height()) {
+                EXPECT_EQ(w->size(), before);  // where it fits, as large as its layout
+            }
+        }
+        // The main window's controls in their places, and working.
+        Form1& f = program.form1();
+        EXPECT_EQ(f.Command13->geometry(), QRect(8, 448, 81, 17));
+        EXPECT_EQ(f.Picture1->window(), &f);
+        f.Command5->click();
+        EXPECT_FALSE(f.Picture1->surface().record().empty());
+    }
+    // As wide as its layout and the scroll bar, as high as the screen allows.
+    const Form1& f = program.form1();
+    EXPECT_EQ(f.size(), QSize(792 + f.style()->pixelMetric(QStyle::PM_ScrollBarExtent), 510 - 30));
 }
 
 }  // namespace
