@@ -211,6 +211,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    vexlo::QuietOffscreenNotes();
     QApplication app(argc, argv);
     vexlo::SetUpAppLook(app);
     benchmark::Initialize(&argc, argv);

@@ -1,8 +1,10 @@
 #include "NumberText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
+#include <cstdlib>
 #include <charconv>
 
 namespace vexlo {
@@ -150,6 +152,80 @@ std::optional<QString> LocaleNumber(const QString& localeFree)
     } catch (const InputError&) {
     }
     return Translated(ShortestRoundTripText(*v), QLocale::c(), QLocale());
+}
+
+namespace {
+
+// The candidate(k) that fits with the largest k in [low, high], by bisection
+// (a larger k makes a longer text); null where none fits.
+QString Longest(qsizetype low, qsizetype high, const std::function<QString(qsizetype)>& candidate,
+                const std::function<bool(const QString&)>& fits)
+{
+    QString best;
+    while (low <= high) {
+        const qsizetype k = low + (high - low) / 2;
+        QString c = candidate(k);
+        if (fits(c)) {
+            best = std::move(c);
+            low = k + 1;
+        } else {
+            high = k - 1;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+QString FittedText(const QString& text, const std::function<bool(const QString&)>& fits)
+{
+    if (fits(text))
+        return text;
+    const QString more(QChar(0x2026));
+    static const QRegularExpression number(QStringLiteral(
+        "^\\s*([+\\-\\x{2212}]?)(\\d+)(?:([.,])(\\d*))?(?:[eE]([+\\-\\x{2212}]?)(\\d+))?\\s*$"));
+    const QRegularExpressionMatch m = number.match(text);
+    QString shown;
+    if (m.hasMatch()) {
+        const QString sign = m.captured(1), whole = m.captured(2), fraction = m.captured(4);
+        const QString point = m.captured(3).isEmpty() ? QLocale().decimalPoint() : m.captured(3);
+        const QString exponent = m.captured(6).isEmpty() ? QString() : QLatin1Char('E') + m.captured(5) + m.captured(6);
+        // The fraction cut short, one digit of it at least.
+        shown = Longest(1, fraction.size() - 1,
+                        [&](qsizetype k) { return sign + whole + point + fraction.left(k) + more + exponent; }, fits);
+        // The exponent form: the first significant digit, the point, the others.
+        QString digits = whole + fraction;
+        qsizetype zeros = 0;
+        while (zeros < digits.size() && digits[zeros] == QLatin1Char('0'))
+            ++zeros;
+        digits.remove(0, zeros);
+        // (An exponent of six digits or more is beyond any double.)
+        if (shown.isNull() && !digits.isEmpty() && m.captured(6).size() < 6) {
+            const bool negative = !m.captured(5).isEmpty() && m.captured(5) != QLatin1String("+");
+            const long long power = (negative ? -1 : 1) * m.captured(6).toLongLong() + (whole.size() - 1) - zeros;
+            const QLocale locale;
+            const QString powerText = QLatin1Char('E') + (power < 0 ? locale.negativeSign() : locale.positiveSign()) +
+                                      QStringLiteral("%1").arg(std::llabs(power), 2, 10, QLatin1Char('0'));
+            QString rest = digits.mid(1);
+            while (rest.endsWith(QLatin1Char('0')))
+                rest.chop(1);
+            const QString first = sign + digits.left(1);
+            if (rest.isEmpty()) {
+                if (fits(first + powerText))
+                    shown = first + powerText;
+            } else {
+                shown = Longest(1, rest.size(),
+                                [&](qsizetype k) {
+                                    return first + point + rest.left(k) + (k < rest.size() ? more : QString()) +
+                                           powerText;
+                                },
+                                fits);
+            }
+        }
+    } else {
+        shown = Longest(1, text.size() - 1, [&](qsizetype k) { return text.left(k) + more; }, fits);
+    }
+    return shown.isNull() ? more : shown;
 }
 
 QString StartText(const char* designText)

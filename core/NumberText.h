@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -60,6 +61,15 @@ std::optional<QString> LocaleNumber(const QString& localeFree);
 
 // The value of a number written with '.'; none when it is no finite number.
 std::optional<double> LocaleFreeValue(const QString& localeFree);
+
+// What a box too narrow for `text` shows in its place (the box itself keeps
+// `text`), so that what shows cannot be taken for another number: a number
+// with the last digits of its fraction replaced by "…" and its whole part and
+// exponent kept, or, where its whole part does not fit, written in the
+// exponent form with one digit before the point; any other text cut short
+// with "…" at its end; "…" alone where nothing more fits. `fits` tells
+// whether a text fits the box; where `text` does, it is shown as it is.
+QString FittedText(const QString& text, const std::function<bool(const QString&)>& fits);
 
 // A start text of the window layout, written with a decimal comma, in the
 // form of the user's locale: the same number with the locale's separator.

@@ -17,6 +17,14 @@ constexpr double RowLimit = QWIDGETSIZE_MAX;
 
 int ClampedRow(double row) { return int(std::clamp(row, -RowLimit, RowLimit)); }
 
+// Pixel rows a band holds: a line and the line above and below it, where
+// glyphs may stand out of it, reach one band or two.
+constexpr int BandHeight = 128;
+// Bands widen in steps of this many pixels.
+constexpr int BandWidthStep = 256;
+
+int BandOf(int row) { return row / BandHeight; }
+
 }  // namespace
 
 ReportView::ReportView(QWidget* parent, int minWidth)
@@ -33,7 +41,7 @@ ReportView::ReportView(QWidget* parent, int minWidth)
 void ReportView::clear()
 {
     prints_.clear();
-    placed_.clear();
+    bands_.clear();
     widestLine_ = 0;
     lowestBottom_ = 0;
     fitContent();
@@ -43,10 +51,10 @@ void ReportView::clear()
 void ReportView::print(Real y, const QString& text)
 {
     const int row = ClampedRow(ReportRow(y.value()));
-    Placed placed{row, ReportLines(text)};
+    const QStringList lines = ReportLines(text);
     const QFontMetrics metrics(font_);
     int lineTop = row;
-    for (const QString& line : placed.lines) {
+    for (const QString& line : lines) {
         if (!line.isEmpty()) {
             widestLine_ = std::max(widestLine_, metrics.horizontalAdvance(line));
             lowestBottom_ = ClampedRow(std::max(double(lowestBottom_), double(lineTop) + lineSpacing_));
@@ -54,9 +62,49 @@ void ReportView::print(Real y, const QString& text)
         lineTop = ClampedRow(double(lineTop) + lineSpacing_);
     }
     prints_.push_back({y.value(), text});
-    placed_.push_back(std::move(placed));
+    ink(row, lines);
     fitContent();
-    update(0, row, width(), int(std::min(RowLimit, double(placed_.back().lines.size()) * lineSpacing_)));
+    update(0, row - lineSpacing_, width(),
+           int(std::min(RowLimit, double(lines.size() + 2) * lineSpacing_)));
+}
+
+// Draws the lines into every band they reach, widening a band where a line
+// runs past it; a line wholly above the page's top is never seen.
+void ReportView::ink(int row, const QStringList& lines)
+{
+    const QFontMetrics metrics(font_);
+    std::map<int, std::vector<std::pair<int, const QString*>>> linesOfBand;
+    std::map<int, int> widthOfBand;
+    int lineTop = row;
+    for (const QString& line : lines) {
+        if (!line.isEmpty() && lineTop + 2 * lineSpacing_ > 0) {
+            const int right = metrics.horizontalAdvance(line) + lineSpacing_;
+            const int last = BandOf(int(std::min(RowLimit, double(lineTop) + 2 * lineSpacing_ - 1)));
+            for (int band = BandOf(std::max(0, lineTop - lineSpacing_)); band <= last; ++band) {
+                linesOfBand[band].emplace_back(lineTop, &line);
+                widthOfBand[band] = std::max(widthOfBand[band], right);
+            }
+        }
+        lineTop = ClampedRow(double(lineTop) + lineSpacing_);
+    }
+    for (const auto& [band, bandLines] : linesOfBand) {
+        QImage& image = bands_[band];
+        const int needed = (widthOfBand[band] + BandWidthStep - 1) / BandWidthStep * BandWidthStep;
+        if (image.width() < needed) {
+            QImage wider(needed, BandHeight, QImage::Format_Grayscale8);
+            wider.fill(Qt::white);
+            if (!image.isNull())
+                QPainter(&wider).drawImage(0, 0, image);
+            image = std::move(wider);
+        }
+        QPainter p(&image);
+        p.setFont(font_);
+        p.setPen(Qt::black);
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.translate(0, -band * BandHeight);
+        for (const auto& [top, line] : bandLines)
+            p.drawText(QPoint(0, top + ascent_), *line);
+    }
 }
 
 QString ReportView::text() const { return ReportText(prints_, lineSpacing_); }
@@ -75,21 +123,12 @@ void ReportView::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     QPainter p(this);
     p.fillRect(area, Qt::white);
-    p.setFont(font_);
-    p.setPen(Qt::black);
-    p.setBackgroundMode(Qt::TransparentMode);
-    for (const Placed& placed : placed_) {
-        // Only the lines that reach into the area are drawn, and one more on
-        // each side for glyphs that stand out of their line.
-        const double first = (double(area.top()) - placed.row) / lineSpacing_ - 1;
-        const double last = (double(area.bottom()) - placed.row) / lineSpacing_ + 1;
-        const qsizetype from = qsizetype(std::clamp(std::floor(first), 0.0, double(placed.lines.size())));
-        const qsizetype to = qsizetype(std::clamp(std::floor(last) + 1, 0.0, double(placed.lines.size())));
-        for (qsizetype i = from; i < to; ++i) {
-            const QString& line = placed.lines[i];
-            if (!line.isEmpty())
-                p.drawText(QPoint(0, placed.row + int(i) * lineSpacing_ + ascent_), line);
-        }
+    const auto end = bands_.upper_bound(BandOf(std::max(0, area.bottom())));
+    for (auto it = bands_.lower_bound(BandOf(std::max(0, area.top()))); it != end; ++it) {
+        const QRect band(0, it->first * BandHeight, it->second.width(), BandHeight);
+        const QRect shown = band & area;
+        if (!shown.isEmpty())
+            p.drawImage(shown.topLeft(), it->second, shown.translated(0, -band.top()));
     }
 }
 

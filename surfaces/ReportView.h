@@ -1,14 +1,18 @@
 #pragma once
 // The report surface: a page of text that the report window scrolls. It keeps
-// every print since it was last cleared (y and text) and paints the visible
-// part from that record, print by print in order, so that text drawn over
-// text shows as it would on a kept image.
+// every print since it was last cleared (y and text) for reading the report
+// back, and the ink of every print in bands of pixel rows: a print is drawn
+// into the bands it reaches once, over what is there, as on a kept image, and
+// a repaint lays only the bands in view, so scrolling costs what is visible
+// however much has been printed over it.
 
 #include "ReportPage.h"
 
 #include <QFont>
+#include <QImage>
 #include <QWidget>
 
+#include <map>
 #include <vector>
 
 namespace vexlo {
@@ -40,14 +44,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Placed {
-        int row;  // pixel row of the first line's top
-        QStringList lines;
-    };
     void fitContent();
+    void ink(int row, const QStringList& lines);
 
     std::vector<ReportPrint> prints_;
-    std::vector<Placed> placed_;
+    // Band b holds the pixel rows from b * BandHeight; white where no band is.
+    std::map<int, QImage> bands_;
     int minWidth_;
     int widestLine_ = 0;
     int lowestBottom_ = 0;

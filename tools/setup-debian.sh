@@ -1,31 +1,63 @@
 #!/bin/sh
-# Installs, with apt-get, the Debian packages that building, running and
-# testing Vexlo4 need and that the machine does not have yet.
+# Installs, with apt-get, the Debian packages that Vexlo4 needs and that the
+# machine does not have yet.
+#
+#   sh tools/setup-debian.sh [PURPOSE...]         what the purposes need (all when none is named)
+#   sh tools/setup-debian.sh --list [PURPOSE...]  their packages, one a line, installing nothing
+#
+# The packages, by what they are for. A new package goes into the line of its
+# purpose; a new purpose is a line of its own and its name in `purposes`.
+# The tests check that every command the scripts, the tests and the packaging
+# run comes from a package named here (or from every Debian system).
 set -eu
 
-packages="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-liberation2 xvfb xauth"
-# The icon's bitmaps are drawn from its SVG at build time (rsvg-convert); the
-# installed desktop entry and metainfo are checked with their validators; the
-# Debian package finds its library dependencies with dpkg-shlibdeps.
-packages="$packages librsvg2-bin desktop-file-utils appstream dpkg-dev"
-# The type of the set-up files is checked as a desktop's MIME database reads it.
-packages="$packages shared-mime-info"
-# The fuzz target is built with clang and linked with its fuzzer and
-# sanitizer runtimes.
-packages="$packages clang libclang-rt-14-dev"
-# Qt's own texts (the buttons of the questions, the file dialogs) in the
-# user's language.
-packages="$packages qt6-translations-l10n"
-# The program's own translations (translations/*.ts) are compiled at build
-# time with Qt's Linguist tools (lupdate, lrelease and their CMake package).
-packages="$packages qt6-l10n-tools qt6-tools-dev"
-# Pictures saved as SVG (Qt SVG); the tests rasterize the saved PDF pictures
-# (pdftoppm) to compare them with the kept image.
-packages="$packages qt6-svg-dev poppler-utils"
-# The sound played during a run (Qt Multimedia's audio output, which talks to
-# the desktop's sound server through libpulse); the test of the sound file
-# reads it back with sox's soxi and Python's wave module.
-packages="$packages qt6-multimedia-dev sox python3"
+# Building the program: the compiler, CMake with Ninja, Qt 6 Widgets,
+# Multimedia (the sound played during a run, Qt Multimedia's audio output,
+# which talks to the desktop's sound server through libpulse) and SVG
+# (pictures saved as SVG), and rsvg-convert, which draws the bitmaps of the
+# windows' icon from its SVG, and Qt's Linguist tools (lupdate, lrelease and
+# their CMake package), which compile the program's translations
+# (translations/*.ts).
+build="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev librsvg2-bin"
+build="$build qt6-l10n-tools qt6-tools-dev"
+# Running it: the font every text is drawn with (Cyrillic included), and Qt's
+# own texts (the buttons of the questions, the file dialogs) in the user's
+# language.
+run="fonts-liberation2 qt6-translations-l10n"
+# Running it with no display, on a virtual X server: xvfb-run, which needs xauth.
+screen="xvfb xauth"
+# The tests; the test of the sound file reads it back with sox's soxi and
+# Python's wave module, and the saved PDF pictures are rasterized (pdftoppm)
+# to compare them with the kept image.
+tests="libgtest-dev sox python3 poppler-utils"
+# Installing and packaging: the desktop entry and metainfo checked with their
+# validators, the type of the set-up files as a desktop's MIME database reads
+# it (update-mime-database), and CPack's Debian package, which finds its
+# library dependencies with dpkg-shlibdeps and tells the programs among its
+# files with `file`.
+install="desktop-file-utils appstream shared-mime-info dpkg-dev file"
+# The fuzz target: clang with its fuzzer and sanitizer runtimes.
+fuzz="clang libclang-rt-14-dev"
+
+purposes="build run screen tests install fuzz"
+
+list=false
+if [ "${1-}" = --list ]; then
+    list=true
+    shift
+fi
+[ $# -gt 0 ] || set -- $purposes
+packages=""
+for purpose in "$@"; do
+    case " $purposes " in
+    *" $purpose "*) eval "packages=\"\$packages \$$purpose\"" ;;
+    *) echo "setup-debian.sh: no purpose '$purpose' (purposes: $purposes)" >&2; exit 2 ;;
+    esac
+done
+if $list; then
+    printf '%s\n' $packages
+    exit 0
+fi
 
 missing=""
 for p in $packages; do

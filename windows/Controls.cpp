@@ -2,6 +2,7 @@
 
 #include "Language.h"
 #include "ProgramWindow.h"
+#include "TextBox.h"
 
 #include "core/NumberText.h"
 #include "core/Texts.h"
@@ -22,7 +23,7 @@ const char* const StartStateProperty = "vexloStartState";
 
 QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, const char* startText, int height)
 {
-    auto* box = new QLineEdit(StartText(startText), parent);
+    auto* box = new TextBox(StartText(startText), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setProperty(StartTextProperty, box->text());
     box->setGeometry(PxRect(left, top, width, height));

@@ -26,7 +26,8 @@ constexpr int ButtonHeight = 255;
 constexpr int CheckHeight = 195;
 
 // A single-line box showing `startText`, a start text written with a decimal
-// comma (shown in the user's locale form).
+// comma (shown in the user's locale form); a text too long for it shows
+// shortened, whole in its tooltip (TextBox).
 QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, const char* startText,
                int height = BoxHeight);
 

@@ -79,7 +79,7 @@ const BoxRow<Form1> Boxes[] = {
     {&Form1::Text10, "Text10", "NC0",
      QT_TRANSLATE_NOOP("Tooltips", "NC0: число шагов модели между обновлениями рисунка и окошек"), 4410, 8070, 375,
      4770, 8040, 375, "20"},
-    // 12 px right and 6 px narrower (the width of Text27) than 8160, 615, so
+    // 12 px right and 8 px narrower (the width of Text27) than 8160, 615, so
     // that its caption's longest form, "Масштаб для рисунка,км/см", shows whole.
     {&Form1::Text19, "Text19", nullptr,
      QT_TRANSLATE_NOOP("Tooltips", "Масштаб рисунка: метров (километров) на сантиметр сетки"), 0, 0, 0, 8340, 7320, 495,

@@ -3,7 +3,6 @@
 #include "Form4.h"
 #include "Program.h"
 #include "RunStatusBar.h"
-#include "WindowPlace.h"
 
 #include "core/ExperimentTable.h"
 
@@ -14,9 +13,6 @@ namespace vexlo {
 void Form1::Check5_Click()
 {
     if (Check5->isChecked()) {
-        // Its place in the layout covers this window's right edge.
-        if (Form4& report = program_.getOrCreate<Form4>(); !report.isVisible())
-            MoveBeside(report, *this);
         program_.open<Form4>();
     } else {
         program_.discard<Form4>();

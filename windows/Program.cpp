@@ -10,6 +10,7 @@
 
 #include "PictureSaving.h"
 #include "Setups.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 
@@ -19,8 +20,8 @@
 namespace vexlo {
 
 // A window of the program: its name, its type, whether closing it discards
-// it with what it holds (otherwise closing only hides it), and the tables it
-// offers.
+// it with what it holds (otherwise closing only hides it), where it opens
+// first, and the tables it offers.
 struct WindowRow {
     struct Table {
         QString name;
@@ -30,17 +31,20 @@ struct WindowRow {
     const std::type_info& type;
     ProgramWindow* (*create)(Program&);
     bool discardedOnClose;
+    bool opensBelow;  // below the main window where the screen has room, else beside it
     std::vector<Table> tables;
 };
 
 namespace {
 
 enum Closing : bool { Hides = false, Discards = true };
+enum Opening : bool { Beside = false, Below = true };
 
 template <class W>
-WindowRow Row(const char* name, Closing closing)
+WindowRow Row(const char* name, Closing closing, Opening opening = Beside)
 {
-    WindowRow row{name, typeid(W), [](Program& p) -> ProgramWindow* { return new W(p); }, closing == Discards, {}};
+    WindowRow row{name,           typeid(W), [](Program& p) -> ProgramWindow* { return new W(p); },
+                  closing == Discards, opening == Below, {}};
     if constexpr (requires { W::Tables(); })
         for (const TableRow<W>& t : W::Tables())
             row.tables.push_back(
@@ -59,7 +63,7 @@ const std::vector<WindowRow>& Rows()
         Row<Form4>("Form4", Discards),
         Row<Form5>("Form5", Discards),
         // The notes of a set-up stay when their window is closed, for the next save.
-        Row<Form6>("Form6", Hides),
+        Row<Form6>("Form6", Hides, Below),
         // «Крупно», the main picture for a class.
         Row<LargePicture>("Form7", Discards),
     };
@@ -160,6 +164,7 @@ ProgramWindow* Program::getOrCreate(WindowSlot& s)
         if (s.row->discardedOnClose)
             forgetOnClose(s, w);
         s.window = w;
+        s.placed = false;
     }
     return s.window;
 }
@@ -183,6 +188,13 @@ void Program::forgetOnClose(WindowSlot& s, ProgramWindow* w)
 
 ProgramWindow& Program::show(ProgramWindow& w)
 {
+    // Placed when it first comes onto the screen; one that closing only hid
+    // opens again where the user left it.
+    const auto s = std::find_if(windows_.begin(), windows_.end(), [&](const WindowSlot& s) { return s.window == &w; });
+    if (s != windows_.end() && !s->placed && !w.isVisible()) {
+        place(*s);
+        s->placed = true;
+    }
     w.show();
     w.raise();
     w.activateWindow();
@@ -214,7 +226,26 @@ bool Program::anyWindowOpen() const
                        [](const WindowSlot& s) { return s.window && s.window->isVisible(); });
 }
 
-void Program::start() { form1().show(); }
+// A window about to be shown, before it is fitted to its screen (FitOnScreen):
+// a secondary one below the main window where its row says so and there is
+// room, else beside it, clear of the windows already open where the screen
+// has room.
+void Program::place(WindowSlot& slot)
+{
+    ProgramWindow& w = *slot.window;
+    Form1& main = form1();
+    if (&w == static_cast<ProgramWindow*>(&main))
+        return;  // at its layout's place, fitted to the screen as every window is when shown
+    if (slot.row->opensBelow && MoveBelow(w, main))
+        return;
+    std::vector<QRect> others;
+    for (const WindowSlot& s : windows_)
+        if (s.window && s.window != &w && s.window != static_cast<ProgramWindow*>(&main) && s.window->isVisible())
+            others.push_back(s.window->frameGeometry());
+    MoveBeside(w, w.layoutPlace(), main, others);
+}
+
+void Program::start() { show(form1()); }
 
 namespace {
 

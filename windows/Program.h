@@ -63,7 +63,9 @@ public:
         return static_cast<W&>(*getOrCreate(typeid(W)));
     }
     // Shows the window, creating it first when it does not exist; an open
-    // one is brought to the front with what it holds.
+    // one is brought to the front with what it holds. A window coming onto
+    // the screen opens wholly inside it, a secondary one beside the main
+    // window where there is room.
     ProgramWindow* open(const QString& name);
     template <class W>
     W& open()
@@ -110,6 +112,7 @@ private:
     struct WindowSlot {
         const WindowRow* row;
         QPointer<ProgramWindow> window;
+        bool placed = false;  // the window has been placed on the screen
     };
     WindowSlot* slot(const QString& name);
     WindowSlot* slot(const std::type_info& type);
@@ -117,7 +120,8 @@ private:
     ProgramWindow* getOrCreate(const std::type_info& type);
     ProgramWindow* getOrCreate(WindowSlot& slot);
     void discard(const std::type_info& type);
-    static ProgramWindow& show(ProgramWindow& window);
+    ProgramWindow& show(ProgramWindow& window);
+    void place(WindowSlot& slot);
     void forgetOnClose(WindowSlot& slot, ProgramWindow* window);
     void lock(QObject* controlOrAction);
 

@@ -42,6 +42,7 @@ ProgramWindow::ProgramWindow(Program& program, const char* title, const QRect& c
     setGeometry(PxRect(clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()));
     setFixedSize(size());
     EnterPressesButtons(*this);
+    layoutPlace_ = pos();
 }
 
 void ProgramWindow::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }

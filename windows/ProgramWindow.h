@@ -28,6 +28,9 @@ public:
     // window, for its handler writes what the stepping loop reads.
     void lockDuringRuns(QWidget* control);
 
+    // Where the layout puts the client area on the screen, in pixels.
+    QPoint layoutPlace() const { return layoutPlace_; }
+
 signals:
     // The window is being closed (and, for a window that closing discards,
     // destroyed with what it holds).
@@ -39,6 +42,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     Program& program_;
+
+private:
+    QPoint layoutPlace_;
 };
 
 // Twips to pixels at 15 twips a pixel.

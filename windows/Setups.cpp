@@ -6,7 +6,6 @@
 #include "Program.h"
 #include "SetupWindows.h"
 #include "TextFile.h"
-#include "WindowPlace.h"
 
 #include "core/Messages.h"
 #include "core/SetupFile.h"
@@ -130,8 +129,6 @@ private:
 
 void ShowNotes(Program& program)
 {
-    if (Form6& notes = program.getOrCreate<Form6>(); !notes.isVisible() && !MoveBelow(notes, program.form1()))
-        MoveBeside(notes, program.form1());
     program.open<Form6>();
 }
 

@@ -9,17 +9,48 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace vexlo {
 
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
-                   const QPoint& layoutPlace)
+                   const QPoint& layoutPlace, const std::vector<QRect>& others)
 {
-    const QRect beside(mainFrame.right() + 1, layoutPlace.y() - frame.top(), frame.left() + size.width() + frame.right(),
-                       frame.top() + size.height() + frame.bottom());
-    if (beside.left() < available.left() || beside.right() > available.right())
-        return layoutPlace;
-    return QPoint(beside.left() + frame.left(), layoutPlace.y());
+    const QRect layout = QRect(layoutPlace, size).marginsAdded(frame);
+    const int width = layout.width(), height = layout.height();
+    // The layout's place moved within the screen, its frame included.
+    const QRect inside = FitWithin(QRect(layoutPlace, size), frame, available);
+    // The places beside the main window, nearest first: right of it, then
+    // right of each open window beyond it, then the same on its left; at
+    // each, the layout's height, then above or below an open window, nearest
+    // to the layout's height first.
+    std::vector<int> rightLefts{mainFrame.right() + 1}, leftLefts{mainFrame.left() - width};
+    const int layoutTop = inside.top() - frame.top();
+    std::vector<int> tops{layoutTop};
+    for (const QRect& o : others) {
+        if (o.right() + 1 > mainFrame.right())
+            rightLefts.push_back(o.right() + 1);
+        if (o.left() < mainFrame.left())
+            leftLefts.push_back(o.left() - width);
+        tops.push_back(o.bottom() + 1);
+        tops.push_back(o.top() - height);
+    }
+    std::sort(rightLefts.begin(), rightLefts.end());
+    std::sort(leftLefts.begin(), leftLefts.end(), std::greater<>());
+    std::stable_sort(tops.begin(), tops.end(),
+                     [&](int a, int b) { return std::abs(a - layoutTop) < std::abs(b - layoutTop); });
+    std::vector<QRect> beside;
+    for (const std::vector<int>* lefts : {&rightLefts, &leftLefts})
+        for (int left : *lefts)
+            for (int top : tops)
+                if (const QRect r(left, top, width, height); available.contains(r))
+                    beside.push_back(r);
+    const auto clear = std::find_if(beside.begin(), beside.end(), [&](const QRect& r) {
+        return std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(r); });
+    });
+    if (clear != beside.end())
+        return clear->marginsRemoved(frame).topLeft();
+    return !beside.empty() ? beside.front().marginsRemoved(frame).topLeft() : inside.topLeft();
 }
 
 std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, const QSize& size,
@@ -57,17 +88,15 @@ bool MoveBelow(QWidget& window, const QWidget& main)
     return place.has_value();
 }
 
-void MoveBeside(QWidget& window, const QWidget& main)
+void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others)
 {
-    const QRect outer = main.frameGeometry();
-    const QMargins frame = FrameOf(main);
     const QScreen* screen = main.screen();
     if (!screen)
         return;
-    // The client area's place, as the layout gives it.
-    const QRect layout = window.geometry();
-    window.setGeometry(QRect(PlaceBeside(outer, frame, layout.size(), screen->availableGeometry(), layout.topLeft()),
-                             layout.size()));
+    const QSize size = window.size();
+    window.setGeometry(QRect(PlaceBeside(main.frameGeometry(), FrameOf(main), size, screen->availableGeometry(),
+                                         layoutPlace, others),
+                             size));
 }
 
 QRect FitWithin(const QRect& client, const QMargins& frame, const QRect& available)

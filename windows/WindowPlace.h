@@ -1,6 +1,7 @@
 #pragma once
-// Where a secondary window opens: beside the main window where the screen has
-// room, so that neither covers the other; otherwise where the layout puts it.
+// Where a window opens: wholly inside the screen's available area, and a
+// secondary window beside the main window where the screen has room, clear of
+// the other open windows where it can be, so that none covers another.
 
 #include <QMargins>
 #include <QPoint>
@@ -8,18 +9,22 @@
 #include <QSize>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace vexlo {
 
 // The top-left corner of the client area of a window of client size `size`
-// whose layout puts it at `layoutPlace`: just right of `mainFrame` (the main
-// window with its frame) at the layout's height, when the window with its
-// `frame` margins fits there across `available` (the screen less its panels);
-// otherwise `layoutPlace`.
+// whose layout puts it at `layoutPlace`, framed by `frame`: beside `mainFrame`
+// (the main window with its frame), right of it or else left of it, wholly
+// inside `available` (the screen less its panels), at the layout's height
+// where it can be; first where it covers none of `others` (the frames of the
+// other open windows: next to them, above or below them), then over them.
+// Where neither side has room, its layout place moved inside `available`
+// (as FitWithin moves it).
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
-                   const QPoint& layoutPlace);
+                   const QPoint& layoutPlace, const std::vector<QRect>& others = {});
 
 // The top-left corner of the client area of a window of client size `size`
 // just below `mainFrame` and at its left, when the window with its `frame`
@@ -31,10 +36,10 @@ std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, 
 // it fits there; false, and `window` stays, when it does not.
 bool MoveBelow(QWidget& window, const QWidget& main);
 
-// Moves `window` (its client area at the layout's place), before it is
-// shown, beside `main` on main's screen, taking
-// the frame the window system gives `main` for its own.
-void MoveBeside(QWidget& window, const QWidget& main);
+// Moves `window`, before it is shown, beside `main` on main's screen (see
+// PlaceBeside), taking the frame the window system gives `main` for its own,
+// clear of the windows `others` where it can be.
+void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others);
 
 // The client area of a window of client size `size` whose frame has
 // `frame` margins, at `place`, brought within `available`: as large as it

@@ -185,5 +185,55 @@ TEST(StartText, SameNumberInTheUsersForm)
     EXPECT_DOUBLE_EQ(ParseNumber(StartText("0,338")).value(), 0.338);
 }
 
+// A box of `width` characters: what it shows of a text too long for it
+// reads as no other number than the text's.
+TEST(FittedText, KeepsTheWholePartAndTheExponentInView)
+{
+    const struct {
+        const char* locale;
+        const char* text;
+        int width;
+        const char* shown;
+    } cases[] = {
+        {"ru_RU", "3,34467070206933E-27", 30, "3,34467070206933E-27"},
+        {"ru_RU", "3,34467070206933E-27", 12, "3,34467\u2026E-27"},
+        {"ru_RU", "-2,123456789E-13", 10, "-2,12\u2026E-13"},
+        {"C", "86.6025403784439", 8, "86.6025\u2026"},
+        {"ru_RU", "0,000123456789", 8, "0,00012\u2026"},
+        // A whole part too long: in the exponent form.
+        {"ru_RU", "123456789012345", 10, "1,234\u2026E+14"},
+        {"ru_RU", "123456789,125", 8, "1,2\u2026E+08"},
+        {"C", "-299792458", 9, "-2.9\u2026E+08"},
+        {"C", "299792458", 8, "2.9\u2026E+08"},
+        {"ru_RU", "1234567E+20", 8, "1,2\u2026E+26"},
+        {"ru_RU", "0,0000000000", 5, "0,00\u2026"},
+        // No digit of the number fits: nothing that could be read as one.
+        {"ru_RU", "123456789,125", 6, "\u2026"},
+        {"ru_RU", "500000", 5, "5E+05"},
+        // Other texts are cut short.
+        {"ru_RU", "Text13", 4, "Tex\u2026"},
+        {"ru_RU", "Введите", 1, "\u2026"},
+    };
+    for (const auto& c : cases) {
+        ScopedLocale locale(c.locale);
+        const QString shown = FittedText(QString::fromUtf8(c.text), [&](const QString& t) { return t.size() <= c.width; });
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.text << " in " << c.width;
+    }
+}
+
+// Every text of up to a thousand characters fits in a few dozen tries.
+TEST(FittedText, LongTextsTakeFewTries)
+{
+    int tries = 0;
+    const QString text(1000, QLatin1Char('7'));
+    const QString shown = FittedText(text, [&](const QString& t) {
+        ++tries;
+        return t.size() <= 40;
+    });
+    EXPECT_EQ(shown.size(), 40);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\u2026E+999")));
+    EXPECT_LT(tries, 30);
+}
+
 }  // namespace
 }  // namespace vexlo

@@ -36,6 +36,10 @@ TEST(ReportView, OverprintingLooksAsOnAKeptImage)
         {591, QStringLiteral("Период 1\r\nT=5")},
         {591, QStringLiteral("\r\n          F=0,2")},
         {590.7, QStringLiteral("поверх")},
+        // Across the 128th pixel row, where the page's ink changes bands, and
+        // a line wider than any before it on those rows.
+        {595.35, QStringLiteral("граница")},
+        {595.4, QStringLiteral("\r\n") + QString(60, QLatin1Char('W'))},
     };
     ReportView view(nullptr, Width);
     ImageSurface kept(QSize(Width, ReportPageHeight));

@@ -3,6 +3,7 @@
 #include "windows/Form3.h"
 #include "windows/Form5.h"
 #include "windows/Program.h"
+#include "windows/TextBox.h"
 
 #include "tests/support/MainWindowFixture.h"
 
@@ -131,6 +132,37 @@ TEST_F(Calculator, TheFirstBoxThatCannotBeReadHasTheFocus)
     EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo1: Введите правильно данные"});
     EXPECT_EQ(w.focusWidget(), w.Text19);
     EXPECT_EQ(Str(w.Text18->text()), "3,344556E-27");
+}
+
+// The mass the ion buttons write has 15 digits and an exponent, more than its
+// box holds: the box shows the digits that fit and the exponent, the whole
+// text as its tooltip, and keeps the whole text.
+TEST_F(Calculator, ANumberTooLongForItsBoxKeepsItsExponentInView)
+{
+    program.start();
+    Form3& w = opened();
+    w.Command4->click();
+    auto* mass = static_cast<TextBox*>(w.Text18);
+    const QString text = mass->text();
+    EXPECT_EQ(Str(text), "3,34467070206933E-27");
+    const QFontMetrics metrics = mass->fontMetrics();
+    ASSERT_GT(metrics.horizontalAdvance(text), mass->width()) << "the mass fits its box";
+    const std::string shown = Str(mass->shownText());
+    EXPECT_EQ(shown.substr(0, 5), "3,344");
+    EXPECT_EQ(shown.substr(shown.size() - 7), "\u2026E-27");
+    EXPECT_LT(metrics.horizontalAdvance(mass->shownText()), mass->width());
+    EXPECT_EQ(mass->toolTip(), text);
+
+    // Painted as a box holding the shortened text would be.
+    QLineEdit plain(mass->shownText(), mass->parentWidget());
+    plain.setGeometry(mass->geometry());
+    plain.setCursorPosition(0);
+    EXPECT_EQ(mass->grab().toImage(), plain.grab().toImage());
+
+    // A text that fits shows as it is, with no tooltip.
+    mass->setText(QStringLiteral("3,3E-27"));
+    EXPECT_EQ(mass->shownText(), mass->text());
+    EXPECT_TRUE(mass->toolTip().isEmpty());
 }
 
 // While an experiment runs it owns the shared values: the calculator's

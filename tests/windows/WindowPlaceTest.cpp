@@ -1,9 +1,11 @@
 #include "windows/WindowPlace.h"
 
 #include "windows/Form1.h"
+#include "windows/Form3.h"
 #include "windows/Form4.h"
 #include "windows/Program.h"
 #include "surfaces/PictureBox.h"
+#include "windows/ProgramWindow.h"
 
 #include "tests/support/Locale.h"
 
@@ -15,32 +17,54 @@
 namespace vexlo {
 namespace {
 
-// The main window's client area at (4, 30), 792 × 578; the report window's
-// at (737, 97) in the layout, 373 × 584.
-TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoom)
+// The client areas of the layout, in pixels: the main window (its menu bar
+// included), the help, the calculator, the report and the centrifuge window.
+const QRect MainLayout(4, 30, 792, 596);
+const QRect HelpLayout(14, 63, 423, 273);
+const QRect CalculatorLayout(441, 63, 323, 386);
+const QRect ReportLayout(737, 97, 373, 584);
+const QRect CentrifugeLayout(4, 37, 645, 484);
+
+TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoomElseInsideTheScreen)
 {
-    const QPoint layout(737, 97);
-    const QSize report(373, 584);
+    const QPoint layout = ReportLayout.topLeft();
+    const QSize report = ReportLayout.size();
+    const QMargins frames(4, 26, 4, 4);
     const struct {
         const char* what;
         QRect mainFrame;
         QMargins frame;
         QRect available;
+        std::vector<QRect> others;
         QPoint place;
     } cases[] = {
-        {"no frames, a wide screen", QRect(4, 30, 792, 578), {}, QRect(0, 0, 1400, 900), QPoint(796, 97)},
-        {"just room", QRect(4, 30, 792, 578), {}, QRect(0, 0, 1169, 900), QPoint(796, 97)},
-        {"a pixel short", QRect(4, 30, 792, 578), {}, QRect(0, 0, 1168, 900), layout},
-        {"framed windows", QRect(0, 0, 800, 608), QMargins(4, 26, 4, 4), QRect(0, 0, 1366, 740), QPoint(804, 97)},
-        {"frames too wide for the room", QRect(0, 0, 800, 608), QMargins(4, 26, 4, 4), QRect(0, 0, 1180, 740),
+        {"no frames, a wide screen", MainLayout, {}, QRect(0, 0, 1400, 900), {}, QPoint(796, 97)},
+        {"just room", MainLayout, {}, QRect(0, 0, 1169, 900), {}, QPoint(796, 97)},
+        {"a pixel short: the layout's place, inside", MainLayout, {}, QRect(0, 0, 1168, 900), {}, layout},
+        {"framed windows", QRect(0, 4, 800, 626), frames, QRect(0, 0, 1366, 740), {}, QPoint(804, 97)},
+        {"1024 x 768: moved left into the screen", QRect(0, 4, 800, 626), frames, QRect(0, 0, 1024, 768), {},
+         QPoint(1024 - 4 - 373, 97)},
+        {"a screen with a panel on its right", MainLayout, {}, QRect(0, 0, 1100, 900), {}, QPoint(1100 - 373, 97)},
+        {"a low screen: moved up", QRect(0, 4, 800, 626), frames, QRect(0, 0, 1024, 640), {},
+         QPoint(1024 - 4 - 373, 640 - 4 - ReportLayout.height())},
+        {"a screen smaller than the window: its top-left corner inside", MainLayout, frames,
+         QRect(0, 0, 320, 240), {}, QPoint(4, 26)},
+        {"a panel on top: the layout's height kept inside", QRect(0, 40, 800, 626), frames,
+         QRect(0, 100, 1400, 800), {}, QPoint(804, 126)},
+        {"the second of two screens", QRect(1924, 30, 792, 596), {}, QRect(1920, 0, 1400, 900), {},
+         QPoint(2716, 97)},
+        {"the main window off the screen's left edge", QRect(-800, 30, 792, 596), {}, QRect(0, 0, 1400, 900), {},
          layout},
-        {"a screen with a panel on its right", QRect(4, 30, 792, 578), {}, QRect(0, 0, 1100, 900), layout},
-        {"the second of two screens", QRect(1924, 30, 792, 578), {}, QRect(1920, 0, 1400, 900), QPoint(2716, 97)},
-        {"the main window off the screen's left edge", QRect(-800, 30, 792, 578), {}, QRect(0, 0, 1400, 900),
-         layout},
+        {"room on the left only", QRect(500, 30, 792, 596), {}, QRect(0, 0, 1400, 900), {}, QPoint(127, 97)},
+        {"clear of a window beside the main one: right of it", MainLayout, {}, QRect(0, 0, 1600, 1000),
+         {QRect(796, 63, 323, 386)}, QPoint(1119, 97)},
+        {"clear of a window beside the main one: below it", MainLayout, {}, QRect(0, 0, 1200, 1100),
+         {QRect(796, 63, 323, 386)}, QPoint(796, 449)},
+        {"no room clear of the others: beside the main window over them", MainLayout, {}, QRect(0, 0, 1200, 900),
+         {QRect(796, 63, 323, 386)}, QPoint(796, 97)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PlaceBeside(c.mainFrame, c.frame, report, c.available, layout), c.place) << c.what;
+        EXPECT_EQ(PlaceBeside(c.mainFrame, c.frame, report, c.available, layout, c.others), c.place) << c.what;
 }
 
 // The notes window, 423 × 273, below the main window where the screen has room.
@@ -66,9 +90,50 @@ TEST(WindowPlace, BelowTheMainWindowWhereTheScreenHasRoom)
         EXPECT_EQ(PlaceBelow(c.mainFrame, c.frame, notes, c.available), c.place) << c.what;
 }
 
-// The offscreen platform's one screen has no room beside the main window at
-// its place; moved left, partly off the screen, the main window leaves room.
-TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
+// All five windows opened one after the other on screens of the usual sizes:
+// each wholly inside the screen, and beside the main window, covering none
+// of it, wherever the screen is wide enough for that.
+TEST(WindowPlace, EveryWindowOnScreensOfTheUsualSizes)
+{
+    const QMargins frame(4, 26, 4, 4);
+    const QSize screens[] = {{800, 600},  {1024, 768}, {1280, 800}, {1280, 1024}, {1366, 768},
+                             {1440, 900}, {1600, 1000}, {1920, 1080}, {2560, 1440}};
+    const struct {
+        const char* name;
+        QRect layout;
+    } windows[] = {{"report", ReportLayout}, {"calculator", CalculatorLayout},
+                   {"centrifuge", CentrifugeLayout}, {"help", HelpLayout}};
+    for (const QSize& size : screens) {
+        const QRect available(QPoint(0, 0), size - QSize(0, 32));  // a panel at the bottom
+        const QRect main = FitWithin(MainLayout, frame, available).marginsAdded(frame);
+        if (available.height() >= main.height())
+            EXPECT_TRUE(available.contains(main)) << size.width() << "x" << size.height();
+        std::vector<QRect> open;
+        int beside = 0;
+        for (const auto& w : windows) {
+            const QRect placed = QRect(PlaceBeside(main, frame, w.layout.size(), available, w.layout.topLeft(), open),
+                                       w.layout.size())
+                                     .marginsAdded(frame);
+            const std::string what = std::string(w.name) + " on " + std::to_string(size.width()) + "x" +
+                                     std::to_string(size.height());
+            if (placed.height() <= available.height())
+                EXPECT_TRUE(available.contains(placed)) << what;
+            if (available.right() - main.right() >= placed.width()) {
+                EXPECT_FALSE(placed.intersects(main)) << what;
+                beside += 1;
+            }
+            open.push_back(placed);
+        }
+        if (size.width() >= 1600)
+            EXPECT_EQ(beside, 4) << size.width();
+    }
+}
+
+// The offscreen platform's one screen (800 x 800) has no room beside the
+// main window: each window opens wholly on it, the report moved left from
+// its layout's place past the screen's edge. Moved left, partly off the
+// screen, the main window leaves room, and the report opens beside it.
+TEST(WindowPlace, TheWindowsOpenOnTheScreen)
 {
     test::ScopedLocale locale("ru_RU");
     RecordedDialogs dialogs;
@@ -76,20 +141,31 @@ TEST(WindowPlace, TheReportOpensBesideTheMainWindow)
     Form1& f = program.form1();
     program.start();
     const QRect screen = f.screen()->availableGeometry();
-    ASSERT_LT(screen.right(), 796 + 373 - 1) << "a screen this wide has room at the main window's place";
+    ASSERT_LT(screen.right(), MainLayout.right() + ReportLayout.width()) << "this screen has room beside";
+    EXPECT_TRUE(screen.contains(f.frameGeometry()));
 
-    // The layout's place would reach beyond the screen's right edge: it is
-    // moved left, within the screen.
     f.Check5->setChecked(true);
-    EXPECT_EQ(program.window<Form4>()->geometry(), QRect(screen.right() + 1 - 373, 97, 373, 584));
+    f.Command9->click();
+    program.open(QStringLiteral("Form5"));
+    f.Command8->click();
+    program.open(QStringLiteral("Form6"));
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6"}) {
+        const ProgramWindow* w = program.window(QString::fromLatin1(name));
+        ASSERT_TRUE(w && w->isVisible()) << name;
+        EXPECT_TRUE(screen.contains(w->frameGeometry())) << name;
+    }
+    EXPECT_EQ(program.window<Form3>()->geometry().topLeft(), CalculatorLayout.topLeft());
+    EXPECT_LT(program.window<Form4>()->x(), ReportLayout.left());
+    for (const char* name : {"Form2", "Form3", "Form5", "Form6"})
+        program.window(QString::fromLatin1(name))->close();
     f.Check5->setChecked(false);
 
     f.move(f.pos() - QPoint(400, 0));
     f.Check5->setChecked(true);
     // Its frame just right of the main window's, framed as the main window is.
     const int frameLeft = f.geometry().left() - f.frameGeometry().left();
-    EXPECT_EQ(program.window<Form4>()->geometry(),
-              QRect(f.frameGeometry().right() + 1 + frameLeft, 97, 373, 584));
+    EXPECT_EQ(program.window<Form4>()->geometry().topLeft(),
+              QPoint(f.frameGeometry().right() + 1 + frameLeft, ReportLayout.top()));
 }
 
 // With Qt's scale factor 1.5 or 2 a 1920 × 1080 screen holds 1280 × 720 or

@@ -1,0 +1,32 @@
+#pragma once
+// A single-line text box that, while it is not being edited and its text does
+// not fit, shows the text shortened so that what shows cannot be taken for
+// another number (see FittedText), with the whole text as its tooltip. Its
+// text (what handlers read, scripts print and copy gives) stays whole.
+
+#include <QLineEdit>
+
+namespace vexlo {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(const QString& text, QWidget* parent);
+
+    // What the box shows while it is not being edited.
+    QString shownText() const { return shown_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The room for text inside the frame, as the line edit lays it out.
+    QRect textArea() const;
+    void fit();
+
+    QString shown_;
+};
+
+}  // namespace vexlo
