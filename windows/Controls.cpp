@@ -176,7 +176,10 @@ void Describe(QWidget* control, const char* name, const char* tip, const char* s
         const QString called = name ? Tr("Captions", name).trimmed() : QString();
         control->setAccessibleName(called.isEmpty() ? Tr("Tooltips", tip) : called);
         control->setAccessibleDescription(description);
-        control->setToolTip(description);
+        if (auto* box = qobject_cast<TextBox*>(control))
+            box->describe(description);  // the box's whole text heads it when it does not fit
+        else
+            control->setToolTip(description);
     });
 }
 

@@ -36,12 +36,21 @@ void TextBox::fit()
     // The cursor's pixel needs room too.
     const int room = textArea().width() - 1;
     const QString shown = FittedText(text(), [&](const QString& t) { return metrics.horizontalAdvance(t) <= room; });
-    const QString tip = shown == text() ? QString() : text();
+    const QString tip = shown == text()          ? description_
+                        : description_.isEmpty() ? text()
+                                                 : text() + QLatin1Char('\n') + description_;
     if (shown == shown_ && tip == toolTip())
         return;
     shown_ = shown;
     setToolTip(tip);
     update();
+}
+
+void TextBox::describe(const QString& description)
+{
+    description_ = description;
+    shown_.clear();  // the tooltip is made anew
+    fit();
 }
 
 void TextBox::resizeEvent(QResizeEvent* event)

@@ -1,8 +1,9 @@
 #pragma once
 // A single-line text box that, while it is not being edited and its text does
 // not fit, shows the text shortened so that what shows cannot be taken for
-// another number (see FittedText), with the whole text as its tooltip. Its
-// text (what handlers read, scripts print and copy gives) stays whole.
+// another number (see FittedText), with the whole text at the head of its
+// tooltip, above what the box holds. Its text (what handlers read, scripts
+// print and copy gives) stays whole.
 
 #include <QLineEdit>
 
@@ -16,6 +17,9 @@ public:
     // What the box shows while it is not being edited.
     QString shownText() const { return shown_; }
 
+    // What the box holds, its tooltip while its text fits.
+    void describe(const QString& description);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -27,6 +31,7 @@ private:
     void fit();
 
     QString shown_;
+    QString description_;
 };
 
 }  // namespace vexlo

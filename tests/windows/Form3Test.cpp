@@ -151,7 +151,7 @@ TEST_F(Calculator, ANumberTooLongForItsBoxKeepsItsExponentInView)
     EXPECT_EQ(shown.substr(0, 5), "3,344");
     EXPECT_EQ(shown.substr(shown.size() - 7), "\u2026E-27");
     EXPECT_LT(metrics.horizontalAdvance(mass->shownText()), mass->width());
-    EXPECT_EQ(mass->toolTip(), text);
+    EXPECT_EQ(mass->toolTip(), text + QLatin1Char('\n') + mass->accessibleDescription());
 
     // Painted as a box holding the shortened text would be.
     QLineEdit plain(mass->shownText(), mass->parentWidget());
@@ -159,10 +159,11 @@ TEST_F(Calculator, ANumberTooLongForItsBoxKeepsItsExponentInView)
     plain.setCursorPosition(0);
     EXPECT_EQ(mass->grab().toImage(), plain.grab().toImage());
 
-    // A text that fits shows as it is, with no tooltip.
+    // A text that fits shows as it is, its tooltip only what the box holds.
     mass->setText(QStringLiteral("3,3E-27"));
     EXPECT_EQ(mass->shownText(), mass->text());
-    EXPECT_TRUE(mass->toolTip().isEmpty());
+    EXPECT_FALSE(mass->accessibleDescription().isEmpty());
+    EXPECT_EQ(mass->toolTip(), mass->accessibleDescription());
 }
 
 // While an experiment runs it owns the shared values: the calculator's

@@ -106,8 +106,9 @@ TEST(WindowPlace, EveryWindowOnScreensOfTheUsualSizes)
     for (const QSize& size : screens) {
         const QRect available(QPoint(0, 0), size - QSize(0, 32));  // a panel at the bottom
         const QRect main = FitWithin(MainLayout, frame, available).marginsAdded(frame);
-        if (available.height() >= main.height())
+        if (available.height() >= main.height()) {
             EXPECT_TRUE(available.contains(main)) << size.width() << "x" << size.height();
+        }
         std::vector<QRect> open;
         int beside = 0;
         for (const auto& w : windows) {
@@ -116,16 +117,18 @@ TEST(WindowPlace, EveryWindowOnScreensOfTheUsualSizes)
                                      .marginsAdded(frame);
             const std::string what = std::string(w.name) + " on " + std::to_string(size.width()) + "x" +
                                      std::to_string(size.height());
-            if (placed.height() <= available.height())
+            if (placed.height() <= available.height()) {
                 EXPECT_TRUE(available.contains(placed)) << what;
+            }
             if (available.right() - main.right() >= placed.width()) {
                 EXPECT_FALSE(placed.intersects(main)) << what;
                 beside += 1;
             }
             open.push_back(placed);
         }
-        if (size.width() >= 1600)
+        if (size.width() >= 1600) {
             EXPECT_EQ(beside, 4) << size.width();
+        }
     }
 }
 
