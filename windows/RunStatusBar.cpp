@@ -6,6 +6,7 @@
 #include "core/SoundSignal.h"
 #include "core/Texts.h"
 
+#include <QAbstractItemView>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -91,7 +92,7 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     setObjectName(QStringLiteral("StatusBar"));
     setSizeGripEnabled(false);
 
-    RunStatus = new QLabel(this);
+    RunStatus = new ElidedLabel(this);
     RunStatus->setObjectName(QStringLiteral("RunStatus"));
     addWidget(RunStatus, 1);
     SeriesProgress = new QProgressBar(this);
@@ -158,6 +159,14 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     });
     SoundTone->setCurrentIndex(SoundTone->findData(ReferenceTone));
     offerTruePitch(false);
+    // As wide as a tone ("440 Гц"), not as the longest choice: the bar is
+    // narrow; the open list is as wide as its longest item.
+    SoundTone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    SoundTone->setMinimumContentsLength(6);
+    SoundTone->view()->setTextElideMode(Qt::ElideNone);
+    FollowLanguage(SoundTone->view(), "minimumWidth", [this] {
+        SoundTone->view()->setMinimumWidth(SoundTone->view()->sizeHintForColumn(0) + 8);
+    });
     addPermanentWidget(SoundTone);
     connect(SoundCheck, &QCheckBox::toggled, this, &RunStatusBar::soundChosen);
     connect(SoundChoice, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);

@@ -4,6 +4,8 @@
 // experiments (its points, with a progress bar), the sound of the runs, and
 // their pace.
 
+#include "ElidedLabel.h"
+
 #include "core/Real.h"
 #include "core/ToneGenerator.h"
 
@@ -34,7 +36,7 @@ public:
     explicit RunStatusBar(QWidget* parent);
 
     // Controls, by the names they carry.
-    QLabel* RunStatus;
+    ElidedLabel* RunStatus;  // the run's progress, or a note on the sound
     QToolButton* FitButton;         // «Вписать»: the picture scale that keeps both bodies in view
     QLineEdit* FitPeriod;           // up to which period
     QToolButton* LargeButton;       // «Крупно»: the picture for a class

@@ -1,3 +1,4 @@
+#include "windows/ElidedLabel.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Program.h"
@@ -61,6 +62,32 @@ TEST(RunStatus, PeriodTimeToTheStepAndStepsPerSecond)
         ScopedLocale locale(c.locale);
         EXPECT_EQ(Str(RunStatusText(c.period, c.Tcur, c.dt, c.rate)), c.text) << c.text;
     }
+}
+
+// The bar is shared with the sound and the pace: a run's line or a note too
+// long for its room ends in «…», whole in its tooltip, never cut mid-word.
+TEST(RunStatus, ALineTooLongForTheBarEndsInAnEllipsisWithTheWholeLineAsItsTip)
+{
+    ElidedLabel label(nullptr);
+    label.setText(QStringLiteral("Период: 100    T = 500,000 с    171235 шагов/с"));
+    label.resize(label.fontMetrics().horizontalAdvance(label.text()) + 10, 20);
+    EXPECT_EQ(label.shownText(), label.text());
+    label.grab();
+    EXPECT_TRUE(label.toolTip().isEmpty());
+
+    label.resize(label.fontMetrics().horizontalAdvance(QStringLiteral("Период: 100    T = 500")), 20);
+    label.grab();
+    const QString shown = label.shownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << Str(shown);
+    EXPECT_TRUE(label.text().startsWith(shown.chopped(1))) << Str(shown);
+    EXPECT_EQ(Str(label.toolTip()), Str(label.text()));
+    EXPECT_EQ(Str(label.text()), "Период: 100    T = 500,000 с    171235 шагов/с");
+
+    // A shorter text after it fits again, and the tip goes.
+    label.setText(QStringLiteral("Период: 1"));
+    label.grab();
+    EXPECT_EQ(label.shownText(), label.text());
+    EXPECT_TRUE(label.toolTip().isEmpty());
 }
 
 // Every quantity of the record, as `print state` shows it.
