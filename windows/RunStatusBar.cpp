@@ -71,6 +71,17 @@ QString PaceText(int stepsPerSecond)
 
 }  // namespace
 
+template <class Control>
+Control* RunStatusBar::captioned(const char* name, const char* caption, const char* tip)
+{
+    auto* control = new Control(this);
+    ShowText(control, "text", "Captions", caption);
+    control->setObjectName(QLatin1String(name));
+    Describe(control, caption, tip);
+    addPermanentWidget(control);
+    return control;
+}
+
 std::vector<int> OfferedPaces() { return std::vector<int>(std::begin(Paces), std::end(Paces)); }
 
 QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond)
@@ -104,13 +115,10 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
 
     // Buttons as wide as their captions: the bar is shared with the run's
     // progress, its sound and its pace.
-    FitButton = new QToolButton(this);
-    ShowText(FitButton, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Вписать"));
-    FitButton->setObjectName(QStringLiteral("FitButton"));
-    Describe(FitButton, QT_TRANSLATE_NOOP("Captions", "Вписать"),
-             QT_TRANSLATE_NOOP("Tooltips", "Масштаб рисунка, при котором пути источника и приемника до конца "
-                                           "периода с этим номером видны целиком"));
-    addPermanentWidget(FitButton);
+    FitButton = captioned<QToolButton>(
+        "FitButton", QT_TRANSLATE_NOOP("Captions", "Вписать"),
+        QT_TRANSLATE_NOOP("Tooltips", "Масштаб рисунка, при котором пути источника и приемника до конца "
+                                      "периода с этим номером видны целиком"));
     auto* fitCaption = new QLabel(this);
     ShowText(fitCaption, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "до"));
     ShowText(fitCaption, "toolTip", "Tooltips", QT_TRANSLATE_NOOP("Tooltips", "до конца периода с этим номером"));
@@ -122,18 +130,11 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     Describe(FitPeriod, QT_TRANSLATE_NOOP("Captions", "до"),
              QT_TRANSLATE_NOOP("Tooltips", "Номер периода, до конца которого пути тел должны быть видны"));
     addPermanentWidget(FitPeriod);
-    LargeButton = new QToolButton(this);
-    ShowText(LargeButton, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Крупно"));
-    LargeButton->setObjectName(QStringLiteral("LargeButton"));
-    Describe(LargeButton, QT_TRANSLATE_NOOP("Captions", "Крупно"),
-             QT_TRANSLATE_NOOP("Tooltips", "Рисунок крупно, для проектора (F11 — на весь экран)"));
-    addPermanentWidget(LargeButton);
-    SoundCheck = new QCheckBox(this);
-    ShowText(SoundCheck, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Звук"));
-    SoundCheck->setObjectName(QStringLiteral("SoundCheck"));
-    Describe(SoundCheck, QT_TRANSLATE_NOOP("Captions", "Звук"),
-             QT_TRANSLATE_NOOP("Tooltips", "Слышать эксперимент, идущий в заданном темпе"));
-    addPermanentWidget(SoundCheck);
+    LargeButton = captioned<QToolButton>(
+        "LargeButton", QT_TRANSLATE_NOOP("Captions", "Крупно"),
+        QT_TRANSLATE_NOOP("Tooltips", "Рисунок крупно, для проектора (F11 — на весь экран)"));
+    SoundCheck = captioned<QCheckBox>("SoundCheck", QT_TRANSLATE_NOOP("Captions", "Звук"),
+                                      QT_TRANSLATE_NOOP("Tooltips", "Слышать эксперимент, идущий в заданном темпе"));
     SoundChoice = new QComboBox(this);
     SoundChoice->setObjectName(QStringLiteral("SoundChoice"));
     for (const ChannelsRow& c : Channels)

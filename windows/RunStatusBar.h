@@ -80,6 +80,10 @@ signals:
     void soundChosen();  // on or off, the channels or the tone
 
 private:
+    // A control with its caption and tooltip, named `name`, at the bar's right.
+    template <class Control>
+    Control* captioned(const char* name, const char* caption, const char* tip);
+
     bool preferTruePitch_ = false;
 };
 
