@@ -151,7 +151,7 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     SoundTone = new QComboBox(this);
     SoundTone->setObjectName(QStringLiteral("SoundTone"));
     Describe(SoundTone, nullptr,
-             QT_TRANSLATE_NOOP("Tooltips", "Частота, на которой слышен передатчик; все частоты - в том же отношении"));
+             QT_TRANSLATE_NOOP("Tooltips", "Частота, на которой слышен передатчик; все частоты — в том же отношении"));
     for (const ToneRow& t : Tones)
         SoundTone->addItem(QString(), t.hz);
     FollowLanguage(SoundTone, "items", [this] {

@@ -169,6 +169,17 @@ TEST(Translations, EveryRussianTextOfTheProgramHasItsEnglish)
             if (message.finished)
                 bySource[source] = message;
 
+    // A text may name the language menu or its entry as they are shown: in
+    // both languages.
+    QStringList bilingualNames;
+    for (const QString& name : Bilingual)
+        bilingualNames << name << bySource[name].translation;
+    const auto withoutBilingualNames = [&](QString text) {
+        for (const QString& name : bilingualNames)
+            text.remove(name);
+        return text;
+    };
+
     int russian = 0;
     const QStringList files = ProgramSources();
     ASSERT_GT(files.size(), 100);
@@ -188,7 +199,7 @@ TEST(Translations, EveryRussianTextOfTheProgramHasItsEnglish)
                 continue;
             }
             if (!Bilingual.count(literal)) {
-                EXPECT_FALSE(HasCyrillic(found->second.translation))
+                EXPECT_FALSE(HasCyrillic(withoutBilingualNames(found->second.translation)))
                     << where << ": \"" << found->second.translation.toStdString() << "\"";
             }
         }

@@ -79,9 +79,9 @@ TEST_F(Languages, EnglishLeavesNoRussianInAnyWindow)
     f.openSeriesDialog();
     show(QStringLiteral("en"));
     for (const test::ShownText& t : allTexts())
-        EXPECT_FALSE(test::HasCyrillic(t.text)) << t.where << ": " << Str(t.text);
+        EXPECT_FALSE(test::HasRussian(t.text)) << t.where << ": " << Str(t.text);
     EXPECT_EQ(Str(f.Command1->text()), "Start experiment");
-    EXPECT_EQ(Str(program.window<Form3>()->windowTitle()), "Calculator Vexlo4");
+    EXPECT_EQ(Str(program.window<Form3>()->windowTitle()), "Calculator — Vexlo4");
 
     // Opened again, in English from the start.
     program.window<Form3>()->close();
@@ -90,7 +90,7 @@ TEST_F(Languages, EnglishLeavesNoRussianInAnyWindow)
     program.open<Form3>();
     program.open<Form2>();
     for (const test::ShownText& t : allTexts())
-        EXPECT_FALSE(test::HasCyrillic(t.text)) << t.where << ": " << Str(t.text);
+        EXPECT_FALSE(test::HasRussian(t.text)) << t.where << ": " << Str(t.text);
     EXPECT_TRUE(program.window<Form2>()->Text1->toPlainText().startsWith(QStringLiteral("  This program is meant")));
 
     // A ready experiment's title and note, which come with the program.
@@ -172,7 +172,7 @@ TEST_F(Languages, ReportTablesAndMessagesInEnglish)
     EXPECT_EQ(shown[0], "question Vexlo2: CONTINUE THE EXPERIMENT? -> no");
     EXPECT_EQ(shown[1], "message Vexlo4: Points of the series not computed: 1 of 2");
     EXPECT_EQ(shown[2], "message Vexlo3: Enter valid data");
-    EXPECT_EQ(shown[3].rfind("message About the program: Vexlo4, version ", 0), 0u) << shown[3];
+    EXPECT_EQ(shown[3].rfind("message Version and licence: Vexlo4, version ", 0), 0u) << shown[3];
 }
 
 // The numbers are the locale's, whatever the language: a Russian user who
