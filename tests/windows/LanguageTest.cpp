@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,83 @@ TEST_F(Languages, ReportTablesAndMessagesInEnglish)
     EXPECT_EQ(shown[1], "message Vexlo4: Points of the series not computed: 1 of 2");
     EXPECT_EQ(shown[2], "message Vexlo3: Enter valid data");
     EXPECT_EQ(shown[3].rfind("message Version and licence: Vexlo4, version ", 0), 0u) << shown[3];
+}
+
+// What is open when the language changes follows it: the report of a run
+// and of a series, each print made anew from its own values as if printed in
+// the new language, and a ready experiment's title and note, until the user
+// edits them; an edited note stays as typed, and what was not edited is
+// saved as the file had it, so that the copy follows the language too.
+TEST_F(Languages, TheOpenReportAndNotesFollowAChangeOfLanguage)
+{
+    const auto prints = [&] {
+        std::vector<std::string> out;
+        for (const ReportPrint& p : program.report().prints())
+            out.push_back(std::to_string(p.y) + " " + Str(p.text));
+        return out;
+    };
+    // A run stopped after its second period, with its report.
+    const auto run = [&] {
+        dialogs.queueAnswers(Dialogs::Yes);
+        dialogs.queueAnswers(Dialogs::No);
+        f.Command1->click();
+        return prints();
+    };
+    f.Check5->setChecked(true);
+    f.Check1->setChecked(false);
+    f.Command13->click();
+    const std::vector<std::string> russian = run();
+    ASSERT_GE(russian.size(), 4u);  // the legend's two prints, the periods, the table
+    show(QStringLiteral("en"));
+    const std::vector<std::string> followed = prints();
+    EXPECT_NE(followed, russian);
+    EXPECT_EQ(followed, run());  // as a run in English prints it
+    for (const ReportPrint& p : program.report().prints())
+        EXPECT_FALSE(test::HasCyrillic(p.text)) << Str(p.text);
+    show(Language::Source);
+    EXPECT_EQ(prints(), russian);
+
+    SeriesPlan plan;
+    plan.points = MinSeriesPoints;
+    plan.lastPeriod = MinLastPeriod;
+    f.Check1->setChecked(true);
+    f.runSeries(plan);
+    const std::vector<std::string> series = prints();
+    ASSERT_EQ(series.size(), 1u);
+    show(QStringLiteral("en"));
+    const std::vector<std::string> seriesFollowed = prints();
+    EXPECT_NE(seriesFollowed, series);
+    f.runSeries(plan);
+    EXPECT_EQ(seriesFollowed, prints());
+    show(Language::Source);
+    EXPECT_EQ(prints(), series);
+
+    // The notes of a ready experiment, opened in Russian.
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("3-transverse-doppler"))));
+    Form6& notes = *program.window<Form6>();
+    const QString title = notes.title(), note = notes.note();
+    show(QStringLiteral("en"));
+    const QString englishTitle = notes.title(), englishNote = notes.note();
+    EXPECT_FALSE(test::HasCyrillic(englishTitle + englishNote)) << Str(englishTitle);
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("3-transverse-doppler"))));
+    EXPECT_EQ(Str(notes.title()), Str(englishTitle));  // as opened in English
+    EXPECT_EQ(Str(notes.note()), Str(englishNote));
+    show(Language::Source);
+    EXPECT_EQ(Str(notes.title()), Str(title));
+    EXPECT_EQ(Str(notes.note()), Str(note));
+
+    // Edited, the note stays as typed; the title, untouched, goes on following.
+    notes.Text2->setPlainText(QStringLiteral("Свой урок"));
+    show(QStringLiteral("en"));
+    EXPECT_EQ(Str(notes.title()), Str(englishTitle));
+    EXPECT_EQ(Str(notes.note()), "Свой урок");
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.vexlo"));
+    ASSERT_TRUE(program.setups().write(copy, LinkRule::Follow));
+    show(Language::Source);
+    ASSERT_TRUE(program.setups().open(copy));
+    EXPECT_EQ(Str(notes.title()), Str(title));
+    EXPECT_EQ(Str(notes.note()), "Свой урок");
 }
 
 // The numbers are the locale's, whatever the language: a Russian user who
