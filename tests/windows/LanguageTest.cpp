@@ -16,6 +16,7 @@
 #include "windows/Setups.h"
 
 #include "core/HelpText.h"
+#include "core/SoundSignal.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/ReportView.h"
 #include "tests/support/CaptionsFit.h"
@@ -24,6 +25,8 @@
 #include "tests/support/WindowTexts.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -335,7 +338,8 @@ TEST(LanguageChoice, TheFirstOfTheDesktopsLanguagesTheProgramHas)
 }
 
 // Every caption shows whole in its place, in both languages, in every window
-// (the main window also after "свет", which lengthens the scale's caption).
+// (the main window also after "свет", which lengthens the scale's caption,
+// and with the true frequency chosen in the tone list, the longest tone).
 TEST_F(Languages, EveryCaptionFitsInEveryLanguage)
 {
     std::vector<QWidget*> windows;
@@ -353,6 +357,13 @@ TEST_F(Languages, EveryCaptionFitsInEveryLanguage)
                     << Str(code) << " " << Str(w->objectName());
         }
         f.Command10->click();  // back to metres
+        f.Command13->click();  // the sound example's 10 kHz: its own tone offered
+        QComboBox* tone = f.StatusBar->SoundTone;
+        tone->setCurrentIndex(tone->count() - 1);
+        f.StatusBar->layout()->activate();
+        EXPECT_EQ(Str(test::CutCaptions(*f.StatusBar).join(QStringLiteral(", "))), "")
+            << Str(code) << " " << Str(tone->currentText());
+        tone->setCurrentIndex(tone->findData(ReferenceTone));
     }
 }
 

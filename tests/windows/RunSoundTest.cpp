@@ -7,7 +7,6 @@
 
 #include "core/SoundSignal.h"
 #include "tests/support/CaptionsFit.h"
-#include "tests/support/Language.h"
 #include "tests/support/Locale.h"
 
 #include <QLayout>
@@ -223,15 +222,11 @@ TEST_F(SoundRun, TheTrueFrequencyIsOfferedWhileTheTransmitterIsAudible)
     tone->setCurrentIndex(3);
     EXPECT_EQ(Str(tone->currentText()), "истинная частота");
     EXPECT_EQ(f.StatusBar->transmitterTone(s), 10000);
-    // The closed list reads it whole, in either language, and narrows again
-    // for a tone.
+    // The closed list reads it whole (in English too: the caption test), and
+    // narrows again for a tone.
     f.StatusBar->layout()->activate();
     const int toneWidth = tone->width();
-    for (const char* language : {"ru", "en"}) {
-        const test::ScopedLanguage shown{QString::fromLatin1(language)};
-        f.StatusBar->layout()->activate();
-        EXPECT_EQ(test::CutCaptions(*f.StatusBar), QStringList()) << language;
-    }
+    EXPECT_EQ(test::CutCaptions(*f.StatusBar), QStringList());
     tone->setCurrentIndex(1);
     f.StatusBar->layout()->activate();
     EXPECT_LT(tone->width(), toneWidth);
