@@ -3,6 +3,8 @@
 #include "NumberText.h"
 #include "Texts.h"
 
+#include <memory>
+
 namespace vexlo {
 
 namespace {
@@ -95,6 +97,12 @@ QString TheoreticalLines(const ExperimentState& s, int i)
     return text;
 }
 
+// The block of period i from a record whose values for it are all stored.
+QString PeriodBlock(const ExperimentState& s, int i)
+{
+    return RecordedLines(s, i) + ObservedLines(s, i, s.Nv0 / s.dT[i]) + TheoreticalLines(s, i);
+}
+
 // The summary of observed against computed frequency, one row per period.
 QString SummaryTable(const ExperimentState& s)
 {
@@ -151,15 +159,20 @@ std::optional<ReceivedPeriod> LastReceivedPeriod(const ExperimentState& s, const
 
 void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& report)
 {
+    // A copy of the record, for the blocks to be made again in another
+    // language: it holds what every block printed so far was made from.
+    const auto kept = std::make_shared<ExperimentState>(s);
     for (int i = 1; i < s.PeriodNo; ++i) {
         QString text = RecordedLines(s, i);
         const Real observed = ObservePeriod(s, i);
         text += ObservedLines(s, i, observed);
         StoreTheoreticalFrequencies(s, choice, i);
         text += TheoreticalLines(s, i);
-        report.PrintToReport(SlotY(i - 1), text);
+        *kept = s;
+        report.PrintFollowingLanguage(SlotY(i - 1), text, [kept, i] { return PeriodBlock(*kept, i); });
     }
-    report.PrintToReport(SlotY(Real(s.PeriodNo) - Real(1)), SummaryTable(s));
+    report.PrintFollowingLanguage(SlotY(Real(s.PeriodNo) - Real(1)), SummaryTable(s),
+                                  [kept] { return SummaryTable(*kept); });
 }
 
 }  // namespace vexlo

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vexlo {
 
 struct ReportPrint {
@@ -19,6 +21,14 @@ public:
     virtual ~Report() = default;
     virtual void ClearReport() = 0;
     virtual void PrintToReport(Real y, const QString& text) = 0;
+    // A print in the program's words: `text`, which `again` makes anew in the
+    // language of the moment, from the values it keeps, whenever the language
+    // changes while the print is on the report.
+    virtual void PrintFollowingLanguage(Real y, const QString& text, std::function<QString()> again)
+    {
+        (void)again;
+        PrintToReport(y, text);
+    }
 };
 
 // A report nobody reads: for a computation whose table has no place on the page.

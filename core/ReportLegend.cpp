@@ -5,15 +5,16 @@
 
 namespace vexlo {
 
-void PrintReportLegend(const ExperimentState& s, Report& report)
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString FirstLine() { return Tr("Report", "        1- приемник  2- источник  i - номер условного периода") + CrLf; }
+
+// What each name of the report stands for, with the run's angles of the
+// velocities, its period and its transmitter.
+QString Names(Real QV1, Real QV2, Real T00, Real v0, Real Nv0)
 {
-    const QString CrLf = QStringLiteral("\r\n");
-    const Real QV1 = s.Qn1[100];
-    const Real QV2 = s.Qn2[100];
-
-    report.ClearReport();
-    report.PrintToReport(599.9, Tr("Report", "        1- приемник  2- источник  i - номер условного периода") + CrLf);
-
     QString text;
     text += Tr("Report", " Tn2(i)- время начала передачи сигнала i-го периода") + CrLf;
     text += Tr("Report", " Tk1(i)- время конца приема сигнала i-го периода") + CrLf;
@@ -30,11 +31,22 @@ void PrintReportLegend(const ExperimentState& s, Report& report)
     text += QStringLiteral(" QV2= ") + FormatNumber(TruncateTo(QV2, 100)) +
             Tr("Report", " - угол между скоростью источника и осью X") + CrLf;
     text += Tr("Report", " Qn2(i) - угол между лучом зрения с источника и скоростью источника ") + CrLf;
-    text += QStringLiteral(" T00=  ") + FormatNumber(s.T00) + Tr("Report", "    - условный период колебаний") + CrLf;
-    text += QStringLiteral(" v0=  ") + FormatNumber(s.v0) + Tr("Report", "     - частота передатчика ") + CrLf;
-    text += QStringLiteral(" Nv0=  ") + FormatNumber(s.Nv0) +
+    text += QStringLiteral(" T00=  ") + FormatNumber(T00) + Tr("Report", "    - условный период колебаний") + CrLf;
+    text += QStringLiteral(" v0=  ") + FormatNumber(v0) + Tr("Report", "     - частота передатчика ") + CrLf;
+    text += QStringLiteral(" Nv0=  ") + FormatNumber(Nv0) +
             Tr("Report", "  - периодов передатчика в условном периоде ") + CrLf;
-    report.PrintToReport(599.3, text);
+    return text;
+}
+
+}  // namespace
+
+void PrintReportLegend(const ExperimentState& s, Report& report)
+{
+    const Real QV1 = s.Qn1[100], QV2 = s.Qn2[100], T00 = s.T00, v0 = s.v0, Nv0 = s.Nv0;
+    report.ClearReport();
+    report.PrintFollowingLanguage(599.9, FirstLine(), FirstLine);
+    const auto names = [=] { return Names(QV1, QV2, T00, v0, Nv0); };
+    report.PrintFollowingLanguage(599.3, names(), names);
 }
 
 }  // namespace vexlo

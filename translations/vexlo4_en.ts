@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>№ условного периода Т00 =</source>
-        <translation>No. of period T00 =</translation>
+        <translation>Period No. (T00) =</translation>
     </message>
     <message>
         <source>T, с</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Масштаб графика v/v0, ед/см</source>
-        <translation>Graph scale v/v0, units/cm</translation>
+        <translation>Graph scale v/v0, 1/cm</translation>
     </message>
     <message>
         <source>Начать эксперимент</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Сделать NC0 шагов</source>
-        <translation>Make NC0 steps</translation>
+        <translation>Take NC0 steps</translation>
     </message>
     <message>
         <source>Очистить рисунок</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>+ текст расчетов</source>
-        <translation>+ text of results</translation>
+        <translation>+ times, coords</translation>
     </message>
     <message>
         <source>+взять va, vp для</source>
@@ -355,7 +355,7 @@ so that every formula can be tested by experiment.</translation>
     </message>
     <message>
         <source>Сохранить рисунок как</source>
-        <translation>Save picture as</translation>
+        <translation>Save picture No.</translation>
     </message>
     <message>
         <source>движется</source>
@@ -371,7 +371,7 @@ so that every formula can be tested by experiment.</translation>
     </message>
     <message>
         <source>Условный период звучит, с</source>
-        <translation>Each period sounds, s</translation>
+        <translation>Sound of one period, s</translation>
     </message>
     <message>
         <source>Сохранить звук…</source>
@@ -450,7 +450,7 @@ What to press:
 1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
 2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
 
-What to watch: the front of each period catches up with the listener (the labels of times and coordinates are off, &quot;+ text of results&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
+What to watch: the front of each period catches up with the listener (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
 
 What comes out: in the 1st period the listener receives 10 993.8 Hz (by formula (3) 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
 
@@ -671,7 +671,7 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
  but in the calculations of the general Doppler effect by the formulas of the main window the speeds are given along the X axis only, the speeds along the Y axis being taken as zero.</translation>
     </message>
     <message>
-        <source>Чтобы выбрать демонстрацию и расчет, нажмите нужную кнопку: «Начать эксперимент» (клавиша F5) запускает вычислительный эксперимент, «Построить график в функции от» строит графики, а кнопки «Расчет и по VX1 и по VX2 с VXsys=», «Расчет по VX1 или VX2 при Alfa=» и «X=» дают отдельные значения. Но сначала выберите формулу в рамке «теоретические расчеты по формуле». Числа в подписях переключателей - это номера формул в статье об эффекте Доплера.</source>
+        <source>Чтобы выбрать демонстрацию и расчет, нажмите нужную кнопку: «Начать эксперимент» (клавиша F5) запускает вычислительный эксперимент, «Построить график в функции от» строит графики, а кнопки «Расчет и по VX1 и по VX2 с VXsys=», «Расчет по VX1 или VX2 при Alfa=» и «X=» дают отдельные значения. Но сначала выберите формулу в рамке «теоретические расчеты по формуле». Числа в подписях переключателей — это номера формул в статье об эффекте Доплера.</source>
         <translation>To choose a demonstration and a calculation, press the button you need: &quot;Start experiment&quot; (key F5) starts the computational experiment, &quot;Plot the graph as a function of&quot; plots graphs, and the buttons &quot;Calc. by VX1 and VX2 at VXsys=&quot;, &quot;Calculate by VX1 or VX2 at Alfa=&quot; and &quot;X=&quot; give single values. But first choose the formula in the frame &quot;theoretical calculation by formula&quot;. The numbers in the captions of the options are the numbers of the formulas in an article on the Doppler effect.</translation>
     </message>
     <message>
@@ -711,15 +711,15 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
         <translation>But, to say it once more, conventional speeds (20 m/s in place of the speed of light) give the same results as real ones, provided the ratios of the speeds to the signal speed are the same.</translation>
     </message>
     <message>
-        <source>Конкретно, при загруженных по умолчанию данных приемник находится в 100 м от точки, где источник начинает условный период, и в одном условном периоде укладывается одно колебание передатчика. Источник излучает начало первого периода в момент Tn2(1), а второго - в момент Tn2(2); приемник принимает их в моменты Tk1(0) и Tk1(1), и разность этих моментов есть наблюдаемый период.</source>
+        <source>Конкретно, при загруженных по умолчанию данных приемник находится в 100 м от точки, где источник начинает условный период, и в одном условном периоде укладывается одно колебание передатчика. Источник излучает начало первого периода в момент Tn2(1), а второго — в момент Tn2(2); приемник принимает их в моменты Tk1(0) и Tk1(1), и разность этих моментов есть наблюдаемый период.</source>
         <translation>Specifically, with the default values the receiver is 100 m from the point where the source begins the conventional period, and one oscillation of the transmitter fits into one conventional period. The source emits the start of the first period at the moment Tn2(1) and that of the second at Tn2(2); the receiver receives them at the moments Tk1(0) and Tk1(1), and the difference of these moments is the observed period.</translation>
     </message>
     <message>
         <source>Во время работы программы на рисунке растет фронт сигнала текущего периода. Номера принятых периодов показываются в зеленых кружках; если отмечен флажок «+ текст расчетов», выводятся моменты времени и координаты, а флажок «+sin» показывает колебания передатчика синусоидой.</source>
-        <translation>While the program runs, the front of the current period&apos;s signal grows on the picture. The numbers of the received periods are shown in green circles; with the check box &quot;+ text of results&quot; ticked, the moments and coordinates are written, and the check box &quot;+sin&quot; shows the transmitter&apos;s oscillations as a sine curve.</translation>
+        <translation>While the program runs, the front of the current period&apos;s signal grows on the picture. The numbers of the received periods are shown in green circles; with the check box &quot;+ times, coords&quot; ticked, the moments and coordinates are written, and the check box &quot;+sin&quot; shows the transmitter&apos;s oscillations as a sine curve.</translation>
     </message>
     <message>
-        <source>В Природе при наличии эффекта Доплера сигнал излучается непрерывно, а программа показывает только фронты начал условных периодов. Зеленые линии соединяют точки излучения и приема начала периода (по ним считается формула Сорвела (3)), а сиреневые линии - одновременные положения источника и приемника (по ним считаются все остальные формулы). Так, формула Лоренца (2) имеет вид:</source>
+        <source>В Природе при наличии эффекта Доплера сигнал излучается непрерывно, а программа показывает только фронты начал условных периодов. Зеленые линии соединяют точки излучения и приема начала периода (по ним считается формула Сорвела (3)), а сиреневые линии — одновременные положения источника и приемника (по ним считаются все остальные формулы). Так, формула Лоренца (2) имеет вид:</source>
         <translation>In nature the Doppler effect comes with a signal emitted continuously, while the program shows only the fronts of the starts of the conventional periods. Green lines join the points of emission and reception of a period&apos;s start (Sorvel&apos;s formula (3) is computed from them), and lilac lines join simultaneous positions of source and receiver (all the other formulas are computed from them). Thus Lorentz&apos;s formula (2) reads:</translation>
     </message>
     <message>
@@ -735,7 +735,7 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
   Qn1(i), Qn2(i) - angles between the line of sight from the transmitter to the receiver in their positions at the current moment (lilac lines), the moment at which the reception of the i-th conventional period starts, and the velocity vectors of the receiver and the source respectively.</translation>
     </message>
     <message>
-        <source>Формулы СТО я не привожу, их можно найти в статье. Формула Сорвела (3) - это формула Лоренца, в которой углы берутся в моменты излучения и приема сигнала (зеленые линии). Мгновенную частоту измерить нельзя: измерить можно только период, то есть время от начала до конца приема.</source>
+        <source>Формулы СТО я не привожу, их можно найти в статье. Формула Сорвела (3) — это формула Лоренца, в которой углы берутся в моменты излучения и приема сигнала (зеленые линии). Мгновенную частоту измерить нельзя: измерить можно только период, то есть время от начала до конца приема.</source>
         <translation>I do not give the formulas of SR here; they can be found in the article. Sorvel&apos;s formula (3) is Lorentz&apos;s formula with the angles taken at the moments of emission and reception of the signal (green lines). An instantaneous frequency cannot be measured: only a period can, that is, the time from the start to the end of reception.</translation>
     </message>
     <message>
@@ -743,31 +743,31 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
         <translation>And in that time the receiver and the source move on, and the angles change. That is why the program takes the mean of the instantaneous frequencies at the start and at the end of the period.</translation>
     </message>
     <message>
-        <source>И в отчете, который выводится в отдельном окне, для каждого периода приводятся v1n(i) и v1k(i) - частоты по формуле в начале и в конце периода, их среднее v1(i) и наблюдаемая частота, найденная по моментам Tk1(i-1) и Tk1(i). Флажок «+Создать отчет» открывает и закрывает окно отчета. Формулы в отчете берутся без поправок на аберрацию.</source>
+        <source>И в отчете, который выводится в отдельном окне, для каждого периода приводятся v1n(i) и v1k(i) — частоты по формуле в начале и в конце периода, их среднее v1(i) и наблюдаемая частота, найденная по моментам Tk1(i-1) и Tk1(i). Флажок «+Создать отчет» открывает и закрывает окно отчета. Формулы в отчете берутся без поправок на аберрацию.</source>
         <translation>And the report, shown in a window of its own, gives for each period v1n(i) and v1k(i), the frequencies by the formula at the start and at the end of the period, their mean v1(i), and the observed frequency found from the moments Tk1(i-1) and Tk1(i). The check box &quot;+Create report&quot; opens and closes the report window. The formulas in the report are taken without aberration corrections.</translation>
     </message>
     <message>
         <source>А кроме этого при проведении эксперимента в окошках видны время, номер условного периода, текущие координаты X1, X2, Y1, Y2 и расстояние R. Они обновляются через каждые NC0 шагов. Шаг по времени и NC0 задаются до начала эксперимента.</source>
-        <translation>Besides, during the experiment the boxes show the time, the number of the conventional period, the current coordinates X1, X2, Y1, Y2 and the distance R. They are updated every NC0 steps. The time step and NC0 are set before the experiment starts.</translation>
+        <translation>During the experiment the boxes also show the time, the number of the conventional period, the current coordinates X1, X2, Y1, Y2 and the distance R. They are updated every NC0 steps. The time step and NC0 are set before the experiment starts.</translation>
     </message>
     <message>
         <source>А еще, прежде чем начать эксперимент, выберите автоматический режим (флажок «Auto») или ручной, в котором после каждого принятого периода программа спрашивает, продолжать ли эксперимент. Кнопка «Остановить» (клавиша Esc) останавливает эксперимент, «Продолжить» (F6) продолжает его, а «Сделать NC0 шагов» (F10) делает один шаг и останавливается.</source>
-        <translation>And before starting the experiment, choose the automatic mode (check box &quot;Auto&quot;) or the manual one, in which the program asks after every received period whether to go on. The button &quot;Stop&quot; (key Esc) stops the experiment, &quot;Continue&quot; (F6) continues it, and &quot;Make NC0 steps&quot; (F10) makes one step and stops.</translation>
+        <translation>And before starting the experiment, choose the automatic mode (check box &quot;Auto&quot;) or the manual one, in which the program asks after every received period whether to go on. The button &quot;Stop&quot; (key Esc) stops the experiment, &quot;Continue&quot; (F6) continues it, and &quot;Take NC0 steps&quot; (F10) takes one step and stops.</translation>
     </message>
     <message>
         <source>Кроме этого, Вы можете в любой момент очистить рисунок: кнопка «Очистить рисунок» возвращает сетку эксперимента, а «Очистить график» рисует сетку графика. Рисунок сохраняется в файл .bmp с номером из окошка рядом с кнопкой «Сохранить рисунок с №». Масштаб рисунка задается в окошке «Масштаб рисунка, м/см». Анимация верна только тогда, когда скорости по X больше скоростей по Y.</source>
-        <translation>Besides, you can clear the picture at any moment: the button &quot;Clear picture&quot; brings back the experiment&apos;s grid, and &quot;Clear graph&quot; draws the graph&apos;s grid. The picture is saved to a .bmp file with the number from the box beside the button &quot;Save picture No.&quot;. The picture&apos;s scale is set in the box &quot;Picture scale, m/cm&quot;. The animation is right only when the speeds along X exceed those along Y.</translation>
+        <translation>You can also clear the picture at any moment: the button &quot;Clear picture&quot; brings back the experiment&apos;s grid, and &quot;Clear graph&quot; draws the graph&apos;s grid. The picture is saved to a .bmp file with the number from the box beside the button &quot;Save picture No.&quot;. The picture&apos;s scale is set in the box &quot;Picture scale, m/cm&quot;. The animation is right only when the speeds along X exceed those along Y.</translation>
     </message>
     <message>
         <source>А, если Вы решили построить графики в функции от VX1 или VX2, то скорость меняется от -Vs до +Vs. Сначала очистите график кнопкой «Очистить график». По оси X масштаб 0,1 VX/Vs на см, а масштаб по оси Y задается в окошке «Масштаб графика v/v0, ед/см».</source>
-        <translation>If you decide to plot graphs against VX1 or VX2, the speed runs from -Vs to +Vs. First clear the graph with the button &quot;Clear graph&quot;. Along the X axis the scale is 0.1 VX/Vs per cm, and along the Y axis it is set in the box &quot;Graph scale v/v0, units/cm&quot;.</translation>
+        <translation>If you decide to plot graphs against VX1 or VX2, the speed runs from -Vs to +Vs. First clear the graph with the button &quot;Clear graph&quot;. Along the X axis the scale is 0.1 VX/Vs per cm, and along the Y axis it is set in the box &quot;Graph scale v/v0, 1/cm&quot;.</translation>
     </message>
     <message>
         <source>А, если Вы выбрали вид графика «углов Q», то график строится в функции от угла Q с масштабом 9 градусов на см, и на него можно нанести точки эксперимента кнопкой «На график экспериментальные точки».</source>
         <translation>If you chose the graph type &quot;angle Q&quot;, the graph is plotted against the angle Q at a scale of 9 degrees per cm, and the experiment&apos;s points can be put on it with the button &quot;Experimental points on the graph&quot;.</translation>
     </message>
     <message>
-        <source>А, если Вы перед нажатием на кнопку построения графика отметили флажок «+Создать отчет», то в отчет выводится таблица каждой сотой точки графика, а при нанесении экспериментальных точек - их значения.</source>
+        <source>А, если Вы перед нажатием на кнопку построения графика отметили флажок «+Создать отчет», то в отчет выводится таблица каждой сотой точки графика, а при нанесении экспериментальных точек — их значения.</source>
         <translation>If you ticked &quot;+Create report&quot; before pressing the plotting button, the report receives a table of every hundredth point of the graph, and, when experimental points are plotted, their values.</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
         <translation>For the experiments with hydrogen ions the program finds in the box &quot;dL(dv)=&quot; the shift of the spectral line given in the box &quot;L0(v0)&quot; (in THz or in nm). The button &quot;X=&quot; solves the inverse problem: from a measured shift it finds the speed X in units of Vs, by Lorentz&apos;s formula only.</translation>
     </message>
     <message>
-        <source>А вот с экспериментами немецких ученых с ионами лития связана кнопка «Li+»: по формуле (4-3) считаются частоты лазеров vp и va, а по формуле (2) - эффективные частоты v0p и v0a при v0 = 546,467 ТГц. Если в окошке «X» задан 0, строятся графики.</source>
+        <source>А вот с экспериментами немецких ученых с ионами лития связана кнопка «Li+»: по формуле (4-3) считаются частоты лазеров vp и va, а по формуле (2) — эффективные частоты v0p и v0a при v0 = 546,467 ТГц. Если в окошке «X» задан 0, строятся графики.</source>
         <translation>The button &quot;Li+&quot; belongs to the experiments of German physicists with lithium ions: the laser frequencies vp and va are computed by formula (4-3), and the effective frequencies v0p and v0a by formula (2), with v0 = 546.467 THz. With 0 in the box &quot;X&quot;, graphs are plotted.</translation>
     </message>
     <message>
@@ -795,7 +795,7 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
         <translation>If a speed is given in the box &lt;X&gt;, the calculation is made for that one speed, and the check box &quot;+take va, vp for&quot; takes the laser frequencies for the ion speeds of the experiments: 0.03, 0.064 or 0.338.</translation>
     </message>
     <message>
-        <source>А, если Вы хотите рассчитать частоту приема при любом расположении источника и приемника, откройте кнопкой «Калькулятор» окно калькулятора. В нем положение приемника относительно источника задается в декартовых или в полярных координатах, а скорости - вдоль осей X и Y.</source>
+        <source>А, если Вы хотите рассчитать частоту приема при любом расположении источника и приемника, откройте кнопкой «Калькулятор» окно калькулятора. В нем положение приемника относительно источника задается в декартовых или в полярных координатах, а скорости — вдоль осей X и Y.</source>
         <translation>If you want to compute the received frequency for any arrangement of source and receiver, open the calculator with the button &quot;Calculator&quot;. There the receiver&apos;s position relative to the source is given in Cartesian or in polar coordinates, and the velocities along the X and Y axes.</translation>
     </message>
     <message>
@@ -803,20 +803,34 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
         <translation>Choose the formula in its frame and press the button &quot;Compute received frequency&quot;; the result v1 appears in its box. For Sorvel&apos;s formula (3) the retarded position of the source, the signal&apos;s travel time, the distance and the angle are shown as well.</translation>
     </message>
     <message>
-        <source>Здесь же на калькуляторе можно пересчитать друг в друга скорость, энергию и массу ионов, а кнопкой перейти к окну экспериментов с Мессбауэровскими центрифугами.</source>
+        <source>Здесь же на калькуляторе можно пересчитать друг в друга скорость, энергию и массу ионов, а кнопкой перейти к окну экспериментов с мессбауэровскими центрифугами.</source>
         <translation>The calculator also converts the speed, energy and mass of ions into one another, and one of its buttons opens the window of the experiments with Mössbauer centrifuges.</translation>
     </message>
     <message>
-        <source>На этой форме для того, чтобы построить график, задайте максимальную скорость «Vmax, м/с» и максимальный сдвиг «dv/v max», масштабы осей «MV, (м/с)/см» и «Mdv/v, ед/см», выберите, что движется - поглотитель или излучатель, и теорию: «Классика», «СТО=» с коэффициентом K при b^2 или «СТО точно».</source>
+        <source>На этой форме для того, чтобы построить график, задайте максимальную скорость «Vmax, м/с» и максимальный сдвиг «dv/v max», масштабы осей «MV, (м/с)/см» и «Mdv/v, ед/см», выберите, что движется — поглотитель или излучатель, и теорию: «Классика», «СТО=» с коэффициентом K при b^2 или «СТО точно».</source>
         <translation>In that window, to plot a graph, set the highest speed &quot;Vmax, m/s&quot; and the largest shift &quot;dv/v max&quot;, the axis scales &quot;MV, (m/s)/cm&quot; and &quot;Mdv/v, 1/cm&quot;, choose what moves, the absorber or the emitter, and the theory: &quot;Classical&quot;, &quot;SR=&quot; with the coefficient K of b^2, or &quot;SR exact&quot;.</translation>
     </message>
     <message>
         <source>Теперь осталось нажать на кнопку «Построить график». Рисунок сохраняется в файл кнопкой «Сохранить рисунок как» с номером из окошка рядом с ней, экспериментальная точка ставится кнопкой «Поставить на график точку», а кнопка «Очистить рисунок» рисует сетку заново с новыми масштабами.</source>
-        <translation>Now press the button &quot;Plot graph&quot;. The picture is saved to a file with the button &quot;Save picture as&quot; under the number in the box beside it, a measured point is marked with the button &quot;Mark point on graph&quot;, and the button &quot;Clear picture&quot; draws the grid anew with the new scales.</translation>
+        <translation>Now press the button &quot;Plot graph&quot;. The picture is saved to a file with the button &quot;Save picture No.&quot; under the number in the box beside it, a measured point is marked with the button &quot;Mark point on graph&quot;, and the button &quot;Clear picture&quot; draws the grid anew with the new scales.</translation>
     </message>
     <message>
-        <source>Ну и, наконец, так же просто: кнопка «About» (клавиша F1) открывает это описание, а кнопка «Выход» закрывает все окна программы. Клавиша Tab переходит в каждом окне от элемента к элементу в порядке чтения, а Enter нажимает выбранную кнопку. Язык программы выбирается в меню «Язык / Language».</source>
-        <translation>And finally, just as simply: the button &quot;About&quot; (key F1) opens this description, and the button &quot;Exit&quot; closes all the program&apos;s windows. In every window the Tab key moves from control to control in reading order, and Enter presses the chosen button. The program&apos;s language is chosen in the menu &quot;Language&quot;.</translation>
+        <source>Ну и, наконец, так же просто: кнопка «About» (клавиша F1, в меню «Справка» → «Описание программы») открывает это описание, «Справка» → «Версия и лицензия» показывает версию и лицензию программы, а кнопка «Выход» закрывает все окна программы. Клавиша Tab переходит в каждом окне от элемента к элементу в порядке чтения, а Enter нажимает выбранную кнопку. Язык программы выбирается в меню «Язык / Language».</source>
+        <translation>And finally, just as simply: the button &quot;About&quot; (key F1, or &quot;Help&quot; → &quot;Program description&quot; in the menu) opens this description, &quot;Help&quot; → &quot;Version and licence&quot; shows the program&apos;s version and licence, and the button &quot;Exit&quot; closes all the program&apos;s windows. In every window the Tab key moves from control to control in reading order, and Enter presses the chosen button. The program&apos;s language is chosen in the menu &quot;Language / Язык&quot;.</translation>
+    </message>
+    <message>
+        <source>Словарь<byte value="xd"/>
+Источник, он же передатчик, — тело, которое излучает сигнал; его величины помечены цифрой 2 (X2, VX2, Tn2).<byte value="xd"/>
+Приемник — тело, которое принимает сигнал; его величины помечены цифрой 1 (X1, VX1, Tk1).<byte value="xd"/>
+Условный период T00 — время, за которое передатчик делает Nv0 = v0·T00 колебаний. Программа следит не за каждым колебанием, а за фронтами начал условных периодов и по моментам их приема находит наблюдаемый период и частоту.<byte value="xd"/>
+Луч зрения — прямая от источника к приемнику: в формуле Сорвела (3) — из точки, где источник излучил сигнал, в точку приема (зеленые линии), в остальных формулах — между одновременными положениями тел (сиреневые линии). Углы Qn1 и Qn2 отсчитываются от него до скоростей приемника и источника.<byte value="xd"/>
+Формулы: (2) — формула Лоренца; (3) — формула Сорвела; (3-2) — поправки на аберрацию к ним; (4-4) — формула специальной теории относительности (СТО), (4-1), (4-2) и (4-3) — ее варианты; (4-5) — формула Айвса. В окне центрифуги «Классика», «СТО=» и «СТО точно» — три теории сдвига частоты.</source>
+        <translation>Glossary<byte value="xd"/>
+Source, also called the transmitter: the body that emits the signal; its quantities carry the digit 2 (X2, VX2, Tn2).<byte value="xd"/>
+Receiver: the body that receives the signal; its quantities carry the digit 1 (X1, VX1, Tk1).<byte value="xd"/>
+Conventional period T00: the time in which the transmitter makes Nv0 = v0·T00 oscillations. The program follows not every oscillation but the fronts of the starts of the conventional periods, and from the moments they are received it finds the observed period and frequency.<byte value="xd"/>
+Line of sight: the straight line from the source to the receiver. In Sorvel&apos;s formula (3) it runs from the point where the source emitted the signal to the point of reception (green lines); in the other formulas it joins the simultaneous positions of the bodies (lilac lines). The angles Qn1 and Qn2 are measured from it to the velocities of the receiver and the source.<byte value="xd"/>
+Formulas: (2) is Lorentz&apos;s formula; (3) is Sorvel&apos;s formula; (3-2) are the aberration corrections to them; (4-4) is the formula of special relativity (SR), and (4-1), (4-2) and (4-3) are its variants; (4-5) is Ives&apos;s formula. In the centrifuge window &quot;Classical&quot;, &quot;SR=&quot; and &quot;SR exact&quot; are three theories of the frequency shift.</translation>
     </message>
     <message>
         <source>Vexlo4, версия %1
@@ -831,7 +845,7 @@ The Doppler effect between a moving source and a moving receiver: a computationa
 Licence: GNU GPL version 3 or later (%2).</translation>
     </message>
     <message>
-        <source>А, если Вы хотите услышать эффект Доплера, отметьте флажок «Звук» внизу окна и задайте темп: приемник звучит с частотой каждого принятого периода, а передатчик - с частотой 440 Гц или другой, выбранной в списке, так что отношение частот то же, что в отчете. Кнопка «Сохранить звук…» в окне отчета записывает сигналы передатчика (слева) и приемника (справа) в файл .wav.</source>
+        <source>А, если Вы хотите услышать эффект Доплера, отметьте флажок «Звук» внизу окна и задайте темп: приемник звучит с частотой каждого принятого периода, а передатчик — с частотой 440 Гц или другой, выбранной в списке, так что отношение частот то же, что в отчете. Кнопка «Сохранить звук…» в окне отчета записывает сигналы передатчика (слева) и приемника (справа) в файл .wav.</source>
         <translation>If you want to hear the Doppler effect, tick the check box &quot;Sound&quot; at the bottom of the window and set a pace: the receiver sounds at the frequency of each received period, and the transmitter at 440 Hz or another frequency chosen in the list, so that the ratio of the frequencies is that of the report. The button &quot;Save sound…&quot; in the report window writes the signals of the transmitter (left) and the receiver (right) to a .wav file.</translation>
     </message>
 </context>
@@ -874,12 +888,12 @@ Licence: GNU GPL version 3 or later (%2).</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>About</translation>
+        <source>Описание программы</source>
+        <translation>Program description</translation>
     </message>
     <message>
-        <source>О программе</source>
-        <translation>About the program</translation>
+        <source>Версия и лицензия</source>
+        <translation>Version and licence</translation>
     </message>
     <message>
         <source>Как на рабочем столе / As on the desktop</source>
@@ -946,7 +960,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>Ошибка решения</source>
-        <translation>Error in the solution</translation>
+        <translation>Calculation error</translation>
     </message>
     <message>
         <source>Ошибка сохранения изображения</source>
@@ -970,7 +984,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>Ошибка рассчета</source>
-        <translation>Error in the calculation</translation>
+        <translation>Calculation error</translation>
     </message>
     <message>
         <source>Расчетный период не должен быть меньше времени распространения сигнала</source>
@@ -998,11 +1012,11 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>файл обрывается: постановка записана в нем не до конца</source>
-        <translation>the file breaks off: the set-up is not written in it to the end</translation>
+        <translation>the file ends too soon: the set-up in it is incomplete</translation>
     </message>
     <message>
         <source>это не текст JSON, каким записываются постановки</source>
-        <translation>this is not JSON text, in which set-ups are written</translation>
+        <translation>this is not JSON text, the form in which set-ups are written</translation>
     </message>
     <message>
         <source>файл больше %1 МБ, постановка не бывает так велика</source>
@@ -1026,7 +1040,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>это не постановка Vexlo4 (в ней нет &quot;format&quot;: %1)</source>
-        <translation>this is no Vexlo4 set-up (it has no &quot;format&quot;: %1)</translation>
+        <translation>this is not a Vexlo4 set-up (it has no &quot;format&quot;: %1)</translation>
     </message>
     <message>
         <source>ожидается номер версии формата, целое число от 1</source>
@@ -1066,7 +1080,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>отмечены сразу %1, а из %2 отмечается одно</source>
-        <translation>%1 are chosen at once, but only one of %2 is chosen</translation>
+        <translation>%1 are chosen together, but only one of %2 may be chosen</translation>
     </message>
     <message>
         <source> и </source>
@@ -1116,7 +1130,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>«%1» — не число (числа записываются с точкой: &quot;86.6&quot;, &quot;1E-3&quot;; текст, который не число, — {&quot;text&quot;: &quot;…&quot;})</source>
-        <translation>&quot;%1&quot; is no number (numbers are written with a point: &quot;86.6&quot;, &quot;1E-3&quot;; a text that is no number as {&quot;text&quot;: &quot;…&quot;})</translation>
+        <translation>&quot;%1&quot; is not a number (numbers are written with a decimal point: &quot;86.6&quot;, &quot;1E-3&quot;; a text that is not a number, as {&quot;text&quot;: &quot;…&quot;})</translation>
     </message>
     <message>
         <source>название длиннее %1 знаков</source>
@@ -1158,11 +1172,11 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source> отклонение скорости приемника Qn1(</source>
-        <translation> deviation of the receiver&apos;s velocity Qn1(</translation>
+        <translation> angle of the receiver&apos;s velocity to the line of sight Qn1(</translation>
     </message>
     <message>
         <source> отклонение скорости источника  Qn2(</source>
-        <translation> deviation of the source&apos;s velocity   Qn2(</translation>
+        <translation> angle of the source&apos;s velocity to the line of sight   Qn2(</translation>
     </message>
     <message>
         <source> наблюдаемый условный период на приемнике и реальная частота </source>
@@ -1348,7 +1362,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>Классика</source>
-        <translation>classical</translation>
+        <translation>Classical</translation>
     </message>
     <message>
         <source>Tn2(i), с</source>
@@ -1464,7 +1478,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>опыт-(%1)</source>
-        <translation>run-(%1)</translation>
+        <translation>observed − (%1)</translation>
     </message>
     <message>
         <source>время сигнала больше T00</source>
@@ -1472,7 +1486,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>ошибка решения</source>
-        <translation>solution error</translation>
+        <translation>calculation error</translation>
     </message>
 </context>
 <context>
@@ -1587,7 +1601,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>Масштаб графика: единиц v/v0 на сантиметр сетки</source>
-        <translation>Graph scale: units of v/v0 per grid centimetre</translation>
+        <translation>Graph scale: v/v0 per grid centimetre</translation>
     </message>
     <message>
         <source>X точки графика: скорость в долях Vs или угол Q в градусах</source>
@@ -1611,7 +1625,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>Сделать один шаг эксперимента и остановиться</source>
-        <translation>Make one step of the experiment and stop</translation>
+        <translation>Take one step of the experiment and stop</translation>
     </message>
     <message>
         <source>Стереть рисунок и нарисовать пустую сетку сцены</source>
@@ -1878,7 +1892,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <translation>The ion&apos;s speed from its energy and mass</translation>
     </message>
     <message>
-        <source>Открыть окно опытов с Мессбауэровскими центрифугами</source>
+        <source>Открыть окно опытов с мессбауэровскими центрифугами</source>
         <translation>Open the window of the Mössbauer experiments with centrifuges</translation>
     </message>
     <message>
@@ -1935,7 +1949,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>Масштаб сдвига: единиц dv/v на сантиметр сетки</source>
-        <translation>Shift scale: units of dv/v per grid centimetre</translation>
+        <translation>Shift scale: dv/v per grid centimetre</translation>
     </message>
     <message>
         <source>Скорость ротора измеренной точки, м/с</source>
@@ -2003,7 +2017,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>Сколько секунд звучит один условный период</source>
-        <translation>How many seconds one conventional period sounds</translation>
+        <translation>How many seconds the sound of one conventional period lasts</translation>
     </message>
     <message>
         <source>Сохранить сигнал передатчика (слева) и приемника (справа) в файл WAV</source>
@@ -2046,7 +2060,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <translation>Whose signal is heard: the receiver&apos;s, the transmitter&apos;s or both</translation>
     </message>
     <message>
-        <source>Частота, на которой слышен передатчик; все частоты - в том же отношении</source>
+        <source>Частота, на которой слышен передатчик; все частоты — в том же отношении</source>
         <translation>The frequency the transmitter is heard at; all frequencies in the same ratio</translation>
     </message>
     <message>
@@ -2110,27 +2124,27 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <name>Windows</name>
     <message>
         <source>Калькулятор Vexlo4</source>
-        <translation>Calculator Vexlo4</translation>
+        <translation>Calculator — Vexlo4</translation>
     </message>
     <message>
         <source>Отчет Vexlo4</source>
-        <translation>Report Vexlo4</translation>
+        <translation>Report — Vexlo4</translation>
     </message>
     <message>
         <source>Эксперименты с Мессбауэровскими центрифугами         Vexlo4</source>
-        <translation>Mössbauer experiments with centrifuges         Vexlo4</translation>
+        <translation>Mössbauer experiments with centrifuges — Vexlo4</translation>
     </message>
     <message>
         <source>Заметки к постановке Vexlo4</source>
-        <translation>Notes on the set-up Vexlo4</translation>
+        <translation>Notes on the set-up — Vexlo4</translation>
     </message>
     <message>
         <source>Серия опытов</source>
         <translation>Series of experiments</translation>
     </message>
     <message>
-        <source>Крупно  Vexlo4</source>
-        <translation>Large  Vexlo4</translation>
+        <source>Крупно Vexlo4</source>
+        <translation>Large — Vexlo4</translation>
     </message>
 </context>
 </TS>

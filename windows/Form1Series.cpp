@@ -190,7 +190,9 @@ void Form1::reportSeries(bool measured)
 {
     if (Check5->isChecked()) {
         program_.report().ClearReport();
-        program_.report().PrintToReport(599.3, SeriesReportText(series_.plan, series_.points));
+        program_.report().PrintFollowingLanguage(
+            599.3, SeriesReportText(series_.plan, series_.points),
+            [plan = series_.plan, points = series_.points] { return SeriesReportText(plan, points); });
     }
     if (const int failed = FailedPoints(series_.points); measured && failed > 0)
         dialogs_.message(MainTitle, Tr("Messages", "Не рассчитано точек серии: %1 из %2")

@@ -91,7 +91,7 @@ const ButtonRow<Form3> Buttons[] = {
      QT_TRANSLATE_NOOP("Tooltips", "Скорость иона по его энергии и массе"), 3360, 5160, 1455, &Form3::Command5_Click,
      WaitsDuringRuns},
     {&Form3::Command6, "Command6", QT_TRANSLATE_NOOP("Captions", "Перейти к экспериментам с эффектом Мессбауэра"),
-     QT_TRANSLATE_NOOP("Tooltips", "Открыть окно опытов с Мессбауэровскими центрифугами"), 120, 5520, 4695,
+     QT_TRANSLATE_NOOP("Tooltips", "Открыть окно опытов с мессбауэровскими центрифугами"), 120, 5520, 4695,
      &Form3::Command6_Click},
 };
 

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Form1.h"
 #include "HandlerStages.h"
+#include "Language.h"
 #include "Program.h"
 #include "SoundFile.h"
 #include "TextFile.h"
@@ -112,6 +113,7 @@ Form4::Form4(Program& program)
     connect(cmdSound, &QPushButton::clicked, this, &Form4::cmdSound_Click);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &Form4::cmdCopy_Click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &Form4::cmdSave_Click);
+    FollowLanguage(picMain, "report", [this] { printAgain(); });
 }
 
 Form4::~Form4() = default;
@@ -130,6 +132,32 @@ void Form4::fitScrollBars()
     hsbScroll->setRange(0, std::max(0, content.width() - area.width()));
     hsbScroll->setSingleStep(picMain->lineSpacing());
     hsbScroll->setPageStep(std::max(1, area.width() - picMain->lineSpacing()));
+}
+
+void Form4::clearReport()
+{
+    picMain->clear();
+    again_.clear();
+}
+
+void Form4::printToReport(Real y, const QString& text, std::function<QString()> again)
+{
+    picMain->print(y, text);
+    again_.push_back(std::move(again));
+}
+
+void Form4::printAgain()
+{
+    if (std::none_of(again_.begin(), again_.end(), [](const auto& again) { return bool(again); }))
+        return;
+    const std::vector<ReportPrint> prints = picMain->prints();
+    // Where the reader was, as far as the new text reaches.
+    const int down = vsbScroll->value(), across = hsbScroll->value();
+    picMain->clear();
+    for (std::size_t i = 0; i < prints.size(); ++i)
+        picMain->print(prints[i].y, again_[i] ? again_[i]() : prints[i].text);
+    vsbScroll->setValue(down);
+    hsbScroll->setValue(across);
 }
 
 void Form4::vsbScroll_Change() { picMain->move(picMain->x(), -vsbScroll->value()); }

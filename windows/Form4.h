@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <functional>
+#include <vector>
+
 namespace vexlo {
 
 class Dialogs;
@@ -48,13 +51,21 @@ public:
     // The part of picBox where picMain shows, beside the scroll bars.
     QRect visibleArea() const;
 
+    // The report as the core prints it on picMain. A print with `again` is in
+    // the program's words: `again` makes it anew when the language changes.
+    void clearReport();
+    void printToReport(Real y, const QString& text, std::function<QString()> again = {});
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitScrollBars();
+    // Every print again, those in the program's words in the new language.
+    void printAgain();
 
     Dialogs& dialogs_;
+    std::vector<std::function<QString()>> again_;  // one for each print on picMain
 };
 
 }  // namespace vexlo

@@ -1,6 +1,9 @@
 #include "Form6.h"
 
 #include "Controls.h"
+#include "Language.h"
+
+#include "core/Texts.h"
 
 namespace vexlo {
 
@@ -36,13 +39,33 @@ Form6::Form6(Program& program)
              QT_TRANSLATE_NOOP("Tooltips", "Закрыть заметки; они остаются до следующего сохранения"));
     SetReadingOrder(*this, TabOrder);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
+    FollowLanguage(this, "note", [this] { showNote(); });
 }
 
 void Form6::setNote(const QString& title, const QString& note)
 {
-    Text1->setText(title);
-    Text2->replaceText(note);
+    titleSource_ = title;
+    noteSource_ = note;
+    titleShown_ = Text1->text();
+    noteShown_ = Text2->toPlainText();
+    showNote();
 }
+
+void Form6::showNote()
+{
+    if (Text1->text() == titleShown_) {
+        Text1->setText(Tr("Experiments", titleSource_.toUtf8().constData()));
+        titleShown_ = Text1->text();
+    }
+    if (Text2->toPlainText() == noteShown_) {
+        Text2->replaceText(Tr("Experiments", noteSource_.toUtf8().constData()));
+        noteShown_ = Text2->toPlainText();
+    }
+}
+
+QString Form6::titleToSave() const { return title() == titleShown_ ? titleSource_ : title(); }
+
+QString Form6::noteToSave() const { return note() == noteShown_ ? noteSource_ : note(); }
 
 void Form6::Command1_Click() { close(); }
 

@@ -25,9 +25,24 @@ public:
 
     QString title() const { return Text1->text(); }
     QString note() const { return Text2->toPlainText(); }
-    // Shows `title` and `note` in the boxes.
+    // Shows `title` and `note` in the boxes as a set-up's file holds them. A
+    // ready experiment's come with the program, in Russian: they show in the
+    // language of the moment, and follow a change of the language until they
+    // are edited. A title or note of the user's has no translation.
     void setNote(const QString& title, const QString& note);
+    // What a set-up saved now holds: a text as its file held it while the
+    // user has not edited it, so that a copy follows the language too.
+    QString titleToSave() const;
+    QString noteToSave() const;
     void Command1_Click();
+
+private:
+    // The title and the note in the language of the moment, each where its
+    // box still shows what was shown in it.
+    void showNote();
+
+    // Each text as its file holds it, and as the box last showed it.
+    QString titleSource_, noteSource_, titleShown_, noteShown_;
 };
 
 }  // namespace vexlo

@@ -91,7 +91,7 @@ void LargePictureView::paintEvent(QPaintEvent* event)
 }
 
 LargePicture::LargePicture(Program& program)
-    : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Крупно  Vexlo4"), QRect(60, 450, 17625, 8505))
+    : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Крупно Vexlo4"), QRect(60, 450, 17625, 8505))
 {
     // Any size, down to one a class can still read.
     setMinimumSize(320, 200);

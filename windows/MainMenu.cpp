@@ -78,10 +78,12 @@ const MenuRow Rows[] = {
     {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuLarge", QT_TRANSLATE_NOOP("Menus", "Крупно"), nullptr,
      [](Program& p) { p.open<LargePicture>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Язык / Language"), "mnuLanguage", nullptr, nullptr, nullptr, false, Languages},
-    {QT_TRANSLATE_NOOP("Menus", "Справка"), "mnuAbout", QT_TRANSLATE_NOOP("Menus", "About"), "F1",
+    // The description, which the button «About» opens too, and the version
+    // with the licence, each named for what it shows.
+    {QT_TRANSLATE_NOOP("Menus", "Справка"), "mnuAbout", QT_TRANSLATE_NOOP("Menus", "Описание программы"), "F1",
      [](Program& p) { p.open<Form2>(); }, false},
-    {QT_TRANSLATE_NOOP("Menus", "Справка"), "mnuAboutProgram", QT_TRANSLATE_NOOP("Menus", "О программе"), nullptr,
-     [](Program& p) { p.dialogs().message(AboutProgramTitle(), AboutProgramText()); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Справка"), "mnuAboutProgram", QT_TRANSLATE_NOOP("Menus", "Версия и лицензия"),
+     nullptr, [](Program& p) { p.dialogs().message(AboutProgramTitle(), AboutProgramText()); }, false},
 };
 
 // The entries of a list row, made afresh before `anchor` in `menu` whenever
@@ -136,7 +138,7 @@ QString AboutProgramText()
         .arg(QStringLiteral(VEXLO_VERSION), QStringLiteral(VEXLO_LICENSE));
 }
 
-QString AboutProgramTitle() { return Tr("Menus", "О программе"); }
+QString AboutProgramTitle() { return Tr("Menus", "Версия и лицензия"); }
 
 QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRow> rows)
 {

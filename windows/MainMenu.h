@@ -46,7 +46,7 @@ std::span<const MenuRow> MainMenuRows();
 // distinct `menu`, in the order of first appearance, one action per row.
 QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRow> rows);
 
-// The text of «О программе»: the program, its version and its licence.
+// The text of «Версия и лицензия»: the program, its version and its licence.
 QString AboutProgramText();
 QString AboutProgramTitle();
 

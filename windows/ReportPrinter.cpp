@@ -5,9 +5,14 @@
 
 namespace vexlo {
 
-void ReportPrinter::ClearReport() { program_.getOrCreate<Form4>().picMain->clear(); }
+void ReportPrinter::ClearReport() { program_.getOrCreate<Form4>().clearReport(); }
 
-void ReportPrinter::PrintToReport(Real y, const QString& text) { program_.getOrCreate<Form4>().picMain->print(y, text); }
+void ReportPrinter::PrintToReport(Real y, const QString& text) { program_.getOrCreate<Form4>().printToReport(y, text); }
+
+void ReportPrinter::PrintFollowingLanguage(Real y, const QString& text, std::function<QString()> again)
+{
+    program_.getOrCreate<Form4>().printToReport(y, text, std::move(again));
+}
 
 std::vector<ReportPrint> ReportPrinter::prints() const
 {

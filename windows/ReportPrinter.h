@@ -16,6 +16,7 @@ public:
 
     void ClearReport() override;
     void PrintToReport(Real y, const QString& text) override;
+    void PrintFollowingLanguage(Real y, const QString& text, std::function<QString()> again) override;
     // Every print on the report surface since it was last cleared, in order;
     // empty while the report window does not exist.
     std::vector<ReportPrint> prints() const;

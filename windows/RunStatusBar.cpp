@@ -151,7 +151,7 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     SoundTone = new QComboBox(this);
     SoundTone->setObjectName(QStringLiteral("SoundTone"));
     Describe(SoundTone, nullptr,
-             QT_TRANSLATE_NOOP("Tooltips", "Частота, на которой слышен передатчик; все частоты - в том же отношении"));
+             QT_TRANSLATE_NOOP("Tooltips", "Частота, на которой слышен передатчик; все частоты — в том же отношении"));
     for (const ToneRow& t : Tones)
         SoundTone->addItem(QString(), t.hz);
     FollowLanguage(SoundTone, "items", [this] {
@@ -161,9 +161,16 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     SoundTone->setCurrentIndex(SoundTone->findData(ReferenceTone));
     offerTruePitch(false);
     // As wide as a tone ("440 Гц"), not as the longest choice: the bar is
-    // narrow; the open list is as wide as its longest item.
-    SoundTone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // narrow; the open list is as wide as its longest item, and the closed
+    // one as the true frequency while that is chosen, so that it reads whole.
     SoundTone->setMinimumContentsLength(6);
+    const auto fitTone = [this] {
+        SoundTone->setSizeAdjustPolicy(SoundTone->currentIndex() == TruePitchItem
+                                           ? QComboBox::AdjustToContents
+                                           : QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    };
+    fitTone();
+    connect(SoundTone, &QComboBox::currentIndexChanged, this, fitTone);
     SoundTone->view()->setTextElideMode(Qt::ElideNone);
     FollowLanguage(SoundTone->view(), "minimumWidth", [this] {
         SoundTone->view()->setMinimumWidth(SoundTone->view()->sizeHintForColumn(0) + 8);

@@ -192,13 +192,10 @@ bool Setups::open(const QString& path)
         refuse(path, e.where.isEmpty() ? e.what : e.where + QStringLiteral(": ") + e.what);
         return false;
     }
-    // A ready experiment's title and note come with the program, in Russian:
-    // in the language of the moment, as the program's other texts, also in a
-    // copy of its file. A title or note of the user's has no translation.
-    setup.title = Tr("Experiments", setup.title.toUtf8().constData());
-    setup.note = Tr("Experiments", setup.note.toUtf8().constData());
     LayOutSetup(program_, setup);
-    // The notes window only when there is something to show in it, or to clear.
+    // The notes window only when there is something to show in it, or to
+    // clear; a ready experiment's title and note there in the language of the
+    // moment, also from a copy of its file.
     if (!setup.title.isEmpty() || !setup.note.isEmpty() || program_.window<Form6>()) {
         Form6& notes = program_.getOrCreate<Form6>();
         notes.setNote(setup.title, setup.note);
@@ -221,8 +218,8 @@ Written Setups::write(const QString& path, LinkRule links)
 {
     SetupContents setup = GatherSetup(program_);
     if (Form6* notes = program_.window<Form6>()) {
-        setup.title = notes->title();
-        setup.note = notes->note();
+        setup.title = notes->titleToSave();
+        setup.note = notes->noteToSave();
     }
     const Written written = WriteTextFile(path, QString::fromUtf8(WriteSetup(setup)), links);
     if (written) {

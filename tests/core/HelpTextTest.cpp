@@ -46,6 +46,7 @@ const char* const Openings[] = {
     "На этой форме для того",
     "Теперь осталось нажать на кнопку",
     "Ну и, наконец, так же",
+    "Словарь",
 };
 
 const char FormulaBlock[] =
@@ -59,6 +60,11 @@ const char FormulaBlock[] =
 
 const QString CrLf = QStringLiteral("\r\n");
 
+// The glossary closes the description: the source, the receiver, the
+// conventional period, the line of sight and the formulas.
+constexpr qsizetype Glossary = std::size(Openings) - 1;
+constexpr qsizetype GlossaryWords = 5;
+
 TEST(HelpText, ParagraphsInOrderSeparatedByAnEmptyLine)
 {
     const QString text = HelpText();
@@ -67,10 +73,11 @@ TEST(HelpText, ParagraphsInOrderSeparatedByAnEmptyLine)
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         EXPECT_TRUE(paragraphs[i].startsWith(QString::fromUtf8(Openings[i])))
             << "paragraph " << i + 1 << ": " << paragraphs[i].left(60).toStdString();
-        // Each says more than its opening words. Only the first paragraph and
-        // the formula block break lines, always with CR LF.
+        // Each says more than its opening words. Only the first paragraph, the
+        // formula block and the glossary (its heading, then a line a word)
+        // break lines, always with CR LF.
         EXPECT_GT(paragraphs[i].size(), QString::fromUtf8(Openings[i]).size() + 20) << "paragraph " << i + 1;
-        const qsizetype breaks = i == 0 ? 1 : i == 14 ? 4 : 0;
+        const qsizetype breaks = i == 0 ? 1 : i == 14 ? 4 : i == Glossary ? GlossaryWords : 0;
         EXPECT_EQ(paragraphs[i].count(CrLf), breaks) << "paragraph " << i + 1;
         EXPECT_EQ(paragraphs[i].count(QLatin1Char('\n')), breaks) << "paragraph " << i + 1;
         EXPECT_EQ(paragraphs[i].count(QLatin1Char('\r')), breaks) << "paragraph " << i + 1;
@@ -90,8 +97,25 @@ TEST(HelpText, NamesFormulaThreeAsTheCaptionsDo)
     const QString text = HelpText();
     EXPECT_TRUE(text.contains(QStringLiteral("Сорвела (3)")));
     for (const char* caption : {"«Задать T00, с»", "«Начать эксперимент»", "«+Создать отчет»", "«Выход»", "«About»",
-                                "«Построить график»", "«Сохранить рисунок как»", "«СТО точно»", "«Классика»"})
+                                "«Построить график»", "«Сохранить рисунок как»", "«СТО точно»", "«Классика»",
+                                "«Описание программы»", "«Версия и лицензия»", "«Язык / Language»"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
+}
+
+// The glossary gives each word a line of its own, headed by the word, and
+// its line of formulas names every formula the captions number.
+TEST(HelpText, TheGlossaryGivesEachWordALine)
+{
+    const QStringList lines = HelpParagraphs().back().split(CrLf);
+    const char* const heads[] = {"Словарь", "Источник, он же передатчик, — ", "Приемник — ", "Условный период T00 — ",
+                                 "Луч зрения — ", "Формулы: "};
+    ASSERT_EQ(lines.size(), qsizetype(std::size(heads)));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(QString::fromUtf8(heads[i]))) << lines[i].toStdString();
+    for (const char* formula : {"(2) — формула Лоренца", "(3) — формула Сорвела", "(3-2) — поправки на аберрацию",
+                                "(4-4) — формула специальной теории", "(4-1), (4-2) и (4-3) — ее варианты",
+                                "(4-5) — формула Айвса", "«Классика», «СТО=» и «СТО точно»"})
+        EXPECT_TRUE(lines.back().contains(QString::fromUtf8(formula))) << formula;
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ std::set<QString> OwnTitles()
     std::set<QString> titles{QStringLiteral("Vexlo1"), QStringLiteral("Vexlo2"), QStringLiteral("Vexlo3"),
                              QStringLiteral("Vexlo4")};
     for (const auto& tr : Languages())
-        titles.insert(tr("Menus", "О программе"));
+        titles.insert(tr("Menus", "Версия и лицензия"));
     return titles;
 }
 

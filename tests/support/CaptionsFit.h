@@ -4,11 +4,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRect>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,6 +47,18 @@ inline QStringList CutCaptions(const QWidget& window)
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             text = button->text();
             needed = metrics.horizontalAdvance(text) + 4;  // the button's frame
+        } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+            // A closed list shows its chosen item in its field, a pixel in
+            // from either side.
+            text = list->currentText();
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = list->isEditable();
+            option.currentText = text;
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            if (metrics.horizontalAdvance(text) + 2 > field.width())
+                needed = w->width() + 1;
         }
         if (needed > w->width())
             cut << w->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');

@@ -34,6 +34,16 @@ inline bool HasCyrillic(const QString& text)
     return false;
 }
 
+// Russian in a text of the program's other than the language menu's name,
+// which names the menu in both languages in every language (the help names
+// it so too), the shown language's half first.
+inline bool HasRussian(QString text)
+{
+    for (const char* name : {"Язык / Language", "Language / Язык"})
+        text.remove(QString::fromUtf8(name));
+    return HasCyrillic(text);
+}
+
 // The language menu's entries are "mnuLanguage1", "mnuLanguage2", ...
 inline bool InLanguageMenu(const QObject* o)
 {

@@ -169,6 +169,17 @@ TEST(Translations, EveryRussianTextOfTheProgramHasItsEnglish)
             if (message.finished)
                 bySource[source] = message;
 
+    // A text may name the language menu or its entry as they are shown: in
+    // both languages.
+    QStringList bilingualNames;
+    for (const QString& name : Bilingual)
+        bilingualNames << name << bySource[name].translation;
+    const auto withoutBilingualNames = [&](QString text) {
+        for (const QString& name : bilingualNames)
+            text.remove(name);
+        return text;
+    };
+
     int russian = 0;
     const QStringList files = ProgramSources();
     ASSERT_GT(files.size(), 100);
@@ -188,7 +199,7 @@ TEST(Translations, EveryRussianTextOfTheProgramHasItsEnglish)
                 continue;
             }
             if (!Bilingual.count(literal)) {
-                EXPECT_FALSE(HasCyrillic(found->second.translation))
+                EXPECT_FALSE(HasCyrillic(withoutBilingualNames(found->second.translation)))
                     << where << ": \"" << found->second.translation.toStdString() << "\"";
             }
         }
@@ -268,6 +279,140 @@ TEST(Translations, TheTemplateHoldsEveryTextAndNoTranslation)
         }
     EXPECT_TRUE(inTemplate == inEnglish) << inTemplate.size() << " texts in the template, " << inEnglish.size()
                                          << " in the English translation";
+}
+
+// Forms that read as a word-for-word translation, or that set the project's
+// Russian wrong, each with what the texts say instead: none comes back in
+// the translations or in what the program comes with (the ready
+// experiments, the desktop entry, the metainfo).
+const struct {
+    const char* form;  // a regular expression
+    const char* instead;
+} Calqued[] = {
+    {"deviation of the (receiver|source)'s velocity", "angle of the …'s velocity to the line of sight"},
+    {"[Ee]rror in the (solution|calculation)|[Ss]olution error", "Calculation error, one term for them all"},
+    {"\\bis no (number|Vexlo4 set-up)", "is not a number, is not a Vexlo4 set-up"},
+    {"the file breaks off", "the file ends too soon"},
+    {"JSON text, in which", "the form in which set-ups are written"},
+    {"are chosen at once", "are chosen together"},
+    {"\\bMake (one step|NC0 steps)", "Take one step, Take NC0 steps"},
+    {"\\bBesides, ", "also"},
+    {"Calculator Vexlo4", "Calculator — Vexlo4"},
+    {"Each period sounds", "Sound of one period"},
+    {"text of results", "+ times, coords"},
+    {"No\\. of period", "Period No."},
+    {"\\brun-\\(", "observed − (…)"},
+    {"menu \"Language\"", "the menu \"Language / Язык\""},
+    {"About the program", "Version and licence, beside the description"},
+    {"units/cm", "1/cm: v/v0 and dv/v have no unit"},
+    {"(?<=\\S)(?<!About)(?<!центрифугами)  +Vexlo4", "one blank before Vexlo4 in a title"},
+    {"(?<!Эксперименты с )Мессбауэровск", "мессбауэровск… in lower case"},
+    {"\\p{Cyrillic} - \\p{Cyrillic}|Сорвела \\(3\\) - это", "a dash, «—», where Russian wants one"},
+};
+
+// The texts of a file with XML's five entities read.
+QString Unescaped(QString text)
+{
+    for (const auto& [entity, character] : {std::pair{"&quot;", "\""}, std::pair{"&apos;", "'"},
+                                             std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&amp;", "&"}})
+        text.replace(QLatin1String(entity), QLatin1String(character));
+    return text;
+}
+
+TEST(Translations, NoCalquedFormReturns)
+{
+    QStringList files;
+    for (const QString& ts : QDir(QStringLiteral(VEXLO_SOURCE_DIR "/translations")).entryList({QStringLiteral("*.ts")}))
+        files << QStringLiteral(VEXLO_SOURCE_DIR "/translations/") + ts;
+    QDirIterator data(QStringLiteral(VEXLO_SOURCE_DIR "/data"),
+                      {QStringLiteral("*.vexlo"), QStringLiteral("*.xml"), QStringLiteral("*.desktop")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    while (data.hasNext())
+        files << data.next();
+    ASSERT_GE(files.size(), 10);
+    for (const QString& path : files) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = Unescaped(QString::fromUtf8(file.readAll()));
+        const std::string where = QDir(QStringLiteral(VEXLO_SOURCE_DIR)).relativeFilePath(path).toStdString();
+        for (const auto& c : Calqued) {
+            const QRegularExpression form(QString::fromUtf8(c.form), QRegularExpression::UseUnicodePropertiesOption);
+            ASSERT_TRUE(form.isValid()) << c.form;
+            const QRegularExpressionMatch found = form.match(text);
+            if (!found.hasMatch())
+                continue;
+            const qsizetype start = text.lastIndexOf(QLatin1Char('\n'), found.capturedStart()) + 1;
+            const QString line = text.mid(start, text.indexOf(QLatin1Char('\n'), found.capturedStart()) - start);
+            ADD_FAILURE() << where << ": \"" << line.trimmed().toStdString() << "\" (write: " << c.instead << ")";
+        }
+    }
+}
+
+// One Russian text is one English text, wherever it is shown — a caption and
+// a table's header, a message and a table's cell — whatever the case of its
+// first letter: the same control or idea has the same name everywhere.
+TEST(Translations, TheSameTextHasTheSameEnglishInEveryContext)
+{
+    std::map<QString, std::map<QString, std::set<QString>>> byText;  // source → English → contexts
+    for (const auto& [context, messages] : ReadTs(Translation(QStringLiteral("vexlo4_en.ts"))))
+        for (const auto& [source, message] : messages)
+            if (message.finished)
+                byText[source.toLower()][message.translation.toLower()].insert(context);
+    int shared = 0;  // texts shown in several contexts
+    for (const auto& [source, english] : byText) {
+        if (english.size() == 1) {
+            shared += english.begin()->second.size() > 1;
+            continue;
+        }
+        QString all;
+        for (const auto& [text, contexts] : english)
+            all += QStringLiteral(" \"%1\" in %2;").arg(text, QStringList(contexts.begin(), contexts.end()).join(' '));
+        ADD_FAILURE() << source.toStdString() << ":" << all.toStdString();
+    }
+    EXPECT_GE(shared, 5);  // the formulas' captions and the tables' headers, at least
+}
+
+// The scan itself finds each form where it stands, and none of them in the
+// texts that replaced them.
+TEST(Translations, TheScanFindsEachCalquedFormAndNotItsMending)
+{
+    const struct {
+        const char* text;
+        bool calqued;
+    } cases[] = {
+        {" deviation of the source's velocity   Qn2(", true},
+        {" angle of the source's velocity to the line of sight   Qn2(", false},
+        {"Error in the solution", true},
+        {"Calculation error", false},
+        {"\"x\" is no number", true},
+        {"there is no such file", false},
+        {"Make one step of the experiment and stop", true},
+        {"Take one step of the experiment and stop", false},
+        {"Besides, you can clear the picture", true},
+        {"You can also clear the picture", false},
+        {"Graph scale v/v0, units/cm", true},
+        {"Graph scale v/v0, 1/cm", false},
+        {"Крупно  Vexlo4", true},
+        {"Крупно Vexlo4", false},
+        {"About  Vexlo4", false},
+        {"Эксперименты с Мессбауэровскими центрифугами         Vexlo4", false},
+        {"опытов с Мессбауэровскими центрифугами", true},
+        {"что движется - поглотитель", true},
+        {"что движется — поглотитель", false},
+        {"  v0 - частота передатчика", false},
+        {"Формула Сорвела (3) - это", true},
+        {"the menu \"Language\".", true},
+        {"the menu \"Language / Язык\".", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        bool found = false;
+        for (const auto& form : Calqued)
+            found = found || QRegularExpression(QString::fromUtf8(form.form), QRegularExpression::UseUnicodePropertiesOption)
+                                 .match(text)
+                                 .hasMatch();
+        EXPECT_EQ(found, c.calqued) << c.text;
+    }
 }
 
 // The reader of the sources itself, on the forms the program's code uses.

@@ -16,6 +16,7 @@
 #include "windows/Setups.h"
 
 #include "core/HelpText.h"
+#include "core/SoundSignal.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/ReportView.h"
 #include "tests/support/CaptionsFit.h"
@@ -24,9 +25,12 @@
 #include "tests/support/WindowTexts.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -79,9 +83,9 @@ TEST_F(Languages, EnglishLeavesNoRussianInAnyWindow)
     f.openSeriesDialog();
     show(QStringLiteral("en"));
     for (const test::ShownText& t : allTexts())
-        EXPECT_FALSE(test::HasCyrillic(t.text)) << t.where << ": " << Str(t.text);
+        EXPECT_FALSE(test::HasRussian(t.text)) << t.where << ": " << Str(t.text);
     EXPECT_EQ(Str(f.Command1->text()), "Start experiment");
-    EXPECT_EQ(Str(program.window<Form3>()->windowTitle()), "Calculator Vexlo4");
+    EXPECT_EQ(Str(program.window<Form3>()->windowTitle()), "Calculator — Vexlo4");
 
     // Opened again, in English from the start.
     program.window<Form3>()->close();
@@ -90,7 +94,7 @@ TEST_F(Languages, EnglishLeavesNoRussianInAnyWindow)
     program.open<Form3>();
     program.open<Form2>();
     for (const test::ShownText& t : allTexts())
-        EXPECT_FALSE(test::HasCyrillic(t.text)) << t.where << ": " << Str(t.text);
+        EXPECT_FALSE(test::HasRussian(t.text)) << t.where << ": " << Str(t.text);
     EXPECT_TRUE(program.window<Form2>()->Text1->toPlainText().startsWith(QStringLiteral("  This program is meant")));
 
     // A ready experiment's title and note, which come with the program.
@@ -172,7 +176,84 @@ TEST_F(Languages, ReportTablesAndMessagesInEnglish)
     EXPECT_EQ(shown[0], "question Vexlo2: CONTINUE THE EXPERIMENT? -> no");
     EXPECT_EQ(shown[1], "message Vexlo4: Points of the series not computed: 1 of 2");
     EXPECT_EQ(shown[2], "message Vexlo3: Enter valid data");
-    EXPECT_EQ(shown[3].rfind("message About the program: Vexlo4, version ", 0), 0u) << shown[3];
+    EXPECT_EQ(shown[3].rfind("message Version and licence: Vexlo4, version ", 0), 0u) << shown[3];
+}
+
+// What is open when the language changes follows it: the report of a run
+// and of a series, each print made anew from its own values as if printed in
+// the new language, and a ready experiment's title and note, until the user
+// edits them; an edited note stays as typed, and what was not edited is
+// saved as the file had it, so that the copy follows the language too.
+TEST_F(Languages, TheOpenReportAndNotesFollowAChangeOfLanguage)
+{
+    const auto prints = [&] {
+        std::vector<std::string> out;
+        for (const ReportPrint& p : program.report().prints())
+            out.push_back(std::to_string(p.y) + " " + Str(p.text));
+        return out;
+    };
+    // A run stopped after its second period, with its report.
+    const auto run = [&] {
+        dialogs.queueAnswers(Dialogs::Yes);
+        dialogs.queueAnswers(Dialogs::No);
+        f.Command1->click();
+        return prints();
+    };
+    f.Check5->setChecked(true);
+    f.Check1->setChecked(false);
+    f.Command13->click();
+    const std::vector<std::string> russian = run();
+    ASSERT_GE(russian.size(), 4u);  // the legend's two prints, the periods, the table
+    show(QStringLiteral("en"));
+    const std::vector<std::string> followed = prints();
+    EXPECT_NE(followed, russian);
+    EXPECT_EQ(followed, run());  // as a run in English prints it
+    for (const ReportPrint& p : program.report().prints())
+        EXPECT_FALSE(test::HasCyrillic(p.text)) << Str(p.text);
+    show(Language::Source);
+    EXPECT_EQ(prints(), russian);
+
+    SeriesPlan plan;
+    plan.points = MinSeriesPoints;
+    plan.lastPeriod = MinLastPeriod;
+    f.Check1->setChecked(true);
+    f.runSeries(plan);
+    const std::vector<std::string> series = prints();
+    ASSERT_EQ(series.size(), 1u);
+    show(QStringLiteral("en"));
+    const std::vector<std::string> seriesFollowed = prints();
+    EXPECT_NE(seriesFollowed, series);
+    f.runSeries(plan);
+    EXPECT_EQ(seriesFollowed, prints());
+    show(Language::Source);
+    EXPECT_EQ(prints(), series);
+
+    // The notes of a ready experiment, opened in Russian.
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("3-transverse-doppler"))));
+    Form6& notes = *program.window<Form6>();
+    const QString title = notes.title(), note = notes.note();
+    show(QStringLiteral("en"));
+    const QString englishTitle = notes.title(), englishNote = notes.note();
+    EXPECT_FALSE(test::HasCyrillic(englishTitle + englishNote)) << Str(englishTitle);
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("3-transverse-doppler"))));
+    EXPECT_EQ(Str(notes.title()), Str(englishTitle));  // as opened in English
+    EXPECT_EQ(Str(notes.note()), Str(englishNote));
+    show(Language::Source);
+    EXPECT_EQ(Str(notes.title()), Str(title));
+    EXPECT_EQ(Str(notes.note()), Str(note));
+
+    // Edited, the note stays as typed; the title, untouched, goes on following.
+    notes.Text2->setPlainText(QStringLiteral("Свой урок"));
+    show(QStringLiteral("en"));
+    EXPECT_EQ(Str(notes.title()), Str(englishTitle));
+    EXPECT_EQ(Str(notes.note()), "Свой урок");
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.vexlo"));
+    ASSERT_TRUE(program.setups().write(copy, LinkRule::Follow));
+    show(Language::Source);
+    ASSERT_TRUE(program.setups().open(copy));
+    EXPECT_EQ(Str(notes.title()), Str(title));
+    EXPECT_EQ(Str(notes.note()), "Свой урок");
 }
 
 // The numbers are the locale's, whatever the language: a Russian user who
@@ -257,7 +338,8 @@ TEST(LanguageChoice, TheFirstOfTheDesktopsLanguagesTheProgramHas)
 }
 
 // Every caption shows whole in its place, in both languages, in every window
-// (the main window also after "свет", which lengthens the scale's caption).
+// (the main window also after "свет", which lengthens the scale's caption,
+// and with the true frequency chosen in the tone list, the longest tone).
 TEST_F(Languages, EveryCaptionFitsInEveryLanguage)
 {
     std::vector<QWidget*> windows;
@@ -275,6 +357,13 @@ TEST_F(Languages, EveryCaptionFitsInEveryLanguage)
                     << Str(code) << " " << Str(w->objectName());
         }
         f.Command10->click();  // back to metres
+        f.Command13->click();  // the sound example's 10 kHz: its own tone offered
+        QComboBox* tone = f.StatusBar->SoundTone;
+        tone->setCurrentIndex(tone->count() - 1);
+        f.StatusBar->layout()->activate();
+        EXPECT_EQ(Str(test::CutCaptions(*f.StatusBar).join(QStringLiteral(", "))), "")
+            << Str(code) << " " << Str(tone->currentText());
+        tone->setCurrentIndex(tone->findData(ReferenceTone));
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(MainMenu, EveryRowIsAnEntryOfItsMenu)
                   {"Рисунок", {"Крупно"}},
                   // Each language in itself, whatever the language shown.
                   {"Язык / Language", {"Как на рабочем столе / As on the desktop", "Русский", "English"}},
-                  {"Справка", {"About", "О программе"}},
+                  {"Справка", {"Описание программы", "Версия и лицензия"}},
               }));
     // Nothing opened or saved yet: no recent set-ups to choose.
     EXPECT_FALSE(f.MenuBar->findChild<QAction*>(QStringLiteral("mnuRecent"))->isEnabled());
@@ -85,7 +85,7 @@ TEST_F(MainMenu, AboutOpensTheHelpWindowOnceAndAboutProgramNamesVersionAndLicenc
     f.MenuBar->findChild<QAction*>(QStringLiteral("mnuAboutProgram"))->trigger();
     ASSERT_EQ(messages().size(), 1u);
     const std::string shown = messages()[0];
-    EXPECT_EQ(shown.rfind("message О программе: Vexlo4, версия " VEXLO_VERSION "\\n", 0), 0u) << shown;
+    EXPECT_EQ(shown.rfind("message Версия и лицензия: Vexlo4, версия " VEXLO_VERSION "\\n", 0), 0u) << shown;
     EXPECT_NE(shown.find("Лицензия: GNU GPL версии 3 или более поздней (" VEXLO_LICENSE ")."), std::string::npos)
         << shown;
 }

@@ -6,8 +6,10 @@
 #include "windows/RunStatusBar.h"
 
 #include "core/SoundSignal.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/Locale.h"
 
+#include <QLayout>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -220,6 +222,14 @@ TEST_F(SoundRun, TheTrueFrequencyIsOfferedWhileTheTransmitterIsAudible)
     tone->setCurrentIndex(3);
     EXPECT_EQ(Str(tone->currentText()), "истинная частота");
     EXPECT_EQ(f.StatusBar->transmitterTone(s), 10000);
+    // The closed list reads it whole (in English too: the caption test), and
+    // narrows again for a tone.
+    f.StatusBar->layout()->activate();
+    const int toneWidth = tone->width();
+    EXPECT_EQ(test::CutCaptions(*f.StatusBar), QStringList());
+    tone->setCurrentIndex(1);
+    f.StatusBar->layout()->activate();
+    EXPECT_LT(tone->width(), toneWidth);
     f.Command11->click();  // "свет": 5E14 Hz
     f.Command13->click();
     EXPECT_FALSE(offered());
