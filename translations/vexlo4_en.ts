@@ -819,20 +819,20 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
         <translation>And finally, just as simply: the button &quot;About&quot; (key F1) opens this description, and the button &quot;Exit&quot; closes all the program&apos;s windows. In every window the Tab key moves from control to control in reading order, and Enter presses the chosen button. The program&apos;s language is chosen in the menu &quot;Language&quot;.</translation>
     </message>
     <message>
+        <source>А, если Вы хотите услышать эффект Доплера, отметьте флажок «Звук» внизу окна и задайте темп: приемник звучит с частотой каждого принятого периода, а передатчик - с частотой 440 Гц или другой, выбранной в списке, так что отношение частот то же, что в отчете. Кнопка «Сохранить звук…» в окне отчета записывает сигналы передатчика (слева) и приемника (справа) в файл .wav.</source>
+        <translation>If you want to hear the Doppler effect, tick the check box &quot;Sound&quot; at the bottom of the window and set a pace: the receiver sounds at the frequency of each received period, and the transmitter at 440 Hz or another frequency chosen in the list, so that the ratio of the frequencies is that of the report. The button &quot;Save sound…&quot; in the report window writes the signals of the transmitter (left) and the receiver (right) to a .wav file.</translation>
+    </message>
+    <message>
         <source>Vexlo4, версия %1
 
 Эффект Доплера между движущимися источником и приемником: вычислительный эксперимент, теоретические формулы и их графики.
 
-Лицензия: GNU GPL версии 3 или более поздней (%2).</source>
+Лицензия: GNU GPL версии 3 или более поздней (%2). Это свободная программа: ее можно распространять и изменять на условиях этой лицензии. Она распространяется без каких-либо гарантий.</source>
         <translation>Vexlo4, version %1
 
 The Doppler effect between a moving source and a moving receiver: a computational experiment, the theoretical formulas and their graphs.
 
-Licence: GNU GPL version 3 or later (%2).</translation>
-    </message>
-    <message>
-        <source>А, если Вы хотите услышать эффект Доплера, отметьте флажок «Звук» внизу окна и задайте темп: приемник звучит с частотой каждого принятого периода, а передатчик - с частотой 440 Гц или другой, выбранной в списке, так что отношение частот то же, что в отчете. Кнопка «Сохранить звук…» в окне отчета записывает сигналы передатчика (слева) и приемника (справа) в файл .wav.</source>
-        <translation>If you want to hear the Doppler effect, tick the check box &quot;Sound&quot; at the bottom of the window and set a pace: the receiver sounds at the frequency of each received period, and the transmitter at 440 Hz or another frequency chosen in the list, so that the ratio of the frequencies is that of the report. The button &quot;Save sound…&quot; in the report window writes the signals of the transmitter (left) and the receiver (right) to a .wav file.</translation>
+Licence: GNU GPL version 3 or later (%2). This is free software: you may redistribute and modify it under the terms of this licence. It comes with no warranty whatsoever.</translation>
     </message>
 </context>
 <context>
