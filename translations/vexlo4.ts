@@ -421,6 +421,10 @@
         <source>Крупно</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>График в функции от</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>

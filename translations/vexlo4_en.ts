@@ -423,6 +423,10 @@ with the set-up.</translation>
         <source>Крупно</source>
         <translation>Large</translation>
     </message>
+    <message>
+        <source>График в функции от</source>
+        <translation>Graph as a function of</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>

@@ -34,8 +34,8 @@ QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, 
 QLabel* Label(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
               int height = LabelHeight);
 
-// A box with its label; the label is named after the box it describes
-// ("LabelText17" for the caption of Text17).
+// A box with its label, whose buddy it is; the label is named after the box
+// it describes ("LabelText17" for the caption of Text17).
 QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, int labelLeft, int labelTop,
                        int labelWidth, int left, int top, int width, const char* startText);
 

@@ -47,8 +47,10 @@ void Form1::Command1_Click()
         Text20->setText(FormatNumber(s.PeriodNo));
         PlanPeriods(s);
     });
-    if (prepared)
+    if (prepared) {
+        run_->describeRun();
         runExperiment();
+    }
 }
 
 // "Остановить": the run ends at the end of its current step; a series, after

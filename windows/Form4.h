@@ -47,6 +47,9 @@ public:
 
     // The part of picBox where picMain shows, beside the scroll bars.
     QRect visibleArea() const;
+    // Scrolls the report so that `area` of it is in view, as a screen
+    // reader asks for the text it reads.
+    void scrollToShow(const QRect& area);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

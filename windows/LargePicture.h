@@ -9,11 +9,14 @@
 
 #include "core/ExperimentState.h"
 #include "core/FormulaChoice.h"
+#include "core/PeriodAnalysis.h"
 #include "surfaces/RecordImage.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
+
+#include <optional>
 
 namespace vexlo {
 
@@ -39,6 +42,18 @@ private:
 
 // "Период: 12    T = 57,315 с    принято в периоде 11: 0,19 Гц    Лоренц (2): 0,19 Гц".
 QString LargeStatusText(const ExperimentState& s, const FormulaChoice& choice);
+
+// What that line tells, taken from a run as it stands, to be worded (again,
+// in another language) by RunLineText. The main picture's description is
+// the line at the run's last completed period.
+struct RunLine {
+    int periodNo;
+    Real Tcur, dt;
+    std::optional<ReceivedPeriod> last;
+    FormulaChoice::Formula formula;
+};
+RunLine RunLineOf(const ExperimentState& s, const FormulaChoice& choice);
+QString RunLineText(const RunLine& line);
 
 class LargePicture : public ProgramWindow {
     Q_OBJECT
