@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built with `cpack -G DEB` in a build folder
 # (tools/package.sh does it all). dpkg-shlibdeps reads the libraries the
 # programs link into Depends: Qt 6 Core, Gui, Widgets and Multimedia and the

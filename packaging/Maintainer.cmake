@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Maintainer of the Debian package, read when cpack packs it (it is the
 # package's CPACK_PROJECT_CONFIG_FILE): "DEBFULLNAME <DEBEMAIL>" as Debian's
 # own tools take them, DEBEMAIL also in the form "Name <address>", when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the report page and the picture are to a screen reader. The report
 // page is read-only text with Qt's text interface: the text «Копировать»

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture widget: shows the kept image of its ImageSurface (inside a
 // sunken frame) and reports mouse presses in the surface's user units. Its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report page as pixels: where the lines of each print land, and the
 // report read back as text.

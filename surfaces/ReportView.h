@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report surface: a page of text that the report window scrolls. It keeps
 // every print since it was last cleared (y and text) for reading the report

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drop-down list that a screen reader calls by what it chooses (its
 // accessible name: its caption, or its tip, as Describe gives them) and whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls every window is built of, placed in twips (15 to the pixel)
 // and named as the window's layout names them: the object name of each is

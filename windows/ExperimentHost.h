@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's side of a running experiment: the controls the stepping
 // loop reads, the boxes and the picture it shows, its questions and its yield.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computational experiment: starting a run, the run control and the
 // report at the end of every run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report window: the report surface in a frame, with scroll bars that
 // reach all of it, and buttons that copy the report text or save it to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Крупно»: the main picture for a class. A window of any size (F11 for the
 // whole screen) shows the main picture drawn from its operations at the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package's Maintainer against the environment cpack packs it in: each
 # row DEBFULLNAME, DEBEMAIL and the Maintainer they give (DEFAULT for the
 # project's own).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of this build (cpack -G DEB into WORK) and checks
 # it as dpkg and apt see it: the programs, the menu entry, the type of the
 # set-up files and the ready experiments under /usr, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as a screen reader reads them, through Qt's accessibility
 // interfaces: the report as text, line by line; the controls by their
 // captions in every language; the main picture's description, which follows
