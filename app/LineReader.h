@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Walks along one line of a scenario, word by word, and tells the line's
 // faults as script errors.

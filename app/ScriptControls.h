@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a scenario does with the controls of the program's windows, kind by
 // kind: typing into them, clicking them, pressing a picture, reading them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted runs: a scenario file performs a user's session over the real
 // windows (set a box, click a button, answer a question, press the mouse on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verbs of a scenario: for each, how its line is read and how it is
 // performed, and below them the table of all, one row a verb.
 

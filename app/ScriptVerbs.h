@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verbs of a scenario, one row each (ScriptVerbs.cpp): the words that
 // start its line, how the rest of the line is read, how it is performed, and

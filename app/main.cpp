@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vexlo4: the Doppler effect between a moving source and a moving receiver.
 //
 //   vexlo4 [--help] [--version] [--language NAME] [Qt's options: -platform NAME, -style NAME, ...] [FILE]

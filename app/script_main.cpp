@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexlo4-script: performs a scenario file over the program's real windows,
 // which stay off the screen, and prints what the session shows.
 //

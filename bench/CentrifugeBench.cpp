@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for in the centrifuge window: the frame and a build of
 // 5000 samples on a new picture, and the same through the window's buttons.
 

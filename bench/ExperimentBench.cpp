@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for in an experiment: a step of the stepping loop with
 // its yield, a display refresh early and late in a run, and the whole
 // default run with its report. Run: build/bench/vexlo4-bench (offscreen, no

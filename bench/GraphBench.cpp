@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for with the graphs: a click on a graph button of the
 // main window until the window has shown what it drew (the picture repainted,
 // the report's table laid out), with the report window open.

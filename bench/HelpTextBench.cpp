@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for in the help window's text: a paste of one unbroken
 // word of three million characters, and a keystroke in the longest line the
 // box holds, each until the box has shown it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The processor while a paced run waits between its steps: the CPU time of
 // the process over about one second of a paced run (one second's steps of
 // the example with its report, the main window on the offscreen screen),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for in the report window: one step of its scroll bar
 // until the window has shown the report there, after graph tables printed
 // over each other while the window was hidden.

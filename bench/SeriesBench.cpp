@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Серия опытов» of the default example: 20 points, each a run to period 6,
 // as the button makes it (the frame, the curve, the runs, the points and the
 // report's table), the runs alone in the core, and for comparison one such

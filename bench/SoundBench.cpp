@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound of an experiment: 100 received periods, each conventional period
 // lasting one second, synthesized for both channels, and written as a WAV file.
 

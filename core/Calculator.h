@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One configuration of source and receiver at one moment: the receiver's
 // place in cartesian coordinates or in polar coordinates about the source,

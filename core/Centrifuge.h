@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The relative frequency shift dv/v that Mössbauer experiments with
 // centrifuges should show, against the rotor speed V of the absorber or the

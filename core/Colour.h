@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the program names them: RgbColor(r, g, b) = r + 256·g + 65536·b.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of the conventional period T00. The typed positions are those
 // at time T00; the experiment starts one period earlier, at time 0.

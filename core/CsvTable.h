@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tables for spreadsheets: the numbers of an experiment, a sweep or a
 // centrifuge build as comma-separated values in the conventions a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture area as the program draws on it: a user coordinate system,
 // a text cursor and persistent drawing. Coordinates are user units, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stepping loop of the experiment: a constant-step simulation in model
 // time. Source and receiver move in straight lines; the source emits the start

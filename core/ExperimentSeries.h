@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Серия опытов»: a Doppler curve measured by the computational experiment.
 // One input goes from a value to a value in N steps — the receiver's speed

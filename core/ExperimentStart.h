@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting up a run of the experiment from the inputs just read (positions at
 // time T00, speeds, Vs) and the conventional period T00 as last set.

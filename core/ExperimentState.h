@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of the whole program run: every quantity of the model and
 // the working values the windows share. Index 1 of the pairs is the receiver,

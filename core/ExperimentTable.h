@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The experiment's per-period table, for a spreadsheet: for every completed
 // period where and when its start was emitted and received, the observed

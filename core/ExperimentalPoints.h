@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "На график экспериментальные точки": the frequency ratio observed in the
 // first 20 conventional periods of the last experiment, against the mean

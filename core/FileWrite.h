@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every file the program writes (pictures, the report, tables, and whatever
 // is saved later) goes through WriteWholeFile: the file is written whole or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula families the program compares, each as the formula controls
 // choose it: Lorentz's (2), the retarded-angle (3), special relativity (4-4)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The theoretical Doppler formulas: the frequency received from a source
 // moving along X with VX(2) by a receiver moving along X with VX(1), the line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph frame on the main picture: the ratio of received to emitted
 // frequency upwards, the speed (in parts of the signal speed) or the

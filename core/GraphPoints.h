@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points marked on the graph by hand: one typed into the point boxes, or one
 // pressed with the mouse, whose graph values go into those boxes.

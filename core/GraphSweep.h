@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Построить график в функции от": the ratio of received to emitted frequency
 // by the chosen formula, in 5000 samples of the receiver's speed, the source's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tables of the graphs for a spreadsheet: every sample of a sweep of the
 // formulas, of an ion-beam scan, and the centrifuge curves with the points

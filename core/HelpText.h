@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's description as the help window shows it: paragraphs that
 // explain, control by control, the experiment, the formulas, the graphs, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Li+": laser spectroscopy on a fast beam of ions. A line of rest frequency
 // v0 is excited by a laser vp along the beam and one va against it. For the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Any two of an ion's accelerating energy, mass and speed give the third,
 // for ions accelerated with full efficiency: the classical kinetic energy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text typed or pasted into a multi-line box, kept within a bound on the
 // length of the box's lines. A line is laid out whole at every keystroke,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The titles of the program's message boxes, by the role of the handlers
 // that show them, and the failure messages more than one handler shows, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as the user types and reads them in the text boxes, in the user's
 // locale (QLocale()): decimal separator of the locale, exponent forms such as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comparison the experiment exists for: for every completed conventional
 // period, the period and frequency observed at the receiver against the

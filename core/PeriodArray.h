@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-period records: one double for each conventional period 0..100.
 // An index outside that range is a computing failure of the handler that

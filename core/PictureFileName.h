@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name of a numbered picture file: "Vexlo", the number text exactly as
 // typed (blanks included, no check that it is a number), then ".bmp", in

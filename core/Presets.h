@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two example set-ups of the main window: a sound signal in metres and a
 // light signal in kilometres. The boxes take them in the user's locale; T00

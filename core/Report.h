@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report surface as the computations write to it: a page 600 units high
 // (y = 600 at the top), on which each print starts at x = 0 and the given y,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The legend at the head of an experiment's report: what the names of the
 // per-period blocks mean, the velocity angles and the period of the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene of the experiment on the main picture: the grid, and the
 // geometry of the conventional period. One grid unit stands for Scale metres.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture scale that keeps both bodies in view: the paths of the source
 // and the receiver from time 0 to the end of a planned number of periods

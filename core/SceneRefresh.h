@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene at a display refresh of a running experiment: the growing front,
 // the paths, the transmitter's sine, the texts of the current state and, for

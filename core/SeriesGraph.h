@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A series of experiments on the graph frame: each measured point a black
 // circle at its mean ratio, with a bar of its spread above and below where

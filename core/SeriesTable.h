@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of a series of experiments: for every point its value, the mean
 // observed ratio v/v0, its spread and the periods averaged, and the ratio by

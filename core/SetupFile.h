@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Set-up files: what a teacher prepares in the windows (the boxes, options
 // and check boxes a user chooses, the pace of the runs, a title and a note),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One value at a time: the line of sight between the typed bodies, the
 // speed of a single moving body, and the speed that a measured line shift

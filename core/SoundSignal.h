@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the receiver of the experiment registers, made audible. The
 // transmitter oscillates Nv0 times in every conventional period. The receiver

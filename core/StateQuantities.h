@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every quantity of ExperimentState by the name the physics gives it, for
 // reading the record from outside the handlers (scripted runs, tables).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A layer of a drawing (DrawingSurface::drawLayer): a handle its drawer keeps
 // from one drawing to the next. The surface that paints the layer keeps its

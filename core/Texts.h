@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's texts are written in Russian, the language of its source,
 // each filed under the kind of text it is, its context: "Captions",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound of a running experiment: the transmitter's tone and the tone of
 // the last period the receiver registered, rendered as the sound device asks

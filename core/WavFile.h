@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound as a WAV file: RIFF, 16-bit PCM, the samples as they are.
 

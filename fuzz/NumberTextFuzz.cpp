@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Box number texts under libFuzzer.
 //
 // An input starts with one byte that chooses the locale (even: ru_RU with its

@@ -1,14 +1,19 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built with `cpack -G DEB` in a build folder
 # (tools/package.sh does it all). dpkg-shlibdeps reads the libraries the
 # programs link into Depends: Qt 6 Core, Gui, Widgets and Multimedia and the
 # C++ runtime; libqt6gui6 also holds the platform plugins that show the
 # windows (xcb) and that the scripted runner uses (offscreen). The one thing
 # they need without linking it is named here: the font every text is drawn
-# with, Liberation Sans.
+# with, Liberation Sans. The manual pages, the changelog and the copyright
+# file come from packaging/CMakeLists.txt.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vexlo4)
 set(CPACK_PACKAGE_VENDOR "Vexlo4")
-set(CPACK_PACKAGE_CONTACT "Vexlo4 developers")
+# The Maintainer, from DEBFULLNAME and DEBEMAIL when cpack packs (see the file).
+include(${CMAKE_CURRENT_LIST_DIR}/Maintainer.cmake)
+set(CPACK_PACKAGE_CONTACT "${VEXLO_MAINTAINER}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/Maintainer.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Doppler effect between a moving source and a moving receiver")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Vexlo4 studies the Doppler effect between a moving source and a moving"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an image surface keeps of a layer it painted: its key and its pixels,
 // to be laid over the surface again while the key stays the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DrawingSurface kept in a QImage: what is drawn stays, is shown by the
 // picture widget and is what a saved bitmap holds.

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureBox.h"
 
+#include "AccessibleSurfaces.h"
 #include "PictureFile.h"
 
 #include "core/Texts.h"
@@ -22,6 +24,7 @@ constexpr int FrameWidth = 2;
 
 PictureBox::PictureBox(QWidget* parent, const QRect& outer) : QFrame(parent)
 {
+    InstallSurfaceAccessibility();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(FrameWidth);
     setGeometry(outer);
@@ -47,6 +50,25 @@ void PictureBox::nameActions()
 {
     saveAs_->setText(Tr("Menus", "Сохранить как…"));
     copy_->setText(Tr("Menus", "Копировать"));
+}
+
+void PictureBox::describe(const QString& description)
+{
+    description_ = description;
+    showDescription();
+}
+
+void PictureBox::setStateText(const QString& state)
+{
+    state_ = state;
+    showDescription();
+}
+
+void PictureBox::showDescription()
+{
+    const QString text = state_.isEmpty() ? description_ : state_ + QLatin1Char('\n') + description_;
+    setToolTip(text);
+    setAccessibleDescription(text);
 }
 
 void PictureBox::makeSurface()

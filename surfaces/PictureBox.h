@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture widget: shows the kept image of its ImageSurface (inside a
 // sunken frame) and reports mouse presses in the surface's user units. Its
@@ -53,6 +54,14 @@ public:
     // "Сохранить как…" saves nothing.
     std::function<QString(QWidget* parent)> chooseSaveFile;
 
+    // What the picture is (the tip the window gives it), as its tooltip and
+    // its description for a screen reader, headed by what it shows at the
+    // moment when that is told: the line of a run (its period, model time
+    // and frequencies), which follows the run's completed periods.
+    void describe(const QString& description);
+    void setStateText(const QString& state);
+    QString stateText() const { return state_; }
+
     QAction* saveAsAction() const { return saveAs_; }
     QAction* copyAction() const { return copy_; }
     // Names the two actions in the language of the moment.
@@ -70,6 +79,7 @@ protected:
 private:
     void makeSurface();
     void surfaceChanged();
+    void showDescription();
 
     std::unique_ptr<ImageSurface> surface_;
     // Above a device pixel ratio of 1 the picture is drawn from its
@@ -79,6 +89,7 @@ private:
     QAction* copy_;
     bool deferred_ = false;
     bool dirty_ = false;
+    QString description_, state_;
 };
 
 }  // namespace vexlo

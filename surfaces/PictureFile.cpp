@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureFile.h"
 
 #include "ImageSurface.h"
@@ -5,10 +6,12 @@
 
 #include "core/PictureFileName.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 namespace vexlo {
@@ -42,11 +45,30 @@ bool WritePdf(const PictureRecord& record, QIODevice& file)
     return drawn;
 }
 
+// The root element's width and height in pixels. The generator writes them
+// in millimetres, rounded to six digits, and a reader that turns them back
+// into pixels rounds up: 783 pixels came back as 784.
+QByteArray InPixels(QByteArray svg, QSize size)
+{
+    const qsizetype root = svg.indexOf("<svg");
+    const qsizetype end = root < 0 ? -1 : svg.indexOf('>', root);
+    if (end < 0)
+        return svg;
+    QString element = QString::fromUtf8(svg.mid(root, end - root));
+    element.replace(QRegularExpression(QStringLiteral("(?<=\\s)width=\"[^\"]*\"")),
+                    QStringLiteral("width=\"%1\"").arg(size.width()));
+    element.replace(QRegularExpression(QStringLiteral("(?<=\\s)height=\"[^\"]*\"")),
+                    QStringLiteral("height=\"%1\"").arg(size.height()));
+    return svg.replace(root, end - root, element.toUtf8());
+}
+
 // The same drawing as an SVG image of the picture's size in pixels.
 bool WriteSvg(const PictureRecord& record, QIODevice& file)
 {
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&drawn);
     svg.setSize(record.size());
     svg.setViewBox(QRect(QPoint(0, 0), record.size()));
     svg.setTitle(QStringLiteral("Vexlo4"));
@@ -55,7 +77,10 @@ bool WriteSvg(const PictureRecord& record, QIODevice& file)
     if (!painter.begin(&svg))
         return false;
     RecordPainter(record, 1.0).paint(painter);
-    return painter.end();
+    if (!painter.end())
+        return false;
+    const QByteArray text = InPixels(drawn.data(), record.size());
+    return file.write(text) == text.size();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What was drawn on a picture since it was last cleared, as drawing
 // operations in its user coordinates: the second rendering of the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture drawn from its record into an image of any size, such as a
 // projector's screen or a display at twice the pixels, and drawn again only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second rendering of a picture: its record painted with anti-aliased
 // lines, circles and text at any resolution, onto any paint device (an image

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportPage.h"
 
 #include "core/DrawingSurface.h"
@@ -17,7 +18,7 @@ double ReportRow(double y)
 
 QStringList ReportLines(const QString& text) { return text.split(QLatin1String("\r\n")); }
 
-QString ReportText(const std::vector<ReportPrint>& prints, int lineSpacing)
+std::vector<ReportLine> ReportTextLines(const std::vector<ReportPrint>& prints, int lineSpacing)
 {
     std::map<double, QString> rows;
     for (const ReportPrint& print : prints) {
@@ -31,10 +32,24 @@ QString ReportText(const std::vector<ReportPrint>& prints, int lineSpacing)
             row += lineSpacing;
         }
     }
+    std::vector<ReportLine> lines;
+    lines.reserve(rows.size());
+    for (auto& [row, line] : rows)
+        lines.push_back({row, std::move(line)});
+    return lines;
+}
+
+QString ReportText(const std::vector<ReportLine>& lines)
+{
     QString text;
-    for (const auto& [row, line] : rows)
-        text += line + QLatin1Char('\n');
+    for (const ReportLine& line : lines)
+        text += line.text + QLatin1Char('\n');
     return text;
+}
+
+QString ReportText(const std::vector<ReportPrint>& prints, int lineSpacing)
+{
+    return ReportText(ReportTextLines(prints, lineSpacing));
 }
 
 }  // namespace vexlo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report page as pixels: where the lines of each print land, and the
 // report read back as text.
@@ -27,10 +28,20 @@ double ReportRow(double y);
 // The lines of a print: a CR LF pair starts a new line.
 QStringList ReportLines(const QString& text);
 
+// A line of the report as it reads, and the pixel row of its top.
+struct ReportLine {
+    double row;
+    QString text;
+};
+
 // The report as it reads on the surface from top to bottom, one line of text
-// per pixel row that holds a line, each ending in '\n'. Where a later print
-// puts a non-empty line on the row of an earlier one, the later wins; an empty
-// line does not erase. Lines entirely above the top edge are not read.
+// per pixel row that holds a line. Where a later print puts a non-empty line
+// on the row of an earlier one, the later wins; an empty line does not erase.
+// Lines entirely above the top edge are not read.
+std::vector<ReportLine> ReportTextLines(const std::vector<ReportPrint>& prints, int lineSpacing);
+
+// Those lines, each ending in '\n'.
 QString ReportText(const std::vector<ReportPrint>& prints, int lineSpacing);
+QString ReportText(const std::vector<ReportLine>& lines);
 
 }  // namespace vexlo

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportView.h"
 
+#include "AccessibleSurfaces.h"
 #include "ImageSurface.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,6 +33,7 @@ int BandOf(int row) { return row / BandHeight; }
 ReportView::ReportView(QWidget* parent, int minWidth)
     : QWidget(parent), minWidth_(std::max(1, minWidth)), font_(ImageSurface::textFont())
 {
+    InstallSurfaceAccessibility();
     setObjectName(QStringLiteral("picMain"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QFontMetrics metrics(font_);
@@ -44,6 +48,7 @@ void ReportView::clear()
     bands_.clear();
     widestLine_ = 0;
     lowestBottom_ = 0;
+    textChanged();
     fitContent();
     update();
 }
@@ -62,6 +67,7 @@ void ReportView::print(Real y, const QString& text)
         lineTop = ClampedRow(double(lineTop) + lineSpacing_);
     }
     prints_.push_back({y.value(), text});
+    textChanged();
     ink(row, lines);
     fitContent();
     update(0, row - lineSpacing_, width(),
@@ -107,7 +113,41 @@ void ReportView::ink(int row, const QStringList& lines)
     }
 }
 
-QString ReportView::text() const { return ReportText(prints_, lineSpacing_); }
+QString ReportView::text() const
+{
+    if (!text_)
+        text_ = ReportText(textLines());
+    return *text_;
+}
+
+const std::vector<ReportLine>& ReportView::textLines() const
+{
+    if (!lines_)
+        lines_ = ReportTextLines(prints_, lineSpacing_);
+    return *lines_;
+}
+
+void ReportView::textChanged()
+{
+    lines_.reset();
+    text_.reset();
+    if (announcing_ || !QAccessible::isActive())
+        return;
+    announcing_ = true;
+    QMetaObject::invokeMethod(this, &ReportView::announceText, Qt::QueuedConnection);
+}
+
+// A table is many prints: it is told as one change of the text.
+void ReportView::announceText()
+{
+    announcing_ = false;
+    const QString now = text();
+    if (now == announced_)
+        return;
+    QAccessibleTextUpdateEvent event(this, 0, announced_, now);
+    QAccessible::updateAccessibility(&event);
+    announced_ = now;
+}
 
 void ReportView::fitContent()
 {

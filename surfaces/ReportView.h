@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report surface: a page of text that the report window scrolls. It keeps
 // every print since it was last cleared (y and text) for reading the report
 // back, and the ink of every print in bands of pixel rows: a print is drawn
 // into the bands it reaches once, over what is there, as on a kept image, and
 // a repaint lays only the bands in view, so scrolling costs what is visible
-// however much has been printed over it.
+// however much has been printed over it. A screen reader reads the page as
+// its text, line by line (AccessibleSurfaces.h).
 
 #include "ReportPage.h"
 
@@ -13,6 +15,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace vexlo {
@@ -29,8 +32,15 @@ public:
     void print(Real y, const QString& text);
 
     const std::vector<ReportPrint>& prints() const { return prints_; }
-    // The report as it reads from top to bottom (see ReportText).
+    // The report as it reads from top to bottom (see ReportText), and its
+    // lines with the rows they stand on.
     QString text() const;
+    const std::vector<ReportLine>& textLines() const;
+    const QFont& textFont() const { return font_; }
+
+    // Asks the window to scroll the page so that `area` (in the page's
+    // pixels) is in view: a screen reader asks it for the text it reads.
+    void requestShow(const QRect& area) { emit showRequested(area); }
 
     int lineSpacing() const { return lineSpacing_; }
     // The page, extended down to the lowest printed line and across to the
@@ -39,6 +49,7 @@ public:
 
 signals:
     void contentResized(QSize size);
+    void showRequested(QRect area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,8 +57,16 @@ protected:
 private:
     void fitContent();
     void ink(int row, const QStringList& lines);
+    // The text has changed: read afresh, and told to a screen reader once
+    // the prints of the moment are done.
+    void textChanged();
+    void announceText();
 
     std::vector<ReportPrint> prints_;
+    mutable std::optional<std::vector<ReportLine>> lines_;
+    mutable std::optional<QString> text_;
+    QString announced_;
+    bool announcing_ = false;
     // Band b holds the pixel rows from b * BandHeight; white where no band is.
     std::map<int, QImage> bands_;
     int minWidth_;

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up everything and configures and builds all of Vexlo4 in build/: the
 # program, the scripted runner, the tests (and the benchmarks, where Google
 # Benchmark is installed).

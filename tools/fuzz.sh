@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds, with clang++ in build-fuzz/, the libFuzzer target for the box number
 # texts (fuzz/) and runs it.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds (Release, in build-package/) and packs Vexlo4 as a Debian
 # package, vexlo4_VERSION-1_ARCH.deb in the project's folder. Install it with
 #   apt-get install ./vexlo4_*.deb

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what building and running Vexlo4 need, builds the program and its
 # scripted runner in build/ (the tests are built by tools/test.sh) and starts
 # the program in the folder this command was called from, where it saves its

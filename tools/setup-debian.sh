@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt-get, the Debian packages that Vexlo4 needs and that the
 # machine does not have yet.
 #
@@ -17,9 +18,10 @@ set -eu
 # (pictures saved as SVG), and rsvg-convert, which draws the bitmaps of the
 # windows' icon from its SVG, and Qt's Linguist tools (lupdate, lrelease and
 # their CMake package), which compile the program's translations
-# (translations/*.ts).
+# (translations/*.ts), and help2man, which makes the programs' manual pages
+# from their --help.
 build="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev librsvg2-bin"
-build="$build qt6-l10n-tools qt6-tools-dev"
+build="$build qt6-l10n-tools qt6-tools-dev help2man"
 # Running it: the font every text is drawn with (Cyrillic included), and Qt's
 # own texts (the buttons of the questions, the file dialogs) in the user's
 # language.
@@ -34,8 +36,9 @@ tests="libgtest-dev sox python3 poppler-utils"
 # validators, the type of the set-up files as a desktop's MIME database reads
 # it (update-mime-database), and CPack's Debian package, which finds its
 # library dependencies with dpkg-shlibdeps and tells the programs among its
-# files with `file`.
-install="desktop-file-utils appstream shared-mime-info dpkg-dev file"
+# files with `file`; lintian, Debian's own checks of the package, and man-db,
+# whose man it and the test read the manual pages with.
+install="desktop-file-utils appstream shared-mime-info dpkg-dev file lintian man-db"
 # The fuzz target: clang with its fuzzer and sanitizer runtimes.
 fuzz="clang libclang-rt-14-dev"
 

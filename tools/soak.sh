@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A longer soak of the random sessions: SEEDS sessions of ACTIONS actions each
 # in every locale (defaults 200 and 3000), with no display.
 #   sh tools/soak.sh [SEEDS [ACTIONS]]

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/ and runs every test there. A memory
 # error, a leak in the program's code or undefined behaviour fails the test

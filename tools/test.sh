@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test through CTest. The tests need no
 # display: they use Qt's offscreen platform and set the locales they check.
 # Then the fuzz target of the box number texts runs its short fixed check

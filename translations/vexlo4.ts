@@ -421,6 +421,10 @@
         <source>Крупно</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>График в функции от</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -769,7 +773,7 @@
 
 Эффект Доплера между движущимися источником и приемником: вычислительный эксперимент, теоретические формулы и их графики.
 
-Лицензия: GNU GPL версии 3 или более поздней (%2).</source>
+Лицензия: GNU GPL версии 3 или более поздней (%2). Это свободная программа: ее можно распространять и изменять на условиях этой лицензии. Она распространяется без каких-либо гарантий.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -423,6 +423,10 @@ with the set-up.</translation>
         <source>Крупно</source>
         <translation>Large</translation>
     </message>
+    <message>
+        <source>График в функции от</source>
+        <translation>Graph as a function of</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -837,12 +841,12 @@ Formulas: (2) is Lorentz&apos;s formula; (3) is Sorvel&apos;s formula; (3-2) are
 
 Эффект Доплера между движущимися источником и приемником: вычислительный эксперимент, теоретические формулы и их графики.
 
-Лицензия: GNU GPL версии 3 или более поздней (%2).</source>
+Лицензия: GNU GPL версии 3 или более поздней (%2). Это свободная программа: ее можно распространять и изменять на условиях этой лицензии. Она распространяется без каких-либо гарантий.</source>
         <translation>Vexlo4, version %1
 
 The Doppler effect between a moving source and a moving receiver: a computational experiment, the theoretical formulas and their graphs.
 
-Licence: GNU GPL version 3 or later (%2).</translation>
+Licence: GNU GPL version 3 or later (%2). This is free software: you may redistribute and modify it under the terms of this licence. It comes with no warranty whatsoever.</translation>
     </message>
     <message>
         <source>А, если Вы хотите услышать эффект Доплера, отметьте флажок «Звук» внизу окна и задайте темп: приемник звучит с частотой каждого принятого периода, а передатчик — с частотой 440 Гц или другой, выбранной в списке, так что отношение частот то же, что в отчете. Кнопка «Сохранить звук…» в окне отчета записывает сигналы передатчика (слева) и приемника (справа) в файл .wav.</source>

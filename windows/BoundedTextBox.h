@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A multi-line text box whose lines never pass a bound, however the text
 // comes in: typed, pasted, dropped or set by a scenario. A longer line, or

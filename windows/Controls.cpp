@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
 #include "Language.h"
@@ -6,6 +7,7 @@
 
 #include "core/NumberText.h"
 #include "core/Texts.h"
+#include "surfaces/PictureBox.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -48,8 +50,11 @@ QLabel* Label(QWidget* parent, const QString& name, const char* caption, int lef
 QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, int labelLeft, int labelTop,
                        int labelWidth, int left, int top, int width, const char* startText)
 {
-    Label(parent, QStringLiteral("Label") + QString::fromLatin1(name), caption, labelLeft, labelTop, labelWidth);
-    return Box(parent, name, left, top, width, startText);
+    QLabel* label =
+        Label(parent, QStringLiteral("Label") + QString::fromLatin1(name), caption, labelLeft, labelTop, labelWidth);
+    QLineEdit* box = Box(parent, name, left, top, width, startText);
+    label->setBuddy(box);  // for a screen reader, the label names the box
+    return box;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
@@ -178,6 +183,8 @@ void Describe(QWidget* control, const char* name, const char* tip, const char* s
         control->setAccessibleDescription(description);
         if (auto* box = qobject_cast<TextBox*>(control))
             box->describe(description);  // the box's whole text heads it when it does not fit
+        else if (auto* picture = qobject_cast<PictureBox*>(control))
+            picture->describe(description);  // a run's line heads it
         else
             control->setToolTip(description);
     });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls every window is built of, placed in twips (15 to the pixel)
 // and named as the window's layout names them: the object name of each is
@@ -34,8 +35,8 @@ QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, 
 QLabel* Label(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
               int height = LabelHeight);
 
-// A box with its label; the label is named after the box it describes
-// ("LabelText17" for the caption of Text17).
+// A box with its label, whose buddy it is; the label is named after the box
+// it describes ("LabelText17" for the caption of Text17).
 QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, int labelLeft, int labelTop,
                        int labelWidth, int left, int top, int width, const char* startText);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number boxes that a running experiment writes at every step or refresh.
 // Writing a box costs far more than a step of the model, so while deferring

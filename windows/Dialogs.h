@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message box and Yes/No question of the program goes through Dialogs,
 // so that tests and scripted runs record the messages and answer the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line label that, where its text does not fit, shows what fits ending
 // in «…» and the whole text as its tooltip, rather than a text cut off in the

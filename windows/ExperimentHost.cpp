@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExperimentHost.h"
 
 #include "EventYield.h"
 #include "Form1.h"
+#include "Language.h"
 #include "LargePicture.h"
 #include "Program.h"
 #include "RunStatusBar.h"
@@ -70,6 +72,18 @@ void ExperimentHost::showPeriod(int periodNo)
 {
     texts_.showWhole(slotPeriod_, periodNo);
     sound_.periodReceived();
+    // A period received again after a stop completes no new one.
+    if (periodNo != describedPeriod_)
+        describeRun();
+}
+
+void ExperimentHost::describeRun()
+{
+    describedPeriod_ = program_.state().PeriodNo;
+    PictureBox* picture = form_.Picture1;
+    FollowLanguage(picture, "state", [picture, line = RunLineOf(program_.state(), form_.formulaChoice())] {
+        picture->setStateText(RunLineText(line));
+    });
 }
 
 void ExperimentHost::refresh()

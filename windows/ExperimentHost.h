@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's side of a running experiment: the controls the stepping
 // loop reads, the boxes and the picture it shows, its questions and its yield.
@@ -29,6 +30,10 @@ public:
     void setPace(int stepsPerSecond);
     // The loop has ended: what is heard fades out before the report and its messages.
     void loopEnded() { sound_.setRunning(false); }
+    // The main picture's description for a screen reader: the run's line as
+    // it stands (RunLine). A run tells it as it starts and at each period it
+    // completes, no more often.
+    void describeRun();
 
     bool autoMode() override;
     bool retardedLineOfSight() override;
@@ -49,6 +54,7 @@ private:
     RunPace pace_;
     RunSound sound_;
     bool running_ = false;
+    int describedPeriod_ = -1;
 };
 
 }  // namespace vexlo

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
 #include "Controls.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "ExperimentHost.h"
+#include "Language.h"
 #include "LargePicture.h"
 #include "MainMenu.h"
 #include "Program.h"
@@ -331,6 +333,9 @@ void Form1::buildControls()
     BuildChecks(*this, client, Checks);
 
     BuildFrames(*this, client, Frames);
+    // The frame of the graph's quantity has no caption: the button above it
+    // reads on into its options ("в функции от" "VX1").
+    FollowLanguage(Frame3, "name", [this] { Frame3->setAccessibleName(Tr("Captions", "График в функции от")); });
 }
 
 void Form1::orderTabs() { SetReadingOrder(*this, TabOrder); }

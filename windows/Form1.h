@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the scene picture across the top, the inputs, results,
 // buttons and option groups of the experiment, the formulas and the graphs.

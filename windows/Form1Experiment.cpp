@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computational experiment: starting a run, the run control and the
 // report at the end of every run.
 
@@ -47,8 +48,10 @@ void Form1::Command1_Click()
         Text20->setText(FormatNumber(s.PeriodNo));
         PlanPeriods(s);
     });
-    if (prepared)
+    if (prepared) {
+        run_->describeRun();
         runExperiment();
+    }
 }
 
 // "Остановить": the run ends at the end of its current step; a series, after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula controls and the single values: a formula evaluated for the
 // typed bodies or for one moving body, and a speed from a measured line shift.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphs on the main picture: the frame, the formulas swept over a speed
 // or the line-of-sight angle, the experiment's points, points typed or
 // pressed, and the ion-beam laser frequencies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clearing the picture back to the empty scene, and saving it to a numbered bitmap.
 
 #include "Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Серия опытов»: one input varied over N points, each a whole experiment of
 // the set-up typed in the main window, the points drawn on the graph frame
 // over the chosen formula's curve and tabled in the report.

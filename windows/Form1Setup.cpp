@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the metre/kilometre switch, the presets and the conventional period.
 
 #include "Form1.h"

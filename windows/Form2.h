@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the program's description in a box that scrolls, can be
 // selected and copied, and takes typing that is lost when the window closes

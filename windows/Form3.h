@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator: one configuration of source and receiver at one moment,
 // the receiver given in cartesian or in polar coordinates about the source,

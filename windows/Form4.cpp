@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form4.h"
 
 #include "core/Messages.h"
@@ -85,6 +86,7 @@ Form4::Form4(Program& program)
               PeriodLabelLeft, SoundTop + 15, PeriodLabelWidth);
     periodLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtSoundPeriod = Box(this, "txtSoundPeriod", PeriodLeft, SoundTop, PeriodWidth, "1");
+    periodLabel->setBuddy(txtSoundPeriod);
     Describe(txtSoundPeriod, QT_TRANSLATE_NOOP("Captions", "Условный период звучит, с"),
              QT_TRANSLATE_NOOP("Tooltips", "Сколько секунд звучит один условный период"));
     cmdSound = Button(this, "cmdSound", QT_TRANSLATE_NOOP("Captions", "Сохранить звук…"), SoundLeft, SoundTop + 15,
@@ -107,6 +109,7 @@ Form4::Form4(Program& program)
     connect(hsbScroll, &QScrollBar::sliderMoved, this, &Form4::hsbScroll_Change);
     picMain->installEventFilter(this);
     connect(picMain, &ReportView::contentResized, this, &Form4::fitScrollBars);
+    connect(picMain, &ReportView::showRequested, this, &Form4::scrollToShow);
     connect(cmdCopy, &QPushButton::clicked, this, &Form4::cmdCopy_Click);
     connect(cmdSave, &QPushButton::clicked, this, &Form4::cmdSave_Click);
     connect(cmdTable, &QPushButton::clicked, this, &Form4::cmdTable_Click);
@@ -158,6 +161,21 @@ void Form4::printAgain()
         picMain->print(prints[i].y, again_[i] ? again_[i]() : prints[i].text);
     vsbScroll->setValue(down);
     hsbScroll->setValue(across);
+}
+
+// The least scrolling that brings the area in view, its start first where it
+// is larger than the view.
+void Form4::scrollToShow(const QRect& area)
+{
+    const QRect view = visibleArea();
+    const auto reach = [](QScrollBar* bar, int from, int to, int extent) {
+        if (to - bar->value() > extent)
+            bar->setValue(to - extent);
+        if (from < bar->value())
+            bar->setValue(from);
+    };
+    reach(vsbScroll, area.top(), area.bottom() + 1, view.height());
+    reach(hsbScroll, area.left(), area.right() + 1, view.width());
 }
 
 void Form4::vsbScroll_Change() { picMain->move(picMain->x(), -vsbScroll->value()); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report window: the report surface in a frame, with scroll bars that
 // reach all of it, and buttons that copy the report text or save it to a
@@ -50,6 +51,9 @@ public:
 
     // The part of picBox where picMain shows, beside the scroll bars.
     QRect visibleArea() const;
+    // Scrolls the report so that `area` of it is in view, as a screen
+    // reader asks for the text it reads.
+    void scrollToShow(const QRect& area);
 
     // The report as the core prints it on picMain. A print with `again` is in
     // the program's words: `again` makes it anew when the language changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The centrifuge window: the relative frequency shift dv/v of Mössbauer
 // experiments with centrifuges against the rotor speed, by three theories,

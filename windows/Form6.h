@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notes window: the title and the teacher's note of a set-up, shown when
 // a set-up with a note is opened, editable, and saved with the set-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two failure stages of a handler. Reading its boxes, a failure shows
 // "Введите правильно данные" and then puts the keyboard focus on the box

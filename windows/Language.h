@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the program's texts: Russian, the language they are
 // written in, or one of the translations installed with the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LargePicture.h"
 
 #include "Form1.h"
@@ -51,14 +52,24 @@ QString Frequency(Real v)
 
 }  // namespace
 
-QString LargeStatusText(const ExperimentState& s, const FormulaChoice& choice)
+RunLine RunLineOf(const ExperimentState& s, const FormulaChoice& choice)
 {
-    QString text = RunStatusText(s.PeriodNo, s.Tcur, s.dt, std::nullopt);
-    if (const std::optional<ReceivedPeriod> last = LastReceivedPeriod(s, choice))
+    return {s.PeriodNo, s.Tcur, s.dt, LastReceivedPeriod(s, choice), choice.formula};
+}
+
+QString RunLineText(const RunLine& line)
+{
+    QString text = RunStatusText(line.periodNo, line.Tcur, line.dt, std::nullopt);
+    if (const std::optional<ReceivedPeriod>& last = line.last)
         text += QStringLiteral("    ") + Tr("StatusBar", "принято в периоде %1: %2    %3: %4")
                     .arg(last->period)
-                    .arg(Frequency(last->observed), FormulaCaption(choice.formula), Frequency(last->computed));
+                    .arg(Frequency(last->observed), FormulaCaption(line.formula), Frequency(last->computed));
     return text;
+}
+
+QString LargeStatusText(const ExperimentState& s, const FormulaChoice& choice)
+{
+    return RunLineText(RunLineOf(s, choice));
 }
 
 LargePictureView::LargePictureView(QWidget* parent) : QWidget(parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Крупно»: the main picture for a class. A window of any size (F11 for the
 // whole screen) shows the main picture drawn from its operations at the
@@ -9,11 +10,14 @@
 
 #include "core/ExperimentState.h"
 #include "core/FormulaChoice.h"
+#include "core/PeriodAnalysis.h"
 #include "surfaces/RecordImage.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
+
+#include <optional>
 
 namespace vexlo {
 
@@ -39,6 +43,18 @@ private:
 
 // "Период: 12    T = 57,315 с    принято в периоде 11: 0,19 Гц    Лоренц (2): 0,19 Гц".
 QString LargeStatusText(const ExperimentState& s, const FormulaChoice& choice);
+
+// What that line tells, taken from a run as it stands, to be worded (again,
+// in another language) by RunLineText. The main picture's description is
+// the line at the run's last completed period.
+struct RunLine {
+    int periodNo;
+    Real Tcur, dt;
+    std::optional<ReceivedPeriod> last;
+    FormulaChoice::Formula formula;
+};
+RunLine RunLineOf(const ExperimentState& s, const FormulaChoice& choice);
+QString RunLineText(const RunLine& line);
 
 class LargePicture : public ProgramWindow {
     Q_OBJECT

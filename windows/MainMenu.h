@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu bar, above its layout: one row per entry, each
 // with all it needs (its menu, caption, shortcut, handler and whether it

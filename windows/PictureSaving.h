@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Сохранить как…" on the pictures of a window: the file asked for through
 // the program's dialogs, and a picture that cannot be written says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running program: the one ExperimentState, the dialogs, the report, the
 // set-up files and the windows. The main window opens at start; the others on

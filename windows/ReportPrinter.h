@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report as the core prints it: onto the surface of the report window,
 // which printing or clearing creates, hidden, when it does not exist.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pace of a running experiment. Unpaced, the stepping loop runs as fast as
 // its yields allow; paced, each step is due at a fixed number of steps per

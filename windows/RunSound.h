@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound of a running experiment: while "Звук" is on and a run goes at a
 // pace, the transmitter's tone and, from the first period received, the tone

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunStatusBar.h"
 
+#include "ChoiceBox.h"
 #include "Controls.h"
 #include "Language.h"
 
@@ -126,6 +128,7 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     addPermanentWidget(fitCaption);
     FitPeriod = new QLineEdit(QStringLiteral("20"), this);
     FitPeriod->setObjectName(QStringLiteral("FitPeriod"));
+    fitCaption->setBuddy(FitPeriod);
     FitPeriod->setFixedWidth(FitPeriod->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     Describe(FitPeriod, QT_TRANSLATE_NOOP("Captions", "до"),
              QT_TRANSLATE_NOOP("Tooltips", "Номер периода, до конца которого пути тел должны быть видны"));
@@ -135,7 +138,7 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
         QT_TRANSLATE_NOOP("Tooltips", "Рисунок крупно, для проектора (F11 — на весь экран)"));
     SoundCheck = captioned<QCheckBox>("SoundCheck", QT_TRANSLATE_NOOP("Captions", "Звук"),
                                       QT_TRANSLATE_NOOP("Tooltips", "Слышать эксперимент, идущий в заданном темпе"));
-    SoundChoice = new QComboBox(this);
+    SoundChoice = new ChoiceBox(this);
     SoundChoice->setObjectName(QStringLiteral("SoundChoice"));
     for (const ChannelsRow& c : Channels)
         SoundChoice->addItem(QString(), int(c.channels));
@@ -148,7 +151,7 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     Describe(SoundChoice, nullptr,
              QT_TRANSLATE_NOOP("Tooltips", "Чей сигнал слышен: приемника, передатчика или обоих"));
     addPermanentWidget(SoundChoice);
-    SoundTone = new QComboBox(this);
+    SoundTone = new ChoiceBox(this);
     SoundTone->setObjectName(QStringLiteral("SoundTone"));
     Describe(SoundTone, nullptr,
              QT_TRANSLATE_NOOP("Tooltips", "Частота, на которой слышен передатчик; все частоты — в том же отношении"));
@@ -185,8 +188,9 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     ShowText(caption, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Темп:"));
     caption->setObjectName(QStringLiteral("LabelPaceBox"));
     addPermanentWidget(caption);
-    PaceBox = new QComboBox(this);
+    PaceBox = new ChoiceBox(this);
     PaceBox->setObjectName(QStringLiteral("PaceBox"));
+    caption->setBuddy(PaceBox);
     for (const int stepsPerSecond : Paces)
         PaceBox->addItem(PaceText(stepsPerSecond), stepsPerSecond);
     FollowLanguage(PaceBox, "items", [this] {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's status bar, below its controls: how far a run has come
 // (the period, the model time, the steps a second) or a series of

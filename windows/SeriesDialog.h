@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Серия опытов»: what a series varies (the receiver's speed, the source's
 // speed or the line-of-sight angle), from what to what, in how many points,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a set-up holds of each window: one row per window naming its boxes,
 // check boxes and option groups, and how a set-up is gathered from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening and saving set-up files from the windows: the file dialogs, the
 // refusals, the list of recent set-ups and the ready experiments that come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound of the periods recorded so far as a WAV file: the emitted signal
 // on the left, the received one on the right, 16-bit PCM at 44 100 Hz, each

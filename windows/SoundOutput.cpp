@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound device through Qt Multimedia. A QAudioSink in a thread of its own
 // pulls the frames from the generator as the device needs them, so that
 // neither a long refresh of the picture nor a question of the run can leave

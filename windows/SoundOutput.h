@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the sound of a running experiment is heard: the default sound device
 // of the system, or none (the scripted runner, the tests, a machine without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line text box that, while it is not being edited and its text does
 // not fit, shows the text shortened so that what shows cannot be taken for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files written by the program (the report, tables, sounds): whole or not at all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a window opens: wholly inside the screen's available area, and a
 // secondary window beside the main window where the screen has room, clear of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program with a command line and checks how it answers.
 #
 #   cmake -DPROGRAM=path -DWORDS=a,b -DSTATUS=N [-DOUT=regex] [-DERR=regex]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CsvTable.h"
 #include "core/ExperimentRun.h"
 #include "core/ExperimentTable.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build as a package does (prefix /usr, into DESTDIR) and checks
 # what a desktop needs: both programs, the menu entry that starts one of them,
 # the icon it names as SVG and as bitmaps of their stated sizes, and the

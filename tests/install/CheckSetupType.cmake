@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed type of the set-up files, as a desktop's MIME database takes
 # it: update-mime-database reads it without a complaint into a database of its
 # own, which then knows *.vexlo by its name and a set-up by its first lines;

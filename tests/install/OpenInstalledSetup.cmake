@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed programs open set-ups: the installed scripted runner finds the
 # ready experiments beside it (share/vexlo4/experiments) and opens a set-up
 # file given by its path, as vexlo4 does one given on its command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The external commands that the project's shell scripts and CMake files run,
 // read from their text, so that a test can check that the set-up installs

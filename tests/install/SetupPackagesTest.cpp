@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command that the scripts, the tests and the packaging run comes from a
 // package that tools/setup-debian.sh installs (or from every Debian system),
 // so that a package left out of the set-up fails here rather than on a fresh

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the validators of the desktop entry and of the AppStream metainfo on
 # the installed files (see CheckInstall.cmake), when they are on the machine.
 # Hints, infos and pedantic remarks are allowed; warnings and errors are not

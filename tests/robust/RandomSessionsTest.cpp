@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sessions: from fixed seeds, thousands of a user's actions over every
 // window of the program: texts of every kind typed into every box, every
 // button, check box, option, scroll bar and picture pressed, windows opened

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a scenario and its output shown in a document are the files of
 # the scenario tests, so that the document's example is one that runs.
 #

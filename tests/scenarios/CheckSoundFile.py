@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads back the sound files that export-sound.vxs writes, with tools of
 their own: soxi and Python's wave module for the format, rate, channels and
 length, and the samples themselves for the frequency of every period, which

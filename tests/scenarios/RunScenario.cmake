@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one scenario and checks what it printed.
 #
 #   cmake -DRUNNER=vexlo4-script -DSCENARIO=NAME.vxs -DWORK=folder [-DDIFF=diff]

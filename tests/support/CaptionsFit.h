@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which controls of a window cannot show their whole caption in the place
 // the layout gives them.

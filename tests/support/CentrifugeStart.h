@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The centrifuge window's values after loading with its start texts:
 // Vmax 300 m/s, dv/v max 1E-12, 15 (m/s)/cm, 1E-13 per cm, K = 0.5.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's tests run without any window system: no application object, no
 // platform plugin, only the core library. Each test sets the locale it checks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design-time example as "Задать T00, с" and "Начать эксперимент" leave
 // it: receiver (86.60254, 50) at 6 m/s, source (50, 0) at 10 m/s along X,

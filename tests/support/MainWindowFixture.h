@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program with its main window as a user finds it at start, its message
 // boxes recorded, in the locale the test names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report surface that writes down every print (y and text) and every
 // clear, for tests that check what was printed where.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface that writes down every operation, in user units, for
 // tests that check what was drawn where.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frequencies and phases measured from the samples of a sound alone, as a
 // listener's tool would: the moments at which a channel crosses zero upwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What else than a regular file may stand at a name the program writes to:
 // symbolic links, folders, device nodes, FIFOs and sockets; how to make them

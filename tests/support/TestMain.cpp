@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests run with Qt's offscreen platform: no display is needed and no window
 // appears on a screen. Each test sets the locale it checks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image surface that paints every layer straight onto itself: the picture
 // a layered drawing must equal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text a window shows its user: its title, the captions of its
 // controls, their tooltips and accessible names and descriptions, the items

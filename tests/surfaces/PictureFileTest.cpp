@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "surfaces/ImageSurface.h"
 #include "surfaces/PictureFile.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -83,6 +85,32 @@ TEST(SavePictureNumbered, NeverWritesThroughALinkNorInPlaceOfADevice)
     EXPECT_EQ(test::KindAt(QStringLiteral("Vexlo13.bmp")), "link");
     EXPECT_EQ(test::KindAt(QStringLiteral("Vexlo14.bmp")), node);
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 3);
+}
+
+// A reader of the SVG file draws it at the picture's own size, the size of
+// its PNG file: rsvg-convert, given no size, makes a bitmap just as large.
+TEST(WritePictureFile, SvgHasThePicturesSizeInPixels)
+{
+    QTemporaryDir dir;
+    const QSize sizes[] = {{783, 338}, {519, 519}, {1, 1}, {97, 3}, {1601, 1201}};
+    for (const QSize size : sizes) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        ImageSurface surface(size);
+        surface.setUserScale(0, 1, 1, 0);
+        surface.drawLine(0, 0, 1, 1, RgbColor(0, 0, 250));
+        const QString svg = dir.filePath(name + QStringLiteral(".svg"));
+        const QString png = dir.filePath(name + QStringLiteral(".png"));
+        const QString raster = dir.filePath(name + QStringLiteral("-raster.png"));
+        ASSERT_TRUE(WritePictureFile(surface, svg, LinkRule::Refuse));
+        ASSERT_TRUE(WritePictureFile(surface, png, LinkRule::Refuse));
+        QProcess rsvg;
+        rsvg.start(QStringLiteral(VEXLO_RSVG_CONVERT), {svg, QStringLiteral("-o"), raster});
+        ASSERT_TRUE(rsvg.waitForFinished(60000));
+        ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+        EXPECT_EQ(QImage(png).size(), size);
+        EXPECT_EQ(QImage(raster).size(), size);
+    }
 }
 
 }  // namespace

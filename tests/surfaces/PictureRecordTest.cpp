@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations a picture keeps beside its pixels, and how they stay few.
 
 #include "surfaces/ImageSurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture drawn from its operations at another size, frame after frame
 // only where it changed, against the same picture drawn whole.
 

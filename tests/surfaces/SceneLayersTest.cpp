@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene on the kept image: its layers laid over again give the very
 // pixels of drawing everything again, whatever was drawn between.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every scenario of the tests again in English (vexlo4-script --language en):
 // what the session shows — messages, questions, file dialogs, the report,
 // captions, tables — holds no Russian word that the scenario did not type

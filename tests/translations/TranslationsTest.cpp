@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translations against the program's sources: every Russian text the
 // program's code holds has its English, and a translation keeps what the
 // program fills in and breaks lines at. A text added without its English

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of the sweeps since the frame, the last "Li+" run and the
 // centrifuge window, read back as a spreadsheet of the locale reads them and
 // checked against what the program holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows with the keyboard and a screen reader: every control says what
 // it is, Tab goes through each window in its reading order, Enter presses the
 // focused button, and the run has keys of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in every language it has: every text a window shows in
 // English with no Russian left, and in Russian as written; the language menu;
 // the numbers, which follow the locale whatever the language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Крупно»: the main picture for a class, its bar and its whole screen.
 
 #include "windows/EventYield.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/MainMenu.h"
 
 #include "windows/Form2.h"
@@ -88,6 +89,7 @@ TEST_F(MainMenu, AboutOpensTheHelpWindowOnceAndAboutProgramNamesVersionAndLicenc
     EXPECT_EQ(shown.rfind("message Версия и лицензия: Vexlo4, версия " VEXLO_VERSION "\\n", 0), 0u) << shown;
     EXPECT_NE(shown.find("Лицензия: GNU GPL версии 3 или более поздней (" VEXLO_LICENSE ")."), std::string::npos)
         << shown;
+    EXPECT_NE(shown.find("без каких-либо гарантий"), std::string::npos) << shown;
 }
 
 // A table of its own on a bare window: the menus in the order of their first

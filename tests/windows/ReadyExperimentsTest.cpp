@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ready experiments: each bundled set-up, opened and worked through as
 // its note says, gives the numbers its note quotes, within the tolerance the
 // note states.

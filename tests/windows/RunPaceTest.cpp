@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/ElidedLabel.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"

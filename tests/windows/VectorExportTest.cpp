@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main picture saved as SVG and PDF, drawn from its operations, and
 // rasterized again by other programs at the picture's size (rsvg-convert,
 // pdftoppm): the same lines, circles, points and labels in the same places
