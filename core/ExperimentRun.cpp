@@ -4,6 +4,7 @@
 #include "PeriodArray.h"
 #include "PolarAngle.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -72,6 +73,7 @@ bool RecordReception(ExperimentState& s, RunHost& host, int p)
     s.Yk1[p - 1] = s.Y[1];
     s.Xk2[p] = s.X[2];
     s.Yk2[p] = s.Y[2];
+    s.StartsReceived = std::max(s.StartsReceived, p);
     const bool retarded = host.retardedLineOfSight();
     if (retarded || !last) {
         s.An[p] = LineOfSightAngle(s, p, retarded);
@@ -115,10 +117,13 @@ std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
     if (s.WarnArmed != 0 && s.R / s.Vs > s.T00 && !WarnAboutPropagation(s, host))
         return RunEnding::Declined;
 
-    if (FrontHeldAtSource(s, host, p))
+    // A front still held at the source has not been emitted: whatever its
+    // radius of one step, it cannot reach the receiver in this step.
+    const bool held = FrontHeldAtSource(s, host, p);
+    if (held)
         s.Radius = 0;
     s.Radius = s.Vs * s.dt + s.Radius;
-    if (s.Radius > s.R)
+    if (!held && s.Radius > s.R)
         s.FrontArrived = 1;
     const bool lastPeriod = s.FrontArrived == 1 && RecordReception(s, host, p);
 

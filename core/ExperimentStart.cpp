@@ -19,6 +19,9 @@ void PrepareRun(ExperimentState& s)
     for (PeriodArray* a : {&s.An, &s.Qn1, &s.Qn2, &s.Tn1, &s.Tn2, &s.Tk1, &s.Xn1, &s.Xn2, &s.Xk1, &s.Xk2, &s.Yn1,
                            &s.Yn2, &s.Yk1, &s.Yk2})
         a->fill(0);
+    // Nothing an earlier run worked out from its records stays to be read.
+    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1})
+        a->fill(0);
 
     MoveSourceBackOnePeriod(s);
     s.Xn1[1] = s.X[1];
@@ -65,6 +68,7 @@ void ResetRunFlags(ExperimentState& s)
     s.Tmark = 0;
     s.StepCount = 0;
     s.PeriodNo = 1;
+    s.StartsReceived = 0;
 }
 
 void PlanPeriods(ExperimentState& s)

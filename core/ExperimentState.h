@@ -43,6 +43,9 @@ struct ExperimentState {
     std::int32_t NC0 = 0;    // steps between two display refreshes
     std::int32_t StepCount = 0;
     std::int32_t PeriodNo = 0;
+    // The highest period whose start has reached the receiver in this run:
+    // periods 1 .. StartsReceived − 1 are complete, their ends received too.
+    std::int32_t StartsReceived = 0;
     Real Tcur;               // model time
     Real Tmark;              // model time of the last manual-mode jump
     Real R;                  // emission point of the current period to the receiver
@@ -72,5 +75,9 @@ struct ExperimentState {
 
 // The constants that the main window's start-up sets.
 void SetConstants(ExperimentState& s);
+
+// The periods of this run whose start and end have both reached the
+// receiver: 1 .. CompletePeriods(s). Only they have an observed period.
+inline int CompletePeriods(const ExperimentState& s) { return s.StartsReceived > 1 ? s.StartsReceived - 1 : 0; }
 
 }  // namespace vexlo

@@ -99,7 +99,7 @@ QString TheoreticalLines(const ExperimentState& s, int i)
 QString SummaryTable(const ExperimentState& s)
 {
     QString table = Tr("Report", "№ периода      угол       наблюдаемая частота     расчетная частота ") + CrLf;
-    for (int i = 1; i < s.PeriodNo; ++i)
+    for (int i = 1; i <= CompletePeriods(s); ++i)
         table += QStringLiteral("   ") + N(i) + QStringLiteral("         ") + R2(s.An[i]) + QStringLiteral("         ") +
                  F(s.Nv0 / s.dT[i]) + QStringLiteral("        ") + F(s.v1[i]) + CrLf;
     return table;
@@ -135,9 +135,7 @@ Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice,
 
 std::optional<ReceivedPeriod> LastReceivedPeriod(const ExperimentState& s, const FormulaChoice& choice)
 {
-    // At period p the starts of periods 1 .. p - 1 have been received:
-    // Tk1(0) .. Tk1(p - 2) are known.
-    const int k = s.PeriodNo - 2;
+    const int k = CompletePeriods(s);
     if (k < 1 || k + 1 > 100)
         return std::nullopt;
     try {
@@ -151,7 +149,8 @@ std::optional<ReceivedPeriod> LastReceivedPeriod(const ExperimentState& s, const
 
 void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& report)
 {
-    for (int i = 1; i < s.PeriodNo; ++i) {
+    const int complete = CompletePeriods(s);
+    for (int i = 1; i <= complete; ++i) {
         QString text = RecordedLines(s, i);
         const Real observed = ObservePeriod(s, i);
         text += ObservedLines(s, i, observed);
@@ -159,7 +158,7 @@ void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& rep
         text += TheoreticalLines(s, i);
         report.PrintToReport(SlotY(i - 1), text);
     }
-    report.PrintToReport(SlotY(Real(s.PeriodNo) - Real(1)), SummaryTable(s));
+    report.PrintToReport(SlotY(Real(complete)), SummaryTable(s));
 }
 
 }  // namespace vexlo

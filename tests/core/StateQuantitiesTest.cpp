@@ -54,6 +54,7 @@ TEST(StateQuantities, EveryNameOfTheRecordIsThere)
         "NC0",
         "StepCount",
         "PeriodNo",
+        "StartsReceived",
         "Tcur",
         "Tmark",
         "R",

@@ -98,7 +98,7 @@ TEST_F(Experiment, SingleStepsAndTheirReports)
 TEST_F(Experiment, ReportWithLegendBlocksAndTable)
 {
     f.Check5->click();
-    stopAtPeriod(3);
+    stopAtPeriod(4);  // the start of period 3 received: periods 1 and 2 complete
     f.Command1->click();
     const auto prints = program.report().prints();
     ASSERT_EQ(prints.size(), 5u);  // legend (two prints), two blocks, the table
