@@ -69,6 +69,19 @@ void ResetRunFlags(ExperimentState& s)
     s.StepCount = 0;
     s.PeriodNo = 1;
     s.StartsReceived = 0;
+    s.Fronts.clear();
+}
+
+bool BodiesSlowerThanSignal(const ExperimentState& s)
+{
+    try {
+        for (int body = 1; body <= 2; ++body)
+            if (!(sqrt(s.VX[body] * s.VX[body] + s.VY[body] * s.VY[body]) < s.Vs))
+                return false;
+        return true;
+    } catch (const CalcError&) {
+        return false;  // a speed too large to square is no slower
+    }
 }
 
 void PlanPeriods(ExperimentState& s)

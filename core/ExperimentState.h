@@ -3,6 +3,7 @@
 // the working values the windows share. Index 1 of the pairs is the receiver,
 // index 2 the source; element 0 plays no part.
 
+#include "FrontsInFlight.h"
 #include "PeriodArray.h"
 #include "Real.h"
 
@@ -46,6 +47,11 @@ struct ExperimentState {
     // The highest period whose start has reached the receiver in this run:
     // periods 1 .. StartsReceived − 1 are complete, their ends received too.
     std::int32_t StartsReceived = 0;
+    // How the run propagates its fronts: 0, one period at a time, each front
+    // started from the previous reception; 1, every front from its own
+    // emission time and point, as many in flight as there are (Fronts).
+    std::int16_t EmissionFronts = 0;
+    FrontsInFlight Fronts;
     Real Tcur;               // model time
     Real Tmark;              // model time of the last manual-mode jump
     Real R;                  // emission point of the current period to the receiver

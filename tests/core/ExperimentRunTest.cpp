@@ -350,8 +350,9 @@ TEST(HeldFront, IsNotReceivedBeforeItsEmission)
             const double observed = (s.T00 / (s.Tk1[i] - s.Tk1[i - 1])).value();
             EXPECT_GT(observed, exact / 2) << "period " << i;
             EXPECT_LT(observed, exact * 2) << "period " << i;
-            if (i != c.precise && i != c.precise + 1)
+            if (i != c.precise && i != c.precise + 1) {
                 EXPECT_NEAR(observed, exact, exact * 1e-3) << "period " << i;
+            }
             // Received after its emission, to the rounding that adding dt gathers.
             EXPECT_GE(s.Tk1[i].value(), (s.Tn2[i + 1] - s.dt / 2).value()) << "period " << i;
         }

@@ -55,6 +55,7 @@ TEST(StateQuantities, EveryNameOfTheRecordIsThere)
         "StepCount",
         "PeriodNo",
         "StartsReceived",
+        "EmissionFronts",
         "Tcur",
         "Tmark",
         "R",
