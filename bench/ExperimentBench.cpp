@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 
 namespace vexlo {
@@ -195,6 +197,79 @@ void GridOverFront(benchmark::State& state)
     }
 }
 BENCHMARK(GridOverFront)->Unit(benchmark::kMicrosecond);
+
+// The default run with the report, unpaced, to the end of the records, in
+// the program's own model (emission = 0) and with every front grown from its
+// own emission (1); the processor time of the whole click.
+void DefaultRunByModel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Session session(true);
+        session.f.EmissionFronts->setChecked(state.range(0) != 0);
+        timespec from{}, to{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &from);
+        session.f.Command1->click();
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &to);
+        state.SetIterationTime(double(to.tv_sec - from.tv_sec) + 1e-9 * double(to.tv_nsec - from.tv_nsec));
+        const ExperimentState& s = session.program.state();
+        if (s.PeriodNo != 100 || s.EmissionFronts != state.range(0))
+            state.SkipWithError("the run did not reach the end of the arrays in its model");
+        state.counters["steps"] = (s.Tcur / s.dt).value();
+    }
+}
+BENCHMARK(DefaultRunByModel)->ArgName("emission")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(
+    benchmark::kSecond);
+
+// A refresh with emission fronts, NC0 steps after the last one, in three
+// scenes of a run: (0) the example a second in, one front in flight; (1) a
+// receiver at rest 10 km ahead of a source at 2 m/s (Vs = 20 m/s, T00 = 5 s),
+// the scene fitted to both by «Вписать», a hundred fronts in flight 495 s
+// in, each growing by 0.03 pixels a refresh; (2) the example with a period
+// of 0.05 s, 4.9 s in, about eighty fronts in flight all within the picture,
+// each growing by 1.5 pixels a refresh.
+void RefreshFrontsInFlight(benchmark::State& state)
+{
+    struct Scene {
+        test::Typed typed;
+        double at;  // model time of the first refresh
+    };
+    const Scene scenes[] = {
+        {{86.60254, 50, 6, 0, 50, 0, 10, 0, 20, 5, 0.001}, 1.0},
+        {{10000, 0, 0, 0, 10, 0, 2, 0, 20, 5, 0.001, 0.2, 280}, 495.5},
+        {{86.60254, 50, 6, 0, 50, 0, 10, 0, 20, 0.05, 0.001}, 4.9},
+    };
+    const Scene& scene = scenes[state.range(0)];
+    ExperimentState s = test::TypedRun(scene.typed);
+    s.EmissionFronts = 1;
+    s = test::RunUntil(s, [&](const ExperimentState& st) { return st.Tcur > scene.at; });
+    s.StopFlag = 0;
+    ImageSurface picture(QSize(783, 338));
+    SceneRefresh refresh;
+    SurfaceLayer grid;
+    const ExperimentState start = s;
+    int frame = 0;
+    for (auto _ : state) {
+        // A hundred refreshes of the run from the scene's moment on, each
+        // hundred on a picture drawn afresh, as the run drew it.
+        const int cycle = frame++ % 100;
+        if (cycle == 0) {
+            state.PauseTiming();
+            s = start;
+            picture.clear();
+            refresh.draw(picture, s, true, true, grid);
+            state.ResumeTiming();
+            continue;
+        }
+        const Real steps = Real(cycle) * Real(s.NC0);
+        s.Tcur = start.Tcur + steps * s.dt;
+        for (int body = 1; body <= 2; ++body)
+            s.X[body] = start.X[body] + steps * s.VX[body] * s.dt;
+        refresh.draw(picture, s, true, true, grid);
+    }
+    state.counters["in flight"] = double(s.Fronts.fronts().size());
+    state.counters["record items"] = double(picture.record().liveItems());
+}
+BENCHMARK(RefreshFrontsInFlight)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The stepping loop's yield alone, with the main window open.
 void YieldAlone(benchmark::State& state)

@@ -5,6 +5,7 @@
 #include "PeriodArray.h"
 #include "PolarAngle.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -61,18 +62,28 @@ void JumpToNextPeriod(ExperimentState& s, int p)
     s.Y[2] = s.Yn2[p + 1];
 }
 
+// A reception: when, the receiver there and then, and the source then.
+struct Reception {
+    Real t;
+    PlanePoint receiver, source;
+};
+
 // The start of period p has reached the receiver. True when p is the last
 // period the records hold: there is no period p + 1 to go on to, and the run
 // ends as a stop does, without the line of sight at the same moment, which
-// would need the source at the start of period p + 1.
-bool RecordReception(ExperimentState& s, RunHost& host, int p)
+// would need the source at the start of period p + 1. With emission fronts
+// the front has arrived whatever stopped the run: the next period is the one
+// to wait for, and in manual mode the run only asks, with no jump.
+bool RecordReception(ExperimentState& s, RunHost& host, int p, const Reception& at)
 {
     const bool last = p == PeriodArray::Last;
-    s.Tk1[p - 1] = s.Tcur;
-    s.Xk1[p - 1] = s.X[1];
-    s.Yk1[p - 1] = s.Y[1];
-    s.Xk2[p] = s.X[2];
-    s.Yk2[p] = s.Y[2];
+    const bool emission = s.EmissionFronts != 0;
+    s.Tk1[p - 1] = at.t;
+    s.Xk1[p - 1] = at.receiver.x;
+    s.Yk1[p - 1] = at.receiver.y;
+    s.Xk2[p] = at.source.x;
+    s.Yk2[p] = at.source.y;
+    s.StartsReceived = std::max(s.StartsReceived, p);
     const bool retarded = host.retardedLineOfSight();
     if (retarded || !last) {
         s.An[p] = LineOfSightAngle(s, p, retarded);
@@ -82,13 +93,14 @@ bool RecordReception(ExperimentState& s, RunHost& host, int p)
     }
 
     if (!last && !host.autoMode()) {
-        JumpToNextPeriod(s, p);
+        if (!emission)
+            JumpToNextPeriod(s, p);
         s.Answer = AnswerYes;
         s.Answer = host.ask(ManualModeTitle, GoOn());
         if (s.Answer != AnswerYes)
             s.StopFlag = 1;
     }
-    if (!last && s.StopFlag == 0)
+    if (!last && (s.StopFlag == 0 || emission))
         s.PeriodNo = Incremented(p);
     host.showPeriod(s.PeriodNo);
     s.FrontArrived = 0;
@@ -97,32 +109,29 @@ bool RecordReception(ExperimentState& s, RunHost& host, int p)
     return last;
 }
 
-// One step; the ending when the loop ends with it.
-std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
+// The model time one step on, both bodies moved.
+void Advance(ExperimentState& s)
 {
-    const int p = s.PeriodNo;
     s.Tcur = s.dt + s.Tcur;
     s.StepCount = Incremented(s.StepCount);
     s.X[1] = s.VX[1] * s.dt + s.X[1];
     s.Y[1] = s.VY[1] * s.dt + s.Y[1];
     s.X[2] = s.VX[2] * s.dt + s.X[2];
     s.Y[2] = s.VY[2] * s.dt + s.Y[2];
+}
 
+// R: the distance from the emission point of period p to the receiver now.
+void MeasureDistance(ExperimentState& s, RunHost& host, int p)
+{
     s.dX = s.X[1] - s.Xn2[p];
     s.dY = s.Y[1] - s.Yn2[p];
     s.R = sqrt(s.dX * s.dX + s.dY * s.dY);
     host.showDistance(s.R);
+}
 
-    if (s.WarnArmed != 0 && s.R / s.Vs > s.T00 && !WarnAboutPropagation(s, host))
-        return RunEnding::Declined;
-
-    if (FrontHeldAtSource(s, host, p))
-        s.Radius = 0;
-    s.Radius = s.Vs * s.dt + s.Radius;
-    if (s.Radius > s.R)
-        s.FrontArrived = 1;
-    const bool lastPeriod = s.FrontArrived == 1 && RecordReception(s, host, p);
-
+// The end of a step: the refresh, then the ending, if any, or the yield.
+std::optional<RunEnding> EndStep(ExperimentState& s, RunHost& host, bool lastPeriod)
+{
     if (s.StepCount == s.NC0)
         host.refresh();
     if (lastPeriod)
@@ -132,6 +141,79 @@ std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
     if (!host.yield())
         return RunEnding::WindowsClosed;
     return std::nullopt;
+}
+
+// One step; the ending when the loop ends with it.
+std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
+{
+    const int p = s.PeriodNo;
+    Advance(s);
+    MeasureDistance(s, host, p);
+
+    if (s.WarnArmed != 0 && s.R / s.Vs > s.T00 && !WarnAboutPropagation(s, host))
+        return RunEnding::Declined;
+
+    // A front still held at the source has not been emitted: whatever its
+    // radius of one step, it cannot reach the receiver in this step.
+    const bool held = FrontHeldAtSource(s, host, p);
+    if (held)
+        s.Radius = 0;
+    s.Radius = s.Vs * s.dt + s.Radius;
+    if (!held && s.Radius > s.R)
+        s.FrontArrived = 1;
+    const bool lastPeriod =
+        s.FrontArrived == 1 && RecordReception(s, host, p, {s.Tcur, {s.X[1], s.Y[1]}, {s.X[2], s.Y[2]}});
+    return EndStep(s, host, lastPeriod);
+}
+
+// Where a body moving uniformly is at time t: the receiver from its place at
+// time 0, the source from where it emitted period 1 at time 0.
+PlanePoint ReceiverAt(const ExperimentState& s, Real t) { return {s.Xn1[0] + s.VX[1] * t, s.Yn1[0] + s.VY[1] * t}; }
+PlanePoint SourceAt(const ExperimentState& s, Real t) { return {s.Xn2[1] + s.VX[2] * t, s.Yn2[1] + s.VY[2] * t}; }
+
+// Every front whose emission time has come leaves from the source's place
+// then, its arrival at the receiver solved at once: the motions are uniform.
+void EmitDueFronts(ExperimentState& s)
+{
+    for (int k = s.Fronts.lastEmitted() + 1; k <= PeriodArray::Last && s.Tn2[k] <= s.Tcur; ++k) {
+        Front f;
+        f.period = k;
+        f.emitted = s.Tn2[k];
+        f.centre = {s.Xn2[k], s.Yn2[k]};
+        const std::optional<Real> arrives =
+            FrontArrivalTime(f.centre, f.emitted, s.Vs, {s.Xn1[0], s.Yn1[0]}, 0, {s.VX[1], s.VY[1]});
+        if (!arrives)  // a receiver as fast as the signal, running ahead of it
+            throw CalcError("a front that never reaches the receiver");
+        f.arrives = *arrives;
+        s.Fronts.add(f);
+    }
+}
+
+// One step with every front from its own emission: the fronts due are
+// emitted, and each that has reached the receiver by the end of the step is
+// received, in the order of emission, at its exact moment. No front waits
+// for another, so the signal may take any number of periods to arrive.
+std::optional<RunEnding> EmissionStep(ExperimentState& s, RunHost& host)
+{
+    Advance(s);
+    MeasureDistance(s, host, s.PeriodNo);
+    EmitDueFronts(s);
+
+    bool lastPeriod = false;
+    while (const Front* next = s.Fronts.find(s.PeriodNo)) {
+        if (next->arrives > s.Tcur)
+            break;
+        const int p = s.PeriodNo;
+        const Real t = next->arrives;
+        s.Fronts.remove(p);
+        s.FrontArrived = 1;
+        lastPeriod = RecordReception(s, host, p, {t, ReceiverAt(s, t), SourceAt(s, t)});
+        if (lastPeriod || s.StopFlag == 1)
+            break;  // the rest, if any, at the next step
+    }
+    const Front* current = s.Fronts.find(s.PeriodNo);
+    s.Radius = current ? current->radius(s.Tcur, s.Vs) : Real(0);
+    return EndStep(s, host, lastPeriod);
 }
 
 }  // namespace
@@ -147,8 +229,9 @@ Real LineOfSightAngle(ExperimentState& s, int p, bool retarded)
 RunEnding RunExperimentLoop(ExperimentState& s, RunHost& host)
 {
     try {
+        const auto step = s.EmissionFronts != 0 ? EmissionStep : Step;
         while (true)
-            if (const std::optional<RunEnding> ending = Step(s, host))
+            if (const std::optional<RunEnding> ending = step(s, host))
                 return *ending;
     } catch (const CalcError&) {
         return RunEnding::Failed;

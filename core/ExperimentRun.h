@@ -4,7 +4,11 @@
 // time. Source and receiver move in straight lines; the source emits the start
 // of period i from where it is at time (i−1)·T00; that spherical front grows
 // at Vs until it passes the receiver, which is recorded as the end of
-// reception of the previous period. Only one period is followed at a time.
+// reception of the previous period. In the model of the program only one
+// period is followed at a time, its front grown from the previous reception
+// step by step; with emission fronts (EmissionFronts) every front grows from
+// its own emission, as many in flight at once as there are, and each arrives
+// at the moment solved exactly within its step.
 
 #include "Answer.h"
 #include "ExperimentState.h"

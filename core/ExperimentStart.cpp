@@ -20,6 +20,9 @@ void PrepareRun(ExperimentState& s)
     for (PeriodArray* a : {&s.An, &s.Qn1, &s.Qn2, &s.Tn1, &s.Tn2, &s.Tk1, &s.Xn1, &s.Xn2, &s.Xk1, &s.Xk2, &s.Yn1,
                            &s.Yn2, &s.Yk1, &s.Yk2})
         a->fill(0);
+    // Nothing an earlier run worked out from its records stays to be read.
+    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1})
+        a->fill(0);
 
     MoveSourceBackOnePeriod(s);
     s.Xn1[1] = s.X[1];
@@ -66,6 +69,20 @@ void ResetRunFlags(ExperimentState& s)
     s.Tmark = 0;
     s.StepCount = 0;
     s.PeriodNo = 1;
+    s.StartsReceived = 0;
+    s.Fronts.clear();
+}
+
+bool BodiesSlowerThanSignal(const ExperimentState& s)
+{
+    try {
+        for (int body = 1; body <= 2; ++body)
+            if (!(sqrt(s.VX[body] * s.VX[body] + s.VY[body] * s.VY[body]) < s.Vs))
+                return false;
+        return true;
+    } catch (const CalcError&) {
+        return false;  // a speed too large to square is no slower
+    }
 }
 
 void PlanPeriods(ExperimentState& s)

@@ -15,6 +15,10 @@ void PrepareRun(ExperimentState& s);
 // Period 1, time 0, no front in flight, warning armed, stop flag clear.
 void ResetRunFlags(ExperimentState& s);
 
+// Both bodies slower than the signal, as emission fronts need: each front
+// then reaches the receiver, and in the order of emission.
+bool BodiesSlowerThanSignal(const ExperimentState& s);
+
 // The planned emission times and places of periods 1 to 100.
 void PlanPeriods(ExperimentState& s);
 

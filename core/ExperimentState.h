@@ -4,6 +4,7 @@
 // the working values the windows share. Index 1 of the pairs is the receiver,
 // index 2 the source; element 0 plays no part.
 
+#include "FrontsInFlight.h"
 #include "PeriodArray.h"
 #include "Real.h"
 
@@ -44,6 +45,14 @@ struct ExperimentState {
     std::int32_t NC0 = 0;    // steps between two display refreshes
     std::int32_t StepCount = 0;
     std::int32_t PeriodNo = 0;
+    // The highest period whose start has reached the receiver in this run:
+    // periods 1 .. StartsReceived − 1 are complete, their ends received too.
+    std::int32_t StartsReceived = 0;
+    // How the run propagates its fronts: 0, one period at a time, each front
+    // started from the previous reception; 1, every front from its own
+    // emission time and point, as many in flight as there are (Fronts).
+    std::int16_t EmissionFronts = 0;
+    FrontsInFlight Fronts;
     Real Tcur;               // model time
     Real Tmark;              // model time of the last manual-mode jump
     Real R;                  // emission point of the current period to the receiver
@@ -73,5 +82,9 @@ struct ExperimentState {
 
 // The constants that the main window's start-up sets.
 void SetConstants(ExperimentState& s);
+
+// The periods of this run whose start and end have both reached the
+// receiver: 1 .. CompletePeriods(s). Only they have an observed period.
+inline int CompletePeriods(const ExperimentState& s) { return s.StartsReceived > 1 ? s.StartsReceived - 1 : 0; }
 
 }  // namespace vexlo

@@ -12,7 +12,7 @@ CsvTable ExperimentTable(const ExperimentState& s, const FormulaChoice& choice)
                     Tr("Tables", "Yn2(i), м"), Tr("Tables", "Tk1(i-1), с"), Tr("Tables", "Xk1(i-1), м"),
                     Tr("Tables", "Yk1(i-1), м"), Tr("Tables", "dT(i), с"), Tr("Tables", "Nv0/dT(i), Гц"),
                     Tr("Tables", "v1n(i), Гц"), Tr("Tables", "v1k(i), Гц"), Tr("Tables", "An(i), град")});
-    for (int i = 1; i < s.PeriodNo && i <= PeriodArray::Last; ++i) {
+    for (int i = 1; i <= CompletePeriods(s) && i <= PeriodArray::Last; ++i) {
         // Emission of the start of period i; its reception ends period i - 1.
         const CsvField dT = CsvComputed([&] { return s.Tk1[i] - s.Tk1[i - 1]; });
         table.addRow({double(i), s.Tn2[i].value(), s.Xn2[i].value(), s.Yn2[i].value(), s.Tk1[i - 1].value(),

@@ -11,7 +11,7 @@
 
 namespace vexlo {
 
-// Periods 1 .. PeriodNo - 1, as the report lists them, computed from the
+// The complete periods, as the report lists them, computed from the
 // recorded arrays without changing them. A value that cannot be computed
 // (a division by zero when two reception times are equal, an angle beyond
 // the arrays) is an empty field.

@@ -10,11 +10,12 @@
 
 namespace vexlo {
 
-// For N = 1..20 (the index kept in PeriodNo, left at 21): the directions A1,
-// A2 from the source to the receiver at the starts of periods N + 1 and N + 2
-// (Aux1, Aux2) and their mean Asr (Aux3); the observed period dT(N), 1 for a
-// period not yet received; the observed frequency Nv0/dT(N) in v1calc; the
-// point at (Asr, v1calc/v0) and its row in TextLine. With `printTable` the rows
+// For N = 1..20 (the index kept in PeriodNo, left at 21), the complete
+// periods among them: the directions A1, A2 from the source to the receiver
+// at the starts of periods N + 1 and N + 2 (Aux1, Aux2) and their mean Asr
+// (Aux3); the observed period dT(N); the observed frequency Nv0/dT(N) in
+// v1calc; the point at (Asr, v1calc/v0) and its row in TextLine. A period
+// whose end has not been received has no point. With `printTable` the rows
 // go to the report at y = 599.3, the report not cleared first.
 //
 // A v0 of 0, a dT(N) of 0 (two equal reception times) or a GraphScale of 0

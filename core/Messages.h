@@ -24,6 +24,13 @@ inline const QString CalculatorTitle = QStringLiteral("Vexlo1");
 
 inline QString InputMessage() { return Tr("Messages", "Введите правильно данные"); }
 inline QString SolutionMessage() { return Tr("Messages", "Ошибка решения"); }
+// Emission fronts follow bodies slower than their signal only: the run and
+// the series say so.
+inline QString SlowerThanSignalMessage()
+{
+    return Tr("Messages", "В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: "
+                          "скорость каждого меньше Vs");
+}
 // A picture that could not be written to its file, in every window.
 inline QString PictureSaveMessage() { return Tr("Messages", "Ошибка сохранения изображения"); }
 

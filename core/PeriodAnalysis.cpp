@@ -108,7 +108,7 @@ QString PeriodBlock(const ExperimentState& s, int i)
 QString SummaryTable(const ExperimentState& s)
 {
     QString table = Tr("Report", "№ периода      угол       наблюдаемая частота     расчетная частота ") + CrLf;
-    for (int i = 1; i < s.PeriodNo; ++i)
+    for (int i = 1; i <= CompletePeriods(s); ++i)
         table += QStringLiteral("   ") + N(i) + QStringLiteral("         ") + R2(s.An[i]) + QStringLiteral("         ") +
                  F(s.Nv0 / s.dT[i]) + QStringLiteral("        ") + F(s.v1[i]) + CrLf;
     return table;
@@ -144,9 +144,7 @@ Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice,
 
 std::optional<ReceivedPeriod> LastReceivedPeriod(const ExperimentState& s, const FormulaChoice& choice)
 {
-    // At period p the starts of periods 1 .. p - 1 have been received:
-    // Tk1(0) .. Tk1(p - 2) are known.
-    const int k = s.PeriodNo - 2;
+    const int k = CompletePeriods(s);
     if (k < 1 || k + 1 > 100)
         return std::nullopt;
     try {
@@ -163,7 +161,8 @@ void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& rep
     // A copy of the record, for the blocks to be made again in another
     // language: it holds what every block printed so far was made from.
     const auto kept = std::make_shared<ExperimentState>(s);
-    for (int i = 1; i < s.PeriodNo; ++i) {
+    const int complete = CompletePeriods(s);
+    for (int i = 1; i <= complete; ++i) {
         QString text = RecordedLines(s, i);
         const Real observed = ObservePeriod(s, i);
         text += ObservedLines(s, i, observed);
@@ -172,7 +171,7 @@ void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& rep
         *kept = s;
         report.PrintFollowingLanguage(SlotY(i - 1), text, [kept, i] { return PeriodBlock(*kept, i); });
     }
-    report.PrintFollowingLanguage(SlotY(Real(s.PeriodNo) - Real(1)), SummaryTable(s),
+    report.PrintFollowingLanguage(SlotY(Real(complete)), SummaryTable(s),
                                   [kept] { return SummaryTable(*kept); });
 }
 

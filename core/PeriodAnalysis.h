@@ -23,8 +23,7 @@ inline QString ReportFailureMessage() { return Tr("Messages", "Ошибка в �
 // of period i, v1k(i) that of period i + 1.
 Real TheoreticalFrequency(const ExperimentState& s, const FormulaChoice& choice, int k);
 
-// The last period whose start and end have both reached the receiver during
-// a run at period PeriodNo: its number, the frequency Nv0/dT observed, and the
+// The last period whose start and end have both reached the receiver: its number, the frequency Nv0/dT observed, and the
 // mean of the chosen formula's frequencies at its start and end, as the
 // report gives them. None before a period is complete, or when they cannot
 // be computed.
@@ -35,8 +34,10 @@ struct ReceivedPeriod {
 };
 std::optional<ReceivedPeriod> LastReceivedPeriod(const ExperimentState& s, const FormulaChoice& choice);
 
-// For periods 1 .. PeriodNo - 1: stores dT, v1n, v1k and v1, prints one block
-// per period at y = 591, 581, ... and then the summary table in the next slot.
+// For the complete periods 1 .. CompletePeriods(s): stores dT, v1n, v1k and
+// v1, prints one block per period at y = 591, 581, ... and then the summary
+// table in the next slot. A period whose end has not been received yet has no
+// observed period and is left out.
 // A failure (two equal reception times, an index beyond 100, overflow) throws
 // CalcError at once: the blocks printed and the values stored before it stay.
 void AnalysePeriods(ExperimentState& s, const FormulaChoice& choice, Report& report);

@@ -4,7 +4,9 @@
 #include "Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace vexlo {
 
@@ -29,6 +31,77 @@ void DrawFront(DrawingSurface& picture, ExperimentState& s, int p, Real S)
         picture.drawCircle(cx, cy, s.RadiusDrawn / S - 0.04, SceneColour::PaintOver);
     s.RadiusDrawn = s.Radius;
     picture.drawCircle(cx, cy, s.Radius / S, SceneColour::Front);
+}
+
+// A front of the emission model is drawn again only once it has grown by
+// this much, in grid units, since it was last drawn: under a pixel of the
+// picture, so that it grows smoothly, while a front that grows more slowly is
+// not drawn again on the same pixels at every refresh.
+constexpr double FrontQuantum = 0.04;
+// Closer than this, in grid units, a circle may share pixels with another.
+constexpr double PixelReach = 0.1;
+
+// The circle of centre (x, y) and radius r, in grid units, has a point within
+// the scene (with a pixel's reach to spare).
+bool CircleInView(double x, double y, double r)
+{
+    const double nx = std::clamp(x, SceneLeft, SceneRight), ny = std::clamp(y, SceneBottom, SceneTop);
+    const double fx = std::max(std::abs(x - SceneLeft), std::abs(x - SceneRight));
+    const double fy = std::max(std::abs(y - SceneBottom), std::abs(y - SceneTop));
+    return std::hypot(x - nx, y - ny) <= r + PixelReach && std::hypot(fx, fy) >= r - PixelReach;
+}
+
+// The least distance between the outlines of two circles, in grid units.
+double OutlineGap(double x1, double y1, double r1, double x2, double y2, double r2)
+{
+    const double d = std::hypot(x2 - x1, y2 - y1);
+    return std::max({d - r1 - r2, std::abs(r1 - r2) - d, 0.0});
+}
+
+// Every front in flight, each from its own centre: a front that has grown by
+// FrontQuantum is painted over where it was drawn and drawn at its radius
+// now. All painting over comes first, so
+// that no front drawn in this frame is painted over by another; a front not
+// drawn anew whose outline comes within a pixel of a band painted over is
+// drawn again where it was.
+void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S)
+{
+    std::vector<Front>& fronts = s.Fronts.fronts();
+    const std::size_t n = fronts.size();
+    std::vector<char> grown(n, 0), paintedOver(n, 0);
+    std::vector<double> wasDrawn(n);  // where each was drawn before this frame, m
+    for (std::size_t i = 0; i < n; ++i) {
+        wasDrawn[i] = fronts[i].radiusDrawn.value();
+        Front& f = fronts[i];
+        const Real r = f.radius(s.Tcur, s.Vs);
+        if (f.radiusDrawn != 0 && r / S - f.radiusDrawn / S < FrontQuantum)
+            continue;
+        grown[i] = 1;
+        const Real cx = f.centre.x / S, cy = f.centre.y / S, drawn = f.radiusDrawn / S;
+        // One outline on the same pixels covers the one drawn there.
+        if (f.radiusDrawn != 0 && CircleInView(cx.value(), cy.value(), drawn.value())) {
+            picture.drawCircle(cx, cy, drawn, SceneColour::PaintOver);
+            paintedOver[i] = 1;
+        }
+    }
+    const auto nearBand = [&](std::size_t j, std::size_t i) {
+        const Front &a = fronts[j], &b = fronts[i];
+        const double gap = OutlineGap(a.centre.x.value(), a.centre.y.value(), wasDrawn[j], b.centre.x.value(),
+                                      b.centre.y.value(), wasDrawn[i]);
+        return gap < PixelReach * S.value();
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        Front& f = fronts[i];
+        const bool damaged = !grown[i] && ((i > 0 && paintedOver[i - 1] && nearBand(i, i - 1)) ||
+                                           (i + 1 < n && paintedOver[i + 1] && nearBand(i, i + 1)));
+        if (!grown[i] && !damaged)
+            continue;
+        if (grown[i])
+            f.radiusDrawn = f.radius(s.Tcur, s.Vs);
+        const Real cx = f.centre.x / S, cy = f.centre.y / S, r = f.radiusDrawn / S;
+        if (CircleInView(cx.value(), cy.value(), r.value()))
+            picture.drawCircle(cx, cy, r, SceneColour::Front);
+    }
 }
 
 // The first k from `from` to `to` at which `reached` holds, for a `reached`
@@ -164,7 +237,10 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     const int p = s.PeriodNo;
     const Real S = s.Scale;
 
-    DrawFront(picture, s, p, S);
+    if (s.EmissionFronts != 0)
+        DrawFrontsInFlight(picture, s, S);
+    else
+        DrawFront(picture, s, p, S);
     DrawSceneGrid(picture, gridLayer);
 
     // The paths of both bodies so far, and the two at time 0.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The scene at a display refresh of a running experiment: the growing front,
+// The scene at a display refresh of a running experiment: the growing front
+// (with emission fronts, every front in flight),
 // the paths, the transmitter's sine, the texts of the current state and, for
 // every period received, where its start was emitted and received. Nothing is
 // cleared: each frame is drawn over the last one, and only the front circle of

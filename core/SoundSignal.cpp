@@ -12,7 +12,7 @@ RecordedSignals RecordedPeriods(const ExperimentState& s)
 {
     RecordedSignals out;
     const double T00 = s.T00.value();
-    for (int i = 1; i < s.PeriodNo && i <= PeriodArray::Last; ++i) {
+    for (int i = 1; i <= CompletePeriods(s) && i <= PeriodArray::Last; ++i) {
         const double start = s.Tk1[i - 1].value(), end = s.Tk1[i].value();
         if (!(end > start))
             break;

@@ -39,9 +39,8 @@ struct RecordedSignals {
 };
 
 // The periods whose reception is complete, from the recorded arrays, which
-// stay as they are: periods 1, 2, ... as long as the end of reception of each
-// lies after its start (the period in flight still holds 0 there) and below
-// PeriodNo.
+// stay as they are: the complete periods 1, 2, ... as long as the end of
+// reception of each lies after its start.
 RecordedSignals RecordedPeriods(const ExperimentState& s);
 
 // The transmitter's own frequency, Nv0 periods in T00, when it is audible as

@@ -28,7 +28,8 @@ const Quantity Quantities[] = {
     FIELD(ElementaryCharge), FIELD(v1calc), FIELD(Aux1), FIELD(Aux2), FIELD(Aux3), FIELD(Root1), FIELD(Root2),
     FIELD(VXsys), FIELD(CalcAngle1), FIELD(CalcAngle2), FIELD(IonEnergy), FIELD(IonMass),
 
-    FIELD(UnitFactor), FIELD(Scale), FIELD(dt), FIELD(NC0), FIELD(StepCount), FIELD(PeriodNo), FIELD(Tcur),
+    FIELD(UnitFactor), FIELD(Scale), FIELD(dt), FIELD(NC0), FIELD(StepCount), FIELD(PeriodNo), FIELD(StartsReceived), FIELD(EmissionFronts),
+    FIELD(Tcur),
     FIELD(Tmark), FIELD(R), FIELD(Radius), FIELD(RadiusDrawn), FIELD(FrontArrived), FIELD(StopFlag), FIELD(WarnArmed),
     FIELD(Answer), FIELD(SgnVX1), FIELD(SgnVX2), FIELD(SgnVY2), FIELD(Nv0), FIELD(PeriodSpan), FIELD(Pi),
     FIELD(Million), FIELD(TextLine), FIELD(GraphScale), FIELD(Vs1), FIELD(Vs2), FIELD(Ref0), FIELD(dv1), FIELD(dv2),

@@ -425,6 +425,10 @@
         <source>График в функции от</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Фронты от излучения</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -1067,6 +1071,10 @@
     </message>
     <message>
         <source>в заметке строка длиннее %1 знаков: окно заметок таких не держит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2046,6 +2054,10 @@
     </message>
     <message>
         <source>Рисунок крупно, для проектора (F11 — на весь экран)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каждый фронт растет от своего момента и места излучения, сколько бы их ни было в пути; прием находится точно внутри шага. Для тел медленнее сигнала, в режиме Auto</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -427,6 +427,10 @@ with the set-up.</translation>
         <source>График в функции от</source>
         <translation>Graph as a function of</translation>
     </message>
+    <message>
+        <source>Фронты от излучения</source>
+        <translation>Fronts from emission</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -1143,6 +1147,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>в заметке строка длиннее %1 знаков: окно заметок таких не держит</source>
         <translation>a line of the note is longer than %1 characters: the notes window holds no such lines</translation>
+    </message>
+    <message>
+        <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
+        <translation>With &quot;Fronts from emission&quot; the source and the receiver must move slower than the signal: each at a speed below Vs</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2130,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Рисунок крупно, для проектора (F11 — на весь экран)</source>
         <translation>The picture large, for a projector (F11 for the whole screen)</translation>
+    </message>
+    <message>
+        <source>Каждый фронт растет от своего момента и места излучения, сколько бы их ни было в пути; прием находится точно внутри шага. Для тел медленнее сигнала, в режиме Auto</source>
+        <translation>Every front grows from its own moment and place of emission, however many are on their way; the reception is found exactly within the step. For bodies slower than the signal, in Auto mode</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,12 @@ const CheckRow<Form1> Checks[] = {
     {&Form1::Check10, "Check10", QT_TRANSLATE_NOOP("Captions", "+взять va, vp для"),
      QT_TRANSLATE_NOOP("Tooltips", "Взять частоты лазеров опыта при скорости ионов в окошке справа"), 5760, 5970, 1695,
      false, 255},
+    // Below the bodies' boxes, in the one row they leave free.
+    {&Form1::EmissionFronts, "EmissionFronts", QT_TRANSLATE_NOOP("Captions", "Фронты от излучения"),
+     QT_TRANSLATE_NOOP("Tooltips",
+                       "Каждый фронт растет от своего момента и места излучения, сколько бы их ни было в пути; "
+                       "прием находится точно внутри шага. Для тел медленнее сигнала, в режиме Auto"),
+     120, 6525, 2415, false, CheckHeight, nullptr, WaitsDuringRuns},
     {&Form1::Check7, "Check7", "L/L0",
      QT_TRANSLATE_NOOP("Tooltips", "Считать отношения длин волн вместо отношений частот"), 11130, 7710, 735, false},
 };
@@ -290,7 +296,7 @@ const FrameRow<Form1> Frames[] = {
 const char* const TabOrder[] = {
     // The bodies, their current places, the period, the run.
     "Text1", "Text3", "Text2", "Text4", "Text5", "Text7", "Text6", "Text8",
-    "Text13", "Text14", "Text15", "Text16", "Text11",
+    "Text13", "Text14", "Text15", "Text16", "Text11", "EmissionFronts",
     "Command13", "Text18", "Text9", "Text12",
     "Text24", "Text20",
     "Command1", "Check1", "Command10", "Command11", "Option4", "Option5",

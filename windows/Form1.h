@@ -55,6 +55,7 @@ public:
     QPushButton *Command15, *Command16, *Command17, *Command18, *Command19, *Command20;
     QCheckBox *Check1, *Check2, *Check3, *Check4, *Check5, *Check6;
     QCheckBox *Check7, *Check8, *Check9, *Check10, *Check11, *Check12;
+    QCheckBox* EmissionFronts;  // "Фронты от излучения": every front from its own emission
     QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6;
     QRadioButton *Option7, *Option8, *Option10, *Option11, *Option12;
     QGroupBox *Frame1, *Frame2, *Frame3, *Frame4, *Frame5;

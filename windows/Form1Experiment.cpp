@@ -12,6 +12,7 @@
 
 #include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
+#include "core/Messages.h"
 #include "core/PeriodAnalysis.h"
 #include "core/ReportLegend.h"
 
@@ -39,6 +40,13 @@ void Form1::Command1_Click()
 {
     if (!ReadingStage(dialogs_, MainTitle, [&] { readRunBoxes(); }))
         return;
+    // Emission fronts in Auto mode; manual mode jumps from period to period
+    // as the model of one period at a time does.
+    s.EmissionFronts = EmissionFronts->isChecked() && Check1->isChecked();
+    if (s.EmissionFronts != 0 && !BodiesSlowerThanSignal(s)) {
+        dialogs_.message(MainTitle, SlowerThanSignalMessage());
+        return;
+    }
 
     const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         PrepareRun(s);

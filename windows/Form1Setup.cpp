@@ -95,7 +95,9 @@ void Form1::Command13_Click()
         DrawSceneGrid(picture, gridLayer_);
         DrawInitialGeometry(picture, s, Check9->isChecked());
 
-        if (PropagationExceedsPeriod(s))
+        // Emission fronts (in Auto mode) need no signal to arrive within its period.
+        const bool emissionFronts = EmissionFronts->isChecked() && Check1->isChecked();
+        if (PropagationExceedsPeriod(s) && !emissionFronts)
             dialogs_.message(PictureTitle,
                              Tr("Messages", "Расчетный период не должен быть меньше времени распространения сигнала"));
     });

@@ -21,7 +21,7 @@ const SetupWindowRow Rows[] = {
      {"Text1", "Text3", "Text2", "Text4", "Text5", "Text7", "Text6", "Text8", "Text18", "Text9", "Text12", "Text10",
       "Text19", "Text21", "Text30", "Text29", "Text23", "Text22", "Text28", "Text27", "Text25", "Text26"},
      {"Check1", "Check4", "Check5", "Check9", "Check8", "Check12", "Check10", "Check7", "Check3", "Check2", "Check6",
-      "Check11"},
+      "Check11", "EmissionFronts"},
      {{"Option3", "Option2", "Option1"},
       {"Option4", "Option5"},
       {"Option6", "Option7", "Option8"},

@@ -74,7 +74,7 @@ TEST(CsvTable, TextsWithSeparatorsOrQuotesAreQuoted)
 TEST(ExperimentTable, ThePerPeriodTableHoldsWhatTheReportComputes)
 {
     const ExperimentState run = test::DesignRunThroughPeriod(10);
-    ASSERT_EQ(run.PeriodNo, 11);
+    ASSERT_EQ(CompletePeriods(run), 10);
     ExperimentState reported = run;
     test::RecordingReport report;
     AnalysePeriods(reported, FormulaChoice{}, report);

@@ -3,6 +3,8 @@
 #include "core/ExperimentRun.h"
 #include "core/ExperimentStart.h"
 #include "core/PeriodAnalysis.h"
+#include "tests/support/DesignRun.h"
+#include "tests/support/ExactArrival.h"
 #include "tests/support/RecordingReport.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +315,72 @@ TEST_F(Run, TheLastPeriodTheRecordsHoldEndsTheRunAsAStop)
         EXPECT_NO_THROW(AnalysePeriods(s, FormulaChoice{}, report));
         EXPECT_EQ(report.prints.size(), 100u);
     }
+}
+
+// A front held at the source has not been emitted: a receiver passing close
+// by the source cannot register it before its emission. Each complete period
+// of a run past the pass lies near the exact value (to the step's
+// resolution where the pass is a step away) and after the end of its own
+// emission.
+TEST(HeldFront, IsNotReceivedBeforeItsEmission)
+{
+    struct Case {
+        const char* name;
+        test::Typed typed;
+        int stopAt;  // PeriodNo at which the run is stopped
+        int precise;  // periods other than this one and the next within 0.1 %
+    };
+    const Case cases[] = {
+        // The listener drives through a source at rest; it passes it at 11 s,
+        // as the start of period 12 leaves.
+        {"listener through a source at rest", {300, 0, -30, 0, 0, 0, 0, 0, 331, 1, 1e-4, 10000}, 15, 11},
+        // The siren drives past a listener on the road, reaching it at 20 s,
+        // as the start of period 11 leaves.
+        {"siren through a listener on the road", {540, 0, 0, 0, 0, 0, 30, 0, 331, 2, 1e-4, 10000}, 21, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::Typed& in = c.typed;
+        const ExperimentState s = test::RunUntil(
+            test::TypedRun(in), [&](const ExperimentState& st) { return st.PeriodNo >= c.stopAt; });
+        ASSERT_EQ(CompletePeriods(s), c.stopAt - 2);
+        const test::Motion receiver{in.X1 - in.T00 * in.VX1, in.Y1, in.VX1, 0};
+        const test::Motion source{in.X2 - in.T00 * in.VX2, in.Y2, in.VX2, 0};
+        for (int i = 1; i <= CompletePeriods(s); ++i) {
+            const double exact = test::ExactRatio(receiver, source, in.Vs, in.T00, i);
+            const double observed = (s.T00 / (s.Tk1[i] - s.Tk1[i - 1])).value();
+            EXPECT_GT(observed, exact / 2) << "period " << i;
+            EXPECT_LT(observed, exact * 2) << "period " << i;
+            if (i != c.precise && i != c.precise + 1) {
+                EXPECT_NEAR(observed, exact, exact * 1e-3) << "period " << i;
+            }
+            // Received after its emission, to the rounding that adding dt gathers.
+            EXPECT_GE(s.Tk1[i].value(), (s.Tn2[i + 1] - s.dt / 2).value()) << "period " << i;
+        }
+    }
+}
+
+// A second run reports nothing of a first, longer one.
+TEST(Report, ASecondShorterRunShowsNothingOfTheFirst)
+{
+    ExperimentState s = test::DesignRunThroughPeriod(6);
+    test::RecordingReport first;
+    AnalysePeriods(s, FormulaChoice{}, first);
+    ASSERT_NE(s.v1[5], Real(0));
+
+    PrepareRun(s);
+    ResetRunFlags(s);
+    PlanPeriods(s);
+    s = test::RunUntil(s, [](const ExperimentState& st) { return st.PeriodNo >= 3; });
+    EXPECT_EQ(CompletePeriods(s), 1);
+    for (int i = 2; i <= 6; ++i) {
+        EXPECT_EQ(s.dT[i], Real(0)) << i;
+        EXPECT_EQ(s.v1[i], Real(0)) << i;
+    }
+    test::RecordingReport second;
+    AnalysePeriods(s, FormulaChoice{}, second);
+    ASSERT_EQ(second.prints.size(), 2u);  // period 1 and the table
+    EXPECT_EQ(second.prints[1].text.count(QStringLiteral("\r\n")), 2);  // the header and period 1
 }
 
 TEST_F(Run, ZeroSignalSpeedFailsInTheFirstStep)

@@ -18,7 +18,7 @@ using test::RecordingReport;
 using test::RecordingSurface;
 using test::ScopedLocale;
 
-// The design-time run, stopped once the start of `period` has been received.
+// The design-time run, stopped once periods 1 to `period` are complete.
 ExperimentState RunUntil(int period)
 {
     ExperimentState s = test::DesignRunThroughPeriod(period);
@@ -41,28 +41,31 @@ Circle CircleAt(const QString& op)
     return {op.section(' ', 1, 1).toDouble(), op.section(' ', 2, 2).toDouble()};
 }
 
-TEST(ExperimentalPoints, ReceivedPeriodsAtTheirMeanAngleAndTheOthersAtDTOne)
+TEST(ExperimentalPoints, CompletePeriodsAtTheirMeanAngle)
 {
     ScopedLocale locale("C");
-    ExperimentState s = RunUntil(3);  // periods 1 and 2 complete
+    // Stopped with the start of period 4 received and that of period 5 on
+    // its way: periods 1 to 3 are complete, period 4 has no end yet.
+    ExperimentState s = RunUntil(3);
+    ASSERT_EQ(s.PeriodNo, 5);
+    ASSERT_EQ(CompletePeriods(s), 3);
     RecordingSurface picture;
     RecordingReport report;
     PlotExperimentalPoints(s, picture, report, true);
 
-    ASSERT_EQ(picture.ops.size(), 20);
+    ASSERT_EQ(picture.ops.size(), 3);
     ASSERT_EQ(report.prints.size(), 1u);
     EXPECT_EQ(report.prints[0].y, 599.3);
     EXPECT_TRUE(report.clears.empty());
     QStringList rows = report.prints[0].text.split(QStringLiteral("\r\n"));
     EXPECT_EQ(rows.takeLast(), QString());
-    ASSERT_EQ(rows.size(), 20);
+    ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(s.PeriodNo, 21);
 
-    for (int N = 1; N <= 20; ++N) {
+    for (int N = 1; N <= 3; ++N) {
         const double a1 = Direction((s.Xn1[N] - s.Xn2[N + 1]).value(), (s.Yn1[N] - s.Yn2[N + 1]).value());
         const double a2 = Direction((s.Xn1[N + 1] - s.Xn2[N + 2]).value(), (s.Yn1[N + 1] - s.Yn2[N + 2]).value());
-        const bool received = N <= 2;
-        const double dT = received ? (s.Tk1[N] - s.Tk1[N - 1]).value() : 1;
+        const double dT = (s.Tk1[N] - s.Tk1[N - 1]).value();
         const double ratio = s.Nv0.value() / dT / s.v0.value();
         const Circle c = CircleAt(picture.ops[N - 1]);
         EXPECT_NEAR(c.x, 20 * ((a1 + a2) / 2 / 90 - 1), 1e-4) << N;
@@ -79,11 +82,12 @@ TEST(ExperimentalPoints, ReceivedPeriodsAtTheirMeanAngleAndTheOthersAtDTOne)
         EXPECT_NEAR(parts[3].section(' ', 2).toDouble(), dT, 0.01);
         EXPECT_NEAR(parts[4].section(' ', 2).toDouble(), ratio, 0.01);
     }
-    EXPECT_TRUE(rows[2].endsWith(QStringLiteral("dT = 1    v1/v0 = 5")));  // Nv0 = 1, v0 = 0.2
+    // Period 4, whose end is still on its way, is neither drawn nor tabled.
+    EXPECT_EQ(s.dT[4], Real(0));
     EXPECT_EQ(s.TextLine, report.prints[0].text);
 }
 
-TEST(ExperimentalPoints, NothingStoredYet)
+TEST(ExperimentalPoints, NothingReceivedYet)
 {
     ScopedLocale locale("ru_RU");
     ExperimentState s;
@@ -92,11 +96,11 @@ TEST(ExperimentalPoints, NothingStoredYet)
     s.Nv0 = 0.05;
     RecordingSurface picture;
     RecordingReport report;
-    PlotExperimentalPoints(s, picture, report, false);
-    // All positions 0: the direction of (0, 0) is 90°; no reception: dT = 1.
-    EXPECT_EQ(picture.ops, QStringList(20, QStringLiteral("circle 0 1 0.2 rgb(1,0,0)")));
-    EXPECT_TRUE(report.prints.empty());
-    EXPECT_TRUE(s.TextLine.startsWith(QStringLiteral("N= 1    An = 0    Asr = 90    dT = 1    v1/v0 = 0,25\r\n")));
+    PlotExperimentalPoints(s, picture, report, true);
+    EXPECT_TRUE(picture.ops.isEmpty());
+    ASSERT_EQ(report.prints.size(), 1u);
+    EXPECT_EQ(report.prints[0].text, QString());
+    EXPECT_EQ(s.PeriodNo, 21);
 }
 
 TEST(ExperimentalPoints, FailingPointEndsThePlot)

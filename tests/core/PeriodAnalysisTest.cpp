@@ -72,6 +72,7 @@ ExperimentState ThreePeriodRun()
         s.Qn12[p] = s.Qn12[p] + s.An[p];
     }
     s.PeriodNo = 3;
+    s.StartsReceived = 3;
     return s;
 }
 
@@ -87,6 +88,7 @@ TEST(PeriodAnalysis, NoCompletedPeriodPrintsOnlyTheTableHeader)
     ScopedLocale locale("ru_RU");
     ExperimentState s = ThreePeriodRun();
     s.PeriodNo = 1;
+    s.StartsReceived = 1;
     RecordingReport report;
     AnalysePeriods(s, FormulaChoice{}, report);
     ASSERT_EQ(report.prints.size(), 1u);
@@ -203,6 +205,7 @@ struct Config {
         s.Tk1[0] = 5;
         s.Tk1[1] = 10;
         s.PeriodNo = 2;
+        s.StartsReceived = 2;
         return s;
     }
 };
@@ -292,11 +295,12 @@ TEST(PeriodAnalysis, EqualReceptionTimesStopBeforeThatBlock)
     EXPECT_EQ(s.v1[2], Real(7));
 }
 
-TEST(PeriodAnalysis, RunStoppedBetweenArrivals)
+TEST(PeriodAnalysis, RunStoppedBetweenArrivalsReportsOnlyTheCompletePeriods)
 {
     ScopedLocale locale("ru_RU");
     ExperimentState s = ThreePeriodRun();
-    // Stopped while the start of period 3 was still on its way.
+    // Stopped while the start of period 3 was still on its way: period 2 has
+    // no end yet, and the values an earlier, longer run left for it do not show.
     s.Tk1[2] = 0;
     s.Xk1[2] = 0;
     s.Yk1[2] = 0;
@@ -306,15 +310,20 @@ TEST(PeriodAnalysis, RunStoppedBetweenArrivals)
     s.Qn1[3] = 90;
     s.Qn2[3] = 0;
     s.Qn12[3] = 180;
+    s.StartsReceived = 2;
+    s.dT[2] = 4.75;
+    s.v1[2] = 0.3;
     RecordingReport report;
     AnalysePeriods(s, FormulaChoice{}, report);
 
-    ASSERT_EQ(report.prints.size(), 3u);
-    EXPECT_EQ(s.dT[2], Real(-8));
-    // The start angles of the run: receiver at rest, source along the line of sight.
-    EXPECT_DOUBLE_EQ(s.v1k[2].value(), 0.2 / (1 - 10.0 / 40));
-    EXPECT_TRUE(report.prints[1].text.contains(QStringLiteral(" dT= Tk1(2) - Tk1(1) = -8\r\n v(2) = Nv0/dT= -0,125\r\n")));
-    EXPECT_TRUE(report.prints[2].text.contains(QStringLiteral("   2         112,61         -0,125        ")));
+    ASSERT_EQ(report.prints.size(), 2u);  // the block of period 1 and the table
+    EXPECT_TRUE(report.prints[0].text.contains(QStringLiteral(" dT= Tk1(1) - Tk1(0) = 4,75\r\n")));
+    EXPECT_EQ(report.prints[1].y, 581);
+    const QStringList rows = report.prints[1].text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 2);  // the header and period 1
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("   1         ")));
+    EXPECT_FALSE(report.prints[1].text.contains(QStringLiteral("-0,125")));
+    EXPECT_EQ(s.dT[2], Real(4.75));  // not worked out again: not read either
 }
 
 // What the projector's bar shows during a run: the last complete period with
@@ -322,10 +331,16 @@ TEST(PeriodAnalysis, RunStoppedBetweenArrivals)
 TEST(PeriodAnalysis, LastReceivedPeriodAsTheReportGivesIt)
 {
     ExperimentState s = ThreePeriodRun();
-    for (int p : {0, 1, 2})
-        EXPECT_FALSE(LastReceivedPeriod((s.PeriodNo = p, s), FormulaChoice{})) << p;
-    for (int p : {3, 4}) {
+    // During the run at period p the starts of 1 .. p − 1 have been received.
+    const auto atPeriod = [&](int p) -> ExperimentState& {
         s.PeriodNo = p;
+        s.StartsReceived = p - 1;
+        return s;
+    };
+    for (int p : {0, 1, 2})
+        EXPECT_FALSE(LastReceivedPeriod(atPeriod(p), FormulaChoice{})) << p;
+    for (int p : {3, 4}) {
+        atPeriod(p);
         ExperimentState analysed = s;
         RecordingReport report;
         AnalysePeriods(analysed, FormulaChoice{}, report);
@@ -335,7 +350,7 @@ TEST(PeriodAnalysis, LastReceivedPeriodAsTheReportGivesIt)
         EXPECT_EQ(last->observed, analysed.Nv0 / analysed.dT[p - 2]);
         EXPECT_EQ(last->computed, analysed.v1[p - 2]);
     }
-    EXPECT_DOUBLE_EQ(LastReceivedPeriod((s.PeriodNo = 3, s), FormulaChoice{})->observed.value(), 1 / 4.75);
+    EXPECT_DOUBLE_EQ(LastReceivedPeriod(atPeriod(3), FormulaChoice{})->observed.value(), 1 / 4.75);
     // Two equal reception times give no frequency.
     s.Tk1[1] = s.Tk1[0];
     EXPECT_FALSE(LastReceivedPeriod(s, FormulaChoice{}));
@@ -354,6 +369,7 @@ TEST(PeriodAnalysis, LastPeriodReachesBeyondTheArrays)
             s.Qn12[i] = config.q12[1];
         }
         s.PeriodNo = 101;
+        s.StartsReceived = 101;
         RecordingReport report;
         EXPECT_THROW(AnalysePeriods(s, {.formula = formula}, report), CalcError);
         ASSERT_EQ(report.prints.size(), 99u);  // periods 1 to 99; neither period 100 nor the table

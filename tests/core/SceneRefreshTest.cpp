@@ -118,6 +118,77 @@ TEST(SceneRefresh, SmallFrontPaintedOverOnceAndSourceAtRestAlwaysDrawn)
     EXPECT_EQ(rest.ops.filter(QStringLiteral("rgb(255,0,0)")).size(), 1);
 }
 
+// Emission fronts: the fronts' circles of a frame, before the grid.
+QStringList FrontOps(const RecordingSurface& picture)
+{
+    return picture.ops.mid(0, picture.ops.indexOf(QStringLiteral("scale -1 14 40 -4")));
+}
+
+Front FrontFrom(int period, double emitted, double x, double y)
+{
+    Front f;
+    f.period = period;
+    f.emitted = emitted;
+    f.centre = {x, y};
+    f.arrives = 1000;
+    return f;
+}
+
+TEST(SceneRefresh, EveryFrontInFlightFromItsOwnCentre)
+{
+    ExperimentState s = DesignRun();
+    s.EmissionFronts = 1;
+    // Vs = 20 m/s, 5 m a unit. At 11 s the fronts of 0, 5 and 10 s have
+    // grown to 220, 120 and 20 m: 44, 24 and 4 units. The first, centred at
+    // the scene's corner, encloses all of it and crosses none of it.
+    s.Fronts.add(FrontFrom(1, 0, 0, 0));
+    s.Fronts.add(FrontFrom(2, 5, 50, 0));
+    s.Fronts.add(FrontFrom(3, 10, 100, 0));
+    s.Tcur = 11;
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    RecordingSurface first;
+    scene.draw(first, s, false, false, grid);
+    EXPECT_EQ(FrontOps(first), (QStringList{"circle 10 0 24 rgb(255,0,0)", "circle 20 0 4 rgb(255,0,0)"}));
+    EXPECT_EQ(s.Fronts.fronts()[1].radiusDrawn, Real(120));
+
+    // 5 ms on they have grown by 0.02 units: drawn where they are.
+    s.Tcur = 11.005;
+    RecordingSurface same;
+    scene.draw(same, s, false, false, grid);
+    EXPECT_TRUE(FrontOps(same).isEmpty());
+
+    // 20 ms on, by 0.08: each painted over where it was, then drawn anew.
+    s.Tcur = 11.02;
+    RecordingSurface grown;
+    scene.draw(grown, s, false, false, grid);
+    EXPECT_EQ(FrontOps(grown), (QStringList{"circle 10 0 24 rgb(250,250,250)", "circle 20 0 4 rgb(250,250,250)",
+                                            "circle 10 0 24.08 rgb(255,0,0)", "circle 20 0 4.08 rgb(255,0,0)"}));
+    // The model's single front is not drawn.
+    EXPECT_EQ(s.RadiusDrawn, Real(0));
+}
+
+TEST(SceneRefresh, AFrontWithinAPixelOfABandPaintedOverIsDrawnAgain)
+{
+    ExperimentState s = DesignRun();
+    s.EmissionFronts = 1;
+    // Two fronts bunched 0.02 units apart ahead of their source; the older
+    // has grown by 0.08 units, the younger not at all.
+    Front older = FrontFrom(1, 0, 50, 0), younger = FrontFrom(2, 0.01, 50.1, 0), far = FrontFrom(3, 4, 130, 0);
+    s.Tcur = 5.02;
+    older.radiusDrawn = 100;
+    younger.radiusDrawn = younger.radius(s.Tcur, s.Vs);
+    far.radiusDrawn = far.radius(s.Tcur, s.Vs);
+    for (const Front& f : {older, younger, far})
+        s.Fronts.add(f);
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    RecordingSurface picture;
+    scene.draw(picture, s, false, false, grid);
+    EXPECT_EQ(FrontOps(picture), (QStringList{"circle 10 0 20 rgb(250,250,250)", "circle 10 0 20.08 rgb(255,0,0)",
+                                              "circle 10.02 0 20.04 rgb(255,0,0)"}));
+}
+
 TEST(SceneRefresh, ZeroScaleFails)
 {
     ExperimentState s = DesignRun();

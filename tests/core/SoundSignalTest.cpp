@@ -115,10 +115,10 @@ TEST(SoundSignal, OnlyThePeriodsWhoseReceptionIsCompleteAreHeard)
         EXPECT_EQ(periods.emitted[i].start, s.Tn2[int(i) + 1].value());
         EXPECT_EQ(periods.emitted[i].end, (s.Tn2[int(i) + 1] + s.T00).value());
     }
-    // Once it has ended below PeriodNo (the run stopped at that reception,
-    // as No in manual mode leaves it), it counts.
+    // Once its end has been received (the run stopped at that reception, as
+    // No in manual mode leaves it), it counts.
     s.Tk1[inFlight] = s.Tk1[inFlight - 1] + 4;
-    s.PeriodNo = inFlight + 1;
+    s.StartsReceived = inFlight + 1;
     EXPECT_EQ(int(RecordedPeriods(s).received.size()), inFlight);
     // Nothing before the first reception.
     EXPECT_TRUE(RecordedPeriods(test::DesignRun()).received.empty());

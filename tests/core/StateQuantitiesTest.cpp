@@ -55,6 +55,8 @@ TEST(StateQuantities, EveryNameOfTheRecordIsThere)
         "NC0",
         "StepCount",
         "PeriodNo",
+        "StartsReceived",
+        "EmissionFronts",
         "Tcur",
         "Tmark",
         "R",

@@ -29,19 +29,26 @@ inline ExperimentState DesignRun()
     return s;
 }
 
-// An example of the main window ("звук", "свет") as "Задать T00, с" and
-// "Начать эксперимент" leave it, the boxes it does not fill at their start
-// texts (the source at Y = 0, no speed along Y).
-inline ExperimentState PresetRun(const Preset& p)
+// A set-up as typed into the boxes: both bodies at time T00, their speeds,
+// the signal speed, the period, the step.
+struct Typed {
+    double X1, Y1, VX1, VY1, X2, Y2, VX2, VY2;
+    double Vs, T00, dt;
+    double v0 = 0.2;
+    double scale = 5;
+    std::int32_t NC0 = 20;
+};
+
+// That set-up as "Задать T00, с" and "Начать эксперимент" leave it.
+inline ExperimentState TypedRun(const Typed& t)
 {
     ExperimentState s;
     SetConstants(s);
-    const double unit = p.kilometres ? 1000 : 1;
-    s.v0 = p.v0;
-    s.Vs = p.Vs * unit, s.Scale = p.scale * unit, s.dt = p.dt, s.NC0 = p.NC0, s.T00 = p.T00;
+    s.v0 = t.v0;
+    s.Vs = t.Vs, s.Scale = t.scale, s.dt = t.dt, s.NC0 = t.NC0, s.T00 = t.T00;
     const auto typed = [&] {
-        s.X[1] = p.X1n * unit, s.Y[1] = p.Y1n * unit, s.VX[1] = p.VX1 * unit;
-        s.X[2] = p.X2n * unit, s.Y[2] = 0, s.VX[2] = p.VX2 * unit;
+        s.X[1] = t.X1, s.Y[1] = t.Y1, s.VX[1] = t.VX1, s.VY[1] = t.VY1;
+        s.X[2] = t.X2, s.Y[2] = t.Y2, s.VX[2] = t.VX2, s.VY[2] = t.VY2;
     };
     typed();
     PlaceSourceAtTimeZero(s);
@@ -52,6 +59,16 @@ inline ExperimentState PresetRun(const Preset& p)
     ResetRunFlags(s);
     PlanPeriods(s);
     return s;
+}
+
+// An example of the main window ("звук", "свет") as "Задать T00, с" and
+// "Начать эксперимент" leave it, the boxes it does not fill at their start
+// texts (the source at Y = 0, no speed along Y).
+inline ExperimentState PresetRun(const Preset& p)
+{
+    const double unit = p.kilometres ? 1000 : 1;
+    return TypedRun({p.X1n * unit, p.Y1n * unit, p.VX1 * unit, 0, p.X2n * unit, 0, p.VX2 * unit, 0, p.Vs * unit,
+                     p.T00, p.dt, p.v0, p.scale * unit, p.NC0});
 }
 
 // A run with no window: automatic, every question answered
@@ -90,7 +107,7 @@ inline ExperimentState DesignRunUntil(const std::function<bool(const ExperimentS
 // to `last` are complete.
 inline ExperimentState DesignRunThroughPeriod(int last)
 {
-    return DesignRunUntil([last](const ExperimentState& s) { return s.PeriodNo > last; });
+    return DesignRunUntil([last](const ExperimentState& s) { return s.StartsReceived > last; });
 }
 
 }  // namespace vexlo::test

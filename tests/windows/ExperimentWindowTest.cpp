@@ -5,6 +5,8 @@
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
 
+#include "core/CsvTable.h"
+#include "core/Messages.h"
 #include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cmath>
 
 namespace vexlo {
 namespace {
@@ -99,7 +102,7 @@ TEST_F(Experiment, SingleStepsAndTheirReports)
 TEST_F(Experiment, ReportWithLegendBlocksAndTable)
 {
     f.Check5->click();
-    stopAtPeriod(3);
+    stopAtPeriod(4);  // the start of period 3 received: periods 1 and 2 complete
     f.Command1->click();
     const auto prints = program.report().prints();
     ASSERT_EQ(prints.size(), 5u);  // legend (two prints), two blocks, the table
@@ -179,6 +182,82 @@ TEST_F(Experiment, RunsThatCannotAdvanceAreRefusedAtTheirStart)
     stopAtPeriod(2);
     f.Command1->click();
     EXPECT_GT(steps, 0);
+}
+
+// «Фронты от излучения»: a signal that needs five periods and more to
+// arrive, with no warning; the report, its table and the experiment's table
+// agree, and the picture keeps a front circle about every emission point.
+TEST_F(Experiment, EmissionFrontsRunWithTheirReportAndTables)
+{
+    f.Text1->setText(QStringLiteral("586,60254"));  // 500 m further on
+    f.Text19->setText(QStringLiteral("20"));         // 800 m across the picture
+    f.EmissionFronts->click();
+    f.Command13->click();  // no warning that the signal takes longer than its period
+    f.Check5->click();
+    atStep = [this](long) {
+        if (CompletePeriods(s) >= 12)
+            f.Command2->click();
+    };
+    f.Command1->click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(s.EmissionFronts, 1);
+    ASSERT_EQ(CompletePeriods(s), 12);
+
+    const auto prints = program.report().prints();
+    ASSERT_EQ(prints.size(), 2u + 12u + 1u);  // the legend, the blocks, the table
+    const QStringList rows = prints.back().text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList csv = f.experimentTable().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 13);
+    ASSERT_EQ(csv.size(), 13);
+    for (int i = 1; i <= 12; ++i) {
+        const QStringList row = rows[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList fields = csv[i].split(QLatin1Char(';'));
+        ASSERT_EQ(row.size(), 4) << i;
+        ASSERT_EQ(fields.size(), 12) << i;
+        // The report writes 15 digits, the table all of them.
+        EXPECT_EQ(row[2], FormatNumber(ParseNumber(fields[8]))) << i;
+        EXPECT_EQ(row[3], FormatNumber((ParseNumber(fields[9]) + ParseNumber(fields[10])) / 2)) << i;
+        EXPECT_EQ(ParseNumber(fields[7]), s.Tk1[i] - s.Tk1[i - 1]) << i;
+        EXPECT_TRUE(prints[std::size_t(i) + 1].text.contains(QStringLiteral(" v(%1) = Nv0/dT= %2\r\n").arg(i).arg(row[2])))
+            << Str(prints[std::size_t(i) + 1].text);
+    }
+
+    // Every front in flight that crosses the picture is there, a red circle
+    // about its own emission point at the radius it was last drawn at.
+    int inView = 0;
+    for (const Front& front : s.Fronts.fronts()) {
+        const float x = float((front.centre.x / s.Scale).value()), y = float((front.centre.y / s.Scale).value());
+        const float r = float((front.radiusDrawn / s.Scale).value());
+        if (std::hypot(std::max(x + 1, 40 - x), std::max(y + 4, 14 - y)) < r)
+            continue;  // around the whole picture
+        ++inView;
+        bool drawn = false;
+        for (const RecordItem& item : f.Picture1->surface().record().items())
+            drawn |= item.kind == RecordItem::Kind::Circle && item.colour == RgbColor(255, 0, 0) && item.a == x &&
+                     item.b == y && item.c == r;
+        EXPECT_TRUE(drawn) << front.period;
+    }
+    EXPECT_GE(inView, 3);
+}
+
+// Emission fronts are for bodies slower than the signal; with «Auto» cleared
+// the run is that of one period at a time, as manual mode has always been.
+TEST_F(Experiment, EmissionFrontsOnlyForSlowerBodiesAndInAutoMode)
+{
+    f.EmissionFronts->click();
+    for (const char* speed : {"20", "25"}) {
+        dialogs.clearEntries();
+        f.Text4->setText(QString::fromLatin1(speed));
+        f.Command1->click();
+        EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: " + Str(SlowerThanSignalMessage())}) << speed;
+        EXPECT_EQ(steps, 0) << speed;
+    }
+    f.Text4->setText(QStringLiteral("10"));
+    dialogs.clearEntries();
+    f.Check1->click();  // manual mode
+    f.Command1->click();
+    EXPECT_EQ(s.EmissionFronts, 0);
+    EXPECT_EQ(messages(), std::vector<std::string>{"question Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> no (unanswered)"});
 }
 
 // With no run started there is no step to go on with: "Продолжить" would

@@ -106,12 +106,12 @@ TEST_F(ReportWindow, TheExperimentsTableIsSavedForASpreadsheet)
     f.Check5->setChecked(true);
     f.Command13->click();
     SetYieldHook([this] {
-        if (s().PeriodNo >= 3)
+        if (s().PeriodNo >= 4)
             f.Command2->click();
     });
     f.Command1->click();
     SetYieldHook({});
-    ASSERT_EQ(s().PeriodNo, 3);
+    ASSERT_EQ(CompletePeriods(s()), 2);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("периоды.csv"));

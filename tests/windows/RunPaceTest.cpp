@@ -152,7 +152,7 @@ TEST(PacedRun, ReachesTheSameStateReportAndPictureAtTheSameStep)
 
     EXPECT_TRUE(unpaced.state.contains(QStringLiteral("PeriodNo=2")));
     EXPECT_EQ(unpaced.state, paced.state);
-    ASSERT_EQ(unpaced.report.size(), 4u);  // the legend in two prints, period 1, the table
+    ASSERT_EQ(unpaced.report.size(), 3u);  // the legend in two prints and the table: period 1 has no end yet
     ASSERT_EQ(paced.report.size(), unpaced.report.size());
     for (std::size_t i = 0; i < unpaced.report.size(); ++i) {
         EXPECT_EQ(paced.report[i].y, unpaced.report[i].y);

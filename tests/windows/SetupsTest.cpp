@@ -224,7 +224,7 @@ TEST_F(SetupFiles, ABadFileIsRefusedWholeNamingFileAndPlace)
     } cases[] = {
         {"empty.vexlo", QByteArray(), "файл пуст"},
         {"binary.vexlo", binary, "строка 1: это не текст JSON"},
-        {"truncated.vexlo", text.left(text.size() - 40), "строка 54: файл обрывается"},
+        {"truncated.vexlo", text.left(text.size() - 40), "строка 55: файл обрывается"},
         {"newer.vexlo", edited("\"version\": 1", "\"version\": 2"), "строка 3, ключ version: постановка версии 2"},
         {"type.vexlo", edited("\"Check1\": true", "\"Check1\": 1"),
          "строка 32, ключ windows.Form1.Check1: ожидается true или false"},

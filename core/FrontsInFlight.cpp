@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FrontsInFlight.h"
+
+#include <algorithm>
+
+namespace vexlo {
+
+const Front* FrontsInFlight::find(int period) const
+{
+    const auto it = std::find_if(fronts_.begin(), fronts_.end(), [&](const Front& f) { return f.period == period; });
+    return it == fronts_.end() ? nullptr : &*it;
+}
+
+void FrontsInFlight::remove(int period)
+{
+    std::erase_if(fronts_, [&](const Front& f) { return f.period == period; });
+}
+
+}  // namespace vexlo
