@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace vexlo {
 
@@ -24,7 +25,8 @@ public:
     QLabel *Label1, *Label2;
 
     QString title() const { return Text1->text(); }
-    QString note() const { return Text2->toPlainText(); }
+    // The note as typed: toPlainText would make its no-break spaces plain ones.
+    QString note() const { return Text2->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')); }
     // Shows `title` and `note` in the boxes.
     void setNote(const QString& title, const QString& note);
     void Command1_Click();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,12 +70,14 @@ public:
     void openChosen(QWidget* parent);
     void saveChosen(QWidget* parent);
 
-    // The set-ups opened or saved last, newest first.
-    QStringList recent() const { return recent_; }
+    // The set-ups opened or saved last, newest first: as stored now, also
+    // by another instance of the program.
+    QStringList recent() const;
 
 private:
     void remember(const QString& path);
     void forget(const QString& path);
+    void changeRecent(const std::function<void(QStringList&)>& change);
     void refuse(const QString& path, const QString& what);
 
     Program& program_;
