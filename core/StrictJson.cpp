@@ -187,7 +187,8 @@ private:
         }
         const QString written = QuotedHead(QString::fromLatin1(t_.constData() + start, i_ - start));
         if (!good)
-            fail(Tr("Messages", "«%1» — число записано не по правилам JSON (так: 86.6, -0.5, 1E-3)").arg(written), start);
+            fail(Tr("Messages", "«%1» — число записано не по правилам JSON (так: 86.6, -0.5, 1E-3)").arg(written),
+                 start);
         double d = 0;
         const auto [end, error] = std::from_chars(t_.constData() + start, t_.constData() + i_, d);
         if (error != std::errc() || end != t_.constData() + i_ || !std::isfinite(d))
@@ -201,7 +202,10 @@ private:
         char32_t c = 0;
         for (int k = 0; k < 4; ++k) {
             const char h = i_ < t_.size() ? t_[i_] : '\0';
-            const int v = Digit(h) ? h - '0' : (h >= 'a' && h <= 'f') ? h - 'a' + 10 : (h >= 'A' && h <= 'F') ? h - 'A' + 10 : -1;
+            const int v = Digit(h)                 ? h - '0'
+                          : (h >= 'a' && h <= 'f') ? h - 'a' + 10
+                          : (h >= 'A' && h <= 'F') ? h - 'A' + 10
+                                                   : -1;
             if (v < 0)
                 fail(Tr("Messages", "после \\u ожидаются четыре шестнадцатеричные цифры"));
             c = c * 16 + char32_t(v);
@@ -279,13 +283,15 @@ private:
         case 't': out += QLatin1Char('\t'); return;
         case 'u': break;
         default:
-            fail(Tr("Messages", "«\\%1» — такого знака после \\ в JSON нет (есть \\\" \\\\ \\/ \\b \\f \\n \\r \\t \\uXXXX)")
+            fail(Tr("Messages",
+                    "«\\%1» — такого знака после \\ в JSON нет (есть \\\" \\\\ \\/ \\b \\f \\n \\r \\t \\uXXXX)")
                      .arg(QString::fromUtf8(t_.mid(i_ - 1, 1))),
                  start);
         }
         const char32_t c = hex4();
         const auto lone = [&] {
-            fail(Tr("Messages", "«\\u%1» — половина суррогатной пары без второй половины: такого знака нет").arg(Hex4(c)),
+            fail(Tr("Messages", "«\\u%1» — половина суррогатной пары без второй половины: такого знака нет")
+                     .arg(Hex4(c)),
                  start);
         };
         if (QChar::isLowSurrogate(c))

@@ -26,7 +26,10 @@ public:
 
     QString title() const { return Text1->text(); }
     // The note as typed: toPlainText would make its no-break spaces plain ones.
-    QString note() const { return Text2->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')); }
+    QString note() const
+    {
+        return Text2->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    }
     // Shows `title` and `note` in the boxes.
     void setNote(const QString& title, const QString& note);
     void Command1_Click();

@@ -214,9 +214,9 @@ void Setups::forget(const QString& path)
 
 void Setups::refuse(const QString& path, const QString& what)
 {
-    program_.dialogs().message(
-        MainTitle,
-        Tr("Messages", "Постановка не открыта: %1\n%2").arg(QuotedHead(QDir::toNativeSeparators(path), 2 * QuotedHeadLength), what));
+    program_.dialogs().message(MainTitle,
+                               Tr("Messages", "Постановка не открыта: %1\n%2")
+                                   .arg(QuotedHead(QDir::toNativeSeparators(path), 2 * QuotedHeadLength), what));
 }
 
 bool Setups::open(const QString& path)

@@ -25,19 +25,21 @@ TEST(FullDisk, SavingAVectorPictureOntoItEndsTheScenarioAndKeepsTheOlderFile)
         // Four periods of the default experiment, then the picture saved.
         QTemporaryDir work;
         const QString scenario = QDir(work.path()).filePath(QStringLiteral("full.vxs"));
-        ASSERT_TRUE(test::MakeFile(scenario, "click Form1.Command13\n"
-                                             "at-period 4 click Form1.Command2\n"
-                                             "click Form1.Command1\n"
-                                             "save Form1.Picture1 " +
-                                                 QFile::encodeName(picture) + "\n"));
+        ASSERT_TRUE(test::MakeFile(scenario,
+                                   "click Form1.Command13\n"
+                                   "at-period 4 click Form1.Command2\n"
+                                   "click Form1.Command1\n"
+                                   "save Form1.Picture1 " +
+                                       QFile::encodeName(picture) + "\n"));
         ASSERT_TRUE(disk.leaveRoom(4096));
         QProcess runner;
         runner.start(QStringLiteral(VEXLO_SCRIPT_RUNNER), {scenario});
         ASSERT_TRUE(runner.waitForFinished(120'000)) << name;
         EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit) << name;
         EXPECT_EQ(runner.exitCode(), 2) << name;
-        EXPECT_EQ(QString::fromUtf8(runner.readAllStandardError()).toStdString(),
-                  QStringLiteral("%1:4: cannot write %2: No space left on device\n").arg(scenario, picture).toStdString());
+        EXPECT_EQ(
+            QString::fromUtf8(runner.readAllStandardError()).toStdString(),
+            QStringLiteral("%1:4: cannot write %2: No space left on device\n").arg(scenario, picture).toStdString());
         QFile kept(picture);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
         EXPECT_EQ(kept.readAll(), older) << name;

@@ -178,8 +178,8 @@ TEST_F(WriteWholeFileToAPlayedDisk, AShortOrFailedWriteOrFlushKeepsTheOlderFile)
         const QByteArray older = Content(5000).toUpper();
         ASSERT_TRUE(test::MakeFile(p.out, older));
         Disk = c.disk;
-        const Written written =
-            WriteWholeFile(p.out, LinkRule::Refuse, [&](QIODevice& file) { return file.write(content) == content.size(); });
+        const Written written = WriteWholeFile(p.out, LinkRule::Refuse,
+                                               [&](QIODevice& file) { return file.write(content) == content.size(); });
         EXPECT_EQ(written.fault.toStdString(), c.fault) << c.what;
         QFile file(p.out);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.what;
@@ -196,8 +196,8 @@ TEST_F(WriteWholeFileToAPlayedDisk, WritesWhatADiskTakesInPiecesWhole)
     ASSERT_TRUE(test::MakeFile(p.out, "older"));
     const QByteArray content = Content(70'001);
     Disk.perCall = 4093;
-    ASSERT_TRUE(
-        WriteWholeFile(p.out, LinkRule::Refuse, [&](QIODevice& file) { return file.write(content) == content.size(); }));
+    ASSERT_TRUE(WriteWholeFile(p.out, LinkRule::Refuse,
+                               [&](QIODevice& file) { return file.write(content) == content.size(); }));
     QFile file(p.out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), content);

@@ -214,7 +214,8 @@ TEST(SetupFile, KeepsEveryCharacterOfItsTexts)
     SetupContents setup = Example();
     const QChar nul(0), bom(0xFEFF);
     setup.title = bom + QStringLiteral("Урок") + nul + QStringLiteral(" 7");
-    setup.note = bom + QStringLiteral("первая") + nul + QStringLiteral(" строка\nвторая") + nul + QStringLiteral("\n") + nul;
+    setup.note =
+        bom + QStringLiteral("первая") + nul + QStringLiteral(" строка\nвторая") + nul + QStringLiteral("\n") + nul;
     setup.windows[0].controls[1].value = SetupValue::Text(QString(bom) + nul + QStringLiteral("рис") + nul);
     EXPECT_EQ(ReadSetup(WriteSetup(setup), Schema()), setup);
     const SetupContents byHand = ReadSetup(

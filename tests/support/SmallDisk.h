@@ -28,10 +28,10 @@ public:
             return;
         }
         const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
-        if (!folder_.isValid() ||
-            ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    options.constData()) != 0) {
-            why = QStringLiteral("no small tmpfs could be mounted: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (!folder_.isValid() || ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs",
+                                          MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+            why =
+                QStringLiteral("no small tmpfs could be mounted: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
         mounted_ = true;

@@ -93,8 +93,7 @@ void ExpectOlderKept(const QString& path, int others, const std::string& context
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << context;
     EXPECT_EQ(file.readAll(), Older) << context;
-    EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1 + others)
-        << context;
+    EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1 + others) << context;
 }
 
 // A tmpfs with its room filled but for nothing or half the file (whole pages).

@@ -300,11 +300,13 @@ TEST_F(SetupFiles, TextsComeBackWholeThroughOpenAndSave)
 {
     program.start();
     const QTemporaryDir dir;
-    const QString opened = dir.filePath(QStringLiteral("opened.vexlo")), saved = dir.filePath(QStringLiteral("saved.vexlo"));
-    ASSERT_TRUE(test::MakeFile(opened, "{\"format\": \"vexlo4-setup\", \"version\": 1,\n"
-                                       "\"title\": \"\xEF\xBB\xBFУрок\\u0000 7\",\n"
-                                       "\"note\": [\"\\ufeffпервая\\u0000 строка\", \"2,145\u00A0нм\\u0000\", \"\\u0000\"],\n"
-                                       "\"windows\": {\"Form1\": {\"Text21\": {\"text\": \"\\ufeff\\u0000рис\"}}}}\n"));
+    const QString opened = dir.filePath(QStringLiteral("opened.vexlo")),
+                  saved = dir.filePath(QStringLiteral("saved.vexlo"));
+    ASSERT_TRUE(test::MakeFile(opened,
+                               "{\"format\": \"vexlo4-setup\", \"version\": 1,\n"
+                               "\"title\": \"\xEF\xBB\xBFУрок\\u0000 7\",\n"
+                               "\"note\": [\"\\ufeffпервая\\u0000 строка\", \"2,145\u00A0нм\\u0000\", \"\\u0000\"],\n"
+                               "\"windows\": {\"Form1\": {\"Text21\": {\"text\": \"\\ufeff\\u0000рис\"}}}}\n"));
     ASSERT_TRUE(program.setups().open(opened)) << (messages().empty() ? "" : messages().back());
     const QChar nul(0), bom(0xFEFF);
     const QString title = bom + QStringLiteral("Урок") + nul + QStringLiteral(" 7");
