@@ -26,19 +26,21 @@ TEST(QtMessages, PlatformNotesAreLeftOutAndFaultsPass)
 {
     Passed.clear();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=true\nqt.*.info=true"));
+    const QLoggingCategory fonts("qt.qpa.fonts"), xcb("qt.qpa.xcb"), widgets("qt.widgets"), text("qt.text"),
+        svg("qt.svg");
     qInstallMessageHandler(Record);
     QuietOffscreenNotes();  // in front of the recorder
     qWarning("This plugin does not support propagateSizeHints()");
     qWarning("This plugin does not support raise()");
     qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
-    qCWarning(QLoggingCategory("qt.qpa.fonts"), "Populating font family aliases took 211 ms.");
-    qCDebug(QLoggingCategory("qt.widgets"), "a debugging note of Qt's");
-    qCInfo(QLoggingCategory("qt.text"), "an information of Qt's");
+    qCWarning(fonts, "Populating font family aliases took 211 ms.");
+    qCDebug(widgets, "a debugging note of Qt's");
+    qCInfo(text, "an information of Qt's");
     qDebug("the program's debugging");
     qWarning("QPainter::begin: Paint device returned engine == 0, type: 1");
-    qCWarning(QLoggingCategory("qt.svg"), "Could not resolve property");
+    qCWarning(svg, "Could not resolve property");
     qCritical("QSaveFile: a critical fault");
-    qCCritical(QLoggingCategory("qt.qpa.xcb"), "could not connect to display");
+    qCCritical(xcb, "could not connect to display");
     // Qt's own handler behind the filter again, as the tests start.
     qInstallMessageHandler(nullptr);
     QuietOffscreenNotes();
