@@ -69,8 +69,7 @@ DiskCalls UseDiskCalls(DiskCalls calls) { return std::exchange(Calls, calls); }
 
 Written WriteWholeFile(const QString& path, LinkRule links, const std::function<bool(QIODevice&)>& write)
 {
-    // QSaveFile alone would rename its temporary file over a device or FIFO
-    // (as root, over /dev/full itself) and write through every link.
+    // A target refused is refused before its content is made.
     if (const QString fault = TargetFault(path, links); !fault.isEmpty())
         return {fault};
     // Made in memory: QSvgGenerator, QPdfWriter and QImageWriter do not all
@@ -80,12 +79,21 @@ Written WriteWholeFile(const QString& path, LinkRule links, const std::function<
     content.open(QIODevice::WriteOnly);
     if (!write(content))
         return {QStringLiteral("the content could not be made")};
+    return WriteWholeFile(path, links, content.data());
+}
+
+Written WriteWholeFile(const QString& path, LinkRule links, const QByteArray& bytes)
+{
+    // QSaveFile alone would rename its temporary file over a device or FIFO
+    // (as root, over /dev/full itself) and write through every link.
+    if (const QString fault = TargetFault(path, links); !fault.isEmpty())
+        return {fault};
     QSaveFile file(path);
     // Never writing into the target itself where no temporary file can be made.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return {file.errorString()};
-    if (const QString fault = WriteToDisk(file.handle(), content.data()); !fault.isEmpty()) {
+    if (const QString fault = WriteToDisk(file.handle(), bytes); !fault.isEmpty()) {
         file.cancelWriting();
         return {fault};
     }

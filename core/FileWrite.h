@@ -3,6 +3,7 @@
 // sounds) goes through WriteWholeFile: the file is written whole or not at
 // all, and never in place of something that is no ordinary file.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -42,6 +43,8 @@ struct Written {
 // and is no regular file (a folder, a device, a FIFO, a socket), also at the
 // end of a link; a symbolic link at `path` under LinkRule::Refuse.
 Written WriteWholeFile(const QString& path, LinkRule links, const std::function<bool(QIODevice&)>& write);
+// The same for content made already: `bytes`, written as they are.
+Written WriteWholeFile(const QString& path, LinkRule links, const QByteArray& bytes);
 
 // The system's calls that put the bytes on the disk. A test puts others in
 // their place to play a disk that fills up or fails; UseDiskCalls returns
