@@ -4,7 +4,6 @@
 
 #include "core/Messages.h"
 
-#include <QIODevice>
 #include <QPointer>
 #include <QWidget>
 
