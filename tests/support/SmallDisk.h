@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <fcntl.h>
@@ -17,6 +18,45 @@
 #include <unistd.h>
 
 namespace vexlo::test {
+
+// The disks mounted now, unmounted also when the test dies of a signal (a
+// hang's abort, a crash), so that none is left mounted behind it.
+namespace small_disk {
+inline constexpr int Most = 16;
+inline char Mounted[Most][512];
+inline volatile sig_atomic_t InUse[Most];
+
+inline void Unmount(int) noexcept
+{
+    for (int i = 0; i < Most; ++i)
+        if (InUse[i])
+            ::umount2(Mounted[i], MNT_DETACH);
+}
+
+extern "C" inline void OnSignal(int signal)
+{
+    Unmount(signal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+inline int Remember(const QByteArray& path)
+{
+    static const bool handled = [] {
+        for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGINT})
+            std::signal(signal, OnSignal);
+        return true;
+    }();
+    (void)handled;
+    for (int i = 0; i < Most; ++i)
+        if (!InUse[i] && path.size() < qsizetype(sizeof Mounted[i])) {
+            std::memcpy(Mounted[i], path.constData(), std::size_t(path.size()) + 1);
+            InUse[i] = 1;
+            return i;
+        }
+    return -1;
+}
+}  // namespace small_disk
 
 class SmallDisk {
 public:
@@ -35,11 +75,15 @@ public:
             return;
         }
         mounted_ = true;
+        slot_ = small_disk::Remember(QFile::encodeName(folder_.path()));
     }
     ~SmallDisk()
     {
-        if (mounted_)
-            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+        if (!mounted_)
+            return;
+        ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+        if (slot_ >= 0)
+            small_disk::InUse[slot_] = 0;
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -66,6 +110,7 @@ public:
 private:
     QTemporaryDir folder_;
     bool mounted_ = false;
+    int slot_ = -1;  // among small_disk::Mounted
 };
 
 }  // namespace vexlo::test
