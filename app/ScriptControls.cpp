@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptControls.h"
 
+#include "core/TextHead.h"
 #include "surfaces/PictureBox.h"
 #include "windows/BoundedTextBox.h"
 #include "windows/Program.h"
@@ -38,7 +39,7 @@ void ChooseItem(QWidget* w, const Command& c)
         for (int i = 0; i < list->count(); ++i)
             items << list->itemText(i);
         throw ScriptError(c.line,
-                          QStringLiteral("%1 offers %2, not %3").arg(c.target(), items.join(QStringLiteral(", ")), c.text));
+                          QStringLiteral("%1 offers %2, not %3").arg(c.target(), items.join(QStringLiteral(", ")), QuotedHead(c.text)));
     }
     if (list->isEnabled())
         list->setCurrentIndex(index);
@@ -49,7 +50,7 @@ void MoveSlider(QWidget* w, const Command& c)
     bool ok = false;
     const int value = c.text.trimmed().toInt(&ok);
     if (!ok)
-        throw ScriptError(c.line, QStringLiteral("%1 takes a whole number, not %2").arg(c.target(), c.text));
+        throw ScriptError(c.line, QStringLiteral("%1 takes a whole number, not %2").arg(c.target(), QuotedHead(c.text)));
     if (w->isEnabled())
         As<QAbstractSlider>(w)->setValue(value);
 }

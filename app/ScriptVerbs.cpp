@@ -10,6 +10,7 @@
 
 #include "core/Answer.h"
 #include "core/NumberText.h"
+#include "core/TextHead.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"
@@ -63,7 +64,7 @@ void ReadAnswer(LineReader& r, Command& c)
 {
     const QString a = r.requiredWord(QStringLiteral("yes, no or file"));
     if (a != QLatin1String("yes") && a != QLatin1String("no"))
-        r.fail(QStringLiteral("answer yes, no or file, not %1").arg(a));
+        r.fail(QStringLiteral("answer yes, no or file, not %1").arg(QuotedHead(a)));
     c.answer = a == QLatin1String("yes") ? AnswerYes : AnswerNo;
     if (!r.atEnd()) {
         c.count = r.whole(QStringLiteral("COUNT"));
@@ -157,7 +158,7 @@ void ReadExport(LineReader& r, Command& c)
     const QStringList& tables = r.names().tables;
     c.what = r.requiredWord(QStringLiteral("which table"));
     if (!tables.contains(c.what))
-        r.fail(QStringLiteral("export %1: no such table (%2)").arg(c.what, tables.join(QStringLiteral(", "))));
+        r.fail(QStringLiteral("export %1: no such table (%2)").arg(QuotedHead(c.what), tables.join(QStringLiteral(", "))));
     c.text = r.restAfterOneBlank();
     if (c.text.isEmpty())
         r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
@@ -269,7 +270,7 @@ void PrintGeometry(Runner& r, const Command& c)
 
 ScriptError CannotWrite(const Command& c, const Written& written)
 {
-    return ScriptError(c.line, QStringLiteral("cannot write %1: %2").arg(c.text, written.fault));
+    return ScriptError(c.line, QStringLiteral("cannot write %1: %2").arg(QuotedHead(c.text, 2 * QuotedHeadLength), written.fault));
 }
 
 // The scenario names the file: a link standing there is refused, as for the
@@ -299,7 +300,7 @@ void OpenExperiment(Runner& r, const Command& c)
 {
     const QString path = ReadyExperimentFile(c.text);
     if (path.isEmpty())
-        throw ScriptError(c.line, QStringLiteral("no ready experiment %1 in %2").arg(c.text, ExperimentsFolder()));
+        throw ScriptError(c.line, QStringLiteral("no ready experiment %1 in %2").arg(QuotedHead(c.text), ExperimentsFolder()));
     r.program().setups().open(path);
 }
 
@@ -404,7 +405,7 @@ const VerbRow& ReadVerb(LineReader& r)
         }
     }
     if (!found)
-        r.fail(QStringLiteral("unknown command %1").arg(lineWords.front().first));
+        r.fail(QStringLiteral("unknown command %1").arg(QuotedHead(lineWords.front().first)));
     r = lineWords[std::size_t(foundWords - 1)].second;
     return *found;
 }

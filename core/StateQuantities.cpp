@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StateQuantities.h"
 
+#include "TextHead.h"
+
 #include <QRegularExpression>
 
 #include <charconv>
@@ -46,7 +48,7 @@ const Quantity& Find(const QString& name)
     for (const Quantity& q : Quantities)
         if (name == QLatin1String(q.name))
             return q;
-    throw QuantityError("no quantity " + name.toStdString());
+    throw QuantityError("no quantity " + QuotedHead(name).toStdString());
 }
 
 // The highest index a quantity takes; none for a plain value.
@@ -85,13 +87,13 @@ QuantityRef ParseQuantityRef(const QString& text)
     static const QRegularExpression form(QStringLiteral(R"(^([A-Za-z_][A-Za-z0-9_]*)(?:\(\s*([+-]?\d+)\s*\))?$)"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch())
-        throw QuantityError("not a quantity: " + text.toStdString() + " (write NAME or NAME(I))");
+        throw QuantityError("not a quantity: " + QuotedHead(text).toStdString() + " (write NAME or NAME(I))");
     QuantityRef ref{m.captured(1), std::nullopt};
     if (m.hasCaptured(2)) {
         bool ok = false;
         const int index = m.captured(2).toInt(&ok);
         if (!ok)
-            throw QuantityError("index out of range: " + m.captured(2).toStdString());
+            throw QuantityError("index out of range: " + QuotedHead(m.captured(2)).toStdString());
         ref.index = index;
     }
     Check(ref);

@@ -101,7 +101,7 @@ void PictureRecord::clear()
     byCentre_.clear();
     byLayer_.clear();
     live_ = dead_ = 0;
-    bytes_ = 0;
+    bytes_ = pixelBytes_ = 0;
 }
 
 std::uint16_t PictureRecord::setScale(const UserScale& scale)
@@ -533,7 +533,8 @@ void PictureRecord::replaceByPixels(const QImage& pixels)
     RecordItem& item = append(Kind::Pixels, 0, 0, 0, 0, 0);
     item.data = std::make_shared<RecordItem::Data>();
     item.data->pixels = pixels.copy();
-    bytes_ += itemBytes(item);
+    pixelBytes_ = itemBytes(item);
+    bytes_ += pixelBytes_;
 }
 
 }  // namespace vexlo

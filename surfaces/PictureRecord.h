@@ -117,8 +117,10 @@ public:
     std::uint64_t serial() const { return serial_; }
     // What the record holds, in bytes, its layers' drawings included.
     std::size_t bytes() const { return bytes_; }
-    // Past the limit, the record should give way to the pixels.
-    bool overLimit() const { return bytes_ > limit_ || scalesFull_; }
+    // Past the limit, the record should give way to the pixels. What is drawn
+    // over pixels that replaced the operations counts, not those pixels: a
+    // picture larger than the limit would give way again at every operation.
+    bool overLimit() const { return bytes_ - pixelBytes_ > limit_ || scalesFull_; }
     std::size_t limitBytes() const { return limit_; }
 
     // The items of every kind, Dead ones aside, layers' drawings counted
@@ -153,6 +155,7 @@ private:
     std::vector<RecordItem> items_;
     std::size_t live_ = 0, dead_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t pixelBytes_ = 0;  // of the pixels the operations gave way to
     std::uint64_t revision_ = 0;
     std::uint64_t serial_;
 

@@ -1077,6 +1077,46 @@
         <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>текст длиннее %1 знаков: поле столько не держит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после конца текста JSON в файле есть еще что-то</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>списки и объекты вложены глубже %1 уровней</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ключ «%1» повторяется</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — число записано не по правилам JSON (так: 86.6, -0.5, 1E-3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — число вне пределов чисел двойной точности</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после \u ожидаются четыре шестнадцатеричные цифры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>знак U+%1 в кавычках как есть: в JSON он записывается как \u%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«\%1» — такого знака после \ в JSON нет (есть \&quot; \\ \/ \b \f \n \r \t \uXXXX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«\u%1» — половина суррогатной пары без второй половины: такого знака нет</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

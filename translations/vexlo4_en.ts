@@ -1152,6 +1152,46 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
         <translation>With &quot;Fronts from emission&quot; the source and the receiver must move slower than the signal: each at a speed below Vs</translation>
     </message>
+    <message>
+        <source>текст длиннее %1 знаков: поле столько не держит</source>
+        <translation>a text longer than %1 characters: the box holds no more</translation>
+    </message>
+    <message>
+        <source>после конца текста JSON в файле есть еще что-то</source>
+        <translation>the file goes on after the end of the JSON text</translation>
+    </message>
+    <message>
+        <source>списки и объекты вложены глубже %1 уровней</source>
+        <translation>lists and objects nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>ключ «%1» повторяется</source>
+        <translation>the key «%1» comes twice</translation>
+    </message>
+    <message>
+        <source>«%1» — число записано не по правилам JSON (так: 86.6, -0.5, 1E-3)</source>
+        <translation>«%1» is a number not written by the rules of JSON (thus: 86.6, -0.5, 1E-3)</translation>
+    </message>
+    <message>
+        <source>«%1» — число вне пределов чисел двойной точности</source>
+        <translation>«%1» is a number beyond the range of double precision</translation>
+    </message>
+    <message>
+        <source>после \u ожидаются четыре шестнадцатеричные цифры</source>
+        <translation>four hexadecimal digits are expected after \u</translation>
+    </message>
+    <message>
+        <source>знак U+%1 в кавычках как есть: в JSON он записывается как \u%1</source>
+        <translation>the character U+%1 as it is within quotes: JSON writes it as \u%1</translation>
+    </message>
+    <message>
+        <source>«\%1» — такого знака после \ в JSON нет (есть \&quot; \\ \/ \b \f \n \r \t \uXXXX)</source>
+        <translation>«\%1»: JSON has no such character after \ (it has \&quot; \\ \/ \b \f \n \r \t \uXXXX)</translation>
+    </message>
+    <message>
+        <source>«\u%1» — половина суррогатной пары без второй половины: такого знака нет</source>
+        <translation>«\u%1» is half of a surrogate pair without its other half: there is no such character</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -63,12 +63,29 @@ namespace {
 
 QtMessageHandler QtDefaultHandler = nullptr;
 
+// Qt's notes on the platform it runs on, which a user of the program, a
+// scenario or a test can do nothing about: what the offscreen platform does
+// not do (raise a window, pass on its size hints, ...), its missing runtime
+// folder, whatever the platform's own categories only warn of (fonts looked
+// up slowly on a loaded machine), and Qt's own debugging and information
+// notes. A warning of anything else, and every critical or fatal message, is
+// a fault and goes on; so does the program's own debugging.
+bool PlatformNote(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return category.startsWith(QLatin1String("qt."));
+    if (type != QtWarningMsg)
+        return false;
+    return text.startsWith(QLatin1String("This plugin does not support ")) ||
+           text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+           category.startsWith(QLatin1String("qt.qpa."));
+}
+
 void WithoutOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
-        text == QLatin1String("This plugin does not support raise()"))
-        return;
-    QtDefaultHandler(type, context, text);
+    if (!PlatformNote(type, context, text))
+        QtDefaultHandler(type, context, text);
 }
 
 }  // namespace

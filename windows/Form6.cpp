@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "Language.h"
+#include "Setups.h"
 
 #include "core/Texts.h"
 
@@ -48,19 +49,19 @@ void Form6::setNote(const QString& title, const QString& note)
     titleSource_ = title;
     noteSource_ = note;
     titleShown_ = Text1->text();
-    noteShown_ = Text2->toPlainText();
+    noteShown_ = this->note();
     showNote();
 }
 
 void Form6::showNote()
 {
     if (Text1->text() == titleShown_) {
-        Text1->setText(Tr("Experiments", titleSource_.toUtf8().constData()));
+        Text1->setText(ExperimentText(titleSource_));
         titleShown_ = Text1->text();
     }
-    if (Text2->toPlainText() == noteShown_) {
-        Text2->replaceText(Tr("Experiments", noteSource_.toUtf8().constData()));
-        noteShown_ = Text2->toPlainText();
+    if (note() == noteShown_) {
+        Text2->replaceText(ExperimentText(noteSource_));
+        noteShown_ = this->note();
     }
 }
 

@@ -143,6 +143,11 @@ void LargePicture::tick()
     const int share = unpaced ? UnpacedFrameShare : FrameShare;
     if (sinceFrame_.isValid() && sinceFrame_.nsecsElapsed() < share * frameCostNs_)
         return;
+    showNow();
+}
+
+void LargePicture::showNow()
+{
     QElapsedTimer cost;
     cost.start();
     Form1& f = program_.form1();

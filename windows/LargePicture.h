@@ -64,8 +64,12 @@ public:
     LargePictureView* Picture;
     QLabel* Status;
 
-    // One tick of the screen: the picture and the bar brought up to date.
+    // One tick of the screen: the picture and the bar brought up to date,
+    // unless the last frame has not yet had its share of the processor.
     void tick();
+    // The picture and the bar as the state is now, whatever the last frame
+    // cost: what a scripted run reads off the screen.
+    void showNow();
     // A running experiment brings the picture up to date itself, when it
     // shows what it holds back; a timer of this window's own would be looked
     // at in every step's yield.

@@ -281,6 +281,13 @@ void Program::setRunActive(bool active)
             SetEnabled(o, !active);
 }
 
-void Program::flushDisplay() { form1().flushDisplay(); }
+void Program::flushDisplay()
+{
+    form1().flushDisplay();
+    // «Крупно» as the state is now: a frame it holds back for its share of
+    // the processor would make what is read off it depend on the machine's load.
+    if (LargePicture* large = window<LargePicture>())
+        large->showNow();
+}
 
 }  // namespace vexlo

@@ -162,6 +162,37 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
     }
 }
 
+// A word of half a million characters where a name, a number or an answer
+// goes: the fault quotes its head alone.
+TEST(ScriptParsing, AFaultQuotesOnlyTheHeadOfALongWord)
+{
+    const QString w(500'000, QLatin1Char('W'));
+    const QString lines[] = {
+        w + QStringLiteral(" Form1.Command13"),
+        QStringLiteral("click ") + w,
+        QStringLiteral("click ") + w + QStringLiteral(".Command1"),
+        QStringLiteral("click Form1.") + w,
+        QStringLiteral("click Form1.Command13 ") + w,
+        QStringLiteral("answer ") + w,
+        QStringLiteral("answer yes ") + w,
+        QStringLiteral("at-step ") + w + QStringLiteral(" print windows"),
+        QStringLiteral("mouse Form1.Picture1 ") + w + QStringLiteral(" 0"),
+        QStringLiteral("export ") + w + QStringLiteral(" x.csv"),
+        QStringLiteral("print state ") + w,
+        QStringLiteral("print state ") + w + QStringLiteral("(1)"),
+        QStringLiteral("print state Tk1(") + QString(5000, QLatin1Char('9')) + QStringLiteral(")"),
+    };
+    for (const QString& line : lines) {
+        try {
+            ParseCommand(line, 7, ProgramNames());
+            ADD_FAILURE() << "accepted: " << Str(line.left(40));
+        } catch (const ScriptError& e) {
+            EXPECT_LT(e.message().size(), 150) << Str(line.left(40)) << " -> " << Str(e.message().left(300));
+            EXPECT_TRUE(e.message().contains(QChar(0x2026))) << Str(e.message().left(300));
+        }
+    }
+}
+
 // The windows and tables a scenario may name are those it is given (for the
 // program, its window registry's).
 TEST(ScriptParsing, NamesAreThoseItIsGiven)

@@ -194,5 +194,27 @@ TEST(PictureRecord, PastItsBoundTheRecordGivesWayToThePixels)
     EXPECT_EQ(Kinds(s.record()), (std::vector<Kind>{Kind::Pixels, Kind::Circle}));
 }
 
+// A picture whose pixels alone pass the bound (the centrifuge window's at
+// its largest): the operations give way to them once, and what is drawn over
+// them is recorded, rather than the pixels copied again at every operation.
+TEST(PictureRecord, PixelsLargerThanTheBoundGiveWayOnce)
+{
+    ImageSurface s(QSize(1100, 1000));
+    ASSERT_GT(std::size_t(s.image().sizeInBytes()), s.record().limitBytes());
+    s.setUserScale(0, 0, 100, 100);
+    s.drawCircle(50, 50, 10, Black);
+    for (int written = 0; written < 200'000 && s.record().items().front().kind != Kind::Pixels; ++written) {
+        s.setCursor(written % 50, written % 90);
+        s.drawText(QString::number(written));
+    }
+    ASSERT_EQ(Kinds(s.record()).front(), Kind::Pixels);
+    for (int i = 0; i < 100; ++i) {
+        s.setCursor(i % 50, i % 90);
+        s.drawText(QStringLiteral("над пикселями %1").arg(i));
+    }
+    EXPECT_EQ(Kinds(s.record()).size(), 101u);
+    EXPECT_EQ(Kinds(s.record()).front(), Kind::Pixels);
+}
+
 }  // namespace
 }  // namespace vexlo
