@@ -1064,6 +1064,18 @@
         <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>сигнал шел дольше условного периода T00: %1; с «Фронты от излучения» такого ограничения нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>источник или приемник не медленнее сигнала: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка решения (скорость выше Vs, деление на ноль, конец записей): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1410,6 +1422,10 @@
     </message>
     <message>
         <source>ошибка решения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>тело не медленнее Vs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2045,6 +2061,10 @@
     </message>
     <message>
         <source>Каждый фронт растет от своего момента и места излучения, сколько бы их ни было в пути; прием находится точно внутри шага. Для тел медленнее сигнала, в режиме Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Опыты серии с фронтами от излучения: каждый фронт растет от своего момента и места излучения, и сигнал может идти сколько угодно периодов</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1134,6 +1134,18 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
         <translation>With &quot;Fronts from emission&quot; the source and the receiver must move slower than the signal: each at a speed below Vs</translation>
     </message>
+    <message>
+        <source>сигнал шел дольше условного периода T00: %1; с «Фронты от излучения» такого ограничения нет</source>
+        <translation>the signal took longer than the conventional period T00: %1; with &quot;Fronts from emission&quot; there is no such limit</translation>
+    </message>
+    <message>
+        <source>источник или приемник не медленнее сигнала: %1</source>
+        <translation>the source or the receiver not slower than the signal: %1</translation>
+    </message>
+    <message>
+        <source>ошибка решения (скорость выше Vs, деление на ноль, конец записей): %1</source>
+        <translation>solution error (a speed above Vs, a division by zero, the end of the records): %1</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1481,6 +1493,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>ошибка решения</source>
         <translation>solution error</translation>
+    </message>
+    <message>
+        <source>тело не медленнее Vs</source>
+        <translation>body not slower than Vs</translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2132,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Каждый фронт растет от своего момента и места излучения, сколько бы их ни было в пути; прием находится точно внутри шага. Для тел медленнее сигнала, в режиме Auto</source>
         <translation>Every front grows from its own moment and place of emission, however many are on their way; the reception is found exactly within the step. For bodies slower than the signal, in Auto mode</translation>
+    </message>
+    <message>
+        <source>Опыты серии с фронтами от излучения: каждый фронт растет от своего момента и места излучения, и сигнал может идти сколько угодно периодов</source>
+        <translation>The series&apos; experiments with fronts from emission: every front grows from its own moment and place of emission, and the signal may take any number of periods</translation>
     </message>
 </context>
 <context>

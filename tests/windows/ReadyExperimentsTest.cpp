@@ -11,6 +11,7 @@
 #include "windows/Form6.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
+#include "windows/SeriesDialog.h"
 #include "windows/SetupWindows.h"
 
 #include "core/NumberText.h"
@@ -196,6 +197,31 @@ TEST_F(ReadyExperiments, EachGivesTheNumbersItsNoteQuotes)
     }
     EXPECT_TRUE(std::none_of(messages().begin(), messages().end(),
                              [](const std::string& m) { return m.rfind("message", 0) == 0; }));
+}
+
+// «Серия опытов» with its dialog as it opens, over the quantity the graph is
+// chosen for and its whole range, measures every point of every ready
+// experiment: with emission fronts no signal is too slow for its period.
+TEST_F(ReadyExperiments, TheSeriesMeasuresEveryPointOfItsRange)
+{
+    program.start();
+    for (const ReadyExperiment& e : vexlo::ReadyExperiments()) {
+        SCOPED_TRACE(Str(e.path));
+        ASSERT_TRUE(program.setups().open(e.path));
+        Form1& f = program.form1();
+        SeriesPlan plan;
+        plan.varied = f.Option8->isChecked()   ? SweptQuantity::Angle
+                      : f.Option7->isChecked() ? SweptQuantity::SourceSpeed
+                                               : SweptQuantity::ReceiverSpeed;
+        if (plan.varied == SweptQuantity::Angle)
+            plan.from = 0, plan.to = 180;
+        plan.emissionFronts = true;
+        dialogs.clearEntries();
+        f.seriesDialog().fill(plan);
+        f.seriesDialog().cmdRun->click();
+        EXPECT_TRUE(messages().empty()) << (messages().empty() ? std::string() : messages()[0]);
+        EXPECT_EQ(f.seriesTable().count(QStringLiteral("\r\n")), 12);
+    }
 }
 
 // Every ready experiment is a set-up in the form the program writes, titled,
