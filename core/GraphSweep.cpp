@@ -158,7 +158,7 @@ SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuant
         case SweptQuantity::Angle: alpha = part ? inPart() : Real(i) * 90 / 2500; break;
         }
         // A speed or the relative speed not below Vs: no point, no row, not counted.
-        const std::optional<Real> ratio = SampleRatio(s, f, retarded, alpha);
+        const std::optional<Real> ratio = SampleRatio(s, f, retarded, alpha, part && part->anyRelativeSpeed);
         if (!ratio)
             continue;
 

@@ -78,9 +78,11 @@ std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool
 //
 // `part`, when given, is the part of the swept quantity the samples cover
 // from end to end (speeds in parts of Vs, angles in degrees), for a frame
-// fitted to it; otherwise the whole range as above.
+// fitted to it; otherwise the whole range as above. A part may also take the
+// samples of (2) and (3) at any relative speed, as SampleRatio can.
 struct SweepPart {
     double from, to;
+    bool anyRelativeSpeed = false;
 };
 SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
                           Report& report, bool clearReport, std::vector<SweepSample>* samples = nullptr,

@@ -145,7 +145,8 @@ bool Form1::drawSeries()
     return ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         const GraphWindow window = DrawFittedGraphFrame(s, picture, series_.typedScale, angles, seriesRanges());
         series_.units = UnitsOf(window);
-        const SweepPart across{AcrossAt(window.left, angles).value(), AcrossAt(window.right, angles).value()};
+        // The curves where the table's ratios are: (2) and (3) at any relative speed.
+        const SweepPart across{AcrossAt(window.left, angles).value(), AcrossAt(window.right, angles).value(), true};
         forgetSweepCurves();
         // The curves' own tables have no place in the report beside the
         // series'; in the graph's table they are the curves on the frame.

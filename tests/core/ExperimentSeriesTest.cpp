@@ -332,7 +332,7 @@ TEST(Series, FamiliesAcrossAngles)
 // than the signal. The sound example (Vs 331 m/s, T00 5 s, dt 1E-3 s, the
 // receiver at 60 m/s, the source at 100 m/s) with the receiver 30 km ahead
 // on the X axis: over periods 2..6 the one varied speed runs from −0.9 to
-// 0.9 of Vs, the signals take up to 120 periods, and no point passes the
+// 0.9 of Vs, the signals take up to 170 periods, and no point passes the
 // other body. Along one line the classical ratio (c − vr)/(c − vs) is exact
 // for every period.
 TEST(SeriesWithEmissionFronts, EveryPointAtUpToNineTenthsOfTheSignalSpeed)

@@ -96,7 +96,7 @@ struct Series : test::MainWindowFixture<test::Russian> {
             s.Vs = 331, s.X = {0, 1625, 500}, s.Y = {}, s.VX = {0, 0, 100}, s.VY = {};
             test::RecordingReport none;
             SweepFormula(s, formula, SweptQuantity::SourceSpeed, surface, none, false, nullptr,
-                         SweepPart{AcrossAt(w.left, false).value(), AcrossAt(w.right, false).value()});
+                         SweepPart{AcrossAt(w.left, false).value(), AcrossAt(w.right, false).value(), true});
         }
         for (const SeriesPoint& p : points)
             DrawSeriesPoint(s, surface, SweptQuantity::SourceSpeed, p, UnitsOf(w));
