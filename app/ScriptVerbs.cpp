@@ -185,7 +185,7 @@ void ReadExportSound(LineReader& r, Command& c)
         r.fail(QStringLiteral("export sound: missing FILE"));
 }
 
-// VX1|VX2|Q FROM TO N [M]
+// VX1|VX2|Q FROM TO N [M [FRONTS]]
 void ReadSeries(LineReader& r, Command& c)
 {
     const QString varied = r.requiredWord(QStringLiteral("VX1, VX2 or Q"));
@@ -201,6 +201,14 @@ void ReadSeries(LineReader& r, Command& c)
     c.series.to = r.real(QStringLiteral("TO"));
     c.series.points = r.whole(QStringLiteral("N"));
     c.series.lastPeriod = r.atEnd() ? DefaultLastPeriod : r.whole(QStringLiteral("M"));
+    // «Фронты от излучения» as the dialog holds it: ticked unless 0.
+    c.series.emissionFronts = true;
+    if (!r.atEnd()) {
+        const int fronts = r.whole(QStringLiteral("FRONTS"));
+        if (fronts != 0 && fronts != 1)
+            r.fail(QStringLiteral("FRONTS is 1 or 0, not %1").arg(fronts));
+        c.series.emissionFronts = fronts == 1;
+    }
     r.expectEnd();
 }
 

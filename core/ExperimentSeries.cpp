@@ -93,8 +93,9 @@ RunInputs RunInputsOf(const ExperimentState& s)
     return in;
 }
 
-void StartRun(ExperimentState& s, const RunInputs& in)
+void StartRun(ExperimentState& s, const RunInputs& in, bool emissionFronts)
 {
+    s.EmissionFronts = emissionFronts ? 1 : 0;
     // "Задать T00, с"
     ReadBodies(s, in);
     s.T00 = in.T00;
@@ -147,42 +148,37 @@ RunInputs VariedInputs(const ExperimentState& s, const RunInputs& typed, SweptQu
     return in;
 }
 
+std::optional<double> SeriesFormulaRatio(const ExperimentState& s, const RunInputs& typed, SweptQuantity varied,
+                                         double value, const FormulaChoice& f)
+{
+    const bool angles = varied == SweptQuantity::Angle;
+    ExperimentState scratch = s;
+    try {
+        const RunInputs at = VariedInputs(s, typed, varied, value);
+        scratch.Vs = at.Vs;
+        scratch.X = at.X;
+        scratch.Y = at.Y;
+        scratch.VX = at.VX;
+        scratch.VY = {};  // the formulas are those of motion along X
+        // Across angles the angle is the line of sight the series sets up:
+        // from the source where it emits the start of period 2 to the
+        // receiver, which is what formula (3) takes from the emission point.
+        // Along X the line of sight is the X axis.
+        Real alpha = angles ? Real(value) : Real(0);
+        if (const std::optional<Real> r = SampleRatio(scratch, f, false, alpha, true))
+            return r->value();
+    } catch (const CalcError&) {
+    }
+    return std::nullopt;
+}
+
 std::array<std::optional<double>, FormulaFamilyCount> FamilyRatios(const ExperimentState& s, const RunInputs& typed,
                                                                    SweptQuantity varied, double value,
                                                                    const FormulaChoice& controls)
 {
     std::array<std::optional<double>, FormulaFamilyCount> ratios{};
-    const bool angles = varied == SweptQuantity::Angle;
-    // Formula (3) takes angles from 0,1° on and places the source from the
-    // receiver's height above it: an angle below that is the same direction
-    // within the turn, and one still below it the receiver at 0,1°.
-    const double retardedAngle = angles && value < SmallestRetardedAngle
-                                     ? std::max(std::fmod(std::fmod(value, 360) + 360, 360), SmallestRetardedAngle)
-                                     : value;
-    RunInputs at, retardedAt;
-    try {
-        at = VariedInputs(s, typed, varied, value);
-        retardedAt = retardedAngle == value ? at : VariedInputs(s, typed, varied, retardedAngle);
-    } catch (const CalcError&) {
-        return ratios;
-    }
-    ExperimentState scratch = s;
-    for (int k = 0; k < FormulaFamilyCount; ++k) {
-        const FormulaChoice f = FamilyChoice(FormulaFamilies()[k], controls);
-        const bool retarded = angles && f.formula == FormulaChoice::Formula::Retarded3;
-        const RunInputs& where = retarded ? retardedAt : at;
-        scratch.Vs = where.Vs;
-        scratch.X = where.X;
-        scratch.Y = where.Y;
-        scratch.VX = where.VX;
-        scratch.VY = {};  // the formulas are those of motion along X
-        Real alpha = angles ? Real(retarded ? retardedAngle : value) : Real(0);
-        try {
-            if (const std::optional<Real> r = SampleRatio(scratch, f, retarded, alpha))
-                ratios[k] = r->value();
-        } catch (const CalcError&) {
-        }
-    }
+    for (int k = 0; k < FormulaFamilyCount; ++k)
+        ratios[k] = SeriesFormulaRatio(s, typed, varied, value, FamilyChoice(FormulaFamilies()[k], controls));
     return ratios;
 }
 
@@ -194,7 +190,16 @@ SeriesPoint MeasurePoint(ExperimentState& s, const RunInputs& typed, const Serie
     SeriesPoint p;
     p.value = value;
     try {
-        StartRun(s, VariedInputs(s, typed, plan.varied, value));
+        const RunInputs in = VariedInputs(s, typed, plan.varied, value);
+        if (plan.emissionFronts) {
+            ExperimentState speeds;
+            speeds.VX = in.VX, speeds.VY = in.VY, speeds.Vs = in.Vs;
+            if (!BodiesSlowerThanSignal(speeds)) {
+                p.outcome = PointOutcome::TooFast;
+                return p;
+            }
+        }
+        StartRun(s, in, plan.emissionFronts);
     } catch (const CalcError&) {
         p.outcome = PointOutcome::Failed;
         return p;
@@ -239,8 +244,12 @@ std::vector<SeriesPoint> MeasureSeries(ExperimentState& s, const RunInputs& type
 
 int FailedPoints(const std::vector<SeriesPoint>& points)
 {
-    return int(std::count_if(points.begin(), points.end(),
-                             [](const SeriesPoint& p) { return p.outcome != PointOutcome::Measured; }));
+    return int(points.size()) - PointsEnded(points, PointOutcome::Measured);
+}
+
+int PointsEnded(const std::vector<SeriesPoint>& points, PointOutcome outcome)
+{
+    return int(std::count_if(points.begin(), points.end(), [&](const SeriesPoint& p) { return p.outcome == outcome; }));
 }
 
 }  // namespace vexlo

@@ -37,7 +37,11 @@ void PrepareRun(ExperimentState& s)
     s.V[2] = sqrt(s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2]);
     const Real dVX = s.VX[1] - s.VX[2], dVY = s.VY[1] - s.VY[2];
     s.V12 = sqrt(dVX * dVX + dVY * dVY);
-    s.G = sqrt(1 - s.V12 * s.V12 / (s.Vs * s.Vs));
+    // With emission fronts only the bodies themselves must be slower than the
+    // signal: a relative speed at or above it has no factor G, which keeps
+    // its floor.
+    const Real relative = 1 - s.V12 * s.V12 / (s.Vs * s.Vs);
+    s.G = s.EmissionFronts != 0 && relative < 0 ? Real(0) : sqrt(relative);
     s.G2 = sqrt(1 - s.V[2] * s.V[2] / (s.Vs * s.Vs));
     s.G1 = sqrt(1 - s.V[1] * s.V[1] / (s.Vs * s.Vs));
     s.G = Floored(s.G);

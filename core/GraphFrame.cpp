@@ -3,6 +3,8 @@
 
 #include "Texts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace vexlo {
@@ -23,6 +25,23 @@ const LegendRow Legend[] = {
     {QT_TRANSLATE_NOOP("Pictures", "2 как 3-2"), RgbColor(0, 180, 0), 0, 12.4, 2.5, 12.8},
 };
 
+// The whole frame's window, whose units the fitted ones are measured in.
+constexpr double WholeWidth = 41, WholeHeight = 18;
+
+// 1, 2 or 5 times a power of ten, the least not below `rough`.
+double RoundStep(double rough)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= rough)
+            return m * power;
+    return 10 * power;
+}
+
+// A span to show: `span` itself, or where it is none (a single value) a
+// little around `at`.
+double Shown(double span, double at, double least) { return span > 0 ? span : std::max(least, std::abs(at) / 50); }
+
 }  // namespace
 
 std::span<const LegendRow> FormulaLegend() { return Legend; }
@@ -40,6 +59,69 @@ Real GraphXFromSpeed(Real f) { return Real(20) * f; }
 Real GraphXFromAngle(Real Q) { return Real(20) * (Q / 90 - 1); }
 
 Real GraphYFromRatio(const ExperimentState& s, Real r) { return r / s.GraphScale; }
+
+Real AcrossAt(Real x, bool angles) { return angles ? (x / 20 + 1) * 90 : x / 20; }
+
+FrameUnits UnitsOf(const GraphWindow& w)
+{
+    return {(w.right - w.left) / WholeWidth, (w.top - w.bottom) / WholeHeight};
+}
+
+GraphWindow DrawFittedGraphFrame(ExperimentState& s, DrawingSurface& picture, Real typedScale, bool angles,
+                                 GraphRanges r)
+{
+    s.GraphScale = typedScale / 2;
+    for (double v : {r.acrossLow, r.acrossHigh, r.ratioLow, r.ratioHigh})
+        Real::checked(v);  // a range of no number has no frame
+    const auto across = [&](double v) { return angles ? GraphXFromAngle(v) : GraphXFromSpeed(v); };
+    const double acrossSpan = Shown(r.acrossHigh - r.acrossLow, r.acrossLow, angles ? 10 : 0.05);
+    const double ratioSpan = Shown(r.ratioHigh - r.ratioLow, r.ratioLow, 1e-6);
+    const double acrossLow = r.acrossLow - acrossSpan / 10, acrossHigh = r.acrossHigh + acrossSpan / 10;
+    // The legend's rows take the top quarter of the picture.
+    const double ratioLow = r.ratioLow - ratioSpan / 10, ratioHigh = r.ratioHigh + ratioSpan * 0.45;
+    GraphWindow w{across(acrossLow), GraphYFromRatio(s, ratioHigh), across(acrossHigh), GraphYFromRatio(s, ratioLow)};
+    if (w.top < w.bottom)  // a negative scale turns the ratios upside down
+        std::swap(w.top, w.bottom);
+    const FrameUnits unit = UnitsOf(w);
+
+    picture.clear();
+    picture.setUserScale(w.left, w.top, w.right, w.bottom);
+
+    // The grid at round steps, each line with its label: the ratios at the
+    // left edge, the values across above the bottom edge.
+    const double acrossStep = RoundStep((acrossHigh - acrossLow) / 10), ratioStep = RoundStep((ratioHigh - ratioLow) / 8);
+    for (double k = std::ceil(acrossLow / acrossStep); k * acrossStep <= acrossHigh; ++k) {
+        const Real v = k * acrossStep, x = across(v.value());
+        picture.drawLine(x, w.bottom, x, w.top, GridGrey);
+        picture.setCursor(x - unit.across * 0.3, w.bottom + unit.up * 0.7);
+        picture.drawNumber(v);
+    }
+    for (double k = std::ceil(ratioLow / ratioStep); k * ratioStep <= ratioHigh; ++k) {
+        const Real ratio = k * ratioStep, y = GraphYFromRatio(s, ratio);
+        picture.drawLine(w.left, y, w.right, y, GridGrey);
+        picture.setCursor(w.left, y + unit.up * 0.5);
+        picture.drawNumber(ratio);
+    }
+
+    // The axes, where the window reaches them.
+    const Real zeroAcross = across(0);
+    if (zeroAcross >= w.left && zeroAcross <= w.right)
+        picture.drawLine(zeroAcross, w.bottom, zeroAcross, w.top, Black);
+    if (Real(0) >= w.bottom && Real(0) <= w.top)
+        picture.drawLine(w.left, 0, w.right, 0, Black);
+
+    // The legend as the whole frame lays it out, in the top left corner, clear
+    // of the ratios' labels.
+    const Real legendLeft = w.left + unit.across * 2.5;
+    for (const LegendRow& row : Legend) {
+        const Real x = legendLeft + (Real(row.segmentLeft) + 4) * unit.across;
+        const Real y = w.top - (Real(17) - row.segmentY) * unit.up;
+        picture.drawLine(x, y, x + unit.across * 2, y, row.colour);
+        picture.setCursor(legendLeft + (Real(row.labelX) + 4) * unit.across, w.top - (Real(17) - row.labelY) * unit.up);
+        picture.drawText(Tr("Pictures", row.label));
+    }
+    return w;
+}
 
 void DrawGraphFrame(ExperimentState& s, DrawingSurface& picture, Real typedScale, bool angles)
 {

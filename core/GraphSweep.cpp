@@ -87,15 +87,22 @@ std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept)
     return colours;
 }
 
-std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool retarded, Real& alpha)
+std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool retarded, Real& alpha,
+                                bool anyRelativeSpeed)
 {
     s.An[1] = s.Qn1[1] = s.Qn2[1] = s.Qn12[1] = alpha;
     s.Q = alpha / s.DegPerRad;
 
-    if (!SetSpeeds(s))
+    const bool relativeAboveSignal = !SetSpeeds(s);
+    if (relativeAboveSignal && !(anyRelativeSpeed && f.formula != Formula::Relativity44 && abs(s.VX[1]) < s.Vs &&
+                                 abs(s.VX[2]) < s.Vs))
         return std::nullopt;
     ProjectSpeedsOnLineOfSight(s, f);
+    if (relativeAboveSignal)
+        s.V12 = 0;  // the factors of the bodies alone: G at its floor below
     SetRelativisticFactors(s);
+    if (relativeAboveSignal)
+        s.G = 0;
     FloorFactors(s);
     SetRelativeSpeedOnLineOfSight(s);
 
@@ -119,7 +126,8 @@ std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool
 }
 
 SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
-                          Report& report, bool clearReport, std::vector<SweepSample>* samples)
+                          Report& report, bool clearReport, std::vector<SweepSample>* samples,
+                          std::optional<SweepPart> part)
 {
     if (samples)
         samples->clear();
@@ -141,13 +149,17 @@ SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuant
 
     for (int i = 0; i < SweepSamples; ++i) {
         Real u;  // the swept speed
+        // The part's value at sample i, its ends as given.
+        const auto inPart = [&] {
+            return Real(part->from) + Real(i) * (Real(part->to) - Real(part->from)) / Real(SweepSamples - 1);
+        };
         switch (swept) {
-        case SweptQuantity::ReceiverSpeed: u = s.VX[1] = Real(i) * s.Vs / 2500 - s.Vs; break;
-        case SweptQuantity::SourceSpeed: u = s.VX[2] = Real(i) * s.Vs / 2500 - s.Vs; break;
-        case SweptQuantity::Angle: alpha = Real(i) * 90 / 2500; break;
+        case SweptQuantity::ReceiverSpeed: u = s.VX[1] = part ? inPart() * s.Vs : Real(i) * s.Vs / 2500 - s.Vs; break;
+        case SweptQuantity::SourceSpeed: u = s.VX[2] = part ? inPart() * s.Vs : Real(i) * s.Vs / 2500 - s.Vs; break;
+        case SweptQuantity::Angle: alpha = part ? inPart() : Real(i) * 90 / 2500; break;
         }
         // A speed or the relative speed not below Vs: no point, no row, not counted.
-        const std::optional<Real> ratio = SampleRatio(s, f, retarded, alpha);
+        const std::optional<Real> ratio = SampleRatio(s, f, retarded, alpha, part && part->anyRelativeSpeed);
         if (!ratio)
             continue;
 

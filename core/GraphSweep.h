@@ -54,7 +54,11 @@ constexpr double SmallestRetardedAngle = 0.1;
 // or the relative speed is not below Vs. `retarded` is formula (3) across
 // angles, whose line of sight is from where the source emitted: there an
 // alpha below 0.1° becomes 0.1°, and X(2) is moved to the emission point.
-std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool retarded, Real& alpha);
+// With `anyRelativeSpeed` the formulas of (2) and (3), which need only each
+// body slower than the signal, have a value at any relative speed (the factor
+// of the relative speed, which they do not use, then at its floor).
+std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool retarded, Real& alpha,
+                                bool anyRelativeSpeed = false);
 
 // The caller has set Vs, X, Y, VX and VY (0) from the boxes, and v0 and
 // GraphScale are as they stand. The speeds and angles of the last samples, the
@@ -72,7 +76,17 @@ std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool
 //
 // `samples`, when given, receives every computed sample in order (not only
 // the table's rows), as far as the sweep got.
+//
+// `part`, when given, is the part of the swept quantity the samples cover
+// from end to end (speeds in parts of Vs, angles in degrees), for a frame
+// fitted to it; otherwise the whole range as above. A part may also take the
+// samples of (2) and (3) at any relative speed, as SampleRatio can.
+struct SweepPart {
+    double from, to;
+    bool anyRelativeSpeed = false;
+};
 SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
-                          Report& report, bool clearReport, std::vector<SweepSample>* samples = nullptr);
+                          Report& report, bool clearReport, std::vector<SweepSample>* samples = nullptr,
+                          std::optional<SweepPart> part = std::nullopt);
 
 }  // namespace vexlo

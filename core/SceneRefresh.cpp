@@ -34,10 +34,11 @@ void DrawFront(DrawingSurface& picture, ExperimentState& s, int p, Real S)
 }
 
 // A front of the emission model is drawn again only once it has grown by
-// this much, in grid units, since it was last drawn: under a pixel of the
-// picture, so that it grows smoothly, while a front that grows more slowly is
-// not drawn again on the same pixels at every refresh.
-constexpr double FrontQuantum = 0.04;
+// this much, in grid units, since it was last drawn: about a pixel of the
+// main picture (783 pixels for 41 units), so that it grows smoothly, while a
+// front that grows more slowly is not drawn again on the same pixels at
+// every refresh.
+constexpr double FrontQuantum = 0.05;
 // Closer than this, in grid units, a circle may share pixels with another.
 constexpr double PixelReach = 0.1;
 

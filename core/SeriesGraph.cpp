@@ -5,7 +5,8 @@
 
 namespace vexlo {
 
-void DrawSeriesPoint(const ExperimentState& s, DrawingSurface& picture, SweptQuantity varied, const SeriesPoint& p)
+void DrawSeriesPoint(const ExperimentState& s, DrawingSurface& picture, SweptQuantity varied, const SeriesPoint& p,
+                     FrameUnits units)
 {
     if (p.outcome != PointOutcome::Measured)
         return;
@@ -15,12 +16,13 @@ void DrawSeriesPoint(const ExperimentState& s, DrawingSurface& picture, SweptQua
     const Real high = GraphYFromRatio(s, Real(p.mean) + Real(p.spread));
     // The bar and its caps, as wide as the circle; a spread within the circle
     // would only cross it out.
-    if (high - y > MarkRadius) {
+    const Real across = units.across * MarkRadius, up = units.up * MarkRadius;
+    if (high - y > up) {
         picture.drawLine(x, low, x, high, Black);
-        picture.drawLine(x - MarkRadius, low, x + MarkRadius, low, Black);
-        picture.drawLine(x - MarkRadius, high, x + MarkRadius, high, Black);
+        picture.drawLine(x - across, low, x + across, low, Black);
+        picture.drawLine(x - across, high, x + across, high, Black);
     }
-    picture.drawCircle(x, y, MarkRadius, Black);
+    picture.drawCircle(x, y, across, Black);
 }
 
 }  // namespace vexlo

@@ -37,8 +37,11 @@ QString Six(std::optional<double> v) { return v ? FormatNumber(TruncateTo(*v, 10
 
 QString Why(PointOutcome outcome)
 {
-    return outcome == PointOutcome::Propagation ? Tr("Tables", "время сигнала больше T00")
-                                                : Tr("Tables", "ошибка решения");
+    switch (outcome) {
+    case PointOutcome::Propagation: return Tr("Tables", "время сигнала больше T00");
+    case PointOutcome::TooFast: return Tr("Tables", "тело не медленнее Vs");
+    default: return Tr("Tables", "ошибка решения");
+    }
 }
 
 }  // namespace
@@ -68,6 +71,27 @@ CsvTable SeriesTable(const SeriesPlan& plan, const std::vector<SeriesPoint>& poi
         table.addRow(std::move(row));
     }
     return table;
+}
+
+QString SeriesFailureMessage(const std::vector<SeriesPoint>& points)
+{
+    const int failed = FailedPoints(points);
+    if (failed == 0)
+        return {};
+    QString text = Tr("Messages", "Не рассчитано точек серии: %1 из %2")
+                       .arg(FormatNumber(failed), FormatNumber(int(points.size())));
+    if (const int n = PointsEnded(points, PointOutcome::Propagation))
+        text += QStringLiteral("\n") + Tr("Messages", "сигнал шел дольше условного периода T00: %1; "
+                                                      "с «Фронты от излучения» такого ограничения нет")
+                                           .arg(FormatNumber(n));
+    if (const int n = PointsEnded(points, PointOutcome::TooFast))
+        text += QStringLiteral("\n") +
+                Tr("Messages", "источник или приемник не медленнее сигнала: %1").arg(FormatNumber(n));
+    if (const int n = PointsEnded(points, PointOutcome::Failed))
+        text += QStringLiteral("\n") +
+                Tr("Messages", "ошибка решения (скорость выше Vs, деление на ноль, конец записей): %1")
+                    .arg(FormatNumber(n));
+    return text;
 }
 
 QString SeriesReportText(const SeriesPlan& plan, const std::vector<SeriesPoint>& points)

@@ -439,60 +439,8 @@ with the set-up.</translation>
         <translation>A siren passes a listener (sound)</translation>
     </message>
     <message>
-        <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20 000 колебаний сирены.
-
-Что нажать:
-1. «Задать T00, с»: сирена и слушатель за период до начала опыта.
-2. «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 41 с), — «Остановить».
-
-На что смотреть: фронт каждого периода догоняет слушателя (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
-
-Что получается: в 1-м периоде слушатель принимает 10 993,8 Гц (по формуле (3) 10 992,5 Гц), в 19-м, после проезда, — 9 172,6 Гц (по формуле тоже 9 172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10 996,7 Гц при приближении и f·Vs/(Vs + V) = 9 169,0 Гц при удалении.
-
-Выберите «Лоренц (2)» и повторите опыт: формула (2) берет луч зрения в момент приема и при проезде отстает от наблюдаемой частоты на период.
-
-Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845). Трубачи играли один тон на открытой платформе поезда между Утрехтом и Маарсеном; музыканты у дороги слышали его выше, пока поезд приближался, и ниже, когда он удалялся, — как предсказал Доплер (1842).</source>
-        <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20 000 oscillations of the siren.
-
-What to press:
-1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
-2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
-
-What to watch: the front of each period catches up with the listener (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
-
-What comes out: in the 1st period the listener receives 10 993.8 Hz (by formula (3) 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
-
-Choose &quot;Lorentz (2)&quot; and repeat the experiment: formula (2) takes the line of sight at the moment of reception and, as the siren passes, lags a period behind the observed frequency.
-
-The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845). Trumpeters played one tone on an open car of a train between Utrecht and Maarssen; musicians by the track heard it higher while the train approached and lower as it receded, as Doppler had predicted (1842).</translation>
-    </message>
-    <message>
         <source>Слушатель едет к неподвижному источнику (звук)</source>
         <translation>A listener drives toward a source at rest (sound)</translation>
-    </message>
-    <message>
-        <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10 000 колебаний источника.
-
-Что нажать:
-1. «Задать T00, с».
-2. «Начать эксперимент»; когда № условного периода дойдет до 9 (T ≈ 8 с), — «Остановить».
-
-На что смотреть: источник посылает фронт каждую секунду, а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
-
-Что получается: со 2-го периода слушатель принимает 10 906,3 Гц — классическое f·(Vs + V)/Vs = 10 000·361/331 = 10 906,34 Гц в пределах 0,1 Гц (погрешность шага по времени); в 1-м периоде, с которого опыт начинается, — 10 908,7 Гц. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
-
-Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845): трубачи были и на поезде, и у дороги, так что двигался то источник, то слушатель; в обоих случаях тон был выше при сближении и ниже при удалении.</source>
-        <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10 000 oscillations of the source.
-
-What to press:
-1. &quot;Set T00, s&quot;.
-2. &quot;Start experiment&quot;; when the number of the conventional period reaches 9 (T ≈ 8 s), &quot;Stop&quot;.
-
-What to watch: the source sends a front every second, and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
-
-What comes out: from the 2nd period on the listener receives 10 906.3 Hz, the classical f·(Vs + V)/Vs = 10 000·361/331 = 10 906.34 Hz within 0.1 Hz (the error of the time step); in the 1st period, with which the experiment begins, 10 908.7 Hz. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
-
-The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
     </message>
     <message>
         <source>Поперечный эффект Доплера (свет, луч зрения под 90°)</source>
@@ -549,6 +497,62 @@ The published result: H. E. Ives, G. R. Stilwell, &quot;An experimental study of
         <translation>Lithium ions in storage rings: two lasers and time dilation</translation>
     </message>
     <message>
+        <source>Кюндиг (1963): поглотитель на роторе центрифуги</source>
+        <translation>Kündig (1963): the absorber on a centrifuge&apos;s rotor</translation>
+    </message>
+    <message>
+        <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20 000 колебаний сирены.
+
+Что нажать:
+1. «Задать T00, с»: сирена и слушатель за период до начала опыта.
+2. «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 41 с), — «Остановить».
+
+На что смотреть: отмечено «Фронты от излучения» — фронт каждого периода растет от точки, где сирена его послала, и все фронты в пути видны сразу: впереди сирены они сгущаются, позади редеют (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
+
+Что получается: в 1-м периоде слушатель принимает 10 992,5 Гц (по формуле (3) тоже 10 992,5 Гц), в 19-м, после проезда, — 9 172,6 Гц (по формуле тоже 9 172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10 996,7 Гц при приближении и f·Vs/(Vs + V) = 9 169,0 Гц при удалении.
+
+Выберите «Лоренц (2)» и повторите опыт: формула (2) берет луч зрения не из точки, где сирена послала сигнал, а по одновременным положениям сирены и слушателя в момент p·T00 и при проезде опережает наблюдаемую частоту на период: в 9-м периоде по формуле (2) 10 374 Гц (столько же по формуле (3) в 10-м), а слушатель принимает 10 851 Гц.
+
+Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845). Трубачи играли один тон на открытой платформе поезда между Утрехтом и Маарсеном; музыканты у дороги слышали его выше, пока поезд приближался, и ниже, когда он удалялся, — как предсказал Доплер (1842).</source>
+        <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20 000 oscillations of the siren.
+
+What to press:
+1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
+2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
+
+What to watch: &quot;Fronts from emission&quot; is ticked: the front of each period grows from the point where the siren sent it, and all the fronts on their way show at once, bunched ahead of the siren and spread out behind it (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
+
+What comes out: in the 1st period the listener receives 10 992.5 Hz (by formula (3) also 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
+
+Choose &quot;Lorentz (2)&quot; and repeat the experiment: formula (2) takes the line of sight not from the point where the siren sent the signal but from the simultaneous places of the siren and the listener at the moment p·T00, and as the siren passes it leads the observed frequency by a period: in the 9th period formula (2) gives 10 374 Hz (as much as formula (3) in the 10th), while the listener receives 10 851 Hz.
+
+The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845). Trumpeters played one tone on an open car of a train between Utrecht and Maarssen; musicians by the track heard it higher while the train approached and lower as it receded, as Doppler had predicted (1842).</translation>
+    </message>
+    <message>
+        <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10 000 колебаний источника.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 15 (T ≈ 14 с; в 11 с слушатель проезжает источник), — «Остановить».
+
+На что смотреть: источник посылает фронт каждую секунду (отмечено «Фронты от излучения»: каждый фронт растет от источника с момента, когда тот его послал), а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
+
+Что получается: до проезда, в периодах 1–11, слушатель принимает 10 906,34 Гц — классическое f·(Vs + V)/Vs = 10 000·361/331 = 10 906,34 Гц до последнего знака: прием каждого фронта находится точно, без погрешности шага; проехав источник, — 9 093,66 Гц = f·(Vs − V)/Vs = 10 000·301/331. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
+
+Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845): трубачи были и на поезде, и у дороги, так что двигался то источник, то слушатель; в обоих случаях тон был выше при сближении и ниже при удалении.</source>
+        <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10 000 oscillations of the source.
+
+What to press:
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 15 (T ≈ 14 s; at 11 s the listener drives through the source), &quot;Stop&quot;.
+
+What to watch: the source sends a front every second (&quot;Fronts from emission&quot; is ticked: each front grows from the source from the moment it sent it), and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
+
+What comes out: before the pass, in periods 1–11, the listener receives 10 906.34 Hz, the classical f·(Vs + V)/Vs = 10 000·361/331 = 10 906.34 Hz to the last digit: the reception of each front is found exactly, with no error of the step; past the source, 9 093.66 Hz = f·(Vs − V)/Vs = 10 000·301/331. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
+
+The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
+    </message>
+    <message>
         <source>Линию ионов ⁷Li⁺ (v0 = 546,467 ТГц) в накопительном кольце возбуждают два лазера: vp светит вдоль пучка, va — навстречу. Ионы принимают их частоты сдвинутыми по формуле Доплера; оба лазера попадают в линию ионов, когда vp·va = v0² (формула (4-3)), и тогда частоты, которые видят ионы, совпадают: v0p = v0a. По точке пересечения двух кривых находят скорость ионов.
 
 Что нажать:
@@ -557,6 +561,8 @@ The published result: H. E. Ives, G. R. Stilwell, &quot;An experimental study of
 3. Впишите 0,064 в окошко рядом с «+взять va, vp для» и снова «Очистить график», «Li+»: пересечение при V/Vsv = 0,0638; затем 0,03: при 0,0302. Каждое пересечение лежит в пределах 0,0005 от скорости опыта.
 
 Проверка: лазеры опыта при 0,338 c, 777,21 и 384,226 ТГц, дают vp·va = 298 624 ТГц², а v0² = 546,467² = 298 626 ТГц²: они действительно сходятся на линии ионов (так же 582,49·512,671 и 563,209·530,222 для 0,064 c и 0,03 c).
+
+Кривые «Li+» построены по классической формуле (2): v0p = vp·(1 − β), v0a = va·(1 + β). Они пересекаются при той же скорости, что и по теории относительности (условие vp/va = (1 + β)/(1 − β) у них общее), но на высоте 0,941: по классике ионы при 0,338 c видели бы оба лазера на 6 % ниже своей линии. По теории относительности (формула (4-3)) при этой скорости оба лазера приходятся точно на ν0 — это и есть точка опыта.
 
 Опубликованные результаты:
 — S. Reinhardt и др., «Test of relativistic time dilation with fast optical atomic clocks at different velocities», Nature Physics 3, 861–864 (2007): ионы при 0,064 c и 0,030 c; замедление времени подтверждено, параметр Мансури — Сексла |α̂| ≤ 8,4·10⁻⁸.
@@ -570,29 +576,31 @@ What to press:
 
 A check: the experiment&apos;s lasers at 0.338 c, 777.21 and 384.226 THz, give vp·va = 298 624 THz², and v0² = 546.467² = 298 626 THz²: they do meet on the ions&apos; line (likewise 582.49·512.671 and 563.209·530.222 for 0.064 c and 0.03 c).
 
+The curves of &quot;Li+&quot; are drawn by the classical formula (2): v0p = vp·(1 − β), v0a = va·(1 + β). They cross at the same speed as by relativity (the condition vp/va = (1 + β)/(1 − β) is common to both), but at a height of 0.941: classically the ions at 0.338 c would see both lasers 6 % below their line. By relativity (formula (4-3)) both lasers fall exactly on ν0 at that speed, and that is the experiment&apos;s point.
+
 The published results:
 — S. Reinhardt et al., &quot;Test of relativistic time dilation with fast optical atomic clocks at different velocities&quot;, Nature Physics 3, 861–864 (2007): ions at 0.064 c and 0.030 c; time dilation confirmed, the Mansouri–Sexl parameter |α̂| ≤ 8.4·10⁻⁸.
 — B. Botermann et al., &quot;Test of time dilation using stored Li⁺ ions as clocks at relativistic speed&quot;, Physical Review Letters 113, 120405 (2014): ions at 0.338 c; the relation γ·√(1 − β²) = 1 holds to ±2.3·10⁻⁹.</translation>
-    </message>
-    <message>
-        <source>Кюндиг (1963): поглотитель на роторе центрифуги</source>
-        <translation>Kündig (1963): the absorber on a centrifuge&apos;s rotor</translation>
     </message>
     <message>
         <source>Кюндиг поставил поглотитель гамма-квантов ⁵⁷Fe (14,4 кэВ) на край ротора ультрацентрифуги, в 9,3 см от оси, а источник — в центр, и по сдвигу линии поглощения (эффект Мессбауэра) измерил поперечный эффект Доплера для вращающегося поглотителя.
 
 Что нажать: «Очистить рисунок», «Построить график» (теория «СТО=» 0,5·b², движется поглотитель), «Поставить на график точку». Для сравнения можно выбрать «СТО точно» и «Классика» и снова «Построить график».
 
-На что смотреть: при V = 300 м/с СТО дает dv/v = 0,5·b² = V²/2c² = 5,0069E-13 (конец красной кривой). Точка поставлена по измеренному коэффициенту: 1,0065·V²/2c² = 5,0395E-13 — на 0,65 % выше кривой при погрешности опыта 1,1 %.
+«Классика» здесь — √(1 + b²) − 1: сигнал пересекает движение поглотителя под прямым углом и, по классике, приходит к нему со скоростью √(c² + V²). До членов порядка b² это совпадает с СТО (b²/2), и при скоростях ротора кривые не различить; классическая же кинематика с источником в центре ротора не дает никакого сдвига: расстояние от источника до поглотителя не меняется.
 
-Опубликованный результат: W. Kündig, «Measurement of the transverse Doppler effect in an accelerated system», Physical Review 129, 2371–2375 (1963): сдвиг линии ΔE/E = −(1,0065 ± 0,011)·v²/2c², то есть замедление времени на вращающемся поглотителе в согласии с теорией относительности. Позднейшая переобработка его данных (A. L. Kholmetskii и др., Physica Scripta 77, 035302, 2008) дает иной коэффициент; вопрос обсуждается.</source>
+На что смотреть: при V = 300 м/с СТО дает dv/v = 0,5·b² = V²/2c² = 5,0069E-13 (конец красной кривой). Точка поставлена по измеренному коэффициенту: 1,0065·V²/2c² = 5,0395E-13 — на 0,65 % выше кривой при погрешности опыта 1,1 %. Знак: программа откладывает dv/v &gt; 0 — поглотитель по своим замедленным часам принимает частоту выше; Кюндиг записывает тот же сдвиг линии поглощения с обратным знаком, ΔE/E = −k·v²/2c².
+
+Опубликованный результат: W. Kündig, «Measurement of the transverse Doppler effect in an accelerated system», Physical Review 129, 2371–2375 (1963): сдвиг линии ΔE/E = −(1,0065 ± 0,011)·v²/2c², то есть замедление времени на вращающемся поглотителе в согласии с теорией относительности. Позднейшая переобработка его данных (A. L. Kholmetskii и др., Physica Scripta 77, 035302, 2008) дает k = 1,192 ± 0,011 (при 300 м/с dv/v = 5,9683E-13: впишите его в «dv/v» и поставьте вторую точку); вопрос обсуждается.</source>
         <translation>Kündig put an absorber of ⁵⁷Fe gamma rays (14.4 keV) at the rim of an ultracentrifuge&apos;s rotor, 9.3 cm from the axis, and the source at the centre, and from the shift of the absorption line (the Mössbauer effect) measured the transverse Doppler effect for the rotating absorber.
 
 What to press: &quot;Clear picture&quot;, &quot;Plot graph&quot; (the theory &quot;SR=&quot; 0.5·b², the absorber moves), &quot;Mark point on graph&quot;. For comparison choose &quot;SR exact&quot; and &quot;Classical&quot; and press &quot;Plot graph&quot; again.
 
-What to watch: at V = 300 m/s SR gives dv/v = 0.5·b² = V²/2c² = 5.0069E-13 (the end of the red curve). The point is placed by the measured coefficient: 1.0065·V²/2c² = 5.0395E-13, 0.65 % above the curve with an experimental error of 1.1 %.
+&quot;Classical&quot; here is √(1 + b²) − 1: the signal crosses the absorber&apos;s motion at a right angle and, classically, reaches it at a speed of √(c² + V²). To the order b² this is the same as relativity (b²/2), and at rotor speeds the curves cannot be told apart; classical kinematics with the source at the rotor&apos;s centre gives no shift at all: the distance from the source to the absorber does not change.
 
-The published result: W. Kündig, &quot;Measurement of the transverse Doppler effect in an accelerated system&quot;, Physical Review 129, 2371–2375 (1963): the line&apos;s shift ΔE/E = −(1.0065 ± 0.011)·v²/2c², that is, time dilation on the rotating absorber in agreement with relativity. A later reanalysis of his data (A. L. Kholmetskii et al., Physica Scripta 77, 035302, 2008) gives another coefficient; the question is under discussion.</translation>
+What to watch: at V = 300 m/s SR gives dv/v = 0.5·b² = V²/2c² = 5.0069E-13 (the end of the red curve). The point is placed by the measured coefficient: 1.0065·V²/2c² = 5.0395E-13, 0.65 % above the curve with an experimental error of 1.1 %. The sign: the program plots dv/v &gt; 0, the absorber receiving a higher frequency by its slower clock; Kündig writes the same shift of the absorption line with the opposite sign, ΔE/E = −k·v²/2c².
+
+The published result: W. Kündig, &quot;Measurement of the transverse Doppler effect in an accelerated system&quot;, Physical Review 129, 2371–2375 (1963): the line&apos;s shift ΔE/E = −(1.0065 ± 0.011)·v²/2c², that is, time dilation on the rotating absorber in agreement with relativity. A later reanalysis of his data (A. L. Kholmetskii et al., Physica Scripta 77, 035302, 2008) gives k = 1.192 ± 0.011 (at 300 m/s dv/v = 5.9683E-13: type it into &quot;dv/v&quot; and mark a second point); the question is under discussion.</translation>
     </message>
 </context>
 <context>
@@ -681,10 +689,6 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
     <message>
         <source>Чтобы выбрать демонстрацию и расчет, нажмите нужную кнопку: «Начать эксперимент» (клавиша F5) запускает вычислительный эксперимент, «Построить график в функции от» строит графики, а кнопки «Расчет и по VX1 и по VX2 с VXsys=», «Расчет по VX1 или VX2 при Alfa=» и «X=» дают отдельные значения. Но сначала выберите формулу в рамке «теоретические расчеты по формуле». Числа в подписях переключателей — это номера формул в статье об эффекте Доплера.</source>
         <translation>To choose a demonstration and a calculation, press the button you need: &quot;Start experiment&quot; (key F5) starts the computational experiment, &quot;Plot the graph as a function of&quot; plots graphs, and the buttons &quot;Calc. by VX1 and VX2 at VXsys=&quot;, &quot;Calculate by VX1 or VX2 at Alfa=&quot; and &quot;X=&quot; give single values. But first choose the formula in the frame &quot;theoretical calculation by formula&quot;. The numbers in the captions of the options are the numbers of the formulas in an article on the Doppler effect.</translation>
-    </message>
-    <message>
-        <source>Причем, если мы выбираем переключатель «СТО (4-4)», то можно отметить еще и один из ее вариантов (4-1), (4-2) или (4-3). Флажок «v(4-5)» превращает формулу Лоренца (2) в формулу Айвса (4-5): формула Лоренца умножается на отношение двух релятивистских множителей, найденных по скоростям VX1 и VX2. Если отмечен флажок «+cos», эти множители считаются по проекциям скоростей на луч зрения.</source>
-        <translation>If you choose the option &quot;SR (4-4)&quot;, you may also tick one of its variants (4-1), (4-2) or (4-3). The check box &quot;v(4-5)&quot; turns Lorentz&apos;s formula (2) into Ives&apos;s formula (4-5): Lorentz&apos;s formula is multiplied by the ratio of two relativistic factors found from the speeds VX1 and VX2. With &quot;+cos&quot; ticked, these factors are computed from the projections of the velocities on the line of sight.</translation>
     </message>
     <message>
         <source>А, если мы в рамке &lt;dv1, dv2&gt; выбираем «прибл.» или «точно», то к формулам добавляются поправки на аберрацию (3-2), приближенные или точные. С формулой Сорвела (3) график все равно строится для текущих углов. Схемы (3-2-1) и (3-2-2) выбираются флажком «v0=v0+dv2». Флажок «L/L0» переводит расчеты с частот на длины волн.</source>
@@ -815,10 +819,6 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
         <translation>The calculator also converts the speed, energy and mass of ions into one another, and one of its buttons opens the window of the experiments with Mössbauer centrifuges.</translation>
     </message>
     <message>
-        <source>На этой форме для того, чтобы построить график, задайте максимальную скорость «Vmax, м/с» и максимальный сдвиг «dv/v max», масштабы осей «MV, (м/с)/см» и «Mdv/v, ед/см», выберите, что движется — поглотитель или излучатель, и теорию: «Классика», «СТО=» с коэффициентом K при b^2 или «СТО точно».</source>
-        <translation>In that window, to plot a graph, set the highest speed &quot;Vmax, m/s&quot; and the largest shift &quot;dv/v max&quot;, the axis scales &quot;MV, (m/s)/cm&quot; and &quot;Mdv/v, 1/cm&quot;, choose what moves, the absorber or the emitter, and the theory: &quot;Classical&quot;, &quot;SR=&quot; with the coefficient K of b^2, or &quot;SR exact&quot;.</translation>
-    </message>
-    <message>
         <source>Теперь осталось нажать на кнопку «Построить график». Рисунок сохраняется в файл кнопкой «Сохранить рисунок как» с номером из окошка рядом с ней, экспериментальная точка ставится кнопкой «Поставить на график точку», а кнопка «Очистить рисунок» рисует сетку заново с новыми масштабами.</source>
         <translation>Now press the button &quot;Plot graph&quot;. The picture is saved to a file with the button &quot;Save picture No.&quot; under the number in the box beside it, a measured point is marked with the button &quot;Mark point on graph&quot;, and the button &quot;Clear picture&quot; draws the grid anew with the new scales.</translation>
     </message>
@@ -855,6 +855,18 @@ Licence: GNU GPL version 3 or later (%2). This is free software: you may redistr
     <message>
         <source>А, если Вы хотите услышать эффект Доплера, отметьте флажок «Звук» внизу окна и задайте темп: приемник звучит с частотой каждого принятого периода, а передатчик — с частотой 440 Гц или другой, выбранной в списке, так что отношение частот то же, что в отчете. Кнопка «Сохранить звук…» в окне отчета записывает сигналы передатчика (слева) и приемника (справа) в файл .wav.</source>
         <translation>If you want to hear the Doppler effect, tick the check box &quot;Sound&quot; at the bottom of the window and set a pace: the receiver sounds at the frequency of each received period, and the transmitter at 440 Hz or another frequency chosen in the list, so that the ratio of the frequencies is that of the report. The button &quot;Save sound…&quot; in the report window writes the signals of the transmitter (left) and the receiver (right) to a .wav file.</translation>
+    </message>
+    <message>
+        <source>Причем, если мы выбираем переключатель «СТО (4-4)», то можно отметить еще и один из ее вариантов (4-1), (4-2) или (4-3). Сама формула (4-4), v0*(1 - V*cos/Vs) по относительной скорости V, — не формула СТО, а общая для всех теорий формула первого порядка по V/Vs: в ней классические и релятивистские отношения частот совпадают. Формулы СТО — это (4-2) и (4-3). В них V*cos — проекция относительной скорости VX1 - VX2 на луч зрения от источника к приемнику; у приближающегося источника она отрицательна, и (4-2) дает ему красное смещение: 0,734 при 0,3*Vs, как у удаляющегося по СТО, а (4-3) — синее, 1,363. Флажок «v(4-5)» превращает формулу Лоренца (2) в формулу Айвса (4-5): формула Лоренца умножается на отношение двух релятивистских множителей, найденных по скоростям VX1 и VX2. Если отмечен флажок «+cos», эти множители считаются по проекциям скоростей на луч зрения.</source>
+        <translation>If you choose the option &quot;SR (4-4)&quot;, you may also tick one of its variants (4-1), (4-2) or (4-3). Formula (4-4) itself, v0*(1 - V*cos/Vs) by the relative speed V, is not a formula of special relativity but the formula of the first order in V/Vs common to all theories: in it the classical and the relativistic frequency ratios agree. The formulas of special relativity are (4-2) and (4-3). In them V*cos is the projection of the relative velocity VX1 - VX2 on the line of sight from the source to the receiver; for an approaching source it is negative, and (4-2) gives it a red shift: 0.734 at 0.3*Vs, as relativity gives a receding source, while (4-3) gives a blue one, 1.363. The check box &quot;v(4-5)&quot; turns Lorentz&apos;s formula (2) into Ives&apos;s formula (4-5): Lorentz&apos;s formula is multiplied by the ratio of two relativistic factors found from the speeds VX1 and VX2. With &quot;+cos&quot; ticked, these factors are computed from the projections of the velocities on the line of sight.</translation>
+    </message>
+    <message>
+        <source>А, если Вы отметите флажок «Фронты от излучения» (под окошками координат), то в автоматическом режиме фронт каждого периода растет от своего момента и точки излучения, сколько бы фронтов ни было в пути, и приходит к приемнику в момент, найденный точно внутри шага. Тогда сигнал может идти сколько угодно периодов и предупреждения о времени распространения нет, а источник и приемник должны двигаться медленнее сигнала. На рисунке видны все фронты в пути: впереди движущегося источника они сгущаются, позади редеют. Серия опытов делает свои опыты так же, когда отмечен такой же флажок в ее окне.</source>
+        <translation>If you tick the check box &quot;Fronts from emission&quot; (below the coordinate boxes), then in automatic mode the front of each period grows from its own moment and point of emission, however many fronts are on their way, and reaches the receiver at the moment found exactly within the step. Then the signal may take any number of periods, there is no warning about the propagation time, and the source and the receiver must move slower than the signal. The picture shows all the fronts on their way: bunched ahead of a moving source and spread out behind it. A series of experiments makes its experiments the same way when the same check box in its window is ticked.</translation>
+    </message>
+    <message>
+        <source>На этой форме для того, чтобы построить график, задайте максимальную скорость «Vmax, м/с» и максимальный сдвиг «dv/v max», масштабы осей «MV, (м/с)/см» и «Mdv/v, ед/см», выберите, что движется — поглотитель или излучатель, и теорию: «Классика», «СТО=» с коэффициентом K при b^2 или «СТО точно». «Классика» — это sqrt(1 + b^2) - 1: сигнал пересекает движение поглотителя под прямым углом и, по классике, приходит к нему со скоростью sqrt(c^2 + V^2); до членов порядка b^2 она совпадает с СТО, а классическая кинематика с источником в центре ротора вовсе не дает сдвига.</source>
+        <translation>In that window, to plot a graph, set the highest speed &quot;Vmax, m/s&quot; and the largest shift &quot;dv/v max&quot;, the axis scales &quot;MV, (m/s)/cm&quot; and &quot;Mdv/v, 1/cm&quot;, choose what moves, the absorber or the emitter, and the theory: &quot;Classical&quot;, &quot;SR=&quot; with the coefficient K of b^2, or &quot;SR exact&quot;. &quot;Classical&quot; is sqrt(1 + b^2) - 1: the signal crosses the absorber&apos;s motion at a right angle and, classically, reaches it at a speed of sqrt(c^2 + V^2); to the order b^2 it agrees with relativity, while classical kinematics with the source at the rotor&apos;s centre gives no shift at all.</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1203,18 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>«\u%1» — половина суррогатной пары без второй половины: такого знака нет</source>
         <translation>«\u%1» is half of a surrogate pair without its other half: there is no such character</translation>
+    </message>
+    <message>
+        <source>источник или приемник не медленнее сигнала: %1</source>
+        <translation>the source or the receiver not slower than the signal: %1</translation>
+    </message>
+    <message>
+        <source>ошибка решения (скорость выше Vs, деление на ноль, конец записей): %1</source>
+        <translation>calculation error (a speed above Vs, a division by zero, the end of the records): %1</translation>
+    </message>
+    <message>
+        <source>сигнал шел дольше условного периода T00: %1; с «Фронты от излучения» такого ограничения нет</source>
+        <translation>the signal took longer than the conventional period T00: %1; with &quot;Fronts from emission&quot; there is no such limit</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1563,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>ошибка решения</source>
         <translation>calculation error</translation>
+    </message>
+    <message>
+        <source>тело не медленнее Vs</source>
+        <translation>body not slower than Vs</translation>
     </message>
 </context>
 <context>
@@ -2174,6 +2202,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Каждый фронт растет от своего момента и места излучения, сколько бы их ни было в пути; прием находится точно внутри шага. Для тел медленнее сигнала, в режиме Auto</source>
         <translation>Every front grows from its own moment and place of emission, however many are on their way; the reception is found exactly within the step. For bodies slower than the signal, in Auto mode</translation>
+    </message>
+    <message>
+        <source>Опыты серии с фронтами от излучения: каждый фронт растет от своего момента и места излучения, и сигнал может идти сколько угодно периодов</source>
+        <translation>The series&apos; experiments with fronts from emission: every front grows from its own moment and place of emission, and the signal may take any number of periods</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include "core/ExperimentSeries.h"
 #include "core/FormulaChoice.h"
+#include "core/GraphFrame.h"
 #include "core/GraphSweep.h"
 #include "core/GraphTables.h"
 #include "core/IonBeam.h"
@@ -195,7 +196,8 @@ private:
     // --- a series of experiments (Form1Series.cpp) ---
     void wireSeriesHandlers();
     // The frame, every formula's curve pressed for the series, and its points.
-    bool drawSeries(Real typedScale);
+    bool drawSeries();
+    GraphRanges seriesRanges() const;
     // The points of the series, measured and drawn one by one.
     void measureSeries();
     // The table in the report, and how many points failed.
@@ -208,6 +210,8 @@ private:
         std::vector<SeriesPoint> points;
         std::vector<FormulaChoice> curves;
         bool complete = false;
+        Real typedScale;   // "Масштаб графика" as read for the series
+        FrameUnits units;  // of the frame fitted to the series, for its points
     };
     Series series_;
     bool seriesMeasured_ = false;

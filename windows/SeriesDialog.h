@@ -7,6 +7,7 @@
 
 #include "core/ExperimentSeries.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ public:
     QRadioButton *optReceiverSpeed, *optSourceSpeed, *optAngle;  // "VX1", "VX2", "углов Q"
     QLineEdit *txtFrom, *txtTo;                                  // "от", "до"
     QLineEdit *txtPoints, *txtLastPeriod;                        // "точек", "до периода"
+    QCheckBox* chkEmissionFronts;                                // "Фронты от излучения"
     QPushButton *cmdRun, *cmdStop, *cmdClose;  // "Провести серию", "Остановить", "Закрыть"
 
     void optReceiverSpeed_Click();  // "VX1"

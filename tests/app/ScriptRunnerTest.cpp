@@ -50,7 +50,7 @@ std::string Describe(const Command& c)
     if (verb == "series")
         return verb + " " + std::to_string(int(c.series.varied)) + " " + Str(ShortestRoundTripText(c.series.from)) +
                " " + Str(ShortestRoundTripText(c.series.to)) + " " + std::to_string(c.series.points) + " " +
-               std::to_string(c.series.lastPeriod);
+               std::to_string(c.series.lastPeriod) + " " + std::to_string(int(c.series.emissionFronts));
     return verb;
 }
 
@@ -97,9 +97,9 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"open  ./experiment 4.vexlo", "open [ ./experiment 4.vexlo]"},
         {"open experiment 4-ives-stilwell", "open experiment 4-ives-stilwell"},
         {"save setup мой урок.vexlo", "save setup [мой урок.vexlo]"},
-        {"series VX2 -0.5 0.5 21 3", "series 1 -0.5 0.5 21 3"},
-        {"series VX1 0 .25 2", "series 0 0 0.25 2 6"},  // to period 6 unless told
-        {"series Q 180 0 5 98", "series 2 180 0 5 98"},
+        {"series VX2 -0.5 0.5 21 3", "series 1 -0.5 0.5 21 3 1"},
+        {"series VX1 0 .25 2", "series 0 0 0.25 2 6 1"},  // to period 6, emission fronts, unless told
+        {"series Q 180 0 5 98 0", "series 2 180 0 5 98 0"},  // one period at a time
         {"export series s.csv", "export series [s.csv]"},
     };
     for (const auto& [line, parsed] : cases)
@@ -149,7 +149,8 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"series VX1 0,5 1 5", "bad number for FROM"},
         {"series VX1 0 1", "missing N"},
         {"series VX1 0 1 5.5", "bad number for N"},
-        {"series VX1 0 1 5 6 7", "unexpected text"},
+        {"series VX1 0 1 5 6 7", "FRONTS is 1 or 0, not 7"},
+        {"series VX1 0 1 5 6 1 0", "unexpected text"},
     };
     for (const auto& [line, message] : cases) {
         try {
@@ -563,7 +564,7 @@ TEST_F(ScriptedSession, SeriesTableReadBackMatchesTheReport)
                                           "set Form1.Text5 0\n"
                                           "set Form1.Text3 0\n"
                                           "click Form1.Check5\n"
-                                          "series VX2 -0.5 0.5 21 3\n"
+                                          "series VX2 -0.5 0.5 21 3 0\n"
                                           "export series %1\n")
                                .arg(csv)));
     QFile file(csv);
@@ -593,7 +594,8 @@ TEST_F(ScriptedSession, SeriesTableReadBackMatchesTheReport)
                 EXPECT_EQ(ParseNumber(shown[k]), TruncateTo(value, 1000000)) << where;
         }
     }
-    EXPECT_EQ(lines(), Lines{"message Vexlo4: Не рассчитано точек серии: 11 из 21"});
+    EXPECT_EQ(lines(), Lines{"message Vexlo4: Не рассчитано точек серии: 11 из 21\\nсигнал шел дольше условного "
+                             "периода T00: 11; с «Фронты от излучения» такого ограничения нет"});
 }
 
 // During a series the timed commands have their turn after every point:

@@ -164,17 +164,29 @@ bool RefusedSetup(const QString& text)
     return false;
 }
 
-// A series says how many of its points it could not compute.
+// A text of the program with its numbers %1, %2 as a pattern of whole numbers.
+QString CountPattern(const QString& text)
+{
+    QStringList parts;
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("%[12]"))))
+        parts << QRegularExpression::escape(part);
+    return parts.join(QStringLiteral("\\d+"));
+}
+
+// A series says how many of its points it could not compute, and a line for
+// each cause.
 bool SeriesCountText(const QString& text)
 {
     for (const auto& tr : Languages()) {
-        QStringList parts;
-        for (const QString& part :
-             tr("Messages", "Не рассчитано точек серии: %1 из %2").split(QRegularExpression(QStringLiteral("%[12]"))))
-            parts << QRegularExpression::escape(part);
-        if (QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral("\\d+")) + QLatin1Char('$'))
-                .match(text)
-                .hasMatch())
+        QStringList causes;
+        for (const char* cause : {"сигнал шел дольше условного периода T00: %1; "
+                                  "с «Фронты от излучения» такого ограничения нет",
+                                  "источник или приемник не медленнее сигнала: %1",
+                                  "ошибка решения (скорость выше Vs, деление на ноль, конец записей): %1"})
+            causes << CountPattern(tr("Messages", cause));
+        const QString pattern = QLatin1Char('^') + CountPattern(tr("Messages", "Не рассчитано точек серии: %1 из %2")) +
+                                QStringLiteral("(\\n(") + causes.join(QLatin1Char('|')) + QStringLiteral("))*$");
+        if (QRegularExpression(pattern).match(text).hasMatch())
             return true;
     }
     return false;
