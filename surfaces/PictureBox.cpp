@@ -25,6 +25,7 @@ PictureBox::PictureBox(QWidget* parent, const QRect& outer) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(FrameWidth);
     setGeometry(outer);
+    outer_ = outer.size();
     makeSurface();
 
     // A click gives the picture the focus its shortcuts need; Tab passes it by.
@@ -51,18 +52,30 @@ void PictureBox::nameActions()
 
 void PictureBox::makeSurface()
 {
-    surface_ = std::make_unique<ImageSurface>(size() - QSize(2 * FrameWidth, 2 * FrameWidth));
+    surface_ = std::make_unique<ImageSurface>(outer_ - QSize(2 * FrameWidth, 2 * FrameWidth));
     surface_->setChangeListener([this] { surfaceChanged(); });
 }
 
 void PictureBox::setOuterSize(const QSize& outer)
 {
-    if (outer == size())
+    if (outer == outer_)
         return;
-    resize(outer);
+    outer_ = outer;
+    resize((QSizeF(outer_) * zoom_).toSize());
     makeSurface();
     dirty_ = false;
     surfaceChanged();
+}
+
+void PictureBox::setZoom(double zoom)
+{
+    zoom_ = zoom;
+    resize((QSizeF(outer_) * zoom_).toSize());
+}
+
+bool PictureBox::drawnSharp() const
+{
+    return devicePixelRatioF() > 1 || contentsRect().size() != surface_->image().size();
 }
 
 // Only the first change after a paint asks for a repaint: a sweep draws
@@ -95,7 +108,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter p(this);
     const double ratio = devicePixelRatioF();
-    if (ratio > 1) {
+    if (drawnSharp()) {
         const QRect inside = contentsRect();
         sharp_.update(surface_->record(), (QSizeF(inside.size()) * ratio).toSize(), palette().color(QPalette::Window));
         QImage image = sharp_.image();
@@ -110,7 +123,14 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
         return;
-    const QPointF inside = event->position() - contentsRect().topLeft();
+    QPointF inside = event->position() - contentsRect().topLeft();
+    if (drawnSharp()) {
+        // The pixel of the kept image under the press, as the picture is fitted into the box.
+        const double ratio = devicePixelRatioF();
+        const QRectF area =
+            RecordImage::FittedArea(surface_->image().size(), (QSizeF(contentsRect().size()) * ratio).toSize());
+        inside = (inside * ratio - area.topLeft()) * (surface_->image().width() / area.width());
+    }
     const QPointF user = surface_->toUser(inside);
     emit mousePressed(float(user.x()), float(user.y()), event->button(), event->modifiers());
 }

@@ -26,8 +26,15 @@ public:
 
     // A new outer size, with a new blank kept image of the new inner size and
     // the default user scale; the surface before it is gone, so take
-    // surface() afresh. The same size keeps the picture as it is.
+    // surface() afresh. The same size keeps the picture as it is. The widget
+    // takes that size times its zoom.
     void setOuterSize(const QSize& outer);
+    // The widget `zoom` times its outer size, the kept image as it is: a
+    // larger picture box shows the picture drawn from its operations at its
+    // own pixels, and reports presses in the same user units.
+    void setZoom(double zoom);
+    // The outer size of the kept image's picture box, at zoom 1.
+    QSize outerSize() const { return outer_; }
 
     // While deferred, drawing only marks the picture as changed; present()
     // shows the changes. A running experiment shows its frames this way at the
@@ -72,9 +79,13 @@ private:
     void surfaceChanged();
 
     std::unique_ptr<ImageSurface> surface_;
-    // Above a device pixel ratio of 1 the picture is drawn from its
-    // operations at the display's own pixels; at 1 the kept image is shown.
+    // Larger than its kept image, or above a device pixel ratio of 1, the
+    // picture is drawn from its operations at the display's own pixels; at
+    // its own size and 1 the kept image is shown.
     RecordImage sharp_;
+    bool drawnSharp() const;
+    QSize outer_;
+    double zoom_ = 1;
     QAction* saveAs_;
     QAction* copy_;
     bool deferred_ = false;

@@ -126,6 +126,15 @@ QRegion RecordImage::markedRegion() const
     return region & QRegion(image_.rect());
 }
 
+QRectF RecordImage::FittedArea(QSize picture, QSize image)
+{
+    // As update() fits it.
+    const double factor =
+        std::min(double(image.width()) / picture.width(), double(image.height()) / picture.height());
+    return QRectF(QPointF((image.width() - picture.width() * factor) / 2, (image.height() - picture.height() * factor) / 2),
+                  QSizeF(picture) * factor);
+}
+
 QRect RecordImage::update(const PictureRecord& record, QSize size, QColor surround)
 {
     size = size.expandedTo(QSize(1, 1));

@@ -28,6 +28,9 @@ public:
     const QImage& image() const { return image_; }
     // Where the picture lies on the image, and its device pixels per pixel of the picture.
     QRectF pictureArea() const { return QRectF(origin_, QSizeF(pictureSize_) * factor_); }
+    // Where a picture of `picture` pixels lies on an image of `image` pixels,
+    // fitted into it with its proportions kept, centred.
+    static QRectF FittedArea(QSize picture, QSize image);
     double factor() const { return factor_; }
 
     // How many frames were drawn whole and in part (for the tests).

@@ -858,6 +858,34 @@
         <source>Крупно</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Читаемые числа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Масштаб окон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2033,6 +2061,10 @@
     </message>
     <message>
         <source>Рисунок крупно, для проектора (F11 — на весь экран)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Еще не рассчитано</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -925,6 +925,34 @@ Licence: GNU GPL version 3 or later (%2).</translation>
         <source>Крупно</source>
         <translation>Large</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Читаемые числа</source>
+        <translation>Readable numbers</translation>
+    </message>
+    <message>
+        <source>Масштаб окон</source>
+        <translation>Window scale</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normal size</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2104,6 +2132,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Рисунок крупно, для проектора (F11 — на весь экран)</source>
         <translation>The picture large, for a projector (F11 for the whole screen)</translation>
+    </message>
+    <message>
+        <source>Еще не рассчитано</source>
+        <translation>Not computed yet</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "ProgramWindow.h"
 #include "RunStatusBar.h"
 #include "SeriesDialog.h"
+#include "TextBox.h"
 #include "TextFile.h"
 
 #include "core/GraphFrame.h"
@@ -50,8 +51,10 @@ void Form1::wireSeriesHandlers()
 
 SeriesDialog& Form1::seriesDialog()
 {
-    if (!seriesDialog_)
+    if (!seriesDialog_) {
         seriesDialog_ = new SeriesDialog(*this, program_);
+        ShowNumbersReadably(*seriesDialog_, program_.readableNumbers());
+    }
     return *seriesDialog_;
 }
 

@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "Program.h"
 #include "TextFile.h"
+#include "WindowScale.h"
 
 #include "core/Messages.h"
 #include "core/Texts.h"
@@ -145,6 +146,7 @@ void Form5::buildControls()
     // Sized by the frame procedure at load.
     Picture4 = new PictureBox(inside_, QRect(0, 0, 1, 1));
     Picture4->setObjectName(QStringLiteral("Picture4"));
+    KeepOwnGeometry(Picture4);  // its size is the frame's, its place the scroll bars
 
     VScroll1 = ScrollBar(this, "VScroll1", Qt::Vertical, 9360, 0, 255, 5895);
     HScroll1 = ScrollBar(this, "HScroll1", Qt::Horizontal, 2400, 6000, 3495, 255);
@@ -264,6 +266,13 @@ void Form5::Command2_Click()
 {
     if (!SavePictureNumbered(Picture4->surface(), Text6->text()))
         dialogs_.message(MainTitle, PictureSaveMessage());
+}
+
+void Form5::layoutScaled(double factor)
+{
+    Picture4->setZoom(factor);
+    VScroll1_Change();
+    HScroll1_Change();
 }
 
 // The vertical move keeps 4 pixels for the viewport's border, the horizontal

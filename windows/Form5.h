@@ -61,6 +61,10 @@ public:
     // The table above, as scenarios export it: "centrifuge".
     static std::span<const TableRow<Form5>> Tables();
 
+protected:
+    // The graph larger with the window, moved within its viewport as before.
+    void layoutScaled(double factor) override;
+
 private:
     void buildControls();
     void wireHandlers();

@@ -10,9 +10,11 @@
 
 #include "PictureSaving.h"
 #include "Setups.h"
+#include "TextBox.h"
 #include "WindowPlace.h"
 
 #include <QAction>
+#include <QSettings>
 
 #include <algorithm>
 #include <functional>
@@ -161,6 +163,9 @@ ProgramWindow* Program::getOrCreate(WindowSlot& s)
         ProgramWindow* w = s.row->create(*this);
         w->setObjectName(QString::fromLatin1(s.row->name));
         ServePictures(*w, dialogs_);
+        ShowNumbersReadably(*w, readableNumbers_);
+        if (windowScale_ != SmallestWindowScale)
+            w->zoomTo(windowScale_ / 100.0);
         if (s.row->discardedOnClose)
             forgetOnClose(s, w);
         s.window = w;
@@ -281,5 +286,47 @@ void Program::setRunActive(bool active)
 }
 
 void Program::flushDisplay() { form1().flushDisplay(); }
+
+void Program::setReadableNumbers(bool readable)
+{
+    readableNumbers_ = readable;
+    for (const WindowSlot& s : windows_)
+        if (s.window)
+            ShowNumbersReadably(*s.window, readable);
+}
+
+void Program::setWindowScale(int percent)
+{
+    windowScale_ = std::clamp(percent, SmallestWindowScale, LargestWindowScale);
+    for (const WindowSlot& s : windows_)
+        if (s.window)
+            s.window->zoomTo(windowScale_ / 100.0);
+}
+
+namespace {
+const QString ReadableNumbersKey = QStringLiteral("view/readableNumbers");
+const QString WindowScaleKey = QStringLiteral("view/windowScale");
+}  // namespace
+
+void Program::chooseReadableNumbers(bool readable)
+{
+    setReadableNumbers(readable);
+    if (viewSettings_)
+        viewSettings_->setValue(ReadableNumbersKey, readableNumbers_);
+}
+
+void Program::chooseWindowScale(int percent)
+{
+    setWindowScale(percent);
+    if (viewSettings_)
+        viewSettings_->setValue(WindowScaleKey, windowScale_);
+}
+
+void Program::rememberViewIn(std::unique_ptr<QSettings> settings)
+{
+    viewSettings_ = std::move(settings);
+    setReadableNumbers(viewSettings_->value(ReadableNumbersKey, true).toBool());
+    setWindowScale(viewSettings_->value(WindowScaleKey, SmallestWindowScale).toInt());
+}
 
 }  // namespace vexlo

@@ -1,5 +1,7 @@
 #include "WindowPlace.h"
 
+#include "WindowScale.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScrollArea>
@@ -113,14 +115,14 @@ QRect FitWithin(const QRect& client, const QMargins& frame, const QRect& availab
 namespace {
 
 // The controls of a window that has grown too large for the screen, moved
-// into a scroll area in their places.
-void ScrollContents(QWidget& window)
+// into a scroll area in their places, at the layout's own size.
+void ScrollContents(QWidget& window, const QSize& layout)
 {
     if (window.findChild<QScrollArea*>(QStringLiteral("FitScroll"), Qt::FindDirectChildrenOnly))
         return;
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("FitContents"));
-    contents->setFixedSize(window.size());
+    contents->setFixedSize(layout);
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
@@ -130,13 +132,16 @@ void ScrollContents(QWidget& window)
         child->setGeometry(place);
         child->setHidden(hidden);
     }
+    // A window shown larger before comes back to its layout's places and font.
+    ScaleLayout(*contents, layout, QApplication::font(), 1);
+    window.setFont(QApplication::font());
     auto* scroll = new QScrollArea(&window);
     scroll->setObjectName(QStringLiteral("FitScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(contents);
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    auto* layoutOfWindow = new QVBoxLayout(&window);
+    layoutOfWindow->setContentsMargins(0, 0, 0, 0);
+    layoutOfWindow->addWidget(scroll);
 }
 
 }  // namespace
@@ -145,19 +150,23 @@ void FitWithin(QWidget& window, const QMargins& frame, const QRect& available)
 {
     const QRect client = window.geometry();
     QRect fitted = FitWithin(client, frame, available);
-    if (fitted.size() != client.size() && !window.layout()) {
+    // Smaller than its layout (the least it may be made), a window of
+    // controls in places of their own shows them in a scroll area; larger, it
+    // shows its layout larger (WindowScale.h).
+    const QSize layout = window.minimumSize().isEmpty() ? client.size() : window.minimumSize();
+    const bool cut = !window.layout() && (fitted.width() < layout.width() || fitted.height() < layout.height());
+    if (cut) {
         // Room for the scroll bar across the side that was cut, where there is room.
         const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        QRect wider = client;
-        if (fitted.height() < client.height())
-            wider.setWidth(client.width() + bar);
-        if (fitted.width() < client.width())
-            wider.setHeight(client.height() + bar);
+        QRect wider(client.topLeft(), layout);
+        if (fitted.height() < layout.height())
+            wider.setWidth(layout.width() + bar);
+        if (fitted.width() < layout.width())
+            wider.setHeight(layout.height() + bar);
         fitted = FitWithin(wider, frame, available);
+        ScrollContents(window, layout);
     }
-    if (fitted.size() != client.size()) {
-        if (!window.layout())
-            ScrollContents(window);
+    if (cut || (window.layout() && fitted.size() != client.size())) {
         // A fixed window keeps its new size fixed; one of any size keeps its freedom.
         const bool fixed = window.minimumSize() == window.maximumSize();
         window.setMinimumSize(0, 0);
