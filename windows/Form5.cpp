@@ -8,6 +8,7 @@
 #include "WindowScale.h"
 
 #include "core/Messages.h"
+#include "core/NumberText.h"
 #include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
@@ -213,17 +214,39 @@ void Form5::drawFrame()
     });
     if (!read)
         return;
-    ComputingStage(dialogs_, MainTitle, CalculationMessage(), [&] {
-        SetFrameExtents(frame);
-        const QSize size = FramePictureSize(frame.W, frame.H);
-        v_ = frame;
-        points_.clear();
-        Picture4->surface().clear();
-        Picture4->setOuterSize(size);
-        DrawCentrifugeFrame(Picture4->surface(), v_.W, v_.H);
-        VScroll1_Change();
-        HScroll1_Change();
-    });
+    ComputingStage(dialogs_, MainTitle, CalculationMessage(), [&] { showFrame(frame); });
+}
+
+void Form5::showFrame(CentrifugeValues frame)
+{
+    SetFrameExtents(frame);
+    const QSize size = FramePictureSize(frame.W, frame.H);
+    v_ = frame;
+    points_.clear();
+    Picture4->surface().clear();
+    Picture4->setOuterSize(size);
+    DrawCentrifugeFrame(Picture4->surface(), v_.W, v_.H);
+    VScroll1_Change();
+    HScroll1_Change();
+}
+
+void Form5::startAfresh()
+{
+    CentrifugeValues frame = v_;
+    try {
+        frame.Vmax = ParseNumber(Text1->text());
+        frame.MV = ParseNumber(Text3->text());
+        frame.dvmax = ParseNumber(Text2->text());
+        frame.Mdv = ParseNumber(Text4->text());
+        showFrame(frame);
+        return;
+    } catch (const InputError&) {
+    } catch (const CalcError&) {
+    }
+    try {
+        showFrame(v_);
+    } catch (const CalcError&) {
+    }
 }
 
 // Over the last frame's range and scales, whatever the boxes hold now.

@@ -43,6 +43,9 @@ public:
 
     void Form_Load();
     void Command16_Click();  // "Очистить рисунок"
+    // A new lesson: the frame the boxes give, or where they give none the
+    // last good frame again, without its curves and points; no message.
+    void startAfresh();
     void Command1_Click();   // "Построить график"
     void Command3_Click();   // "Поставить на график точку"
     void Command2_Click();   // "Сохранить рисунок как"
@@ -71,6 +74,9 @@ private:
     // Clears the graph, reads the range and scales, sizes the picture to
     // them and draws the grid.
     void drawFrame();
+    // The frame of `frame`'s range and scales drawn on a new picture; its
+    // failures (CalcError) change nothing.
+    void showFrame(CentrifugeValues frame);
     CentrifugeTheory theory() const;
     CentrifugeMotion motion() const;
 

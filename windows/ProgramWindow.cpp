@@ -63,6 +63,8 @@ void ProgramWindow::zoomTo(double zoom)
     resize((QSizeF(layoutSize_) * std::clamp(zoom, 1.0, 2.0)).toSize());
     if (isVisible() && !isFullScreen() && !isMaximized())
         FitOnScreen(*this);
+    else if (!isVisible())
+        scaleLayout();  // Qt tells a hidden window its size only when it shows
 }
 
 void ProgramWindow::resizeEvent(QResizeEvent* event)

@@ -204,6 +204,7 @@ void RunStatusBar::choosePace(int stepsPerSecond)
 
 void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond)
 {
+    lastRun_ = RunProgress{periodNo, Tcur, dt};
     FollowLanguage(RunStatus, "text",
                    [=, this] { RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond)); });
 }
@@ -277,6 +278,7 @@ void RunStatusBar::endSeries() { SeriesProgress->hide(); }
 
 void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
 {
+    lastRun_ = RunProgress{periodNo, Tcur, dt};
     FollowLanguage(RunStatus, "text", [=, this] {
         RunStatus->setText(RunStatusText(periodNo, Tcur, dt, std::nullopt) + QStringLiteral("    ") +
                            Tr("StatusBar", "достигнут последний период"));

@@ -2,8 +2,10 @@
 
 #include "Dialogs.h"
 #include "Form1.h"
+#include "Form5.h"
 #include "Form6.h"
 #include "Program.h"
+#include "RunStatusBar.h"
 #include "SetupWindows.h"
 #include "TextFile.h"
 
@@ -198,6 +200,13 @@ bool Setups::open(const QString& path)
     setup.title = Tr("Experiments", setup.title.toUtf8().constData());
     setup.note = Tr("Experiments", setup.note.toUtf8().constData());
     LayOutSetup(program_, setup);
+    // A lesson starts on clean pictures: the scene grid, and the centrifuges'
+    // frame as the set-up's boxes give it; the last run's progress goes.
+    Form1& main = program_.form1();
+    main.Command5_Click();
+    main.StatusBar->forgetRun();
+    if (Form5* centrifuges = program_.window<Form5>())
+        centrifuges->startAfresh();
     // The notes window only when there is something to show in it, or to clear.
     if (!setup.title.isEmpty() || !setup.note.isEmpty() || program_.window<Form6>()) {
         Form6& notes = program_.getOrCreate<Form6>();
