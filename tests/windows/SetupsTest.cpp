@@ -6,7 +6,6 @@
 #include "windows/Form3.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
-#include "surfaces/PictureBox.h"
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
@@ -15,6 +14,7 @@
 #include "core/LineBound.h"
 #include "core/NumberText.h"
 #include "core/SetupFile.h"
+#include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QAction>
