@@ -12,11 +12,16 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vexlo {
 
 namespace {
 
 constexpr int FrameWidth = 2;
+// A point's mark is seen at 6 pixels across at least.
+constexpr int LeastMarkRadius = 3;
 
 }  // namespace
 
@@ -75,7 +80,7 @@ void PictureBox::setZoom(double zoom)
 
 bool PictureBox::drawnSharp() const
 {
-    return devicePixelRatioF() > 1 || contentsRect().size() != surface_->image().size();
+    return devicePixelRatioF() > 1 || contentsRect().size() != surface_->size();
 }
 
 // Only the first change after a paint asks for a repaint: a sweep draws
@@ -110,6 +115,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     const double ratio = devicePixelRatioF();
     if (drawnSharp()) {
         const QRect inside = contentsRect();
+        sharp_.setLeastMarkRadius(LeastMarkRadius * ratio);
         sharp_.update(surface_->record(), (QSizeF(inside.size()) * ratio).toSize(), palette().color(QPalette::Window));
         QImage image = sharp_.image();
         image.setDevicePixelRatio(ratio);
@@ -117,22 +123,59 @@ void PictureBox::paintEvent(QPaintEvent* event)
         return;
     }
     p.drawImage(contentsRect().topLeft(), surface_->image());
+    showMarksWhole(p);
+}
+
+// Over the kept image, which holds them as drawn: a mark too small to be
+// seen, or cut by the picture's edge, outlined again whole at its least size.
+void PictureBox::showMarksWhole(QPainter& p) const
+{
+    const PictureRecord& record = surface_->record();
+    const QSize size = surface_->size();
+    const QRectF inside = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(LeastMarkRadius + 1, LeastMarkRadius + 1,
+                                                                        -LeastMarkRadius - 1, -LeastMarkRadius - 1);
+    p.save();
+    p.translate(contentsRect().topLeft());
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(Qt::NoBrush);
+    for (const RecordItem& item : record.items()) {
+        if (!RecordPainter::IsMark(item))
+            continue;
+        const UserScale& scale = record.scales()[item.scale];
+        const QPointF at = scale.toPixel(size, item.a, item.b);
+        const double r = std::fabs(item.c) * scale.pixelsPerUnit(size);
+        if (r >= LeastMarkRadius && QRectF(0, 0, size.width(), size.height()).adjusted(r, r, -r, -r).contains(at))
+            continue;
+        const double shown = std::max(r, double(LeastMarkRadius));
+        const QRectF within = inside.adjusted(shown - LeastMarkRadius, shown - LeastMarkRadius,
+                                              LeastMarkRadius - shown, LeastMarkRadius - shown);
+        const QPointF centre = within.isValid() ? QPointF(std::clamp(at.x(), within.left(), within.right()),
+                                                          std::clamp(at.y(), within.top(), within.bottom()))
+                                                : at;
+        p.drawEllipse(centre, shown, shown);
+    }
+    p.restore();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
         return;
-    QPointF inside = event->position() - contentsRect().topLeft();
-    if (drawnSharp()) {
-        // The pixel of the kept image under the press, as the picture is fitted into the box.
-        const double ratio = devicePixelRatioF();
-        const QRectF area =
-            RecordImage::FittedArea(surface_->image().size(), (QSizeF(contentsRect().size()) * ratio).toSize());
-        inside = (inside * ratio - area.topLeft()) * (surface_->image().width() / area.width());
-    }
-    const QPointF user = surface_->toUser(inside);
+    const QPointF user = userAt(event->position());
     emit mousePressed(float(user.x()), float(user.y()), event->button(), event->modifiers());
+}
+
+QPointF PictureBox::userAt(QPointF at) const
+{
+    QPointF inside = at - contentsRect().topLeft();
+    if (drawnSharp()) {
+        // The pixel of the kept image there, as the picture is fitted into the box.
+        const double ratio = devicePixelRatioF();
+        const QSize image = surface_->size();
+        const QRectF area = RecordImage::FittedArea(image, (QSizeF(contentsRect().size()) * ratio).toSize());
+        inside = (inside * ratio - area.topLeft()) * (image.width() / area.width());
+    }
+    return surface_->toUser(inside);
 }
 
 void PictureBox::pressAt(float x, float y) { emit mousePressed(x, y, Qt::LeftButton, Qt::NoModifier); }

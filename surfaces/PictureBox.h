@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QPainter;
 
 namespace vexlo {
 
@@ -45,6 +46,8 @@ public:
     // A press of the left button at user coordinates (x, y), as a mouse press
     // there reports it; scripted runs press the picture this way.
     void pressAt(float x, float y);
+    // The user point of the picture under the widget's point `at`.
+    QPointF userAt(QPointF at) const;
 
     // "Сохранить как…": the picture to the file chooseSaveFile names, by its
     // ending: the kept image as PNG or BMP, or drawn from its operations as
@@ -84,6 +87,7 @@ private:
     // its own size and 1 the kept image is shown.
     RecordImage sharp_;
     bool drawnSharp() const;
+    void showMarksWhole(QPainter& p) const;
     QSize outer_;
     double zoom_ = 1;
     QAction* saveAs_;

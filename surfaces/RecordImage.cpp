@@ -78,8 +78,8 @@ void RecordImage::markItem(const RecordItem& item, const std::vector<UserScale>&
                     pen);
         break;
     case Kind::Circle: {
-        const double r = std::fabs(item.c) * painter.unit(scales[item.scale]);
-        markRing(painter.place(scales[item.scale], item.a, item.b), r - pen, r + pen);
+        const auto [centre, r] = painter.circleOf(item, scales[item.scale]);
+        markRing(centre, r - pen, r + pen);
         break;
     }
     case Kind::Band: {
@@ -155,6 +155,8 @@ QRect RecordImage::update(const PictureRecord& record, QSize size, QColor surrou
     }
 
     RecordPainter painter(record, factor_, origin_);
+    painter.setLeastMarkRadius(leastMark_);
+    painter.setCurveStyle(curveStyle_);
     std::vector<RecordItem> now;
     now.reserve(record.items().size());
     for (const RecordItem& item : record.items())

@@ -24,6 +24,18 @@ public:
     QRect update(const PictureRecord& record, QSize size, QColor surround);
     // Draws it all again at the next update.
     void invalidate() { shown_.clear(), full_ = true; }
+    // On a screen, as RecordPainter draws them there: the marks of points at
+    // least `radius` device pixels in radius, the curves in pen styles.
+    void setLeastMarkRadius(double radius)
+    {
+        if (radius != leastMark_)
+            leastMark_ = radius, invalidate();
+    }
+    void setCurveStyle(std::function<Qt::PenStyle(Colour, const UserScale&)> style)
+    {
+        curveStyle_ = std::move(style);
+        invalidate();
+    }
 
     const QImage& image() const { return image_; }
     // Where the picture lies on the image, and its device pixels per pixel of the picture.
@@ -60,6 +72,8 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<char> marked_;
     int wholeFrames_ = 0, partFrames_ = 0;
+    double leastMark_ = 0;
+    std::function<Qt::PenStyle(Colour, const UserScale&)> curveStyle_;
 };
 
 }  // namespace vexlo

@@ -1099,6 +1099,90 @@
         <source>двухчастотная каскадная или двухфотонная схема (возможная частота)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(4-1) v=v(4-4)/G: вариант формулы СТО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(4-2) v=v0*G/(1-V/Vs): вариант формулы СТО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(4-3) v=v0*G/(1+V/Vs): вариант формулы СТО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СТО (4-4) v=v0*(1-V/Vs): формула первого порядка по V/Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лоренц (2): луч зрения по одновременным положениям тел</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Айвс (4-5) v=v(2)*G2/G1: формула Лоренца с релятивистскими множителями</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сорвел (3): луч зрения из точки, где источник излучил сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(3-2): формула Сорвела (3) с поправками на аберрацию dv1, dv2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Формула Лоренца (2) с поправками на аберрацию dv1, dv2, как в (3-2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X = V/Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alfa, град</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v/v0 (Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dL(dv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v1, Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>время движения сигнала, с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V/Vsv иона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V ротора, м/с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dv/v точки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>формула</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Li+, не формула: v0p/v0, лазер vp, как его видят ионы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Li+, не формула: v0a/v0, лазер va, как его видят ионы</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -1169,6 +1169,90 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>двухчастотная каскадная или двухфотонная схема (возможная частота)</source>
         <translation>two-frequency cascade or two-photon scheme (possible frequency)</translation>
     </message>
+    <message>
+        <source>(4-1) v=v(4-4)/G: вариант формулы СТО</source>
+        <translation>(4-1) v=v(4-4)/G: a variant of the SR formula</translation>
+    </message>
+    <message>
+        <source>(4-2) v=v0*G/(1-V/Vs): вариант формулы СТО</source>
+        <translation>(4-2) v=v0*G/(1-V/Vs): a variant of the SR formula</translation>
+    </message>
+    <message>
+        <source>(4-3) v=v0*G/(1+V/Vs): вариант формулы СТО</source>
+        <translation>(4-3) v=v0*G/(1+V/Vs): a variant of the SR formula</translation>
+    </message>
+    <message>
+        <source>СТО (4-4) v=v0*(1-V/Vs): формула первого порядка по V/Vs</source>
+        <translation>SR (4-4) v=v0*(1-V/Vs): the formula to first order in V/Vs</translation>
+    </message>
+    <message>
+        <source>Лоренц (2): луч зрения по одновременным положениям тел</source>
+        <translation>Lorentz (2): the line of sight between the simultaneous positions of the bodies</translation>
+    </message>
+    <message>
+        <source>Айвс (4-5) v=v(2)*G2/G1: формула Лоренца с релятивистскими множителями</source>
+        <translation>Ives (4-5) v=v(2)*G2/G1: the Lorentz formula with the relativistic factors</translation>
+    </message>
+    <message>
+        <source>Сорвел (3): луч зрения из точки, где источник излучил сигнал</source>
+        <translation>Sorvel (3): the line of sight from where the source emitted the signal</translation>
+    </message>
+    <message>
+        <source>(3-2): формула Сорвела (3) с поправками на аберрацию dv1, dv2</source>
+        <translation>(3-2): the Sorvel formula (3) with the aberration corrections dv1, dv2</translation>
+    </message>
+    <message>
+        <source>Формула Лоренца (2) с поправками на аберрацию dv1, dv2, как в (3-2)</source>
+        <translation>The Lorentz formula (2) with the aberration corrections dv1, dv2, as in (3-2)</translation>
+    </message>
+    <message>
+        <source>X = V/Vs</source>
+        <translation>X = V/Vs</translation>
+    </message>
+    <message>
+        <source>Alfa, град</source>
+        <translation>Alfa, deg</translation>
+    </message>
+    <message>
+        <source>v/v0 (Y)</source>
+        <translation>v/v0 (Y)</translation>
+    </message>
+    <message>
+        <source>dL(dv)</source>
+        <translation>dL(dv)</translation>
+    </message>
+    <message>
+        <source>v1, Гц</source>
+        <translation>v1, Hz</translation>
+    </message>
+    <message>
+        <source>время движения сигнала, с</source>
+        <translation>signal travel time, s</translation>
+    </message>
+    <message>
+        <source>V/Vsv иона</source>
+        <translation>V/Vsv of the ion</translation>
+    </message>
+    <message>
+        <source>V ротора, м/с</source>
+        <translation>rotor V, m/s</translation>
+    </message>
+    <message>
+        <source>dv/v точки</source>
+        <translation>dv/v of the point</translation>
+    </message>
+    <message>
+        <source>формула</source>
+        <translation>formula</translation>
+    </message>
+    <message>
+        <source>Li+, не формула: v0p/v0, лазер vp, как его видят ионы</source>
+        <translation>Li+, no formula: v0p/v0, the laser vp as the ions perceive it</translation>
+    </message>
+    <message>
+        <source>Li+, не формула: v0a/v0, лазер va, как его видят ионы</source>
+        <translation>Li+, no formula: v0a/v0, the laser va as the ions perceive it</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -128,8 +128,10 @@ bool Form1::drawSeries(Real typedScale)
             SweepCurve curve = NewSweepCurve(f, varied, s);
             refused |= SweepFormula(s, f, varied, picture, noTable, false, &curve.samples) ==
                        SweepOutcome::SpeedAboveSignal;
-            if (!curve.samples.empty())
+            if (!curve.samples.empty()) {
                 sweepCurves_.push_back(std::move(curve));
+                noteCurve(f, varied);
+            }
         }
         showTableActions();
         if (refused)

@@ -207,6 +207,13 @@ void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<doubl
     lastRun_ = RunProgress{periodNo, Tcur, dt};
     FollowLanguage(RunStatus, "text",
                    [=, this] { RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond)); });
+    emit runShown();
+}
+
+void RunStatusBar::forgetRun()
+{
+    lastRun_.reset();
+    emit runShown();
 }
 
 SoundChannels RunStatusBar::soundChannels() const { return SoundChannels(SoundChoice->currentData().toInt()); }
@@ -283,6 +290,7 @@ void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
         RunStatus->setText(RunStatusText(periodNo, Tcur, dt, std::nullopt) + QStringLiteral("    ") +
                            Tr("StatusBar", "достигнут последний период"));
     });
+    emit runShown();
 }
 
 }  // namespace vexlo

@@ -65,7 +65,7 @@ public:
     void showLastPeriodReached(int periodNo, Real Tcur, Real dt);
     // The last run shown, until a new lesson forgets it; none before.
     std::optional<RunProgress> lastRun() const { return lastRun_; }
-    void forgetRun() { lastRun_.reset(); }
+    void forgetRun();
 
     bool soundOn() const { return SoundCheck->isEnabled() && SoundCheck->isChecked(); }
     SoundChannels soundChannels() const;
@@ -86,6 +86,7 @@ public:
 
 signals:
     void paceChosen(int stepsPerSecond);
+    void runShown();  // lastRun() changed
     void soundChosen();  // on or off, the channels or the tone
 
 private:
