@@ -120,10 +120,20 @@ void PictureBox::paintEvent(QPaintEvent* event)
         QImage image = sharp_.image();
         image.setDevicePixelRatio(ratio);
         p.drawImage(inside.topLeft(), image);
-        return;
+    } else {
+        p.drawImage(contentsRect().topLeft(), surface_->image());
+        showMarksWhole(p);
     }
-    p.drawImage(contentsRect().topLeft(), surface_->image());
-    showMarksWhole(p);
+    if (overlay_) {
+        p.setClipRect(contentsRect());
+        overlay_(p);
+    }
+}
+
+void PictureBox::setOverlay(std::function<void(QPainter&)> paint)
+{
+    overlay_ = std::move(paint);
+    update();
 }
 
 // Over the kept image, which holds them as drawn: a mark too small to be
@@ -163,6 +173,19 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
         return;
     const QPointF user = userAt(event->position());
     emit mousePressed(float(user.x()), float(user.y()), event->button(), event->modifiers());
+}
+
+QPointF PictureBox::widgetAt(float x, float y) const
+{
+    // The middle of the pixel the point falls in.
+    QPointF pixel = surface_->toPixel(x, y) + QPointF(0.5, 0.5);
+    if (drawnSharp()) {
+        const double ratio = devicePixelRatioF();
+        const QSize image = surface_->size();
+        const QRectF area = RecordImage::FittedArea(image, (QSizeF(contentsRect().size()) * ratio).toSize());
+        pixel = (pixel * (area.width() / image.width()) + area.topLeft()) / ratio;
+    }
+    return pixel + contentsRect().topLeft();
 }
 
 QPointF PictureBox::userAt(QPointF at) const

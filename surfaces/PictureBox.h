@@ -46,8 +46,14 @@ public:
     // A press of the left button at user coordinates (x, y), as a mouse press
     // there reports it; scripted runs press the picture this way.
     void pressAt(float x, float y);
-    // The user point of the picture under the widget's point `at`.
+    // The user point of the picture under the widget's point `at`, and the
+    // widget's point where the user point (x, y) shows.
     QPointF userAt(QPointF at) const;
+    QPointF widgetAt(float x, float y) const;
+
+    // Drawn over the picture on the screen alone, never into the kept image
+    // (what is saved): `paint` gets a painter in the widget's coordinates.
+    void setOverlay(std::function<void(QPainter& painter)> paint);
 
     // "Сохранить как…": the picture to the file chooseSaveFile names, by its
     // ending: the kept image as PNG or BMP, or drawn from its operations as
@@ -90,6 +96,7 @@ private:
     void showMarksWhole(QPainter& p) const;
     QSize outer_;
     double zoom_ = 1;
+    std::function<void(QPainter&)> overlay_;
     QAction* saveAs_;
     QAction* copy_;
     bool deferred_ = false;

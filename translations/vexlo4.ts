@@ -1183,6 +1183,10 @@
         <source>Li+, не формула: v0a/v0, лазер va, как его видят ионы</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 м/с</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

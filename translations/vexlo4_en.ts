@@ -1253,6 +1253,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>Li+, не формула: v0a/v0, лазер va, как его видят ионы</source>
         <translation>Li+, no formula: v0a/v0, the laser va as the ions perceive it</translation>
     </message>
+    <message>
+        <source>%1 м/с</source>
+        <translation>%1 m/s</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

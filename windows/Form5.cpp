@@ -14,7 +14,9 @@
 #include "surfaces/PictureFile.h"
 
 #include <QAction>
+#include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexlo {
@@ -169,6 +171,8 @@ void Form5::wireHandlers()
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form5::HScroll1_Change);
     connect(HScroll1, &QScrollBar::sliderMoved, this, &Form5::HScroll1_Change);
 
+    Picture4->setOverlay([this](QPainter& p) { numberPoints(p); });
+
     auto* saveTable = new QAction(Picture4);
     ShowText(saveTable, "text", "Menus", QT_TRANSLATE_NOOP("Menus", "Сохранить таблицу…"));
     Picture4->addAction(saveTable);
@@ -246,6 +250,37 @@ void Form5::startAfresh()
     try {
         showFrame(v_);
     } catch (const CalcError&) {
+    }
+}
+
+void Form5::numberPoints(QPainter& p) const
+{
+    if (points_.empty() || v_.MV.value() == 0 || v_.Mdv.value() == 0)
+        return;
+    const QFontMetrics metrics = Picture4->fontMetrics();
+    // Within what the viewport shows of the graph.
+    const QRect inside = Picture4->contentsRect() & Picture4->visibleRegion().boundingRect();
+    const float bottom = float(-v_.H.value() / 2);
+    // A number on a white ground, wholly inside the picture.
+    const auto number = [&](QString text, QPointF at, Qt::Alignment align) {
+        QRect box = metrics.boundingRect(text).adjusted(-2, 0, 2, 0);
+        box.moveTo(align & Qt::AlignHCenter ? int(at.x()) - box.width() / 2 : int(at.x()),
+                   int(at.y()) - box.height());
+        box.moveLeft(std::clamp(box.left(), inside.left(), std::max(inside.left(), inside.right() - box.width())));
+        box.moveTop(std::clamp(box.top(), inside.top(), std::max(inside.top(), inside.bottom() - box.height())));
+        p.fillRect(box, QColor(255, 255, 255, 220));
+        p.setPen(Qt::black);
+        p.drawText(box, Qt::AlignCenter, text);
+    };
+    for (const auto& [V, dv] : points_) {
+        const float x = float(V / v_.MV.value()), y = float(dv / v_.Mdv.value());
+        const QPointF point = Picture4->widgetAt(x, y), left = Picture4->widgetAt(0, y);
+        const QPointF down(point.x(), std::min(Picture4->widgetAt(x, bottom).y(), double(inside.bottom())));
+        p.setPen(QPen(QColor(100, 100, 100), 1, Qt::DotLine));
+        p.drawLine(point, QPointF(point.x(), down.y()));
+        p.drawLine(point, QPointF(left.x(), point.y()));
+        number(Tr("Pictures", "%1 м/с").arg(FormatNumber(V)), QPointF(point.x(), down.y() - 2), Qt::AlignHCenter);
+        number(FormatNumber(dv), QPointF(left.x() + 3, point.y() - 3), Qt::AlignLeft);
     }
 }
 

@@ -18,6 +18,8 @@
 
 #include <span>
 
+class QPainter;
+
 namespace vexlo {
 
 class Dialogs;
@@ -77,6 +79,9 @@ private:
     // The frame of `frame`'s range and scales drawn on a new picture; its
     // failures (CalcError) change nothing.
     void showFrame(CentrifugeValues frame);
+    // On the screen, over the graph: each point's speed and shift where its
+    // lines meet the axes, whose own numbers count grid units.
+    void numberPoints(QPainter& painter) const;
     CentrifugeTheory theory() const;
     CentrifugeMotion motion() const;
 
