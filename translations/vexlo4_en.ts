@@ -436,6 +436,7 @@ with the set-up.</translation>
 Что нажать:
 1. «Задать T00, с»: сирена и слушатель за период до начала опыта.
 2. «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 41 с), — «Остановить».
+Чтобы повторить опыт на чистом рисунке, сначала нажмите «Очистить рисунок»: «Задать T00, с» и «Начать эксперимент» рисуют поверх прежнего рисунка.
 
 На что смотреть: фронт каждого периода догоняет слушателя (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
 
@@ -449,6 +450,7 @@ with the set-up.</translation>
 What to press:
 1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
 2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
+To repeat the experiment on a clean picture, press &quot;Clear picture&quot; first: &quot;Set T00, s&quot; and &quot;Start experiment&quot; draw over the picture that is there.
 
 What to watch: the front of each period catches up with the listener (the labels of times and coordinates are off, &quot;+ text of results&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
 
@@ -468,6 +470,7 @@ The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf de
 Что нажать:
 1. «Задать T00, с».
 2. «Начать эксперимент»; когда № условного периода дойдет до 9 (T ≈ 8 с), — «Остановить».
+Чтобы повторить опыт на чистом рисунке, сначала нажмите «Очистить рисунок»: «Задать T00, с» и «Начать эксперимент» рисуют поверх прежнего рисунка.
 
 На что смотреть: источник посылает фронт каждую секунду, а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
 
@@ -479,6 +482,7 @@ The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf de
 What to press:
 1. &quot;Set T00, s&quot;.
 2. &quot;Start experiment&quot;; when the number of the conventional period reaches 9 (T ≈ 8 s), &quot;Stop&quot;.
+To repeat the experiment on a clean picture, press &quot;Clear picture&quot; first: &quot;Set T00, s&quot; and &quot;Start experiment&quot; draw over the picture that is there.
 
 What to watch: the source sends a front every second, and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
 
