@@ -114,6 +114,7 @@ Form4::Form4(Program& program)
     connect(cmdSound, &QPushButton::clicked, this, &Form4::cmdSound_Click);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &Form4::cmdCopy_Click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &Form4::cmdSave_Click);
+    setLeastSize(QSize(width(), Px(4500)));
 }
 
 Form4::~Form4() = default;
@@ -137,6 +138,17 @@ void Form4::fitScrollBars()
 
 void Form4::layoutScaled(double factor)
 {
+    // Lower than its layout on a small screen: the page shows less of itself,
+    // the rows below it as they are.
+    if (const int less = squeeze().height(); factor == 1 && less > 0) {
+        picBox->resize(picBox->width(), picBox->height() - less);
+        vsbScroll->resize(vsbScroll->width(), vsbScroll->height() - less);
+        for (QWidget* below : {static_cast<QWidget*>(hsbScroll), static_cast<QWidget*>(cmdCopy),
+                               static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdTable),
+                               static_cast<QWidget*>(txtSoundPeriod), static_cast<QWidget*>(cmdSound),
+                               findChild<QWidget*>(QStringLiteral("LabeltxtSoundPeriod"))})
+            below->move(below->x(), below->y() - less);
+    }
     const double down = vsbScroll->maximum() > 0 ? double(vsbScroll->value()) / vsbScroll->maximum() : 0;
     const double across = hsbScroll->maximum() > 0 ? double(hsbScroll->value()) / hsbScroll->maximum() : 0;
     picMain->setZoom(factor);

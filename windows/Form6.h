@@ -28,6 +28,11 @@ public:
     // Shows `title` and `note` in the boxes.
     void setNote(const QString& title, const QString& note);
     void Command1_Click();
+
+protected:
+    // Narrower or lower than its layout on a small screen: the note as large
+    // as the window leaves it, the remark and the button below it.
+    void layoutScaled(double factor) override;
 };
 
 }  // namespace vexlo

@@ -9,6 +9,7 @@
 #include "LargePicture.h"
 
 #include "PictureSaving.h"
+#include "RunStatusBar.h"
 #include "Setups.h"
 #include "TextBox.h"
 #include "WindowPlace.h"
@@ -247,7 +248,9 @@ void Program::place(WindowSlot& slot)
     for (const WindowSlot& s : windows_)
         if (s.window && s.window != &w && s.window != static_cast<ProgramWindow*>(&main) && s.window->isVisible())
             others.push_back(s.window->frameGeometry());
-    MoveBeside(w, w.layoutPlace(), main, others);
+    // Where nothing is beside it, what a run needs in view stays clear: the
+    // main window's status bar with the pace.
+    MoveBeside(w, w.layoutPlace(), main, others, main.StatusBar->mapToGlobal(QPoint(0, 0)).y());
 }
 
 void Program::start() { show(form1()); }

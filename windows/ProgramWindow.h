@@ -37,6 +37,9 @@ public:
     QSize layoutSize() const { return layoutSize_; }
     // The factor the window shows its layout at now.
     double layoutFactor() const { return factor_; }
+    // How much smaller than its layout the window is (a window that squeezes
+    // its layout on a small screen, see setLeastSize).
+    QSize squeeze() const { return (layoutSize_ - size()).expandedTo(QSize(0, 0)); }
     // «Масштаб окон»: the window `zoom` times its layout's size (1 to 2),
     // within its screen; a window of a layout of Qt's keeps its size.
     void zoomTo(double zoom);
@@ -56,6 +59,10 @@ protected:
     // The layout's size made `size`: the window's client area, which the
     // window grows beyond the twips it was made with (a menu bar above).
     void setLayoutSize(QSize size);
+    // A window whose layout squeezes (a page or a note that scrolls) may be
+    // made as small as `least` on a small screen, layoutScaled(1) squeezing it.
+    void setLeastSize(QSize least) { setMinimumSize(least); }
+
     // After the controls took their places at `factor`: a window places
     // those it keeps the geometry of (KeepOwnGeometry) itself.
     virtual void layoutScaled(double factor) { Q_UNUSED(factor) }

@@ -18,6 +18,15 @@ namespace vexlo {
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
                    const QPoint& layoutPlace, const std::vector<QRect>& others)
 {
+    if (const std::optional<QPoint> beside = PlaceBesideIfRoom(mainFrame, frame, size, available, layoutPlace, others))
+        return *beside;
+    return FitWithin(QRect(layoutPlace, size), frame, available).topLeft();
+}
+
+std::optional<QPoint> PlaceBesideIfRoom(const QRect& mainFrame, const QMargins& frame, const QSize& size,
+                                        const QRect& available, const QPoint& layoutPlace,
+                                        const std::vector<QRect>& others)
+{
     const QRect layout = QRect(layoutPlace, size).marginsAdded(frame);
     const int width = layout.width(), height = layout.height();
     // The layout's place moved within the screen, its frame included.
@@ -52,7 +61,38 @@ QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& s
     });
     if (clear != beside.end())
         return clear->marginsRemoved(frame).topLeft();
-    return !beside.empty() ? beside.front().marginsRemoved(frame).topLeft() : inside.topLeft();
+    if (!beside.empty())
+        return beside.front().marginsRemoved(frame).topLeft();
+    return std::nullopt;
+}
+
+std::optional<QRect> PlaceInStrip(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QSize& least,
+                                  const QRect& available)
+{
+    const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
+    const int height = available.height() - frameHeight;
+    if (height < least.height())
+        return std::nullopt;
+    const std::pair<int, int> strips[] = {{mainFrame.right() + 1, available.right()},
+                                          {available.left(), mainFrame.left() - 1}};
+    for (const auto& [left, right] : strips) {
+        const int width = std::min(size.width(), right - left + 1 - frameWidth);
+        if (width >= least.width())
+            return QRect(left + frame.left(), available.top() + frame.top(), width, height);
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> PlaceAboveLine(const QRect& mainFrame, const QMargins& frame, const QSize& size,
+                                    const QSize& least, const QRect& available, int keepClear)
+{
+    const int top = std::max(available.top(), mainFrame.top()) + frame.top();
+    const int height =
+        std::min({size.height(), keepClear - frame.bottom() - top, available.bottom() + 1 - frame.bottom() - top});
+    const int width = std::min(size.width(), available.width() - frame.left() - frame.right());
+    if (height < least.height() || width < least.width())
+        return std::nullopt;
+    return QRect(available.right() - frame.right() - width + 1, top, width, height);
 }
 
 std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, const QSize& size,
@@ -90,15 +130,30 @@ bool MoveBelow(QWidget& window, const QWidget& main)
     return place.has_value();
 }
 
-void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others)
+void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others,
+                int keepClear)
 {
     const QScreen* screen = main.screen();
     if (!screen)
         return;
-    const QSize size = window.size();
-    window.setGeometry(QRect(PlaceBeside(main.frameGeometry(), FrameOf(main), size, screen->availableGeometry(),
-                                         layoutPlace, others),
-                             size));
+    const QSize size = window.size(), least = window.minimumSize();
+    const QRect mainFrame = main.frameGeometry(), available = screen->availableGeometry();
+    const QMargins frame = FrameOf(main);
+    if (const std::optional<QPoint> beside = PlaceBesideIfRoom(mainFrame, frame, size, available, layoutPlace, others)) {
+        window.setGeometry(QRect(*beside, size));
+        return;
+    }
+    // Made smaller where it can be: beside the main window, or above its status bar.
+    if (least.width() < size.width() || least.height() < size.height()) {
+        std::optional<QRect> place = PlaceInStrip(mainFrame, frame, size, least, available);
+        if (!place && keepClear >= 0)
+            place = PlaceAboveLine(mainFrame, frame, size, least, available, keepClear);
+        if (place) {
+            window.setGeometry(*place);
+            return;
+        }
+    }
+    window.setGeometry(QRect(PlaceBeside(mainFrame, frame, size, available, layoutPlace, others), size));
 }
 
 QRect FitWithin(const QRect& client, const QMargins& frame, const QRect& available)
