@@ -2,6 +2,8 @@
 
 #include "Controls.h"
 
+#include <algorithm>
+
 namespace vexlo {
 
 namespace {
@@ -49,7 +51,7 @@ void Form6::layoutScaled(double factor)
     // Beside the button while the remark fits there, else above it.
     const bool beside = Label2->width() + 2 * margin <= Command1->x();
     const int remarkTop = beside ? Command1->y() - 4 : Command1->y() - 4 - Label2->height();
-    Label2->move(margin, remarkTop);
+    Label2->setGeometry(margin, remarkTop, std::min(Label2->width(), w - 2 * margin), Label2->height());
     Text2->setGeometry(margin, Text2->y(), w - 2 * margin, remarkTop - 6 - Text2->y());
 }
 

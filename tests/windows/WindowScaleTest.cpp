@@ -15,6 +15,7 @@
 
 #include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QAction>
@@ -263,6 +264,34 @@ TEST_F(Scaled, AZoomedWindowFitsItsScreen)
     ASSERT_NE(f.findChild<QScrollArea*>(QStringLiteral("FitScroll")), nullptr);
     EXPECT_EQ(f.Command13->geometry(), QRect(8, 448, 81, 17));
     EXPECT_EQ(f.Command13->fontInfo().pixelSize(), 11);
+}
+
+// On a small screen the notes may be narrower and the report lower than
+// their layouts: the note and the report's page take what the window
+// leaves them, every other control whole inside it, no caption cut.
+TEST_F(Scaled, TheNotesAndTheReportSqueezeOnASmallScreen)
+{
+    program.start();
+    Form6& notes = program.open<Form6>();
+    notes.resize(228, 700);
+    const QRect inside = notes.rect();
+    EXPECT_EQ(notes.Text2->width(), 228 - 2 * 8);
+    EXPECT_GT(notes.Text2->height(), notes.layoutSize().height());
+    for (QWidget* w : std::initializer_list<QWidget*>{notes.Text1, notes.Text2, notes.Label2, notes.Command1})
+        EXPECT_TRUE(inside.contains(w->geometry())) << Str(w->objectName());
+    EXPECT_LT(notes.Text2->geometry().bottom(), notes.Label2->y());
+    EXPECT_LE(notes.Label2->geometry().bottom(), notes.Command1->y());  // above the button, the window being narrow
+    EXPECT_EQ(test::CutCaptions(notes), QStringList());
+    notes.resize(notes.layoutSize());
+    EXPECT_EQ(notes.Text2->geometry(), QRect(8, 34, 407, 204));
+
+    f.Check5->setChecked(true);
+    Form4& report = *program.window<Form4>();
+    report.resize(report.layoutSize().width(), 400);
+    EXPECT_EQ(report.visibleArea().height(), 540 - (report.layoutSize().height() - 400));
+    EXPECT_TRUE(report.rect().contains(report.cmdSound->geometry()));
+    EXPECT_EQ(report.vsbScroll->maximum(), report.picMain->contentSize().height() - report.visibleArea().height());
+    EXPECT_EQ(test::CutCaptions(report), QStringList());
 }
 
 }  // namespace
