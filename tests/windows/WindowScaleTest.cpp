@@ -10,6 +10,7 @@
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
+#include "windows/TextBox.h"
 #include "windows/WindowPlace.h"
 #include "windows/WindowScale.h"
 
@@ -22,6 +23,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +295,41 @@ TEST_F(Scaled, TheNotesAndTheReportSqueezeOnASmallScreen)
     EXPECT_TRUE(report.rect().contains(report.cmdSound->geometry()));
     EXPECT_EQ(report.vsbScroll->maximum(), report.picMain->contentSize().height() - report.visibleArea().height());
     EXPECT_EQ(test::CutCaptions(report), QStringList());
+}
+
+// The choices of «Вид» the user makes in the menu are remembered for the
+// next start; what the program sets itself is not, and a program that
+// remembers nothing (the scripted runner) starts readable at 100 %.
+TEST_F(Scaled, TheViewsChoicesAreRememberedAcrossStarts)
+{
+    EXPECT_TRUE(program.readableNumbers());
+    EXPECT_EQ(program.windowScale(), 100);
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vexlo4.conf"));
+    program.rememberViewIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    program.setWindowScale(175);  // not the user's: not remembered
+    program.setReadableNumbers(true);
+    EXPECT_TRUE(QSettings(file, QSettings::IniFormat).allKeys().isEmpty());
+    const auto entry = [&](const char* name) { return f.MenuBar->findChild<QAction*>(QString::fromLatin1(name)); };
+    entry("mnuReadableNumbers")->trigger();
+    EXPECT_FALSE(program.readableNumbers());
+    EXPECT_FALSE(entry("mnuReadableNumbers")->isChecked());
+    entry("mnuLarger")->trigger();
+    EXPECT_EQ(program.windowScale(), 200);
+
+    RecordedDialogs otherDialogs;
+    Program next(otherDialogs);
+    next.rememberViewIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    EXPECT_FALSE(next.readableNumbers());
+    EXPECT_EQ(next.windowScale(), 200);
+    EXPECT_FALSE(static_cast<TextBox*>(next.form1().Text12)->readable());
+    EXPECT_EQ(next.form1().size(), next.form1().layoutSize() * 2);
+
+    // A scale outside the offered ones, as a hand-edited file may hold, is taken within them.
+    QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("view/windowScale"), 900);
+    Program third(otherDialogs);
+    third.rememberViewIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    EXPECT_EQ(third.windowScale(), 200);
 }
 
 }  // namespace
