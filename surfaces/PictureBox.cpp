@@ -154,6 +154,9 @@ void PictureBox::showMarksWhole(QPainter& p) const
         const UserScale& scale = record.scales()[item.scale];
         const QPointF at = scale.toPixel(size, item.a, item.b);
         const double r = std::fabs(item.c) * scale.pixelsPerUnit(size);
+        // Only a mark on the picture, or at its edge, is drawn again.
+        if (!QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-r, -r, r, r).contains(at) || r > size.width())
+            continue;
         if (r >= LeastMarkRadius && QRectF(0, 0, size.width(), size.height()).adjusted(r, r, -r, -r).contains(at))
             continue;
         const double shown = std::max(r, double(LeastMarkRadius));

@@ -207,7 +207,7 @@ std::pair<QPointF, double> RecordPainter::circleOf(const RecordItem& item, const
 {
     QPointF centre = place(scale, item.a, item.b);
     double radius = std::fabs(item.c) * unit(scale);
-    if (leastMark_ > 0 && IsMark(item)) {
+    if (leastMark_ > 0 && IsMark(item) && area().adjusted(-radius, -radius, radius, radius).contains(centre)) {
         radius = std::max(radius, leastMark_);
         // Its outline wholly inside, where the picture is large enough to hold it.
         const QRectF inside = area().adjusted(radius + factor_, radius + factor_, -radius - factor_, -radius - factor_);

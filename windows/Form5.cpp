@@ -275,6 +275,9 @@ void Form5::numberPoints(QPainter& p) const
     for (const auto& [V, dv] : points_) {
         const float x = float(V / v_.MV.value()), y = float(dv / v_.Mdv.value());
         const QPointF point = Picture4->widgetAt(x, y), left = Picture4->widgetAt(0, y);
+        // A point off the graph, which the picture's edge cuts, has no numbers.
+        if (!QRectF(Picture4->contentsRect()).adjusted(-4, -4, 4, 4).contains(point))
+            continue;
         const QPointF down(point.x(), std::min(Picture4->widgetAt(x, bottom).y(), double(inside.bottom())));
         p.setPen(QPen(QColor(100, 100, 100), 1, Qt::DotLine));
         p.drawLine(point, QPointF(point.x(), down.y()));

@@ -115,6 +115,9 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // No session bus: the desktop's services (its portals, a screen reader's
+    // bridge) play no part here, and libdbus, looking for one, leaks.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     vexlo::QuietOffscreenNotes();
     QApplication app(argc, argv);
     vexlo::SetUpAppLook(app);
