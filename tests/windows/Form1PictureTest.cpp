@@ -166,7 +166,7 @@ TEST_F(MainPicture, MarksOfPointsShowWholeAndLargeEnough)
     f.Command15->click();
     const QImage image = kept();
     const QPointF centre = picture.toPixel(20, 8);
-    // Drawn as specified: half of it beyond the edge.
+    // Kept as the graph draws it: half of it beyond the edge.
     EXPECT_GT(centre.x(), image.width() - 2);
     const auto darkColumns = [](const QImage& shown, QRect within) {
         int dark = 0;
