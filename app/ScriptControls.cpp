@@ -6,6 +6,7 @@
 #include "windows/BoundedTextBox.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/TextBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -165,6 +166,13 @@ QString ControlText(QWidget* w, const Command& c)
     if (!kind || !kind->text)
         throw ScriptError(c.line, QStringLiteral("%1 has no text to print").arg(c.target()));
     return kind->text(w);
+}
+
+QString ShownText(QWidget* w, const Command& c)
+{
+    if (const auto* box = As<TextBox>(w); box && !box->hasFocus())
+        return box->shownText();
+    return ControlText(w, c);
 }
 
 }  // namespace vexlo::script

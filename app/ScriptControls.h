@@ -35,4 +35,8 @@ PictureBox& Picture(QWidget* w, const Command& c);
 // button, a caption, a scroll bar's value, a list's choice.
 QString ControlText(QWidget* w, const Command& c);
 
+// What the control shows on the screen: a box's number as it reads there
+// (TextBox), not being edited; any other control as ControlText.
+QString ShownText(QWidget* w, const Command& c);
+
 }  // namespace vexlo::script

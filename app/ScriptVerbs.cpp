@@ -236,6 +236,11 @@ void Print(Runner& r, const Command& c)
     r.print(QStringLiteral("%1 = %2").arg(c.target(), OneLine(ControlText(Find(r.program(), c), c))));
 }
 
+void PrintShown(Runner& r, const Command& c)
+{
+    r.print(QStringLiteral("%1 shown = %2").arg(c.target(), OneLine(ShownText(Find(r.program(), c), c))));
+}
+
 void PrintTitle(Runner& r, const Command& c)
 {
     r.print(QStringLiteral("%1 title = %2").arg(c.window, OneLine(Find(r.program(), c)->windowTitle())));
@@ -360,6 +365,7 @@ constexpr VerbRow Verbs[] = {
     {"at-step", ReadAtStep, Timed, Before::Nothing},
     {"mouse", ReadMouse, Mouse, Before::Nothing},
     {"print", ReadPrint, Print, Before::ShowingTheScreen},
+    {"print shown", ReadControl, PrintShown, Before::ShowingTheScreen},
     {"print state", ReadPrintState, PrintState, Before::ShowingTheScreen},
     {"print report", ReadNothingMore, PrintReport, Before::ShowingTheScreen},
     {"print windows", ReadNothingMore, PrintWindows, Before::ShowingTheScreen},

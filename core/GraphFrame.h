@@ -25,6 +25,7 @@ struct LegendRow {
     Colour colour;
     double segmentLeft, segmentY;
     double labelX, labelY;
+    const char* name;  // the formula the label stands for (a text of the context "Pictures")
 };
 
 // The legend in the order it is drawn: "4-1", "4-2", "4-3", "4-4" on the
@@ -34,6 +35,13 @@ std::span<const LegendRow> FormulaLegend();
 // The colour of a formula on the graphs, by its legend label; a label that is
 // not in the legend is a fault of the caller (std::invalid_argument).
 Colour FormulaColour(QStringView label);
+// The row of a label, as FormulaColour finds it.
+const LegendRow& LegendRowOf(QStringView label);
+
+// The row of the legend whose segment and label stand around the graph point
+// (x, y): its line of the legend, 1 unit high, from the segment's left end
+// to the next column (0) or 8 units on; none elsewhere.
+const LegendRow* LegendRowAt(double x, double y);
 
 // Points marked by hand or taken from the experiment: circles of this radius, in black.
 constexpr double MarkRadius = 0.2;

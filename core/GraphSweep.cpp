@@ -54,7 +54,7 @@ QString Row(const ExperimentState& s, int i, SweptQuantity swept, Real u)
 
 }  // namespace
 
-std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept)
+std::vector<const char*> SampleLabels(const FormulaChoice& f, SweptQuantity swept)
 {
     const bool corrected = f.aberration != FormulaChoice::Aberration::None;
     std::vector<const char*> labels;
@@ -81,8 +81,13 @@ std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept)
             labels.push_back("2 как 3-2");
         break;
     }
+    return labels;
+}
+
+std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept)
+{
     std::vector<Colour> colours;
-    for (const char* label : labels)
+    for (const char* label : SampleLabels(f, swept))
         colours.push_back(FormulaColour(QString::fromUtf8(label)));
     return colours;
 }

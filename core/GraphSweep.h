@@ -41,8 +41,10 @@ struct SweepSample {
     double ratio;
 };
 
-// The colours a sample is drawn in, in order: the formula's, then each
-// applicable variant's over it, so that the last one shows.
+// The legend labels of the formulas a sample is drawn by, in order: the
+// formula's, then each applicable variant's over it, so that the last one,
+// the curve's, shows; and their colours.
+std::vector<const char*> SampleLabels(const FormulaChoice& f, SweptQuantity swept);
 std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept);
 
 // Formula (3) across angles: below this angle the source would have to lie

@@ -79,8 +79,8 @@ void RecordImage::markItem(const RecordItem& item, const std::vector<UserScale>&
                     pen);
         break;
     case Kind::Circle: {
-        const double r = std::fabs(item.c) * painter.unit(scales[item.scale]);
-        markRing(painter.place(scales[item.scale], item.a, item.b), r - pen, r + pen);
+        const auto [centre, r] = painter.circleOf(item, scales[item.scale]);
+        markRing(centre, r - pen, r + pen);
         break;
     }
     case Kind::Band: {
@@ -127,6 +127,15 @@ QRegion RecordImage::markedRegion() const
     return region & QRegion(image_.rect());
 }
 
+QRectF RecordImage::FittedArea(QSize picture, QSize image)
+{
+    // As update() fits it.
+    const double factor =
+        std::min(double(image.width()) / picture.width(), double(image.height()) / picture.height());
+    return QRectF(QPointF((image.width() - picture.width() * factor) / 2, (image.height() - picture.height() * factor) / 2),
+                  QSizeF(picture) * factor);
+}
+
 QRect RecordImage::update(const PictureRecord& record, QSize size, QColor surround)
 {
     size = size.expandedTo(QSize(1, 1));
@@ -147,6 +156,8 @@ QRect RecordImage::update(const PictureRecord& record, QSize size, QColor surrou
     }
 
     RecordPainter painter(record, factor_, origin_);
+    painter.setLeastMarkRadius(leastMark_);
+    painter.setCurveStyle(curveStyle_);
     std::vector<RecordItem> now;
     now.reserve(record.items().size());
     for (const RecordItem& item : record.items())

@@ -25,10 +25,25 @@ public:
     QRect update(const PictureRecord& record, QSize size, QColor surround);
     // Draws it all again at the next update.
     void invalidate() { shown_.clear(), full_ = true; }
+    // On a screen, as RecordPainter draws them there: the marks of points at
+    // least `radius` device pixels in radius, the curves in pen styles.
+    void setLeastMarkRadius(double radius)
+    {
+        if (radius != leastMark_)
+            leastMark_ = radius, invalidate();
+    }
+    void setCurveStyle(std::function<Qt::PenStyle(Colour, const UserScale&)> style)
+    {
+        curveStyle_ = std::move(style);
+        invalidate();
+    }
 
     const QImage& image() const { return image_; }
     // Where the picture lies on the image, and its device pixels per pixel of the picture.
     QRectF pictureArea() const { return QRectF(origin_, QSizeF(pictureSize_) * factor_); }
+    // Where a picture of `picture` pixels lies on an image of `image` pixels,
+    // fitted into it with its proportions kept, centred.
+    static QRectF FittedArea(QSize picture, QSize image);
     double factor() const { return factor_; }
 
     // How many frames were drawn whole and in part (for the tests).
@@ -58,6 +73,8 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<char> marked_;
     int wholeFrames_ = 0, partFrames_ = 0;
+    double leastMark_ = 0;
+    std::function<Qt::PenStyle(Colour, const UserScale&)> curveStyle_;
 };
 
 }  // namespace vexlo

@@ -70,23 +70,37 @@ void ReportView::print(Real y, const QString& text)
     textChanged();
     ink(row, lines);
     fitContent();
-    update(0, row - lineSpacing_, width(),
-           int(std::min(RowLimit, double(lines.size() + 2) * lineSpacing_)));
+    update(0, ClampedRow((row - lineSpacing_) * zoom_), width(),
+           int(std::min(RowLimit, double(lines.size() + 2) * lineSpacing_ * zoom_ + (zoom_ != 1))));
+}
+
+void ReportView::setZoom(double zoom)
+{
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    bands_.clear();
+    for (const ReportPrint& p : prints_)
+        ink(ClampedRow(ReportRow(p.y)), ReportLines(p.text));
+    fitContent();
+    update();
 }
 
 // Draws the lines into every band they reach, widening a band where a line
-// runs past it; a line wholly above the page's top is never seen.
+// runs past it; a line wholly above the page's top is never seen. The bands
+// hold the page at its zoom.
 void ReportView::ink(int row, const QStringList& lines)
 {
     const QFontMetrics metrics(font_);
     std::map<int, std::vector<std::pair<int, const QString*>>> linesOfBand;
     std::map<int, int> widthOfBand;
+    const auto zoomed = [this](double v) { return int(std::clamp(v * zoom_, -RowLimit, RowLimit)); };
     int lineTop = row;
     for (const QString& line : lines) {
         if (!line.isEmpty() && lineTop + 2 * lineSpacing_ > 0) {
-            const int right = metrics.horizontalAdvance(line) + lineSpacing_;
-            const int last = BandOf(int(std::min(RowLimit, double(lineTop) + 2 * lineSpacing_ - 1)));
-            for (int band = BandOf(std::max(0, lineTop - lineSpacing_)); band <= last; ++band) {
+            const int right = zoomed(metrics.horizontalAdvance(line) + lineSpacing_) + (zoom_ != 1);
+            const int last = BandOf(zoomed(double(lineTop) + 2 * lineSpacing_) - 1);
+            for (int band = BandOf(std::max(0, zoomed(lineTop - lineSpacing_))); band <= last; ++band) {
                 linesOfBand[band].emplace_back(lineTop, &line);
                 widthOfBand[band] = std::max(widthOfBand[band], right);
             }
@@ -108,6 +122,8 @@ void ReportView::ink(int row, const QStringList& lines)
         p.setPen(Qt::black);
         p.setBackgroundMode(Qt::TransparentMode);
         p.translate(0, -band * BandHeight);
+        if (zoom_ != 1)
+            p.scale(zoom_, zoom_);
         for (const auto& [top, line] : bandLines)
             p.drawText(QPoint(0, top + ascent_), *line);
     }
@@ -151,7 +167,9 @@ void ReportView::announceText()
 
 void ReportView::fitContent()
 {
-    const QSize content(std::max(minWidth_, widestLine_), std::max(ReportPageHeight, lowestBottom_));
+    const QSize content = (QSizeF(std::max(minWidth_, widestLine_), std::max(ReportPageHeight, lowestBottom_)) * zoom_)
+                              .toSize()
+                              .boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     if (content == size())
         return;
     resize(content);

@@ -44,8 +44,14 @@ public:
 
     int lineSpacing() const { return lineSpacing_; }
     // The page, extended down to the lowest printed line and across to the
-    // widest; the widget always has this size.
+    // widest; the widget always has this size, times its zoom.
     QSize contentSize() const { return size(); }
+
+    // The page shown `zoom` times larger (a report window shown larger than
+    // its layout), its prints drawn again at that size; the page's rows, the
+    // report's text and where a print lands are those of zoom 1.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
 
 signals:
     void contentResized(QSize size);
@@ -75,6 +81,7 @@ private:
     QFont font_;
     int lineSpacing_ = 0;
     int ascent_ = 0;
+    double zoom_ = 1;
 };
 
 }  // namespace vexlo

@@ -501,58 +501,6 @@ The published result: H. E. Ives, G. R. Stilwell, &quot;An experimental study of
         <translation>Kündig (1963): the absorber on a centrifuge&apos;s rotor</translation>
     </message>
     <message>
-        <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20 000 колебаний сирены.
-
-Что нажать:
-1. «Задать T00, с»: сирена и слушатель за период до начала опыта.
-2. «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 41 с), — «Остановить».
-
-На что смотреть: отмечено «Фронты от излучения» — фронт каждого периода растет от точки, где сирена его послала, и все фронты в пути видны сразу: впереди сирены они сгущаются, позади редеют (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
-
-Что получается: в 1-м периоде слушатель принимает 10 992,5 Гц (по формуле (3) тоже 10 992,5 Гц), в 19-м, после проезда, — 9 172,6 Гц (по формуле тоже 9 172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10 996,7 Гц при приближении и f·Vs/(Vs + V) = 9 169,0 Гц при удалении.
-
-Выберите «Лоренц (2)» и повторите опыт: формула (2) берет луч зрения не из точки, где сирена послала сигнал, а по одновременным положениям сирены и слушателя в момент p·T00 и при проезде опережает наблюдаемую частоту на период: в 9-м периоде по формуле (2) 10 374 Гц (столько же по формуле (3) в 10-м), а слушатель принимает 10 851 Гц.
-
-Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845). Трубачи играли один тон на открытой платформе поезда между Утрехтом и Маарсеном; музыканты у дороги слышали его выше, пока поезд приближался, и ниже, когда он удалялся, — как предсказал Доплер (1842).</source>
-        <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20 000 oscillations of the siren.
-
-What to press:
-1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
-2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
-
-What to watch: &quot;Fronts from emission&quot; is ticked: the front of each period grows from the point where the siren sent it, and all the fronts on their way show at once, bunched ahead of the siren and spread out behind it (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
-
-What comes out: in the 1st period the listener receives 10 992.5 Hz (by formula (3) also 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
-
-Choose &quot;Lorentz (2)&quot; and repeat the experiment: formula (2) takes the line of sight not from the point where the siren sent the signal but from the simultaneous places of the siren and the listener at the moment p·T00, and as the siren passes it leads the observed frequency by a period: in the 9th period formula (2) gives 10 374 Hz (as much as formula (3) in the 10th), while the listener receives 10 851 Hz.
-
-The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845). Trumpeters played one tone on an open car of a train between Utrecht and Maarssen; musicians by the track heard it higher while the train approached and lower as it receded, as Doppler had predicted (1842).</translation>
-    </message>
-    <message>
-        <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10 000 колебаний источника.
-
-Что нажать:
-1. «Задать T00, с».
-2. «Начать эксперимент»; когда № условного периода дойдет до 15 (T ≈ 14 с; в 11 с слушатель проезжает источник), — «Остановить».
-
-На что смотреть: источник посылает фронт каждую секунду (отмечено «Фронты от излучения»: каждый фронт растет от источника с момента, когда тот его послал), а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
-
-Что получается: до проезда, в периодах 1–11, слушатель принимает 10 906,34 Гц — классическое f·(Vs + V)/Vs = 10 000·361/331 = 10 906,34 Гц до последнего знака: прием каждого фронта находится точно, без погрешности шага; проехав источник, — 9 093,66 Гц = f·(Vs − V)/Vs = 10 000·301/331. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
-
-Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845): трубачи были и на поезде, и у дороги, так что двигался то источник, то слушатель; в обоих случаях тон был выше при сближении и ниже при удалении.</source>
-        <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10 000 oscillations of the source.
-
-What to press:
-1. &quot;Set T00, s&quot;.
-2. &quot;Start experiment&quot;; when the number of the conventional period reaches 15 (T ≈ 14 s; at 11 s the listener drives through the source), &quot;Stop&quot;.
-
-What to watch: the source sends a front every second (&quot;Fronts from emission&quot; is ticked: each front grows from the source from the moment it sent it), and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
-
-What comes out: before the pass, in periods 1–11, the listener receives 10 906.34 Hz, the classical f·(Vs + V)/Vs = 10 000·361/331 = 10 906.34 Hz to the last digit: the reception of each front is found exactly, with no error of the step; past the source, 9 093.66 Hz = f·(Vs − V)/Vs = 10 000·301/331. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
-
-The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
-    </message>
-    <message>
         <source>Линию ионов ⁷Li⁺ (v0 = 546,467 ТГц) в накопительном кольце возбуждают два лазера: vp светит вдоль пучка, va — навстречу. Ионы принимают их частоты сдвинутыми по формуле Доплера; оба лазера попадают в линию ионов, когда vp·va = v0² (формула (4-3)), и тогда частоты, которые видят ионы, совпадают: v0p = v0a. По точке пересечения двух кривых находят скорость ионов.
 
 Что нажать:
@@ -601,6 +549,62 @@ What to press: &quot;Clear picture&quot;, &quot;Plot graph&quot; (the theory &qu
 What to watch: at V = 300 m/s SR gives dv/v = 0.5·b² = V²/2c² = 5.0069E-13 (the end of the red curve). The point is placed by the measured coefficient: 1.0065·V²/2c² = 5.0395E-13, 0.65 % above the curve with an experimental error of 1.1 %. The sign: the program plots dv/v &gt; 0, the absorber receiving a higher frequency by its slower clock; Kündig writes the same shift of the absorption line with the opposite sign, ΔE/E = −k·v²/2c².
 
 The published result: W. Kündig, &quot;Measurement of the transverse Doppler effect in an accelerated system&quot;, Physical Review 129, 2371–2375 (1963): the line&apos;s shift ΔE/E = −(1.0065 ± 0.011)·v²/2c², that is, time dilation on the rotating absorber in agreement with relativity. A later reanalysis of his data (A. L. Kholmetskii et al., Physica Scripta 77, 035302, 2008) gives k = 1.192 ± 0.011 (at 300 m/s dv/v = 5.9683E-13: type it into &quot;dv/v&quot; and mark a second point); the question is under discussion.</translation>
+    </message>
+    <message>
+        <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20 000 колебаний сирены.
+
+Что нажать:
+1. «Задать T00, с»: сирена и слушатель за период до начала опыта.
+2. «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 41 с), — «Остановить».
+Чтобы повторить опыт на чистом рисунке, сначала нажмите «Очистить рисунок»: «Задать T00, с» и «Начать эксперимент» рисуют поверх прежнего рисунка.
+
+На что смотреть: отмечено «Фронты от излучения» — фронт каждого периода растет от точки, где сирена его послала, и все фронты в пути видны сразу: впереди сирены они сгущаются, позади редеют (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
+
+Что получается: в 1-м периоде слушатель принимает 10 992,5 Гц (по формуле (3) тоже 10 992,5 Гц), в 19-м, после проезда, — 9 172,6 Гц (по формуле тоже 9 172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10 996,7 Гц при приближении и f·Vs/(Vs + V) = 9 169,0 Гц при удалении.
+
+Выберите «Лоренц (2)» и повторите опыт: формула (2) берет луч зрения не из точки, где сирена послала сигнал, а по одновременным положениям сирены и слушателя в момент p·T00 и при проезде опережает наблюдаемую частоту на период: в 9-м периоде по формуле (2) 10 374 Гц (столько же по формуле (3) в 10-м), а слушатель принимает 10 851 Гц.
+
+Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845). Трубачи играли один тон на открытой платформе поезда между Утрехтом и Маарсеном; музыканты у дороги слышали его выше, пока поезд приближался, и ниже, когда он удалялся, — как предсказал Доплер (1842).</source>
+        <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20 000 oscillations of the siren.
+
+What to press:
+1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
+2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
+To repeat the experiment on a clean picture, press &quot;Clear picture&quot; first: &quot;Set T00, s&quot; and &quot;Start experiment&quot; draw over the picture that is there.
+
+What to watch: &quot;Fronts from emission&quot; is ticked: the front of each period grows from the point where the siren sent it, and all the fronts on their way show at once, bunched ahead of the siren and spread out behind it (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
+
+What comes out: in the 1st period the listener receives 10 992.5 Hz (by formula (3) also 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
+
+Choose &quot;Lorentz (2)&quot; and repeat the experiment: formula (2) takes the line of sight not from the point where the siren sent the signal but from the simultaneous places of the siren and the listener at the moment p·T00, and as the siren passes it leads the observed frequency by a period: in the 9th period formula (2) gives 10 374 Hz (as much as formula (3) in the 10th), while the listener receives 10 851 Hz.
+
+The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845). Trumpeters played one tone on an open car of a train between Utrecht and Maarssen; musicians by the track heard it higher while the train approached and lower as it receded, as Doppler had predicted (1842).</translation>
+    </message>
+    <message>
+        <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10 000 колебаний источника.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 15 (T ≈ 14 с; в 11 с слушатель проезжает источник), — «Остановить».
+Чтобы повторить опыт на чистом рисунке, сначала нажмите «Очистить рисунок»: «Задать T00, с» и «Начать эксперимент» рисуют поверх прежнего рисунка.
+
+На что смотреть: источник посылает фронт каждую секунду (отмечено «Фронты от излучения»: каждый фронт растет от источника с момента, когда тот его послал), а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
+
+Что получается: до проезда, в периодах 1–11, слушатель принимает 10 906,34 Гц — классическое f·(Vs + V)/Vs = 10 000·361/331 = 10 906,34 Гц до последнего знака: прием каждого фронта находится точно, без погрешности шага; проехав источник, — 9 093,66 Гц = f·(Vs − V)/Vs = 10 000·301/331. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
+
+Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845): трубачи были и на поезде, и у дороги, так что двигался то источник, то слушатель; в обоих случаях тон был выше при сближении и ниже при удалении.</source>
+        <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10 000 oscillations of the source.
+
+What to press:
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 15 (T ≈ 14 s; at 11 s the listener drives through the source), &quot;Stop&quot;.
+To repeat the experiment on a clean picture, press &quot;Clear picture&quot; first: &quot;Set T00, s&quot; and &quot;Start experiment&quot; draw over the picture that is there.
+
+What to watch: the source sends a front every second (&quot;Fronts from emission&quot; is ticked: each front grows from the source from the moment it sent it), and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
+
+What comes out: before the pass, in periods 1–11, the listener receives 10 906.34 Hz, the classical f·(Vs + V)/Vs = 10 000·361/331 = 10 906.34 Hz to the last digit: the reception of each front is found exactly, with no error of the step; past the source, 9 093.66 Hz = f·(Vs − V)/Vs = 10 000·301/331. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
+
+The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
     </message>
 </context>
 <context>
@@ -959,6 +963,34 @@ Licence: GNU GPL version 3 or later (%2). This is free software: you may redistr
         <source>Крупно</source>
         <translation>Large</translation>
     </message>
+    <message>
+        <source>Масштаб окон</source>
+        <translation>Window scale</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Читаемые числа</source>
+        <translation>Readable numbers</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1230,6 +1262,94 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>двухчастотная каскадная или двухфотонная схема (возможная частота)</source>
         <translation>two-frequency cascade or two-photon scheme (possible frequency)</translation>
+    </message>
+    <message>
+        <source>Айвс (4-5) v=v(2)*G2/G1: формула Лоренца с релятивистскими множителями</source>
+        <translation>Ives (4-5) v=v(2)*G2/G1: the Lorentz formula with the relativistic factors</translation>
+    </message>
+    <message>
+        <source>время движения сигнала, с</source>
+        <translation>signal travel time, s</translation>
+    </message>
+    <message>
+        <source>Лоренц (2): луч зрения по одновременным положениям тел</source>
+        <translation>Lorentz (2): the line of sight between the simultaneous positions of the bodies</translation>
+    </message>
+    <message>
+        <source>Сорвел (3): луч зрения из точки, где источник излучил сигнал</source>
+        <translation>Sorvel (3): the line of sight from where the source emitted the signal</translation>
+    </message>
+    <message>
+        <source>V ротора, м/с</source>
+        <translation>rotor V, m/s</translation>
+    </message>
+    <message>
+        <source>Li+, не формула: v0a/v0, лазер va, как его видят ионы</source>
+        <translation>Li+, no formula: v0a/v0, the laser va as the ions perceive it</translation>
+    </message>
+    <message>
+        <source>(3-2): формула Сорвела (3) с поправками на аберрацию dv1, dv2</source>
+        <translation>(3-2): the Sorvel formula (3) with the aberration corrections dv1, dv2</translation>
+    </message>
+    <message>
+        <source>v1, Гц</source>
+        <translation>v1, Hz</translation>
+    </message>
+    <message>
+        <source>формула</source>
+        <translation>formula</translation>
+    </message>
+    <message>
+        <source>(4-1) v=v(4-4)/G: вариант формулы СТО</source>
+        <translation>(4-1) v=v(4-4)/G: a variant of the SR formula</translation>
+    </message>
+    <message>
+        <source>Alfa, град</source>
+        <translation>Alfa, deg</translation>
+    </message>
+    <message>
+        <source>V/Vsv иона</source>
+        <translation>V/Vsv of the ion</translation>
+    </message>
+    <message>
+        <source>%1 м/с</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <source>Li+, не формула: v0p/v0, лазер vp, как его видят ионы</source>
+        <translation>Li+, no formula: v0p/v0, the laser vp as the ions perceive it</translation>
+    </message>
+    <message>
+        <source>v/v0 (Y)</source>
+        <translation>v/v0 (Y)</translation>
+    </message>
+    <message>
+        <source>СТО (4-4) v=v0*(1-V/Vs): формула первого порядка по V/Vs</source>
+        <translation>SR (4-4) v=v0*(1-V/Vs): the formula to first order in V/Vs</translation>
+    </message>
+    <message>
+        <source>X = V/Vs</source>
+        <translation>X = V/Vs</translation>
+    </message>
+    <message>
+        <source>(4-3) v=v0*G/(1+V/Vs): вариант формулы СТО</source>
+        <translation>(4-3) v=v0*G/(1+V/Vs): a variant of the SR formula</translation>
+    </message>
+    <message>
+        <source>(4-2) v=v0*G/(1-V/Vs): вариант формулы СТО</source>
+        <translation>(4-2) v=v0*G/(1-V/Vs): a variant of the SR formula</translation>
+    </message>
+    <message>
+        <source>dv/v точки</source>
+        <translation>dv/v of the point</translation>
+    </message>
+    <message>
+        <source>dL(dv)</source>
+        <translation>dL(dv)</translation>
+    </message>
+    <message>
+        <source>Формула Лоренца (2) с поправками на аберрацию dv1, dv2, как в (3-2)</source>
+        <translation>The Lorentz formula (2) with the aberration corrections dv1, dv2, as in (3-2)</translation>
     </message>
 </context>
 <context>
@@ -2206,6 +2326,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Опыты серии с фронтами от излучения: каждый фронт растет от своего момента и места излучения, и сигнал может идти сколько угодно периодов</source>
         <translation>The series&apos; experiments with fronts from emission: every front grows from its own moment and place of emission, and the signal may take any number of periods</translation>
+    </message>
+    <message>
+        <source>Еще не рассчитано</source>
+        <translation>Not computed yet</translation>
     </message>
 </context>
 <context>

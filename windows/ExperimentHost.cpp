@@ -53,12 +53,13 @@ void ExperimentHost::present()
 {
     texts_.present();
     form_.Picture1->present();
-    if (LargePicture* large = program_.window<LargePicture>())
-        large->tick();
     if (running_) {
         const ExperimentState& s = program_.state();
         form_.StatusBar->showRun(s.PeriodNo, s.Tcur, s.dt, pace_.measuredRate());
     }
+    // After the status bar, whose run «Крупно» shows.
+    if (LargePicture* large = program_.window<LargePicture>())
+        large->tick();
     sincePresent_.restart();
 }
 

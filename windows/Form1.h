@@ -24,6 +24,8 @@
 
 #include <span>
 
+class QHelpEvent;
+
 namespace vexlo {
 
 class ExperimentHost;
@@ -123,6 +125,15 @@ public:
 
     // --- clearing and saving the picture (Form1Picture.cpp) ---
     void Command5_Click();  // "Очистить рисунок"
+    // Drawn on since it was last cleared to the scene grid (at start, by
+    // «Очистить рисунок», or by opening a set-up).
+    bool pictureInUse() const;
+    // The picture shows the graph frame's coordinates now.
+    bool pictureIsAGraph() const;
+    // The formulas whose curves are on the graph frame (their legend rows, in
+    // the order first drawn), and whether «Li+» drew its lasers' curves there.
+    const std::vector<const LegendRow*>& curvesOnPicture() const { return curves_; }
+    bool ionBeamOnPicture() const { return ionBeamOnPicture_; }
     void Command6_Click();  // "Сохранить рисунок с №"
     // «Вписать»: "Масштаб рисунка" such that both bodies' paths up to the
     // end of the period in FitPeriod fit the scene; only the box is written.
@@ -192,6 +203,17 @@ private:
     void showTableActions();
     // A new frame or a cleared picture: no curves on it.
     void forgetSweepCurves();
+    // A curve of formula `f` across `swept` is on the frame.
+    void noteCurve(const FormulaChoice& f, SweptQuantity swept);
+    std::vector<const LegendRow*> curves_;
+    bool ionBeamOnPicture_ = false;
+    // Pointing at a formula of the legend names it.
+    bool showLegendTip(QHelpEvent* event);
+
+    // --- clearing the picture (Form1Picture.cpp) ---
+    // The picture as it is now is the scene grid alone.
+    void markPictureClean();
+    std::uint64_t cleanSerial_ = 0, cleanRevision_ = 0;
 
     // --- a series of experiments (Form1Series.cpp) ---
     void wireSeriesHandlers();

@@ -12,6 +12,7 @@
 #include "ProgramWindow.h"
 #include "RunStatusBar.h"
 #include "SeriesDialog.h"
+#include "TextBox.h"
 #include "TextFile.h"
 
 #include "core/GraphFrame.h"
@@ -52,8 +53,10 @@ void Form1::wireSeriesHandlers()
 
 SeriesDialog& Form1::seriesDialog()
 {
-    if (!seriesDialog_)
+    if (!seriesDialog_) {
         seriesDialog_ = new SeriesDialog(*this, program_);
+        ShowNumbersReadably(*seriesDialog_, program_.readableNumbers());
+    }
     return *seriesDialog_;
 }
 
@@ -158,8 +161,10 @@ bool Form1::drawSeries()
             SweepCurve curve = NewSweepCurve(f, varied, s);
             refused |= SweepFormula(s, f, varied, picture, noTable, false, &curve.samples, across) ==
                        SweepOutcome::SpeedAboveSignal;
-            if (!curve.samples.empty())
+            if (!curve.samples.empty()) {
                 sweepCurves_.push_back(std::move(curve));
+                noteCurve(f, varied);
+            }
         }
         showTableActions();
         if (refused)

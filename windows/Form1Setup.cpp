@@ -23,6 +23,7 @@ void Form1::Form_Load()
 {
     SetConstants(s);
     DrawSceneGrid(Picture1->surface(), gridLayer_);
+    markPictureClean();
 }
 
 void Form1::Option4_Click()

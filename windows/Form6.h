@@ -49,6 +49,10 @@ private:
 
     // Each text as its file holds it, and as the box last showed it.
     QString titleSource_, noteSource_, titleShown_, noteShown_;
+protected:
+    // Narrower or lower than its layout on a small screen: the note as large
+    // as the window leaves it, the remark and the button below it.
+    void layoutScaled(double factor) override;
 };
 
 }  // namespace vexlo

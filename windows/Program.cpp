@@ -10,10 +10,13 @@
 #include "LargePicture.h"
 
 #include "PictureSaving.h"
+#include "RunStatusBar.h"
 #include "Setups.h"
+#include "TextBox.h"
 #include "WindowPlace.h"
 
 #include <QAction>
+#include <QSettings>
 
 #include <algorithm>
 #include <functional>
@@ -162,6 +165,9 @@ ProgramWindow* Program::getOrCreate(WindowSlot& s)
         ProgramWindow* w = s.row->create(*this);
         w->setObjectName(QString::fromLatin1(s.row->name));
         ServePictures(*w, dialogs_);
+        ShowNumbersReadably(*w, readableNumbers_);
+        if (windowScale_ != SmallestWindowScale)
+            w->zoomTo(windowScale_ / 100.0);
         if (s.row->discardedOnClose)
             forgetOnClose(s, w);
         s.window = w;
@@ -243,7 +249,9 @@ void Program::place(WindowSlot& slot)
     for (const WindowSlot& s : windows_)
         if (s.window && s.window != &w && s.window != static_cast<ProgramWindow*>(&main) && s.window->isVisible())
             others.push_back(s.window->frameGeometry());
-    MoveBeside(w, w.layoutPlace(), main, others);
+    // Where nothing is beside it, what a run needs in view stays clear: the
+    // main window's status bar with the pace.
+    MoveBeside(w, w.layoutPlace(), main, others, main.StatusBar->mapToGlobal(QPoint(0, 0)).y());
 }
 
 void Program::start() { show(form1()); }
@@ -287,7 +295,49 @@ void Program::flushDisplay()
     // «Крупно» as the state is now: a frame it holds back for its share of
     // the processor would make what is read off it depend on the machine's load.
     if (LargePicture* large = window<LargePicture>())
-        large->showNow();
+        large->showAtOnce();
+}
+
+void Program::setReadableNumbers(bool readable)
+{
+    readableNumbers_ = readable;
+    for (const WindowSlot& s : windows_)
+        if (s.window)
+            ShowNumbersReadably(*s.window, readable);
+}
+
+void Program::setWindowScale(int percent)
+{
+    windowScale_ = std::clamp(percent, SmallestWindowScale, LargestWindowScale);
+    for (const WindowSlot& s : windows_)
+        if (s.window)
+            s.window->zoomTo(windowScale_ / 100.0);
+}
+
+namespace {
+const QString ReadableNumbersKey = QStringLiteral("view/readableNumbers");
+const QString WindowScaleKey = QStringLiteral("view/windowScale");
+}  // namespace
+
+void Program::chooseReadableNumbers(bool readable)
+{
+    setReadableNumbers(readable);
+    if (viewSettings_)
+        viewSettings_->setValue(ReadableNumbersKey, readableNumbers_);
+}
+
+void Program::chooseWindowScale(int percent)
+{
+    setWindowScale(percent);
+    if (viewSettings_)
+        viewSettings_->setValue(WindowScaleKey, windowScale_);
+}
+
+void Program::rememberViewIn(std::unique_ptr<QSettings> settings)
+{
+    viewSettings_ = std::move(settings);
+    setReadableNumbers(viewSettings_->value(ReadableNumbersKey, true).toBool());
+    setWindowScale(viewSettings_->value(WindowScaleKey, SmallestWindowScale).toInt());
 }
 
 }  // namespace vexlo

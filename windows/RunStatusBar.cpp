@@ -215,8 +215,16 @@ void RunStatusBar::choosePace(int stepsPerSecond)
 
 void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond)
 {
+    lastRun_ = RunProgress{periodNo, Tcur, dt};
     FollowLanguage(RunStatus, "text",
                    [=, this] { RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond)); });
+    emit runShown();
+}
+
+void RunStatusBar::forgetRun()
+{
+    lastRun_.reset();
+    emit runShown();
 }
 
 SoundChannels RunStatusBar::soundChannels() const { return SoundChannels(SoundChoice->currentData().toInt()); }
@@ -288,10 +296,12 @@ void RunStatusBar::endSeries() { SeriesProgress->hide(); }
 
 void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
 {
+    lastRun_ = RunProgress{periodNo, Tcur, dt};
     FollowLanguage(RunStatus, "text", [=, this] {
         RunStatus->setText(RunStatusText(periodNo, Tcur, dt, std::nullopt) + QStringLiteral("    ") +
                            Tr("StatusBar", "достигнут последний период"));
     });
+    emit runShown();
 }
 
 }  // namespace vexlo

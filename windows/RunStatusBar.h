@@ -27,6 +27,12 @@ namespace vexlo {
 // resolution; without a measured rate, no rate.
 QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
 
+// How far the last run shown came: its period, model time and step.
+struct RunProgress {
+    int periodNo;
+    Real Tcur, dt;
+};
+
 // The paces the bar offers, in steps a second (0: no limit).
 std::vector<int> OfferedPaces();
 struct ExperimentState;
@@ -58,6 +64,9 @@ public:
     void endSeries();
     // A run that has come to the last period the records hold.
     void showLastPeriodReached(int periodNo, Real Tcur, Real dt);
+    // The last run shown, until a new lesson forgets it; none before.
+    std::optional<RunProgress> lastRun() const { return lastRun_; }
+    void forgetRun();
 
     bool soundOn() const { return SoundCheck->isEnabled() && SoundCheck->isChecked(); }
     SoundChannels soundChannels() const;
@@ -78,6 +87,7 @@ public:
 
 signals:
     void paceChosen(int stepsPerSecond);
+    void runShown();  // lastRun() changed
     void soundChosen();  // on or off, the channels or the tone
 
 private:
@@ -86,6 +96,7 @@ private:
     Control* captioned(const char* name, const char* caption, const char* tip);
 
     bool preferTruePitch_ = false;
+    std::optional<RunProgress> lastRun_;
 };
 
 }  // namespace vexlo

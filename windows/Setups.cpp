@@ -3,8 +3,10 @@
 
 #include "Dialogs.h"
 #include "Form1.h"
+#include "Form5.h"
 #include "Form6.h"
 #include "Program.h"
+#include "RunStatusBar.h"
 #include "SetupWindows.h"
 #include "TextFile.h"
 
@@ -236,6 +238,13 @@ bool Setups::open(const QString& path)
         return false;
     }
     LayOutSetup(program_, setup);
+    // A lesson starts on clean pictures: the scene grid, and the centrifuges'
+    // frame as the set-up's boxes give it; the last run's progress goes.
+    Form1& main = program_.form1();
+    main.Command5_Click();
+    main.StatusBar->forgetRun();
+    if (Form5* centrifuges = program_.window<Form5>())
+        centrifuges->startAfresh();
     // The notes window only when there is something to show in it, or to
     // clear; a ready experiment's title and note there in the language of the
     // moment, also from a copy of its file.

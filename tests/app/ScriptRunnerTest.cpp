@@ -31,7 +31,7 @@ std::string Describe(const Command& c)
     const std::string target = Str(c.target()), text = " [" + Str(c.text) + "]";
     if (verb == "set" || verb == "save")
         return verb + " " + target + text;
-    if (verb == "click" || verb == "print" || verb == "print geometry")
+    if (verb == "click" || verb == "print" || verb == "print geometry" || verb == "print shown")
         return verb + " " + target;
     if (verb == "answer")
         return verb + (c.answer == Dialogs::Yes ? " yes " : " no ") + std::to_string(c.count);
@@ -85,6 +85,7 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"mouse Form1.Picture1 1E1 0", "mouse Form1.Picture1 10 0"},
         {"print Form1.Text17", "print Form1.Text17"},
         {"print Form3.Text1", "print Form3.Text1"},
+        {"print shown Form1.Text12", "print shown Form1.Text12"},
         {"print state T00", "print state T00"},
         {"print state Tk1( 5 )", "print state Tk1(5)"},
         {"print report", "print report"},
@@ -133,6 +134,8 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"mouse Form1.Picture1 nan 0", "bad number for X"},
         {"mouse Form1.Picture1 1", "missing Y"},
         {"print", "missing what to print"},
+        {"print shown", "missing WINDOW.CONTROL"},
+        {"print shown Form1.Text12 now", "unexpected text: now"},
         {"print state", "not a quantity"},
         {"print state Foo", "no quantity Foo"},
         {"print state X", "needs an index"},

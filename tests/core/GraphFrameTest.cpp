@@ -102,6 +102,30 @@ TEST(GraphFrame, GridLabelsAxesAndLegend)
     EXPECT_THROW(FormulaColour(u"4-6"), std::invalid_argument);
 }
 
+// Pointing at a legend row, on its segment or its label, finds that row;
+// between the rows and away from the legend, none.
+TEST(GraphFrame, TheLegendRowUnderAPoint)
+{
+    const struct {
+        double x, y;
+        const char* label;  // null: none
+    } cases[] = {
+        {-3, 16.4, "4-1"},    {-1.2, 16.6, "4-1"},  {-0.1, 15.2, "4-2"}, {-4, 14.0, "4-3"},
+        {-2, 13.4, "4-4"},    {0, 16.4, "2"},       {3, 15.5, "4-5"},    {2.6, 14.7, "3"},
+        {1, 13.2, "3-2"},     {7.5, 12.6, "2 как 3-2"},
+        {-4.1, 16.4, nullptr}, {8.1, 12.4, nullptr}, {1, 11.8, nullptr}, {-3, 12.4, nullptr},
+        {10, 10, nullptr},    {-3, 16.95, nullptr},
+    };
+    for (const auto& c : cases) {
+        const LegendRow* row = LegendRowAt(c.x, c.y);
+        EXPECT_EQ(std::string(row ? row->label : ""), std::string(c.label ? c.label : "")) << c.x << " " << c.y;
+    }
+    // Each row names its formula.
+    for (const LegendRow& row : FormulaLegend())
+        EXPECT_NE(QString::fromUtf8(row.name).indexOf(QString::fromUtf8(row.label).section(QLatin1Char(' '), 0, 0)), -1)
+            << row.label;
+}
+
 TEST(GraphFrame, AngleLabelsInDegrees)
 {
     ScopedLocale locale("C");

@@ -43,7 +43,11 @@ TEST_F(MainMenu, EveryRowIsAnEntryOfItsMenu)
         auto* action = f.MenuBar->findChild<QAction*>(QString::fromLatin1(row.name));
         ASSERT_NE(action, nullptr) << row.name;
         EXPECT_EQ(Str(action->text()), row.caption);
-        EXPECT_EQ(Str(action->shortcut().toString(QKeySequence::PortableText)), row.shortcut ? row.shortcut : "");
+        QStringList shortcuts;
+        for (const QKeySequence& k : action->shortcuts())
+            shortcuts << k.toString(QKeySequence::PortableText);
+        EXPECT_EQ(Str(shortcuts.join(QStringLiteral("; "))), row.shortcut ? row.shortcut : "");
+        EXPECT_EQ(action->shortcutContext() == Qt::ApplicationShortcut, row.everyWindow) << row.name;
         bool inItsMenu = false;
         for (QAction* m : f.MenuBar->actions())
             inItsMenu |= m->text() == QString::fromUtf8(row.menu) && m->menu()->actions().contains(action);
@@ -62,6 +66,7 @@ TEST_F(MainMenu, EveryRowIsAnEntryOfItsMenu)
                     "5. Ионы лития в накопительных кольцах: два лазера и замедление времени",
                     "6. Кюндиг (1963): поглотитель на роторе центрифуги", "—", "Серия опытов…"}},
                   {"Рисунок", {"Крупно"}},
+                  {"Вид", {"Читаемые числа", "—", "Масштаб окон", "Крупнее", "Мельче", "Обычный размер"}},
                   // Each language in itself, whatever the language shown.
                   {"Язык / Language", {"Как на рабочем столе / As on the desktop", "Русский", "English"}},
                   {"Справка", {"Описание программы", "Версия и лицензия"}},

@@ -5,6 +5,7 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Form3.h"
+#include "windows/Form5.h"
 #include "windows/Form6.h"
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
@@ -14,6 +15,7 @@
 #include "core/LineBound.h"
 #include "core/NumberText.h"
 #include "core/SetupFile.h"
+#include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/SpecialFiles.h"
 
@@ -146,6 +148,44 @@ TEST_F(SetupFiles, EveryControlComesBackInAFreshStartUnderEitherLocale)
 // The rows name every box, check box and option of the windows they hold,
 // each once: a control added to a window is either held by set-ups or left
 // alone by name.
+// A lesson starts on clean pictures: opening a set-up leaves the main
+// picture as the program starts it (the scene grid), the centrifuges' frame
+// without the curves and points drawn on it, and no earlier run in «Крупно»'s bar.
+TEST_F(SetupFiles, OpeningStartsFromCleanPictures)
+{
+    program.start();
+    const QImage startPicture = f.Picture1->surface().image();
+    f.Command9->click();
+    program.window<Form3>()->Command6->click();
+    Form5& centrifuges = *program.window<Form5>();
+    const QImage startFrame = centrifuges.Picture4->surface().image();
+
+    dialogs.queueAnswers(Dialogs::Yes, 10);
+    f.StatusBar->choosePace(0);
+    f.Command13->click();
+    SetYieldHook([&] {
+        if (s.PeriodNo >= 3)
+            s.StopFlag = 1;
+    });
+    f.Command1->click();
+    SetYieldHook({});
+    ASSERT_TRUE(f.StatusBar->lastRun());
+    f.Command14->click();
+    f.Command12->click();
+    centrifuges.Command1->click();
+    centrifuges.Command3->click();
+    ASSERT_NE(f.Picture1->surface().image(), startPicture);
+    ASSERT_NE(centrifuges.Picture4->surface().image(), startFrame);
+
+    const QString path = ReadyExperimentFile(QStringLiteral("6-kundig-rotor"));
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(program.setups().open(path));
+    EXPECT_EQ(f.Picture1->surface().image(), startPicture);
+    EXPECT_EQ(centrifuges.Picture4->surface().image(), startFrame);  // the set-up's frame is the start one
+    EXPECT_FALSE(f.StatusBar->lastRun());
+    EXPECT_EQ(program.table(QStringLiteral("sweep")), QString());  // no curve on the picture
+}
+
 TEST_F(SetupFiles, TheRowsNameEveryControlOfTheirWindows)
 {
     for (const SetupWindowRow& row : SetupWindowRows()) {
