@@ -660,6 +660,21 @@ TEST_F(TimedCommands, ThoseDueTogetherFireInFileOrder)
 
 // A timed click that starts a second run inside the yield: the nested run's
 // yields count on, and no command fires twice.
+// Kept by their counts, those due at once still fire in the order of the file.
+TEST_F(TimedCommands, ThoseDueTogetherFireInFileOrderWhateverTheirCounts)
+{
+    run("at-period 3 print state Tcur\n"
+        "at-step 2 print state StepCount\n"
+        "at-period 2 print state PeriodNo\n"
+        "at-step 1 print windows\n");
+    s.PeriodNo = 3;
+    YieldToWindows(program);
+    EXPECT_EQ(lines(), (Lines{"Tcur = 0", "PeriodNo = 3", "Form1"}));
+    YieldToWindows(program);
+    EXPECT_EQ(lines(), (Lines{"Tcur = 0", "PeriodNo = 3", "Form1", "StepCount = 0"}));
+    EXPECT_TRUE(runner.waiting().empty());
+}
+
 TEST_F(TimedCommands, ANestedRunKeepsCounting)
 {
     run("at-step 2 click Form1.Loop\n"
