@@ -38,6 +38,8 @@ struct SweepSample {
     double argument;
     double sightAngle;
     double ratio;
+
+    bool operator==(const SweepSample&) const = default;
 };
 
 // The colours a sample is drawn in, in order: the formula's, then each
@@ -73,5 +75,19 @@ std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool
 // the table's rows), as far as the sweep got.
 SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
                           Report& report, bool clearReport, std::vector<SweepSample>* samples = nullptr);
+
+// What a sweep reads of the shared state before its first sample: the signal
+// speed, the bodies' places and speeds, v0, the graph's scale and the
+// constants. A sweep is a function of these and of its formula alone.
+struct SweepStart {
+    Real Vs, v0, GraphScale, DegPerRad, Pi, Million;
+    BodyPair X, Y, VX, VY;
+};
+
+SweepStart SweepStartOf(const ExperimentState& s);
+
+// Every sample of the sweep from `start`, computed again with nothing drawn or
+// printed: the samples the sweep gave, as far as it got.
+std::vector<SweepSample> SweepSamplesFrom(const SweepStart& start, const FormulaChoice& f, SweptQuantity swept);
 
 }  // namespace vexlo

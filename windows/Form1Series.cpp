@@ -123,9 +123,9 @@ bool Form1::drawSeries(Real typedScale)
         for (const FormulaChoice& f : series_.curves) {
             readSweepBoxes();
             SweepCurve curve = NewSweepCurve(f, varied, s);
-            refused |= SweepFormula(s, f, varied, picture, noTable, false, &curve.samples) ==
-                       SweepOutcome::SpeedAboveSignal;
-            if (!curve.samples.empty())
+            std::vector<SweepSample> drawn;
+            refused |= SweepFormula(s, f, varied, picture, noTable, false, &drawn) == SweepOutcome::SpeedAboveSignal;
+            if (!drawn.empty())
                 sweepCurves_.push_back(std::move(curve));
         }
         showTableActions();
