@@ -10,11 +10,13 @@
 #include "surfaces/ImageSurface.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/RecordImage.h"
+#include "surfaces/ReportView.h"
 #include "tests/support/DesignRun.h"
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/Form4.h"
 #include "windows/LargePicture.h"
 #include "windows/Program.h"
 
@@ -150,6 +152,9 @@ void DefaultRunWithReport(benchmark::State& state)
             state.SkipWithError("the run did not reach the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
         state.counters["report prints"] = double(session.program.report().prints().size());
+        // The pixels the report window keeps of its page.
+        if (auto* report = static_cast<Form4*>(session.program.window(QStringLiteral("Form4"))))
+            state.counters["report pixels KiB"] = double(report->picMain->pixelBytes()) / 1024;
         // The picture's operations kept beside its pixels, layers included.
         const PictureRecord& record = session.f.Picture1->surface().record();
         state.counters["record KiB"] = double(record.bytes()) / 1024;
