@@ -100,7 +100,7 @@ void RefreshAtPeriod(benchmark::State& state)
         scene.draw(picture, s, true, true, grid);
     }
 }
-BENCHMARK(RefreshAtPeriod)->Arg(1)->Arg(99)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefreshAtPeriod)->Arg(1)->Arg(2)->Arg(99)->Unit(benchmark::kMicrosecond);
 
 // The picture at a projector's 1920 × 1080 drawn from its operations: a
 // frame after four refreshes of the model (a frame of a screen at 5000
@@ -164,8 +164,9 @@ void DefaultRunWithReport(benchmark::State& state)
 }
 BENCHMARK(DefaultRunWithReport)->ArgName("large")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// A refresh at which the period's layer is painted anew (as at every
-// reception): its sine, its texts and the markers of the received periods.
+// A refresh at which a label of the current period changes: the layer of
+// the current texts is painted anew, the sine's and the received periods'
+// are laid again as they are.
 void RefreshRepaintingPeriod(benchmark::State& state)
 {
     const int p = int(state.range(0));
@@ -182,6 +183,28 @@ void RefreshRepaintingPeriod(benchmark::State& state)
     }
 }
 BENCHMARK(RefreshRepaintingPeriod)->Arg(2)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// The refresh at which the start of period p has been received: the
+// history's layers of period p - 1 kept, those of period p drawn (the
+// sine and the received periods grow by a period, the current texts change).
+void RefreshAtReception(benchmark::State& state)
+{
+    const int p = int(state.range(0));
+    const ExperimentState before = StateAtPeriod(p - 1), after = StateAtPeriod(p);
+    ImageSurface picture(QSize(783, 338));
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExperimentState s = before;
+        scene.draw(picture, s, true, true, grid);
+        s = after;
+        state.ResumeTiming();
+        scene.draw(picture, s, true, true, grid);
+    }
+    state.counters["record KiB"] = double(picture.record().bytes()) / 1024;
+}
+BENCHMARK(RefreshAtReception)->Arg(2)->Arg(99)->Unit(benchmark::kMicrosecond);
 
 // The grid laid again over the three circles of a front that grows.
 void GridOverFront(benchmark::State& state)
