@@ -235,7 +235,8 @@ QFont ImageSurface::textFont()
 ImageSurface::ImageSurface(QSize size, QColor background)
     : image_(size.expandedTo(QSize(1, 1)),
              background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
-      background_(background), font_(textFont()), id_(NextSurfaceId()), record_(image_.size(), background)
+      width_(image_.width()), height_(image_.height()), background_(background), font_(textFont()),
+      id_(NextSurfaceId()), record_(image_.size(), background)
 {
     image_.fill(background_);
     const QFontMetrics metrics(font_);
@@ -248,7 +249,8 @@ ImageSurface::ImageSurface(QSize size, QColor background)
 }
 
 ImageSurface::ImageSurface(QImage canvas, const ImageSurface& like)
-    : image_(std::move(canvas)), background_(Qt::transparent), font_(like.font_), lineSpacing_(like.lineSpacing_),
+    : image_(std::move(canvas)), width_(image_.width()), height_(image_.height()), background_(Qt::transparent),
+      font_(like.font_), lineSpacing_(like.lineSpacing_),
       ascent_(like.ascent_), maxAdvance_(like.maxAdvance_), left_(like.left_), top_(like.top_), right_(like.right_),
       bottom_(like.bottom_), cursor_(like.cursor_), cursorX_(like.cursorX_), cursorY_(like.cursorY_),
       id_(NextSurfaceId()), record_(image_.size(), Qt::transparent)
@@ -290,8 +292,8 @@ void ImageSurface::notify()
 void ImageSurface::include(const QRect& pixels)
 {
     const int left = std::max(pixels.left(), 0), top = std::max(pixels.top(), 0);
-    const int right = std::min(pixels.right(), image_.width() - 1);
-    const int bottom = std::min(pixels.bottom(), image_.height() - 1);
+    const int right = std::min(pixels.right(), width_ - 1);
+    const int bottom = std::min(pixels.bottom(), height_ - 1);
     if (left > right || top > bottom)
         return;
     if (drawn_.isEmpty())
@@ -334,8 +336,8 @@ const QImage& ImageSurface::image()
 
 QPointF ImageSurface::toPixel(float x, float y) const
 {
-    return QPointF((double(x) - left_) * image_.width() / (double(right_) - left_),
-                   (double(y) - top_) * image_.height() / (double(bottom_) - top_));
+    return QPointF((double(x) - left_) * width_ / (double(right_) - left_),
+                   (double(y) - top_) * height_ / (double(bottom_) - top_));
 }
 
 QPointF ImageSurface::toUser(QPointF pixel) const
@@ -468,10 +470,11 @@ void ImageSurface::drawCircle(Real x, Real y, Real r, Colour colour)
 
 void ImageSurface::drawPoint(Real x, Real y, Colour colour)
 {
-    const QPointF at = toPixel(ToSingle(x), ToSingle(y));
+    const float fx = ToSingle(x), fy = ToSingle(y);
+    const QPointF at = toPixel(fx, fy);
     limitChanges();
-    if (at.x() > -1 && at.y() > -1 && at.x() < image_.width() + 1 && at.y() < image_.height() + 1) {
-        record_.point(ToSingle(x), ToSingle(y), colour);
+    if (at.x() > -1 && at.y() > -1 && at.x() < width_ + 1 && at.y() < height_ + 1) {
+        record_.point(fx, fy, colour);
         boundRecord();
         Pixels pixels(*this);
         const QPoint px = Rounded(at);

@@ -90,6 +90,7 @@ private:
     void boundRecord();
 
     QImage image_;
+    int width_ = 0, height_ = 0;  // of image_, which keeps its size
     QColor background_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;

@@ -13,10 +13,18 @@ namespace {
 
 using Kind = RecordItem::Kind;
 
+// Ids are taken from the shared count in blocks, so that the many points of
+// a curve, each of which changes its item, do not each touch it.
 std::uint64_t NextItemId()
 {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
+    constexpr std::uint64_t Block = 4096;
+    static std::atomic<std::uint64_t> taken{0};
+    thread_local std::uint64_t next = 0, end = 0;
+    if (next == end) {
+        next = taken.fetch_add(Block) + 1;
+        end = next + Block;
+    }
+    return next++;
 }
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v)
@@ -339,6 +347,31 @@ void PictureRecord::point(float x, float y, Colour colour)
     // Consecutive points are kept together by colour; a point drawn again at
     // once in another colour (a curve's variants) takes the place of the first.
     constexpr int Behind = 4;
+    // Mostly the point is new: one look at the items it may join.
+    {
+        RecordItem* joins = nullptr;
+        bool again = false;
+        int seen = 0;
+        for (std::size_t i = items_.size(); i-- > 0 && seen < Behind && !again;) {
+            RecordItem& item = items_[i];
+            if (item.kind == Kind::Dead)
+                continue;
+            if (item.kind != Kind::Dots)
+                break;
+            ++seen;
+            again = item.scale == current_ && item.data->dots.back() == QPointF(x, y);
+            if (!joins && item.scale == current_ && item.colour == colour)
+                joins = &item;
+        }
+        if (!again && joins && joins->data.use_count() == 1) {
+            std::vector<QPointF>& dots = joins->data->dots;
+            const std::size_t room = dots.capacity();
+            dots.emplace_back(x, y);
+            bytes_ += (dots.capacity() - room) * sizeof(QPointF);
+            changed(*joins);
+            return;
+        }
+    }
     auto trailingDots = [this](auto&& visit) {
         int seen = 0;
         for (std::size_t i = items_.size(); i-- > 0 && seen < Behind;) {
@@ -372,11 +405,16 @@ void PictureRecord::point(float x, float y, Colour colour)
     trailingDots([&](std::size_t, RecordItem& item) {
         if (item.scale != current_ || item.colour != colour)
             return false;
-        bytes_ -= itemBytes(item);
-        if (item.data.use_count() > 1)
+        if (item.data.use_count() > 1) {
+            bytes_ -= itemBytes(item);
             item.data = std::make_shared<RecordItem::Data>(*item.data);
-        item.data->dots.emplace_back(x, y);
-        bytes_ += itemBytes(item);
+            bytes_ += itemBytes(item);
+        }
+        // Only the room of the dots changes what the item holds.
+        std::vector<QPointF>& dots = item.data->dots;
+        const std::size_t room = dots.capacity();
+        dots.emplace_back(x, y);
+        bytes_ += (dots.capacity() - room) * sizeof(QPointF);
         changed(item);
         added = true;
         return true;
