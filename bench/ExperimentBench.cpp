@@ -143,10 +143,14 @@ void DefaultRunWithReport(benchmark::State& state)
             session.program.open<LargePicture>().showFullScreen();
             QCoreApplication::processEvents();
         }
+        long steps = 0;
+        SetYieldHook([&] { ++steps; });
         QElapsedTimer timer;
         timer.start();
         session.f.Command1->click();
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
+        state.counters["steps"] = double(steps);
+        state.counters["steps by time"] = (session.program.state().Tcur / session.program.state().dt).value();
         // The run ends when the start of period 100 arrives, as a stop does.
         if (session.program.state().PeriodNo != 100)
             state.SkipWithError("the run did not reach the end of the arrays");
