@@ -106,7 +106,10 @@ void SweepsOnOneFrame(benchmark::State& state)
         const double record = double(session.f.Picture1->surface().record().bytes());
         state.counters["record_MiB"] = record / (1 << 20);
         state.counters["heap_besides_record_MiB"] = (double(heap.uordblks + heap.hblkhd) - record) / (1 << 20);
-        state.counters["table_rows"] = double(session.f.sweepTable().count(QLatin1Char('\n')));
+        // The table computes every curve again: after one sweep only, so
+        // that its room does not stand in the next figures.
+        if (state.range(0) == 1)
+            state.counters["table_rows"] = double(session.f.sweepTable().count(QLatin1Char('\n')));
     }
 }
 BENCHMARK(SweepsOnOneFrame)->Arg(1)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
