@@ -354,36 +354,84 @@ void RunSeries(Runner& r, const Command& c)
     dialog.cmdRun->click();
 }
 
+// --- what a command read holds, on one line ---------------------------------
+
+QString Words(const Command& c) { return QString::fromLatin1(c.verb->words); }
+
+QString InBrackets(const QString& text) { return QStringLiteral(" [") + text + QLatin1Char(']'); }
+
+QString DescribeVerb(const Command& c) { return Words(c); }
+
+QString DescribeTarget(const Command& c) { return Words(c) + QLatin1Char(' ') + c.target(); }
+
+QString DescribeTargetAndText(const Command& c) { return DescribeTarget(c) + InBrackets(c.text); }
+
+QString DescribeFile(const Command& c) { return Words(c) + InBrackets(c.text); }
+
+QString DescribeName(const Command& c) { return Words(c) + QLatin1Char(' ') + c.text; }
+
+QString DescribeAnswer(const Command& c)
+{
+    return Words(c) + (c.answer == AnswerYes ? QStringLiteral(" yes ") : QStringLiteral(" no ")) +
+           QString::number(c.count);
+}
+
+QString DescribeTimed(const Command& c)
+{
+    return Words(c) + QLatin1Char(' ') + QString::number(c.n) + QStringLiteral(": ") + c.timed->verb->describe(*c.timed);
+}
+
+QString DescribeMouse(const Command& c)
+{
+    return DescribeTarget(c) + QLatin1Char(' ') + ShortestRoundTripText(c.x) + QLatin1Char(' ') +
+           ShortestRoundTripText(c.y);
+}
+
+QString DescribeQuantity(const Command& c) { return Words(c) + QLatin1Char(' ') + c.quantity.text(); }
+
+QString DescribeExport(const Command& c) { return Words(c) + QLatin1Char(' ') + c.what + InBrackets(c.text); }
+
+QString DescribeSeries(const Command& c)
+{
+    const SeriesPlan& p = c.series;
+    return Words(c) + QLatin1Char(' ') + QString::number(int(p.varied)) + QLatin1Char(' ') +
+           ShortestRoundTripText(p.from) + QLatin1Char(' ') + ShortestRoundTripText(p.to) + QLatin1Char(' ') +
+           QString::number(p.points) + QLatin1Char(' ') + QString::number(p.lastPeriod) + QLatin1Char(' ') +
+           QString::number(int(p.emissionFronts));
+}
+
 // --- the verbs ----------------------------------------------------------------
 
 constexpr VerbRow Verbs[] = {
-    {"set", ReadControlAndText, Set, Before::Nothing},
-    {"click", ReadControl, Click, Before::CountingSteps},
-    {"answer", ReadAnswer, Answer, Before::Nothing},
-    {"answer file", ReadAnswerFile, AnswerFile, Before::Nothing},
-    {"at-period", ReadAtPeriod, Timed, Before::Nothing},
-    {"at-step", ReadAtStep, Timed, Before::Nothing},
-    {"mouse", ReadMouse, Mouse, Before::Nothing},
-    {"print", ReadPrint, Print, Before::ShowingTheScreen},
-    {"print shown", ReadControl, PrintShown, Before::ShowingTheScreen},
-    {"print state", ReadPrintState, PrintState, Before::ShowingTheScreen},
-    {"print report", ReadNothingMore, PrintReport, Before::ShowingTheScreen},
-    {"print windows", ReadNothingMore, PrintWindows, Before::ShowingTheScreen},
-    {"print geometry", ReadPrintGeometry, PrintGeometry, Before::ShowingTheScreen},
-    {"print title", ReadWindow, PrintTitle, Before::ShowingTheScreen},
-    {"print tooltip", ReadControl, PrintTooltip, Before::ShowingTheScreen},
-    {"save", ReadSave, Save, Before::ShowingTheScreen},
-    {"export", ReadExport, Export, Before::ShowingTheScreen},
-    {"open", ReadFile, Open, Before::Nothing},
-    {"open experiment", ReadExperimentName, OpenExperiment, Before::Nothing},
-    {"save setup", ReadFile, SaveSetup, Before::ShowingTheScreen},
-    {"export sound", ReadExportSound, ExportSound, Before::ShowingTheScreen},
+    {"set", ReadControlAndText, Set, DescribeTargetAndText, Before::Nothing},
+    {"click", ReadControl, Click, DescribeTarget, Before::CountingSteps},
+    {"answer", ReadAnswer, Answer, DescribeAnswer, Before::Nothing},
+    {"answer file", ReadAnswerFile, AnswerFile, DescribeFile, Before::Nothing},
+    {"at-period", ReadAtPeriod, Timed, DescribeTimed, Before::Nothing},
+    {"at-step", ReadAtStep, Timed, DescribeTimed, Before::Nothing},
+    {"mouse", ReadMouse, Mouse, DescribeMouse, Before::Nothing},
+    {"print", ReadPrint, Print, DescribeTarget, Before::ShowingTheScreen},
+    {"print shown", ReadControl, PrintShown, DescribeTarget, Before::ShowingTheScreen},
+    {"print state", ReadPrintState, PrintState, DescribeQuantity, Before::ShowingTheScreen},
+    {"print report", ReadNothingMore, PrintReport, DescribeVerb, Before::ShowingTheScreen},
+    {"print windows", ReadNothingMore, PrintWindows, DescribeVerb, Before::ShowingTheScreen},
+    {"print geometry", ReadPrintGeometry, PrintGeometry, DescribeTarget, Before::ShowingTheScreen},
+    {"print title", ReadWindow, PrintTitle, DescribeTarget, Before::ShowingTheScreen},
+    {"print tooltip", ReadControl, PrintTooltip, DescribeTarget, Before::ShowingTheScreen},
+    {"save", ReadSave, Save, DescribeTargetAndText, Before::ShowingTheScreen},
+    {"export", ReadExport, Export, DescribeExport, Before::ShowingTheScreen},
+    {"open", ReadFile, Open, DescribeFile, Before::Nothing},
+    {"open experiment", ReadExperimentName, OpenExperiment, DescribeName, Before::Nothing},
+    {"save setup", ReadFile, SaveSetup, DescribeFile, Before::ShowingTheScreen},
+    {"export sound", ReadExportSound, ExportSound, DescribeFile, Before::ShowingTheScreen},
     // Its runs are a click's: at-step counts from here, and during a series
     // the timed commands have their turn after each point.
-    {"series", ReadSeries, RunSeries, Before::CountingSteps},
+    {"series", ReadSeries, RunSeries, DescribeSeries, Before::CountingSteps},
 };
 
 }  // namespace
+
+std::span<const VerbRow> VerbTable() { return Verbs; }
 
 const VerbRow& ReadVerb(LineReader& r)
 {

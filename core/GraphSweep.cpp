@@ -7,6 +7,8 @@
 #include "PolarAngle.h"
 #include "SingleValues.h"
 
+#include <initializer_list>
+
 namespace vexlo {
 
 namespace {
@@ -51,6 +53,27 @@ QString Row(const ExperimentState& s, int i, SweptQuantity swept, Real u)
            FormatNumber(Fix(u * s.Million) / s.Vs / s.Million) + QStringLiteral("        v1(i)/v0 = ") +
            FormatNumber(ratio) + CrLf;
 }
+
+// A picture that draws nothing but takes every coordinate as a picture
+// does, in single precision, so that a sweep made again fails where the
+// drawn one did.
+class UndrawnPicture : public DrawingSurface {
+public:
+    void setUserScale(Real x1, Real y1, Real x2, Real y2) override { take({x1, y1, x2, y2}); }
+    void clear() override {}
+    void drawLine(Real x1, Real y1, Real x2, Real y2, Colour) override { take({x1, y1, x2, y2}); }
+    void drawCircle(Real x, Real y, Real r, Colour) override { take({x, y, r}); }
+    void drawPoint(Real x, Real y, Colour) override { take({x, y}); }
+    void setCursor(Real x, Real y) override { take({x, y}); }
+    void drawText(const QString&) override {}
+
+private:
+    static void take(std::initializer_list<Real> values)
+    {
+        for (Real v : values)
+            ToSingle(v);
+    }
+};
 
 }  // namespace
 
@@ -184,6 +207,29 @@ SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuant
     }
     report.PrintToReport(599.3, s.TextLine);
     return SweepOutcome::Plotted;
+}
+
+SweepStart SweepStartOf(const ExperimentState& s)
+{
+    return {s.Vs, s.v0, s.GraphScale, s.DegPerRad, s.Pi, s.Million, s.X, s.Y, s.VX, s.VY};
+}
+
+std::vector<SweepSample> SweepSamplesFrom(const SweepStart& start, const FormulaChoice& f, SweptQuantity swept,
+                                          std::optional<SweepPart> part)
+{
+    ExperimentState s;
+    s.Vs = start.Vs, s.v0 = start.v0, s.GraphScale = start.GraphScale;
+    s.DegPerRad = start.DegPerRad, s.Pi = start.Pi, s.Million = start.Million;
+    s.X = start.X, s.Y = start.Y, s.VX = start.VX, s.VY = start.VY;
+    UndrawnPicture picture;
+    NoReport report;
+    std::vector<SweepSample> samples;
+    try {
+        SweepFormula(s, f, swept, picture, report, false, &samples, part);
+    } catch (const CalcError&) {
+        // The sweep ended at this sample, as the drawn one did.
+    }
+    return samples;
 }
 
 }  // namespace vexlo

@@ -39,6 +39,8 @@ struct SweepSample {
     double argument;
     double sightAngle;
     double ratio;
+
+    bool operator==(const SweepSample&) const = default;
 };
 
 // The legend labels of the formulas a sample is drawn by, in order: the
@@ -90,5 +92,20 @@ struct SweepPart {
 SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
                           Report& report, bool clearReport, std::vector<SweepSample>* samples = nullptr,
                           std::optional<SweepPart> part = std::nullopt);
+
+// What a sweep reads of the shared state before its first sample: the signal
+// speed, the bodies' places and speeds, v0, the graph's scale and the
+// constants. A sweep is a function of these and of its formula alone.
+struct SweepStart {
+    Real Vs, v0, GraphScale, DegPerRad, Pi, Million;
+    BodyPair X, Y, VX, VY;
+};
+
+SweepStart SweepStartOf(const ExperimentState& s);
+
+// Every sample of the sweep from `start`, computed again with nothing drawn or
+// printed: the samples the sweep gave, as far as it got.
+std::vector<SweepSample> SweepSamplesFrom(const SweepStart& start, const FormulaChoice& f, SweptQuantity swept,
+                                          std::optional<SweepPart> part = std::nullopt);
 
 }  // namespace vexlo

@@ -121,7 +121,10 @@ int FirstReached(int from, int to, Reached reached)
     return from;
 }
 
-void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
+// The points of periods `firstPeriod` + 1 to p - 1 of the sine, 2000 a
+// period, from the last point of the period before, so that the curve drawn
+// from the record runs on where it was left.
+void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S, int firstPeriod)
 {
     const Real x0 = s.Xn2[1] / S;
     const int last = (p - 1) * 2000;
@@ -152,14 +155,18 @@ void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
         first = FirstReached(1, last, [&](int k) { return rising ? x(k) >= lo : x(k) <= hi; });
         end = FirstReached(1, last, [&](int k) { return rising ? x(k) > hi : x(k) < lo; }) - 1;
     }
-    for (int k = first; k <= end; ++k)
+    for (int k = std::max(first, firstPeriod * 2000); k <= end; ++k)
         picture.drawPoint(x(k), y(k), SceneColour::Marker);
 }
 
 void DrawCurrentTexts(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
 {
     DrawLabelPair(picture, s.Xn1[0], s.Yn1[0], S, SceneLabel("Xn1", 0, s.Xn1[0]), SceneLabel("Tn1", 0, s.Tn1[0]));
-    DrawLabelPair(picture, s.Xn2[1], s.Yn2[1], S, SceneLabel("Xn2", 1, s.Xn2[1]), SceneLabel("Tn2", 1, 0));
+    // Once period 1 is received its labels are written there again, over
+    // these and to the same pixels: left to that.
+    const QString emitted = SceneLabel("Tn2", 1, 0);
+    if (p < 2 || SceneLabel("Tn2", 1, s.Tn2[1]) != emitted)
+        DrawLabelPair(picture, s.Xn2[1], s.Yn2[1], S, SceneLabel("Xn2", 1, s.Xn2[1]), emitted);
     DrawLabelPair(picture, s.Xn2[p], s.Yn2[p], S, SceneLabel("Xn2", p, s.Xn2[p]), SceneLabel("Tn2", p, s.Tn2[p]));
 }
 
@@ -207,23 +214,37 @@ void DrawReceivedPeriod(DrawingSurface& picture, const ExperimentState& s, int k
     DrawText(picture, s.Xk1[k - 1] / S - 0.2, s.Yk1[k - 1] / S + 3.9, SceneLabel("Tk1", k - 1, s.Tk1[k - 1]));
 }
 
-// Everything the history layer is drawn from, written into `key` (whose room
-// is kept from one refresh to the next). Reading these elements fails only
-// where drawing them would.
-void HistoryKey(LayerKey& key, const ExperimentState& s, int p, bool withSine, bool withTexts)
+// What the layers of the history are drawn from, written into their keys
+// (whose room is kept from one refresh to the next): the sine's head, then a
+// part a period; the current texts'; the received periods' head, then a part
+// a period. Reading these elements fails only where drawing them would.
+constexpr std::size_t SineHead = 3, SinePart = 1;
+constexpr std::size_t ReceivedHead = 6, ReceivedPart = 14;
+
+void SineKey(LayerKey& key, const ExperimentState& s, int p)
 {
-    const Real current[] = {p, s.Scale, s.PeriodSpan, Real(withSine), Real(withTexts), Real(s.SgnVX1),
-                            Real(s.SgnVX2), s.Xn2[1], s.Yn2[1], s.Xn1[0], s.Yn1[0], s.Tn1[0], s.Xn2[p], s.Yn2[p],
-                            s.Tn2[p]};
-    constexpr std::size_t PerPeriod = 14;
-    key.resize(std::size(current) + PerPeriod * std::size_t(std::max(p - 1, 0)));
+    key.assign({s.Scale.value(), s.PeriodSpan.value(), s.Xn2[1].value()});
+    for (int k = 1; k <= p - 1; ++k)
+        key.push_back(k);
+}
+
+void CurrentKey(LayerKey& key, const ExperimentState& s, int p)
+{
+    key.assign({double(p), s.Scale.value(), s.Xn2[1].value(), s.Yn2[1].value(), s.Tn2[1].value(), s.Xn1[0].value(),
+                s.Yn1[0].value(), s.Tn1[0].value(), s.Xn2[p].value(), s.Yn2[p].value(), s.Tn2[p].value()});
+}
+
+void ReceivedKey(LayerKey& key, const ExperimentState& s, int p, bool withTexts)
+{
+    const Real head[ReceivedHead] = {s.Scale, s.PeriodSpan, s.Xn2[1], Real(withTexts), Real(s.SgnVX1), Real(s.SgnVX2)};
+    key.resize(ReceivedHead + ReceivedPart * std::size_t(std::max(p - 1, 0)));
     double* v = key.data();
-    for (Real r : current)
+    for (Real r : head)
         *v++ = r.value();
     for (int k = 1; k <= p - 1; ++k) {
-        const Real period[PerPeriod] = {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)),
-                                        s.Xn1[k], s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1],
-                                        s.Xn2[k + 1], s.Yn2[k + 1]};
+        const Real period[ReceivedPart] = {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)),
+                                           s.Xn1[k], s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1],
+                                           s.Xn2[k + 1], s.Yn2[k + 1]};
         for (Real r : period)
             *v++ = r.value();
     }
@@ -261,15 +282,20 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     if (withSine)
         s.PeriodSpan = s.T00 * s.VX[2] / S;
 
-    HistoryKey(historyKey_, s, p, withSine, withTexts);
-    picture.drawLayer(history_, historyKey_, [&](DrawingSurface& layer) {
-        if (withSine)
-            DrawSine(layer, s, p, S);
-        if (withTexts)
-            DrawCurrentTexts(layer, s, p, S);
-        for (int k = 1; k <= p - 1; ++k)
-            DrawReceivedPeriod(layer, s, k, S, withTexts);
-    });
+    SineKey(sineKey_, s, p);
+    CurrentKey(currentKey_, s, p);
+    ReceivedKey(receivedKey_, s, p, withTexts);
+    if (withSine)
+        picture.drawLayerInParts(sine_, sineKey_, SineHead, SinePart, [&](DrawingSurface& layer, std::size_t kept) {
+            DrawSine(layer, s, p, S, int(kept));
+        });
+    if (withTexts)
+        picture.drawLayer(current_, currentKey_, [&](DrawingSurface& layer) { DrawCurrentTexts(layer, s, p, S); });
+    picture.drawLayerInParts(received_, receivedKey_, ReceivedHead, ReceivedPart,
+                             [&](DrawingSurface& layer, std::size_t kept) {
+                                 for (int k = int(kept) + 1; k <= p - 1; ++k)
+                                     DrawReceivedPeriod(layer, s, k, S, withTexts);
+                             });
 }
 
 }  // namespace vexlo

@@ -20,9 +20,13 @@ public:
     void draw(DrawingSurface& picture, ExperimentState& s, bool withSine, bool withTexts, SurfaceLayer& gridLayer);
 
 private:
-    SurfaceLayer bodies_;   // the dots of the start positions and of the current emission point
-    SurfaceLayer history_;  // the sine, the texts, the received periods
-    LayerKey bodiesKey_, historyKey_;  // room kept from one refresh to the next
+    SurfaceLayer bodies_;  // the dots of the start positions and of the current emission point
+    // The sine, a period a part; the texts of the current state; the
+    // received periods, one a part. Laid in this order, as they would be
+    // drawn; the parts grow with the run, and only what a new period adds is
+    // painted.
+    SurfaceLayer sine_, current_, received_;
+    LayerKey bodiesKey_, sineKey_, currentKey_, receivedKey_;  // room kept from one refresh to the next
 };
 
 }  // namespace vexlo

@@ -106,6 +106,11 @@ public:
     void layer(const SharedRecord& drawing, std::uint64_t layerId);
     // Everything so far gives way to these pixels of the whole picture.
     void replaceByPixels(const QImage& pixels);
+    // The drawing of a layer drawn in parts: the parts of `parts` (a drawing
+    // this made, or none), then `part` laid over them. What the parts share
+    // with the drawing before them is shared, not copied, and a record that
+    // lays the new drawing drops the old one at the cost of its parts alone.
+    static SharedRecord WithPart(const SharedRecord& parts, const SharedRecord& part);
 
     // In drawing order; skip the Dead ones.
     const std::vector<RecordItem>& items() const { return items_; }
@@ -144,6 +149,8 @@ private:
     // The part of `old` that `drawing` does not draw again: `old` itself when
     // it repeats nothing, null when it repeats everything.
     SharedRecord withoutRepeats(const SharedRecord& old, const PictureRecord& drawing) const;
+    // Leaves out of the drawing of layer item `i` what `drawing` draws again.
+    void leaveOut(std::size_t i, const PictureRecord& drawing);
 
     QSize size_;
     QColor background_;

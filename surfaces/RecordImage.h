@@ -58,6 +58,13 @@ private:
     void markSegment(QPointF a, QPointF b, double pen);
     void markItem(const RecordItem& item, const std::vector<UserScale>& scales, const RecordPainter& painter);
     QRegion markedRegion() const;
+    // The steps of an update: a new image where the record, the size or the
+    // surround changed, else whether there is anything to do; the tiles that
+    // what changed since the last frame covers, or the whole image when it is
+    // easier; and the drawing of those.
+    bool startFrame(const PictureRecord& record, QSize size, QColor surround);
+    void markChanges(const std::vector<RecordItem>& now, const PictureRecord& record, const RecordPainter& painter);
+    QRect paintFrame(const std::vector<RecordItem>& now, const PictureRecord& record, RecordPainter& painter);
 
     QImage image_;
     std::uint64_t record_ = 0;  // the serial of the record shown

@@ -124,14 +124,15 @@ void Form1::Command12_Click()
                                                        : SweptQuantity::ReceiverSpeed;
     const FormulaChoice formula = formulaChoice();
     SweepCurve curve = NewSweepCurve(formula, swept, s);
+    std::vector<SweepSample> drawn;
     ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         const SweepOutcome outcome = SweepFormula(s, formula, swept, Picture1->surface(), program_.report(),
-                                                  Check5->isChecked(), &curve.samples);
+                                                  Check5->isChecked(), &drawn);
         if (outcome == SweepOutcome::SpeedAboveSignal)
             showSweepRefused();
     });
     // What was drawn, up to a failure, is a curve of the table.
-    if (!curve.samples.empty()) {
+    if (!drawn.empty()) {
         sweepCurves_.push_back(std::move(curve));
         noteCurve(formula, swept);
         showTableActions();

@@ -159,9 +159,11 @@ bool Form1::drawSeries()
         for (const FormulaChoice& f : series_.curves) {
             readSweepBoxes();
             SweepCurve curve = NewSweepCurve(f, varied, s);
-            refused |= SweepFormula(s, f, varied, picture, noTable, false, &curve.samples, across) ==
+            curve.part = across;
+            std::vector<SweepSample> drawn;
+            refused |= SweepFormula(s, f, varied, picture, noTable, false, &drawn, across) ==
                        SweepOutcome::SpeedAboveSignal;
-            if (!curve.samples.empty()) {
+            if (!drawn.empty()) {
                 sweepCurves_.push_back(std::move(curve));
                 noteCurve(f, varied);
             }

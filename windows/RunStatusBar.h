@@ -19,6 +19,7 @@
 #include <QStatusBar>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vexlo {
@@ -91,9 +92,24 @@ signals:
     void soundChosen();  // on or off, the channels or the tone
 
 private:
-    // A control with its caption and tooltip, named `name`, at the bar's right.
+    // One control of the bar right of the run's line, in order: its name,
+    // caption and tooltip, and how it is made (which sets its member); the
+    // bar names it and adds it.
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        QWidget* (*make)(RunStatusBar& bar, const Row& row);
+    };
+    static std::span<const Row> Rows();
+
+    // A control with its caption and tooltip.
     template <class Control>
-    Control* captioned(const char* name, const char* caption, const char* tip);
+    Control* captioned(const Row& row);
+    // The lists of the sound and of the pace, filled and following the language.
+    QComboBox* makeSoundChoice(const Row& row);
+    QComboBox* makeSoundTone(const Row& row);
+    QComboBox* makePaceBox(const Row& row);
 
     bool preferTruePitch_ = false;
     std::optional<RunProgress> lastRun_;

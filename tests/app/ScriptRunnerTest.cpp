@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/LineReader.h"
 #include "app/ScriptRunner.h"
 
 #include "core/NumberText.h"
@@ -19,40 +20,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace vexlo::script {
 namespace {
 
 std::string Str(const QString& s) { return s.toStdString(); }
 
-// A parsed command in one line, to compare with what a case expects.
-std::string Describe(const Command& c)
-{
-    const std::string verb = c.verb->words;
-    const std::string target = Str(c.target()), text = " [" + Str(c.text) + "]";
-    if (verb == "set" || verb == "save")
-        return verb + " " + target + text;
-    if (verb == "click" || verb == "print" || verb == "print geometry" || verb == "print shown")
-        return verb + " " + target;
-    if (verb == "answer")
-        return verb + (c.answer == Dialogs::Yes ? " yes " : " no ") + std::to_string(c.count);
-    if (verb == "answer file" || verb == "open" || verb == "save setup")
-        return verb + text;
-    if (verb == "open experiment")
-        return verb + " " + Str(c.text);
-    if (verb == "at-period" || verb == "at-step")
-        return verb + " " + std::to_string(c.n) + ": " + Describe(*c.timed);
-    if (verb == "mouse")
-        return verb + " " + target + " " + Str(ShortestRoundTripText(c.x)) + " " + Str(ShortestRoundTripText(c.y));
-    if (verb == "print state")
-        return verb + " " + Str(c.quantity.text());
-    if (verb == "export")
-        return verb + " " + Str(c.what) + text;
-    if (verb == "series")
-        return verb + " " + std::to_string(int(c.series.varied)) + " " + Str(ShortestRoundTripText(c.series.from)) +
-               " " + Str(ShortestRoundTripText(c.series.to)) + " " + std::to_string(c.series.points) + " " +
-               std::to_string(c.series.lastPeriod) + " " + std::to_string(int(c.series.emissionFronts));
-    return verb;
-}
+// A parsed command in one line, as its verb's row tells it.
+std::string Describe(const Command& c) { return Str(c.verb->describe(c)); }
 
 Command Parse(const char* line, int lineNo = 1)
 {
@@ -102,9 +79,60 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"series VX1 0 .25 2", "series 0 0 0.25 2 6 1"},  // to period 6, emission fronts, unless told
         {"series Q 180 0 5 98 0", "series 2 180 0 5 98 0"},  // one period at a time
         {"export series s.csv", "export series [s.csv]"},
+        {"print title Form3", "print title Form3"},
+        {"print tooltip Form1.Command13", "print tooltip Form1.Command13"},
+        {"export sound  урок.wav", "export sound [ урок.wav]"},
     };
-    for (const auto& [line, parsed] : cases)
+    std::set<std::string> read;
+    for (const auto& [line, parsed] : cases) {
         EXPECT_EQ(Parsed(line), parsed) << line;
+        read.insert(Parse(line).verb->words);
+    }
+    // Every verb of the table is among the cases.
+    for (const VerbRow& verb : VerbTable())
+        EXPECT_TRUE(read.count(verb.words)) << verb.words;
+}
+
+// The verbs that the code spans of a column of a table in a guide name: the
+// first span of each row's `column`, or with `everySpan` every span there.
+std::set<std::string> VerbsOfColumn(const QString& guide, const QString& header, int column, bool everySpan)
+{
+    std::set<std::string> verbs;
+    const QStringList lines = guide.split(QLatin1Char('\n'));
+    qsizetype row = lines.indexOf(header);
+    EXPECT_GE(row, 0) << Str(header);
+    for (row += 2; row > 1 && row < lines.size() && lines[row].startsWith(QLatin1Char('|')); ++row) {
+        // Cells split at the bars that are no escaped "\|".
+        const QStringList cells = QString(lines[row]).replace(QStringLiteral("\\|"), QStringLiteral("/")).split(QLatin1Char('|'));
+        const QString cell = cells.value(column + 1);
+        const QStringList spans = cell.split(QLatin1Char('`'));
+        for (qsizetype i = 1; i < spans.size(); i += 2) {
+            const QString code = spans[i];
+            LineReader reader(code, 1, ProgramNames());
+            try {
+                verbs.insert(ReadVerb(reader).words);
+            } catch (const ScriptError&) {
+            }
+            if (!everySpan)
+                break;
+        }
+    }
+    return verbs;
+}
+
+// The guide to the scenarios names every verb in its table of commands and
+// in its table of what the runner prints.
+TEST(ScriptParsing, TheGuideTellsEveryVerbInBothTables)
+{
+    QFile file(QStringLiteral(VEXLO_SOURCE_DIR "/docs/scripting.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    const std::set<std::string> commands = VerbsOfColumn(guide, QStringLiteral("| command | what it does |"), 0, false);
+    const std::set<std::string> printed = VerbsOfColumn(guide, QStringLiteral("| line | printed by |"), 1, true);
+    for (const VerbRow& verb : VerbTable()) {
+        EXPECT_TRUE(commands.count(verb.words)) << verb.words << " in the table of commands";
+        EXPECT_TRUE(printed.count(verb.words)) << verb.words << " in the table of what is printed";
+    }
 }
 
 TEST(ScriptParsing, RefusesWhatIsNoCommand)
@@ -697,6 +725,21 @@ TEST_F(TimedCommands, ThoseDueTogetherFireInFileOrder)
 
 // A timed click that starts a second run inside the yield: the nested run's
 // yields count on, and no command fires twice.
+// Kept by their counts, those due at once still fire in the order of the file.
+TEST_F(TimedCommands, ThoseDueTogetherFireInFileOrderWhateverTheirCounts)
+{
+    run("at-period 3 print state Tcur\n"
+        "at-step 2 print state StepCount\n"
+        "at-period 2 print state PeriodNo\n"
+        "at-step 1 print windows\n");
+    s.PeriodNo = 3;
+    YieldToWindows(program);
+    EXPECT_EQ(lines(), (Lines{"Tcur = 0", "PeriodNo = 3", "Form1"}));
+    YieldToWindows(program);
+    EXPECT_EQ(lines(), (Lines{"Tcur = 0", "PeriodNo = 3", "Form1", "StepCount = 0"}));
+    EXPECT_TRUE(runner.waiting().empty());
+}
+
 TEST_F(TimedCommands, ANestedRunKeepsCounting)
 {
     run("at-step 2 click Form1.Loop\n"
