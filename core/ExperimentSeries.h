@@ -28,6 +28,7 @@ struct RunInputs {
     BodyPair X{}, Y{}, VX{}, VY{};
     Real Vs, Scale, T00, dt;
     std::int32_t NC0 = 0;
+    std::int16_t Echo = 0;  // an echo run: the reflector, body 3, is on
 
     bool operator==(const RunInputs&) const = default;
 };
@@ -66,9 +67,9 @@ bool PlanInBounds(const SeriesPlan& plan);
 // ends exactly as typed.
 double SeriesValue(const SeriesPlan& plan, int k);
 
-// The inputs with the one value changed: VX(1) or VX(2) = value·Vs, or the
-// receiver on the circle around the source through its typed place, at the
-// angle `value` (degrees) from the X axis.
+// The inputs with the one value changed: VX(1), VX(2) or the reflector's
+// VX(3) = value·Vs, or the receiver on the circle around the source through
+// its typed place, at the angle `value` (degrees) from the X axis.
 RunInputs VariedInputs(const ExperimentState& s, const RunInputs& typed, SweptQuantity varied, double value);
 
 enum class PointOutcome {
@@ -86,12 +87,17 @@ struct SeriesPoint {
     // The ratio by (2), (3), (4-1) .. (4-5) at this value; none where the
     // formula has no value (a speed not below Vs).
     std::array<std::optional<double>, FormulaFamilyCount> byFamily{};
+    // An echo series: the echo's ratio in the frame of the medium, at the
+    // paths each averaged period recorded, averaged as the observed is.
+    std::optional<double> echo;
 };
 
 // The ratio each family gives at `value`, as one sample of the sweep across
 // `varied` evaluates it: the varied inputs, speeds along X, the line of sight
 // at the angle `value` or along X. Worked out in a copy of `s`, which only
-// lends its constants and v0; a family that cannot be evaluated is none.
+// lends its constants and v0; a family that cannot be evaluated is none, and
+// so is every family across the reflector's speed: they are formulas of the
+// signal going straight from the source to the receiver.
 std::array<std::optional<double>, FormulaFamilyCount> FamilyRatios(const ExperimentState& s, const RunInputs& typed,
                                                                    SweptQuantity varied, double value,
                                                                    const FormulaChoice& controls);

@@ -429,6 +429,10 @@
         <source>Фронты от излучения</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Отражатель включен</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -534,6 +538,64 @@
 На что смотреть: при V = 300 м/с СТО дает dv/v = 0,5·b² = V²/2c² = 5,0069E-13 (конец красной кривой). Точка поставлена по измеренному коэффициенту: 1,0065·V²/2c² = 5,0395E-13 — на 0,65 % выше кривой при погрешности опыта 1,1 %.
 
 Опубликованный результат: W. Kündig, «Measurement of the transverse Doppler effect in an accelerated system», Physical Review 129, 2371–2375 (1963): сдвиг линии ΔE/E = −(1,0065 ± 0,011)·v²/2c², то есть замедление времени на вращающемся поглотителе в согласии с теорией относительности. Позднейшая переобработка его данных (A. L. Kholmetskii и др., Physica Scripta 77, 035302, 2008) дает иной коэффициент; вопрос обсуждается.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Радар скорости: эхо от автомобиля (24,125 ГГц)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Радар (передатчик и приемник в одной точке, в начале координат) стоит у дороги; автомобиль — отражатель — едет прямо на него со скоростью 100 км/ч = 27,78 м/с и в момент T00 находится в 30 м. Частота радара 24,125 ГГц, сигнал идет со скоростью света 299 792 458 м/с. Окно «Отражатель» (меню «Опыты») задает место и скорость автомобиля; отражатель включен.
+
+Волны в 24 ГГц по одной не проследить: условный период T00 = 20 нс вмещает Nv0 = 482,5 колебаний радара, а момент, когда фронт каждого условного периода достигает автомобиля и когда его эхо возвращается к радару, программа находит точно. Опыт измеряет отношение частот; биения — это отношение·v0 − v0.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 0,28 мкс), — «Остановить».
+
+На что смотреть: красные фронты идут от радара к автомобилю, оранжевые — от автомобиля обратно к радару. В отчете после сводной таблицы — таблица эха: моменты отражения Tk3 и приема Tk1 начала каждого периода, частота, которую принимает сам автомобиль, частота эха, три формулы эха и биения.
+
+Что получается: автомобиль принимает 24 125 002 235,34 Гц, эхо возвращается с частотой 24 125 004 470,69 Гц, биения — 4 470,69 Гц в каждом периоде. Все три формулы эха дают то же: у неподвижного радара классическая формула совпадает с (Vs + v·cos θ1)/(Vs − v·cos θ2) и с релятивистской (1 + β)/(1 − β), которая для света и отражателя, идущего прямо на радар, точна.
+
+Опубликованный расчет: по частоте биений прямого и отраженного сигналов, Δf = 2·v·f0/c, радар и показывает скорость (R. Nave, HyperPhysics, «Police RADAR», Georgia State University); при 24,125 ГГц и 100 км/ч Δf = 2 · 27,78 · 24,125·10⁹ / 299 792 458 = 4 470,7 Гц. Так же поверяют радары K-диапазона: имитатор сдвигает принятый сигнал 24 ГГц на доплеровский сдвиг автомобиля от 25 до 200 км/ч — C. Weil, D. Camell, D. Novotny, R. Johnk (NIST), «Across-the-Road Photo Traffic Radars: New Calibration Techniques», Microwave &amp; Radar Week, Варшава (2004).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ультразвук кровотока: эхо от крови (5 МГц, 60°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Летучая мышь и мотылек: эхо от движущейся цели (звук)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Летучая мышь (излучатель и приемник вместе) летит вдоль оси X со скоростью 5 м/с и кричит на 40 кГц; мотылек — отражатель — в 3 м впереди летит ей навстречу со скоростью 1 м/с. Звук в воздухе 343 м/с. Здесь движется и сам «радар» — мышь.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 21 мс), — «Остановить».
+
+На что смотреть: красные фронты идут от мыши к мотыльку, оранжевые — от мотылька к мыши, которая летит им навстречу. В отчете после сводной таблицы — таблица эха.
+
+Что получается: мотылек принимает 40 710,06 Гц = 40 000·344/338, мышь слышит эхо 41 424,27 Гц = 40 000·(344/338)·(348/342): биения 1 424,27 Гц, одни и те же в каждом периоде. Формула по лучам зрения с относительной скоростью 6 м/с, 40 000·(343 + 6)/(343 − 6), дает 41 424,33 Гц: в системе воздуха она верна лишь приближенно, так как мышь сама движется в воздухе. Со «Звук» → «вместе» в опыте, идущем в заданном темпе, при тоне передатчика 440 Гц слышны биения около 15,7 Гц (440·0,0356).
+
+Опубликованный разбор: двойной доплеровский сдвиг эха, f′ = f·(v ± vприемника)/(v ∓ vисточника) дважды — сначала мотылек приемник, затем источник: OpenStax, «University Physics», т. 1 (2016), разд. 17.7 «The Doppler Effect»; D. Halliday, R. Resnick, J. Walker, «Fundamentals of Physics», 10-е изд. (2014), гл. 17 — эхо, по которому охотится летучая мышь.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ультразвуковой датчик (излучатель и приемник в одной точке, в начале координат) посылает 5 МГц вдоль оси X; кровь — отражатель — течет со скоростью 0,5 м/с под углом 60° к лучу, к датчику: VX3 = −0,25 м/с, VY3 = 0,433 м/с (0,5·sin 60°). Скорость звука в мягких тканях 1 540 м/с. Клетка крови в 15,4 мм от датчика пересекает ось луча в середине 4-го периода, когда луч и ее скорость образуют ровно 60°: отсюда ее место в момент T00 в окне «Отражатель» (Y3n = −5,4 мкм).
+
+Условный период T00 = 1 мкс вмещает 5 колебаний датчика, шаг 10 нс; за опыт клетка сдвигается на несколько микрометров, а клетка сетки на рисунке — 0,5 мм.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 24 мкс), — «Остановить».
+
+На что смотреть: красные фронты идут от датчика к крови, оранжевые — обратно. В отчете после сводной таблицы — таблица эха: моменты отражения и приема, частота, которую принимает сама кровь, частота эха, формулы эха и биения.
+
+Что получается: в 4-м периоде кровь принимает 5 000 811,69 Гц, биения — 1 623,64 Гц: точная классическая формула (c + v·cos θ)/(c − v·cos θ) дает те же 1 623,64 Гц, а формула учебника 2·f0·v·cos θ/c = 2 · 5·10⁶ · 0,5 · 0,5 / 1 540 = 1 623,38 Гц пренебрегает v·cos θ рядом с c. От периода к периоду биения меняются на 0,08 Гц (1 623,88; 1 623,80; 1 623,72; 1 623,64 Гц): клетка пересекает луч, и угол между ее скоростью и лучом зрения меняется; поэтому прибору и нужен точный угол.
+
+Опубликованный пример: J. T. Bushberg, J. A. Seibert, E. M. Leidholdt, J. M. Boone, «The Essential Physics of Medical Imaging», 3-е изд. (2012), гл. 14 «Ultrasound»: доплеровский сдвиг f_D = 2·f0·v·cos θ / c при c = 1 540 м/с в мягких тканях; для 5 МГц, 0,5 м/с и 60° — 1 623 Гц.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -875,6 +937,10 @@
         <source>Крупно</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Отражатель…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1077,6 +1143,10 @@
         <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В опыте с отражателем отражатель должен двигаться медленнее сигнала: его скорость меньше Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1213,6 +1283,22 @@
     </message>
     <message>
         <source>серия остановлена: рассчитано точек %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> эхо: начало периода i достигло отражателя в Tk3(i-1) и вернулось к приемнику в Tk1(i-1); частоты, Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> отражатель: v0·(Vs - V3·n1)/(Vs - V2·n1); классика: он же·(Vs - V1·n2)/(Vs - V3·n2); по лучам зрения: v0·(Vs + v·cos θ1)/(Vs - v·cos θ2); СТО: v0·(1 + β)/(1 - β), β = v·cos θ1/Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> n1 - от точки излучения к точке отражения, n2 - от нее к точке приема; v·cos θ1, v·cos θ2 - скорость отражателя к источнику и к приемнику вдоль n1 и n2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№ периода   Tk3(i-1)   Tk1(i-1)   отражатель   по формуле   эхо   классика   по лучам зрения   СТО   биения, Гц</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1423,6 +1509,34 @@
     </message>
     <message>
         <source>ошибка решения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tk3(i-1), с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xk3(i-1), м</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yk3(i-1), м</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nv0/dT3(i), Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>биения, Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(эхо)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>опыт-(эхо)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2060,6 +2174,34 @@
         <source>Каждый фронт растет от своего момента и места излучения, сколько бы их ни было в пути; прием находится точно внутри шага. Для тел медленнее сигнала, в режиме Auto</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Координата X отражателя в момент T00, м (км)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость отражателя вдоль оси X, м/с (км/с)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Координата Y отражателя в момент T00, м (км)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость отражателя вдоль оси Y, м/с (км/с)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Опыт с эхом: каждый фронт идет от источника к отражателю, а отраженный фронт — от места и момента отражения к приемнику; приемник может стоять рядом с источником, как в радаре</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть окно; закрытое, оно забывает отражатель, и опыты идут без него</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Варьировать скорость отражателя VX3, в долях Vs: серия опытов с эхом</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -2085,6 +2227,10 @@
     </message>
     <message>
         <source>Крупно Vexlo4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отражатель</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

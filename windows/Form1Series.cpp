@@ -87,6 +87,7 @@ void Form1::runSeries(const SeriesPlan& plan)
         readRunBoxes();
         s.T00 = BoxNumber(Text18);
         typed = RunInputsOf(s);
+        typed.Echo = reflectorOn();
     });
     if (!read)
         return;
@@ -132,6 +133,8 @@ bool Form1::drawSeries(Real typedScale)
         showTableActions();
         if (refused)
             showSweepRefused();
+        if (varied == SweptQuantity::ReflectorSpeed)
+            DrawEchoCurve(s, picture, series_.typed);
         for (const SeriesPoint& p : series_.points)
             DrawSeriesPoint(s, picture, varied, p);
     });
