@@ -1372,6 +1372,10 @@
         <source>принято в периоде %1: %2    %3: %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>эхо в периоде %1: биения %2    сдвиг у отражателя %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>

@@ -1481,6 +1481,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>принято в периоде %1: %2    %3: %4</source>
         <translation>received in period %1: %2    %3: %4</translation>
     </message>
+    <message>
+        <source>эхо в периоде %1: биения %2    сдвиг у отражателя %3</source>
+        <translation>echo in period %1: beat %2    shift at the reflector %3</translation>
+    </message>
 </context>
 <context>
     <name>Tables</name>

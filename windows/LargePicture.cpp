@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "RunStatusBar.h"
 
+#include "core/EchoRecord.h"
 #include "core/PeriodAnalysis.h"
 #include "core/Texts.h"
 #include "surfaces/PictureBox.h"
@@ -54,13 +55,26 @@ QString Frequency(Real v)
 
 RunLine RunLineOf(const ExperimentState& s, const FormulaChoice& choice)
 {
-    return {s.PeriodNo, s.Tcur, s.dt, LastReceivedPeriod(s, choice), choice.formula};
+    RunLine line{s.PeriodNo, s.Tcur, s.dt, LastReceivedPeriod(s, choice), choice.formula, std::nullopt};
+    if (const std::optional<EchoPeriod> echo = LastEchoPeriod(s)) {
+        try {
+            line.echo = RunLine::Echo{echo->period, echo->beat, BeatFrequency(echo->reflector, s.v0)};
+        } catch (const CalcError&) {
+        }
+    }
+    return line;
 }
 
 QString RunLineText(const RunLine& line)
 {
     QString text = RunStatusText(line.periodNo, line.Tcur, line.dt, std::nullopt);
-    if (const std::optional<ReceivedPeriod>& last = line.last)
+    // An echo's frequencies differ from the transmitter's in their last
+    // digits: what a radar shows is the beat.
+    if (const std::optional<RunLine::Echo>& echo = line.echo)
+        text += QStringLiteral("    ") + Tr("StatusBar", "эхо в периоде %1: биения %2    сдвиг у отражателя %3")
+                    .arg(echo->period)
+                    .arg(Frequency(echo->beat), Frequency(echo->atReflector));
+    else if (const std::optional<ReceivedPeriod>& last = line.last)
         text += QStringLiteral("    ") + Tr("StatusBar", "принято в периоде %1: %2    %3: %4")
                     .arg(last->period)
                     .arg(Frequency(last->observed), FormulaCaption(line.formula), Frequency(last->computed));

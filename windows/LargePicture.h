@@ -41,7 +41,8 @@ private:
     RecordImage image_;
 };
 
-// "Период: 12    T = 57,315 с    принято в периоде 11: 0,19 Гц    Лоренц (2): 0,19 Гц".
+// "Период: 12    T = 57,315 с    принято в периоде 11: 0,19 Гц    Лоренц (2): 0,19 Гц";
+// in an echo run "... эхо в периоде 4: биения 4470,69 Гц    сдвиг у отражателя 2235,34 Гц".
 QString LargeStatusText(const ExperimentState& s, const FormulaChoice& choice);
 
 // What that line tells, taken from a run as it stands, to be worded (again,
@@ -52,6 +53,13 @@ struct RunLine {
     Real Tcur, dt;
     std::optional<ReceivedPeriod> last;
     FormulaChoice::Formula formula;
+    // An echo run: its last complete period, the beat and the shift the
+    // reflector itself receives, in Hz.
+    struct Echo {
+        int period;
+        Real beat, atReflector;
+    };
+    std::optional<Echo> echo;
 };
 RunLine RunLineOf(const ExperimentState& s, const FormulaChoice& choice);
 QString RunLineText(const RunLine& line);

@@ -5,6 +5,8 @@
 #include "windows/Form8.h"
 
 #include "windows/EventYield.h"
+#include "windows/LargePicture.h"
+#include "windows/Setups.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
 
@@ -128,6 +130,18 @@ TEST_F(Reflector, RefusesAFastReflectorAndAnUnreadableBox)
     EXPECT_EQ(messages(), (std::vector<std::string>{"message Vexlo4: " + Str(ReflectorSlowerThanSignalMessage()),
                                                     "message Vexlo4: " + Str(InputMessage())}));
     EXPECT_EQ(s.PeriodNo, 0);  // no run was started
+}
+
+// «Крупно» and the picture's description tell an echo run's beat, and the
+// shift the reflector itself receives: the moth 40 000·344/338 − 40 000 Hz,
+// the bat's echo 40 000·(344/338)·(348/342) − 40 000 Hz.
+TEST_F(Reflector, TheLargePicturesBarTellsTheBeat)
+{
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("9-bat-and-moth"))));
+    f.StatusBar->choosePace(0);
+    run(6);
+    EXPECT_EQ(Str(LargeStatusText(s, f.formulaChoice())),
+              "Период: 6    T = 0,02110 с    эхо в периоде 4: биения 1424,27 Гц    сдвиг у отражателя 710,059 Гц");
 }
 
 }  // namespace
