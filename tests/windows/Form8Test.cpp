@@ -7,6 +7,8 @@
 #include "windows/EventYield.h"
 #include "windows/LargePicture.h"
 #include "windows/Setups.h"
+
+#include "surfaces/PictureBox.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
 
@@ -96,6 +98,27 @@ TEST_F(Reflector, OnlyOpenAndOnItMakesAnEchoRun)
     run();
     EXPECT_EQ(s.Echo, 0);
     EXPECT_EQ(s.Tk3[0], Real(0));
+    EXPECT_TRUE(messages().empty());
+}
+
+// "Задать T00, с" draws the reflector where it is at times 0 and T00, its
+// path between them, while it is on.
+TEST_F(Reflector, SetTheConventionalPeriodDrawsTheReflector)
+{
+    const auto reflectorPixels = [&] {
+        f.Command5->click();  // a clean picture
+        f.Command13->click();
+        const QImage& image = f.Picture1->surface().image();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(210, 105, 0);
+        return n;
+    };
+    Form8& w = openFromTheMenu();
+    EXPECT_EQ(reflectorPixels(), 0);
+    w.Check1->click();
+    EXPECT_GT(reflectorPixels(), 20);
     EXPECT_TRUE(messages().empty());
 }
 
