@@ -9,6 +9,7 @@
 #include "windows/TextBox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,6 +151,20 @@ void ClickControl(QWidget* w, const Command& c)
     if (!button)
         throw ScriptError(c.line, QStringLiteral("%1 is not a button, check box or option button").arg(c.target()));
     button->click();
+}
+
+QAction* FindMenuEntry(Program& program, const Command& c)
+{
+    ProgramWindow* w = program.window(c.window);
+    if (!w || c.control.isEmpty() || w->findChild<QWidget*>(c.control))
+        return nullptr;
+    return w->findChild<QAction*>(c.control);
+}
+
+void ClickMenuEntry(QAction* entry)
+{
+    if (entry->isEnabled())
+        entry->trigger();
 }
 
 PictureBox& Picture(QWidget* w, const Command& c)

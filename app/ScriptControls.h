@@ -5,6 +5,7 @@
 
 #include "ScriptCommand.h"
 
+class QAction;
 class QWidget;
 
 namespace vexlo {
@@ -18,6 +19,10 @@ namespace vexlo::script {
 // the window is not open or has no such control.
 QWidget* Find(Program& program, const Command& c);
 
+// The entry of the window's menus that `c` names (mnuReflector), when the
+// window has no control of that name; null otherwise.
+QAction* FindMenuEntry(Program& program, const Command& c);
+
 // Typing c.text into the control: no handler runs. A box that a user could
 // not type into (disabled or read-only) keeps its text. A scroll bar moves,
 // running its change handler as a user's move does; a list chooses the item
@@ -27,6 +32,9 @@ void SetControl(QWidget* w, const Command& c);
 // A user's click on a button, check box or option button: nothing on a
 // disabled one.
 void ClickControl(QWidget* w, const Command& c);
+
+// A user's choice of a menu entry: nothing on a disabled one.
+void ClickMenuEntry(QAction* entry);
 
 // The picture `w` is; ScriptError for another control.
 PictureBox& Picture(QWidget* w, const Command& c);

@@ -9,6 +9,7 @@
 #include "ScriptRunner.h"
 
 #include "core/Answer.h"
+#include "core/EchoRecord.h"
 #include "core/NumberText.h"
 #include "core/TextHead.h"
 #include "surfaces/PictureBox.h"
@@ -185,18 +186,20 @@ void ReadExportSound(LineReader& r, Command& c)
         r.fail(QStringLiteral("export sound: missing FILE"));
 }
 
-// VX1|VX2|Q FROM TO N [M [FRONTS]]
+// VX1|VX2|VX3|Q FROM TO N [M [FRONTS]]
 void ReadSeries(LineReader& r, Command& c)
 {
-    const QString varied = r.requiredWord(QStringLiteral("VX1, VX2 or Q"));
+    const QString varied = r.requiredWord(QStringLiteral("VX1, VX2, VX3 or Q"));
     if (varied == QLatin1String("VX1"))
         c.series.varied = SweptQuantity::ReceiverSpeed;
     else if (varied == QLatin1String("VX2"))
         c.series.varied = SweptQuantity::SourceSpeed;
+    else if (varied == QLatin1String("VX3"))
+        c.series.varied = SweptQuantity::ReflectorSpeed;
     else if (varied == QLatin1String("Q"))
         c.series.varied = SweptQuantity::Angle;
     else
-        r.fail(QStringLiteral("series of VX1, VX2 or Q, not %1").arg(varied));
+        r.fail(QStringLiteral("series of VX1, VX2, VX3 or Q, not %1").arg(varied));
     c.series.from = r.real(QStringLiteral("FROM"));
     c.series.to = r.real(QStringLiteral("TO"));
     c.series.points = r.whole(QStringLiteral("N"));
@@ -216,7 +219,14 @@ void ReadSeries(LineReader& r, Command& c)
 
 void Set(Runner& r, const Command& c) { SetControl(Find(r.program(), c), c); }
 
-void Click(Runner& r, const Command& c) { ClickControl(Find(r.program(), c), c); }
+// A button, a check box, an option, or an entry of the window's menus.
+void Click(Runner& r, const Command& c)
+{
+    if (QAction* entry = FindMenuEntry(r.program(), c))
+        ClickMenuEntry(entry);
+    else
+        ClickControl(Find(r.program(), c), c);
+}
 
 void Answer(Runner& r, const Command& c) { r.dialogs().queueAnswers(c.answer, c.count); }
 
@@ -255,6 +265,21 @@ void PrintState(Runner& r, const Command& c)
 {
     r.print(QStringLiteral("%1 = %2").arg(c.quantity.text(),
                                           OneLine(QuantityValueText(r.program().state(), c.quantity))));
+}
+
+// The last complete period of an echo run: the reflector's own ratio, the
+// echo's and the beat, as `print state` writes numbers.
+void PrintEcho(Runner& r, const Command&)
+{
+    const std::optional<EchoPeriod> e = LastEchoPeriod(r.program().state());
+    if (!e) {
+        r.print(QStringLiteral("echo: no complete period of an echo run"));
+        return;
+    }
+    r.print(QStringLiteral("echo(%1): reflector %2, echo %3, beat %4 Hz")
+                .arg(e->period)
+                .arg(SeventeenDigitText(e->reflector.value()), SeventeenDigitText(e->echo.value()),
+                     SeventeenDigitText(e->beat.value())));
 }
 
 void PrintReport(Runner& r, const Command&)
@@ -414,6 +439,7 @@ constexpr VerbRow Verbs[] = {
     {"print shown", ReadControl, PrintShown, DescribeTarget, Before::ShowingTheScreen},
     {"print state", ReadPrintState, PrintState, DescribeQuantity, Before::ShowingTheScreen},
     {"print report", ReadNothingMore, PrintReport, DescribeVerb, Before::ShowingTheScreen},
+    {"print echo", ReadNothingMore, PrintEcho, DescribeVerb, Before::ShowingTheScreen},
     {"print windows", ReadNothingMore, PrintWindows, DescribeVerb, Before::ShowingTheScreen},
     {"print geometry", ReadPrintGeometry, PrintGeometry, DescribeTarget, Before::ShowingTheScreen},
     {"print title", ReadWindow, PrintTitle, DescribeTarget, Before::ShowingTheScreen},

@@ -18,6 +18,7 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Form4.h"
+#include "windows/Form8.h"
 #include "windows/LargePicture.h"
 #include "windows/Program.h"
 
@@ -231,25 +232,28 @@ void GridOverFront(benchmark::State& state)
 BENCHMARK(GridOverFront)->Unit(benchmark::kMicrosecond);
 
 // The default run with the report, unpaced, to the end of the records, in
-// the program's own model (emission = 0) and with every front grown from its
-// own emission (1); the processor time of the whole click.
+// the program's own model (emission = 0), with every front grown from its
+// own emission (1), and as an echo run with «Отражатель» on at its start
+// place (2); the processor time of the whole click.
 void DefaultRunByModel(benchmark::State& state)
 {
     for (auto _ : state) {
         Session session(true);
-        session.f.EmissionFronts->setChecked(state.range(0) != 0);
+        session.f.EmissionFronts->setChecked(state.range(0) == 1);
+        if (state.range(0) == 2)
+            session.program.open<Form8>().Check1->setChecked(true);
         timespec from{}, to{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &from);
         session.f.Command1->click();
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &to);
         state.SetIterationTime(double(to.tv_sec - from.tv_sec) + 1e-9 * double(to.tv_nsec - from.tv_nsec));
         const ExperimentState& s = session.program.state();
-        if (s.PeriodNo != 100 || s.EmissionFronts != state.range(0))
+        if (s.PeriodNo != 100 || s.EmissionFronts != (state.range(0) != 0) || s.Echo != (state.range(0) == 2))
             state.SkipWithError("the run did not reach the end of the arrays in its model");
         state.counters["steps"] = (s.Tcur / s.dt).value();
     }
 }
-BENCHMARK(DefaultRunByModel)->ArgName("emission")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(
+BENCHMARK(DefaultRunByModel)->ArgName("model")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(
     benchmark::kSecond);
 
 // A refresh with emission fronts, NC0 steps after the last one, in three

@@ -167,26 +167,66 @@ std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
 }
 
 // Where a body moving uniformly is at time t: the receiver from its place at
-// time 0, the source from where it emitted period 1 at time 0.
+// time 0, the source from where it emitted period 1 at time 0, the reflector
+// of an echo run from its place at time 0.
 PlanePoint ReceiverAt(const ExperimentState& s, Real t) { return {s.Xn1[0] + s.VX[1] * t, s.Yn1[0] + s.VY[1] * t}; }
 PlanePoint SourceAt(const ExperimentState& s, Real t) { return {s.Xn2[1] + s.VX[2] * t, s.Yn2[1] + s.VY[2] * t}; }
+PlanePoint ReflectorAt(const ExperimentState& s, Real t) { return {s.Xn3 + s.VX[3] * t, s.Yn3 + s.VY[3] * t}; }
+
+// A body in uniform motion that fronts are followed to: where it is at time 0
+// and its velocity.
+struct Target {
+    PlanePoint atTimeZero, velocity;
+};
+
+Target Receiver(const ExperimentState& s) { return {{s.Xn1[0], s.Yn1[0]}, {s.VX[1], s.VY[1]}}; }
+Target Reflector(const ExperimentState& s) { return {{s.Xn3, s.Yn3}, {s.VX[3], s.VY[3]}}; }
+
+// When the front of `period` leaving `centre` at `emitted` reaches `target`.
+Real ArrivalAt(const ExperimentState& s, const Target& target, Real emitted, PlanePoint centre)
+{
+    const std::optional<Real> arrives = FrontArrivalTime(centre, emitted, s.Vs, target.atTimeZero, 0, target.velocity);
+    if (!arrives)  // a body as fast as the signal, running ahead of it
+        throw CalcError("a front that never reaches the body it is followed to");
+    return *arrives;
+}
 
 // Every front whose emission time has come leaves from the source's place
-// then, its arrival at the receiver solved at once: the motions are uniform.
-void EmitDueFronts(ExperimentState& s)
+// then, its arrival at `target` (the receiver, or the reflector of an echo
+// run) solved at once: the motions are uniform.
+void EmitDueFronts(ExperimentState& s, const Target& target)
 {
     for (int k = s.Fronts.lastEmitted() + 1; k <= PeriodArray::Last && s.Tn2[k] <= s.Tcur; ++k) {
         Front f;
         f.period = k;
         f.emitted = s.Tn2[k];
         f.centre = {s.Xn2[k], s.Yn2[k]};
-        const std::optional<Real> arrives =
-            FrontArrivalTime(f.centre, f.emitted, s.Vs, {s.Xn1[0], s.Yn1[0]}, 0, {s.VX[1], s.VY[1]});
-        if (!arrives)  // a receiver as fast as the signal, running ahead of it
-            throw CalcError("a front that never reaches the receiver");
-        f.arrives = *arrives;
+        f.arrives = ArrivalAt(s, target, f.emitted, f.centre);
         s.Fronts.add(f);
     }
+}
+
+// Each front of `arriving` (followed to the receiver) that has reached it by
+// the end of the step is received, in the order of emission, at its exact
+// moment; its radius at the end of the step is the current front's. True
+// when the last period the records hold has been received.
+bool ReceiveArrivedFronts(ExperimentState& s, RunHost& host, FrontsInFlight& arriving)
+{
+    bool lastPeriod = false;
+    while (const Front* next = arriving.find(s.PeriodNo)) {
+        if (next->arrives > s.Tcur)
+            break;
+        const int p = s.PeriodNo;
+        const Real t = next->arrives;
+        arriving.remove(p);
+        s.FrontArrived = 1;
+        lastPeriod = RecordReception(s, host, p, {t, ReceiverAt(s, t), SourceAt(s, t)});
+        if (lastPeriod || s.StopFlag == 1)
+            break;  // the rest, if any, at the next step
+    }
+    const Front* current = arriving.find(s.PeriodNo);
+    s.Radius = current ? current->radius(s.Tcur, s.Vs) : Real(0);
+    return lastPeriod;
 }
 
 // One step with every front from its own emission: the fronts due are
@@ -197,23 +237,48 @@ std::optional<RunEnding> EmissionStep(ExperimentState& s, RunHost& host)
 {
     Advance(s);
     MeasureDistance(s, host, s.PeriodNo);
-    EmitDueFronts(s);
+    EmitDueFronts(s, Receiver(s));
+    return EndStep(s, host, ReceiveArrivedFronts(s, host, s.Fronts));
+}
 
-    bool lastPeriod = false;
-    while (const Front* next = s.Fronts.find(s.PeriodNo)) {
-        if (next->arrives > s.Tcur)
-            break;
-        const int p = s.PeriodNo;
-        const Real t = next->arrives;
-        s.Fronts.remove(p);
-        s.FrontArrived = 1;
-        lastPeriod = RecordReception(s, host, p, {t, ReceiverAt(s, t), SourceAt(s, t)});
-        if (lastPeriod || s.StopFlag == 1)
-            break;  // the rest, if any, at the next step
+// Every front that has reached the reflector by the end of the step is
+// reflected: the start of its period reached the reflector then and there
+// (Tk3, Xk3, Yk3, one index back as Tk1), and a reflected front leaves from
+// that moment and place, its arrival at the receiver solved at once. Fronts
+// reach a reflector slower than the signal in the order of their emission.
+void ReflectArrivedFronts(ExperimentState& s)
+{
+    std::vector<Front>& outgoing = s.Fronts.fronts();
+    while (!outgoing.empty() && outgoing.front().arrives <= s.Tcur) {
+        const Front arrived = outgoing.front();
+        const int k = arrived.period;
+        s.Fronts.remove(k);
+        const PlanePoint at = ReflectorAt(s, arrived.arrives);
+        s.Tk3[k - 1] = arrived.arrives;
+        s.Xk3[k - 1] = at.x;
+        s.Yk3[k - 1] = at.y;
+        Front echo;
+        echo.period = k;
+        echo.emitted = arrived.arrives;
+        echo.centre = at;
+        echo.arrives = ArrivalAt(s, Receiver(s), echo.emitted, echo.centre);
+        s.Echoes.add(echo);
     }
-    const Front* current = s.Fronts.find(s.PeriodNo);
-    s.Radius = current ? current->radius(s.Tcur, s.Vs) : Real(0);
-    return EndStep(s, host, lastPeriod);
+}
+
+// One step of an echo run: the fronts due leave the source toward the
+// reflector, those that have reached it are sent on toward the receiver, and
+// each echo that has reached the receiver by the end of the step is received
+// as the fronts of the emission model are.
+std::optional<RunEnding> EchoStep(ExperimentState& s, RunHost& host)
+{
+    Advance(s);
+    s.X[3] = s.VX[3] * s.dt + s.X[3];
+    s.Y[3] = s.VY[3] * s.dt + s.Y[3];
+    MeasureDistance(s, host, s.PeriodNo);
+    EmitDueFronts(s, Reflector(s));
+    ReflectArrivedFronts(s);
+    return EndStep(s, host, ReceiveArrivedFronts(s, host, s.Echoes));
 }
 
 }  // namespace
@@ -229,7 +294,7 @@ Real LineOfSightAngle(ExperimentState& s, int p, bool retarded)
 RunEnding RunExperimentLoop(ExperimentState& s, RunHost& host)
 {
     try {
-        const auto step = s.EmissionFronts != 0 ? EmissionStep : Step;
+        const auto step = s.Echo != 0 ? EchoStep : s.EmissionFronts != 0 ? EmissionStep : Step;
         while (true)
             if (const std::optional<RunEnding> ending = step(s, host))
                 return *ending;

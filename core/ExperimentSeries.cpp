@@ -2,6 +2,7 @@
 #include "ExperimentSeries.h"
 
 #include "Answer.h"
+#include "EchoRecord.h"
 #include "ConventionalPeriod.h"
 #include "ExperimentRun.h"
 #include "ExperimentStart.h"
@@ -23,6 +24,9 @@ void ReadBodies(ExperimentState& s, const RunInputs& in)
     s.VY = in.VY;
     s.Vs = in.Vs;
     s.Scale = in.Scale;
+    s.Echo = in.Echo;
+    if (in.Echo != 0)  // an echo run is one of emission fronts
+        s.EmissionFronts = 1;
 }
 
 // The run of a point: automatic, nothing shown, No to the propagation
@@ -73,6 +77,12 @@ void Average(const ExperimentState& s, int lastPeriod, SeriesPoint& p)
     p.spread = spread.value();
     p.periods = int(ratios.size());
     p.outcome = PointOutcome::Measured;
+    if (s.Echo != 0) {
+        Real echo = 0;
+        for (int i = FirstAveragedPeriod; i <= lastPeriod; ++i)
+            echo += EchoFormulasOfPeriod(s, i).classical;
+        p.echo = (echo / n).value();
+    }
 }
 
 }  // namespace
@@ -90,6 +100,7 @@ RunInputs RunInputsOf(const ExperimentState& s)
     in.T00 = s.T00;
     in.dt = s.dt;
     in.NC0 = s.NC0;
+    in.Echo = s.Echo;
     return in;
 }
 
@@ -106,6 +117,9 @@ void StartRun(ExperimentState& s, const RunInputs& in, bool emissionFronts)
     ReadBodies(s, in);
     s.dt = in.dt;
     s.NC0 = in.NC0;
+    // An echo run follows a reflector slower than the signal only.
+    if (in.Echo != 0 && !ReflectorSlowerThanSignal(s))
+        throw CalcError("a reflector not slower than the signal");
     PrepareRun(s);
     ResetRunFlags(s);
     PlanPeriods(s);
@@ -136,6 +150,7 @@ RunInputs VariedInputs(const ExperimentState& s, const RunInputs& typed, SweptQu
     switch (varied) {
     case SweptQuantity::ReceiverSpeed: in.VX[1] = Real(value) * typed.Vs; break;
     case SweptQuantity::SourceSpeed: in.VX[2] = Real(value) * typed.Vs; break;
+    case SweptQuantity::ReflectorSpeed: in.VX[3] = Real(value) * typed.Vs; break;
     case SweptQuantity::Angle: {
         const Real dX = typed.X[1] - typed.X[2], dY = typed.Y[1] - typed.Y[2];
         const Real distance = sqrt(dX * dX + dY * dY);
@@ -177,6 +192,10 @@ std::array<std::optional<double>, FormulaFamilyCount> FamilyRatios(const Experim
                                                                    const FormulaChoice& controls)
 {
     std::array<std::optional<double>, FormulaFamilyCount> ratios{};
+    // The formulas are those of the signal going straight from the source to
+    // the receiver: none across the reflector's speed.
+    if (varied == SweptQuantity::ReflectorSpeed)
+        return ratios;
     for (int k = 0; k < FormulaFamilyCount; ++k)
         ratios[k] = SeriesFormulaRatio(s, typed, varied, value, FamilyChoice(FormulaFamilies()[k], controls));
     return ratios;

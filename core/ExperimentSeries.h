@@ -28,6 +28,7 @@ struct RunInputs {
     BodyPair X{}, Y{}, VX{}, VY{};
     Real Vs, Scale, T00, dt;
     std::int32_t NC0 = 0;
+    std::int16_t Echo = 0;  // an echo run: the reflector, body 3, is on
 
     bool operator==(const RunInputs&) const = default;
 };
@@ -70,9 +71,9 @@ bool PlanInBounds(const SeriesPlan& plan);
 // ends exactly as typed.
 double SeriesValue(const SeriesPlan& plan, int k);
 
-// The inputs with the one value changed: VX(1) or VX(2) = value·Vs, or the
-// receiver on the circle around the source through its typed place, at the
-// angle `value` (degrees) from the X axis.
+// The inputs with the one value changed: VX(1), VX(2) or the reflector's
+// VX(3) = value·Vs, or the receiver on the circle around the source through
+// its typed place, at the angle `value` (degrees) from the X axis.
 RunInputs VariedInputs(const ExperimentState& s, const RunInputs& typed, SweptQuantity varied, double value);
 
 enum class PointOutcome {
@@ -91,6 +92,9 @@ struct SeriesPoint {
     // The ratio by (2), (3), (4-1) .. (4-5) at this value; none where the
     // formula has no value (a speed not below Vs).
     std::array<std::optional<double>, FormulaFamilyCount> byFamily{};
+    // An echo series: the echo's ratio in the frame of the medium, at the
+    // paths each averaged period recorded, averaged as the observed is.
+    std::optional<double> echo;
 };
 
 // The ratio formula `f` gives at `value`, as one sample of the sweep across
@@ -104,7 +108,9 @@ struct SeriesPoint {
 std::optional<double> SeriesFormulaRatio(const ExperimentState& s, const RunInputs& typed, SweptQuantity varied,
                                          double value, const FormulaChoice& f);
 
-// The ratio each family gives at `value`, by SeriesFormulaRatio.
+// The ratio each family gives at `value`, by SeriesFormulaRatio; none across
+// the reflector's speed, as they are formulas of the signal going straight
+// from the source to the receiver.
 std::array<std::optional<double>, FormulaFamilyCount> FamilyRatios(const ExperimentState& s, const RunInputs& typed,
                                                                    SweptQuantity varied, double value,
                                                                    const FormulaChoice& controls);

@@ -21,7 +21,7 @@ void PrepareRun(ExperimentState& s)
                            &s.Yn2, &s.Yk1, &s.Yk2})
         a->fill(0);
     // Nothing an earlier run worked out from its records stays to be read.
-    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1})
+    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1, &s.Tk3, &s.Xk3, &s.Yk3})
         a->fill(0);
 
     MoveSourceBackOnePeriod(s);
@@ -32,9 +32,11 @@ void PrepareRun(ExperimentState& s)
     s.Xn2[0] = s.X[2];
     s.Yn2[0] = s.Y[2];
     PlaceReceiverAtTimeZero(s);
+    PlaceReflectorAtTimeZero(s);
 
     s.V[1] = sqrt(s.VX[1] * s.VX[1] + s.VY[1] * s.VY[1]);
     s.V[2] = sqrt(s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2]);
+    s.V[3] = sqrt(s.VX[3] * s.VX[3] + s.VY[3] * s.VY[3]);
     const Real dVX = s.VX[1] - s.VX[2], dVY = s.VY[1] - s.VY[2];
     s.V12 = sqrt(dVX * dVX + dVY * dVY);
     // With emission fronts only the bodies themselves must be slower than the
@@ -75,6 +77,7 @@ void ResetRunFlags(ExperimentState& s)
     s.PeriodNo = 1;
     s.StartsReceived = 0;
     s.Fronts.clear();
+    s.Echoes.clear();
 }
 
 bool BodiesSlowerThanSignal(const ExperimentState& s)
@@ -86,6 +89,15 @@ bool BodiesSlowerThanSignal(const ExperimentState& s)
         return true;
     } catch (const CalcError&) {
         return false;  // a speed too large to square is no slower
+    }
+}
+
+bool ReflectorSlowerThanSignal(const ExperimentState& s)
+{
+    try {
+        return sqrt(s.VX[3] * s.VX[3] + s.VY[3] * s.VY[3]) < s.Vs;
+    } catch (const CalcError&) {
+        return false;
     }
 }
 

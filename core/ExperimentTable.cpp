@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExperimentTable.h"
 
+#include "EchoRecord.h"
 #include "PeriodAnalysis.h"
 #include "Texts.h"
 
@@ -8,18 +9,28 @@ namespace vexlo {
 
 CsvTable ExperimentTable(const ExperimentState& s, const FormulaChoice& choice)
 {
-    CsvTable table({QStringLiteral("i"), Tr("Tables", "Tn2(i), с"), Tr("Tables", "Xn2(i), м"),
-                    Tr("Tables", "Yn2(i), м"), Tr("Tables", "Tk1(i-1), с"), Tr("Tables", "Xk1(i-1), м"),
-                    Tr("Tables", "Yk1(i-1), м"), Tr("Tables", "dT(i), с"), Tr("Tables", "Nv0/dT(i), Гц"),
-                    Tr("Tables", "v1n(i), Гц"), Tr("Tables", "v1k(i), Гц"), Tr("Tables", "An(i), град")});
+    QStringList header{QStringLiteral("i"), Tr("Tables", "Tn2(i), с"), Tr("Tables", "Xn2(i), м"),
+                       Tr("Tables", "Yn2(i), м"), Tr("Tables", "Tk1(i-1), с"), Tr("Tables", "Xk1(i-1), м"),
+                       Tr("Tables", "Yk1(i-1), м"), Tr("Tables", "dT(i), с"), Tr("Tables", "Nv0/dT(i), Гц"),
+                       Tr("Tables", "v1n(i), Гц"), Tr("Tables", "v1k(i), Гц"), Tr("Tables", "An(i), град")};
+    // An echo run adds where and when each start was reflected.
+    const bool echo = s.Echo != 0;
+    if (echo)
+        header << EchoTableHeadings();
+    CsvTable table(header);
     for (int i = 1; i <= CompletePeriods(s) && i <= PeriodArray::Last; ++i) {
         // Emission of the start of period i; its reception ends period i - 1.
         const CsvField dT = CsvComputed([&] { return s.Tk1[i] - s.Tk1[i - 1]; });
-        table.addRow({double(i), s.Tn2[i].value(), s.Xn2[i].value(), s.Yn2[i].value(), s.Tk1[i - 1].value(),
-                      s.Xk1[i - 1].value(), s.Yk1[i - 1].value(), dT,
-                      CsvComputed([&] { return s.Nv0 / (s.Tk1[i] - s.Tk1[i - 1]); }),
-                      CsvComputed([&] { return TheoreticalFrequency(s, choice, i); }),
-                      CsvComputed([&] { return TheoreticalFrequency(s, choice, i + 1); }), s.An[i].value()});
+        std::vector<CsvField> row{double(i), s.Tn2[i].value(), s.Xn2[i].value(), s.Yn2[i].value(),
+                                  s.Tk1[i - 1].value(), s.Xk1[i - 1].value(), s.Yk1[i - 1].value(), dT,
+                                  CsvComputed([&] { return s.Nv0 / (s.Tk1[i] - s.Tk1[i - 1]); }),
+                                  CsvComputed([&] { return TheoreticalFrequency(s, choice, i); }),
+                                  CsvComputed([&] { return TheoreticalFrequency(s, choice, i + 1); }),
+                                  s.An[i].value()};
+        if (echo)
+            for (const CsvField& f : EchoTableFields(s, i))
+                row.push_back(f);
+        table.addRow(std::move(row));
     }
     return table;
 }

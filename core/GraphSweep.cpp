@@ -159,6 +159,9 @@ SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuant
 {
     if (samples)
         samples->clear();
+    // No formula of the signal straight from the source depends on the reflector.
+    if (swept == SweptQuantity::ReflectorSpeed)
+        return SweepOutcome::Plotted;
     if (abs(s.VX[1]) > s.Vs || abs(s.VX[2]) > s.Vs)
         return SweepOutcome::SpeedAboveSignal;
     if (clearReport)
@@ -185,6 +188,7 @@ SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuant
         case SweptQuantity::ReceiverSpeed: u = s.VX[1] = part ? inPart() * s.Vs : Real(i) * s.Vs / 2500 - s.Vs; break;
         case SweptQuantity::SourceSpeed: u = s.VX[2] = part ? inPart() * s.Vs : Real(i) * s.Vs / 2500 - s.Vs; break;
         case SweptQuantity::Angle: alpha = part ? inPart() : Real(i) * 90 / 2500; break;
+        case SweptQuantity::ReflectorSpeed: break;
         }
         // A speed or the relative speed not below Vs: no point, no row, not counted.
         const std::optional<Real> ratio = SampleRatio(s, f, retarded, alpha, part && part->anyRelativeSpeed);

@@ -21,6 +21,7 @@ enum class SweptQuantity {
     ReceiverSpeed,  // VX(1) from -Vs to just below Vs; VX(2) as typed, the line of sight along X
     SourceSpeed,    // VX(2) likewise; VX(1) as typed
     Angle,          // the line-of-sight angle from 0° to just below 180°; both speeds as typed
+    ReflectorSpeed,  // VX(3) of an echo run's reflector: a series only; no formula's graph draws across it
 };
 
 enum class SweepOutcome {

@@ -31,6 +31,11 @@ inline QString SlowerThanSignalMessage()
     return Tr("Messages", "В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: "
                           "скорость каждого меньше Vs");
 }
+// An echo run follows a reflector slower than the signal only.
+inline QString ReflectorSlowerThanSignalMessage()
+{
+    return Tr("Messages", "В опыте с отражателем отражатель должен двигаться медленнее сигнала: его скорость меньше Vs");
+}
 // A picture that could not be written to its file, in every window.
 inline QString PictureSaveMessage() { return Tr("Messages", "Ошибка сохранения изображения"); }
 

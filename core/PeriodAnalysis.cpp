@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PeriodAnalysis.h"
 
+#include "EchoRecord.h"
 #include "NumberText.h"
 #include "Texts.h"
 
@@ -104,13 +105,16 @@ QString PeriodBlock(const ExperimentState& s, int i)
     return RecordedLines(s, i) + ObservedLines(s, i, s.Nv0 / s.dT[i]) + TheoreticalLines(s, i);
 }
 
-// The summary of observed against computed frequency, one row per period.
+// The summary of observed against computed frequency, one row per period;
+// in an echo run the echo's table after it.
 QString SummaryTable(const ExperimentState& s)
 {
     QString table = Tr("Report", "№ периода      угол       наблюдаемая частота     расчетная частота ") + CrLf;
     for (int i = 1; i <= CompletePeriods(s); ++i)
         table += QStringLiteral("   ") + N(i) + QStringLiteral("         ") + R2(s.An[i]) + QStringLiteral("         ") +
                  F(s.Nv0 / s.dT[i]) + QStringLiteral("        ") + F(s.v1[i]) + CrLf;
+    if (s.Echo != 0)
+        table += CrLf + EchoReportTable(s);
     return table;
 }
 

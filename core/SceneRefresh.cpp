@@ -59,50 +59,86 @@ double OutlineGap(double x1, double y1, double r1, double x2, double y2, double 
     return std::max({d - r1 - r2, std::abs(r1 - r2) - d, 0.0});
 }
 
-// Every front in flight, each from its own centre: a front that has grown by
-// FrontQuantum is painted over where it was drawn and drawn at its radius
-// now. All painting over comes first, so
-// that no front drawn in this frame is painted over by another; a front not
-// drawn anew whose outline comes within a pixel of a band painted over is
-// drawn again where it was.
-void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S)
+// A list of fronts in flight as one frame draws it: the colour of its
+// fronts, and which of them have grown, have been painted over, and where
+// each was drawn before this frame (m).
+struct FramedFronts {
+    std::vector<Front>& fronts;
+    Colour colour;
+    std::vector<char> grown, paintedOver;
+    std::vector<double> wasDrawn;
+};
+
+// Each front of the list that has grown by FrontQuantum since it was last
+// drawn is painted over where it was drawn.
+void PaintOverGrown(DrawingSurface& picture, const ExperimentState& s, Real S, FramedFronts& list)
 {
-    std::vector<Front>& fronts = s.Fronts.fronts();
+    std::vector<Front>& fronts = list.fronts;
     const std::size_t n = fronts.size();
-    std::vector<char> grown(n, 0), paintedOver(n, 0);
-    std::vector<double> wasDrawn(n);  // where each was drawn before this frame, m
+    list.grown.assign(n, 0);
+    list.paintedOver.assign(n, 0);
+    list.wasDrawn.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        wasDrawn[i] = fronts[i].radiusDrawn.value();
+        list.wasDrawn[i] = fronts[i].radiusDrawn.value();
         Front& f = fronts[i];
         const Real r = f.radius(s.Tcur, s.Vs);
         if (f.radiusDrawn != 0 && r / S - f.radiusDrawn / S < FrontQuantum)
             continue;
-        grown[i] = 1;
+        list.grown[i] = 1;
         const Real cx = f.centre.x / S, cy = f.centre.y / S, drawn = f.radiusDrawn / S;
         // One outline on the same pixels covers the one drawn there.
         if (f.radiusDrawn != 0 && CircleInView(cx.value(), cy.value(), drawn.value())) {
             picture.drawCircle(cx, cy, drawn, SceneColour::PaintOver);
-            paintedOver[i] = 1;
+            list.paintedOver[i] = 1;
         }
     }
+}
+
+// Each grown front of the list drawn at its radius now; a front not drawn
+// anew whose outline comes within a pixel of a band painted over is drawn
+// again where it was.
+void DrawGrown(DrawingSurface& picture, const ExperimentState& s, Real S, FramedFronts& list)
+{
+    std::vector<Front>& fronts = list.fronts;
+    const std::size_t n = fronts.size();
     const auto nearBand = [&](std::size_t j, std::size_t i) {
         const Front &a = fronts[j], &b = fronts[i];
-        const double gap = OutlineGap(a.centre.x.value(), a.centre.y.value(), wasDrawn[j], b.centre.x.value(),
-                                      b.centre.y.value(), wasDrawn[i]);
+        const double gap = OutlineGap(a.centre.x.value(), a.centre.y.value(), list.wasDrawn[j], b.centre.x.value(),
+                                      b.centre.y.value(), list.wasDrawn[i]);
         return gap < PixelReach * S.value();
     };
     for (std::size_t i = 0; i < n; ++i) {
         Front& f = fronts[i];
-        const bool damaged = !grown[i] && ((i > 0 && paintedOver[i - 1] && nearBand(i, i - 1)) ||
-                                           (i + 1 < n && paintedOver[i + 1] && nearBand(i, i + 1)));
-        if (!grown[i] && !damaged)
+        const bool damaged = !list.grown[i] && ((i > 0 && list.paintedOver[i - 1] && nearBand(i, i - 1)) ||
+                                                (i + 1 < n && list.paintedOver[i + 1] && nearBand(i, i + 1)));
+        if (!list.grown[i] && !damaged)
             continue;
-        if (grown[i])
+        if (list.grown[i])
             f.radiusDrawn = f.radius(s.Tcur, s.Vs);
         const Real cx = f.centre.x / S, cy = f.centre.y / S, r = f.radiusDrawn / S;
         if (CircleInView(cx.value(), cy.value(), r.value()))
-            picture.drawCircle(cx, cy, r, SceneColour::Front);
+            picture.drawCircle(cx, cy, r, list.colour);
     }
+}
+
+// Every front in flight, each from its own centre, and in an echo run every
+// reflected front, each from where it was reflected, in a colour of its own;
+// the fronts of an echo run `gone` from flight since the last frame painted
+// over where they were drawn. All painting over comes first, so that no
+// front drawn in this frame is painted over by another.
+void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S, const std::vector<Front>& gone)
+{
+    for (const Front& f : gone) {
+        const Real cx = f.centre.x / S, cy = f.centre.y / S, drawn = f.radiusDrawn / S;
+        if (CircleInView(cx.value(), cy.value(), drawn.value()))
+            picture.drawCircle(cx, cy, drawn, SceneColour::PaintOver);
+    }
+    FramedFronts lists[] = {{s.Fronts.fronts(), SceneColour::Front, {}, {}, {}},
+                            {s.Echoes.fronts(), SceneColour::Echo, {}, {}, {}}};
+    for (FramedFronts& list : lists)
+        PaintOverGrown(picture, s, S, list);
+    for (FramedFronts& list : lists)
+        DrawGrown(picture, s, S, list);
 }
 
 // The first k from `from` to `to` at which `reached` holds, for a `reached`
@@ -197,7 +233,13 @@ void DrawReceivedPeriod(DrawingSurface& picture, const ExperimentState& s, int k
         Dot(picture, s.Xk2[k], s.Yk2[k], S, SceneColour::Source);
     Dot(picture, s.Xn1[k], s.Yn1[k], S, SceneColour::Receiver);
     Dot(picture, s.Xk1[k - 1], s.Yk1[k - 1], S, SceneColour::Receiver);
-    picture.drawLine(s.Xk1[k - 1] / S, s.Yk1[k - 1] / S, s.Xn2[k] / S, s.Yn2[k] / S, SceneColour::Marker);
+    if (s.Echo != 0) {  // the signal's path: from the emission to the reflection, and on to the reception
+        Dot(picture, s.Xk3[k - 1], s.Yk3[k - 1], S, SceneColour::Reflector);
+        picture.drawLine(s.Xk1[k - 1] / S, s.Yk1[k - 1] / S, s.Xk3[k - 1] / S, s.Yk3[k - 1] / S, SceneColour::Marker);
+        picture.drawLine(s.Xk3[k - 1] / S, s.Yk3[k - 1] / S, s.Xn2[k] / S, s.Yn2[k] / S, SceneColour::Marker);
+    } else {
+        picture.drawLine(s.Xk1[k - 1] / S, s.Yk1[k - 1] / S, s.Xn2[k] / S, s.Yn2[k] / S, SceneColour::Marker);
+    }
     picture.drawLine(s.Xn2[k + 1] / S, s.Yn2[k + 1] / S, s.Xn1[k] / S, s.Yn1[k] / S, SceneColour::Simultaneous);
 
     const Real behind = s.Xk1[k - 1] / S - Real(s.SgnVX1) * 2.3;
@@ -219,7 +261,7 @@ void DrawReceivedPeriod(DrawingSurface& picture, const ExperimentState& s, int k
 // part a period; the current texts'; the received periods' head, then a part
 // a period. Reading these elements fails only where drawing them would.
 constexpr std::size_t SineHead = 3, SinePart = 1;
-constexpr std::size_t ReceivedHead = 6, ReceivedPart = 14;
+constexpr std::size_t ReceivedHead = 7, ReceivedPart = 16;
 
 void SineKey(LayerKey& key, const ExperimentState& s, int p)
 {
@@ -236,7 +278,8 @@ void CurrentKey(LayerKey& key, const ExperimentState& s, int p)
 
 void ReceivedKey(LayerKey& key, const ExperimentState& s, int p, bool withTexts)
 {
-    const Real head[ReceivedHead] = {s.Scale, s.PeriodSpan, s.Xn2[1], Real(withTexts), Real(s.SgnVX1), Real(s.SgnVX2)};
+    const Real head[ReceivedHead] = {s.Scale, s.PeriodSpan, s.Xn2[1], Real(withTexts), Real(s.SgnVX1), Real(s.SgnVX2),
+                                    Real(s.Echo)};
     key.resize(ReceivedHead + ReceivedPart * std::size_t(std::max(p - 1, 0)));
     double* v = key.data();
     for (Real r : head)
@@ -244,13 +287,31 @@ void ReceivedKey(LayerKey& key, const ExperimentState& s, int p, bool withTexts)
     for (int k = 1; k <= p - 1; ++k) {
         const Real period[ReceivedPart] = {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)),
                                            s.Xn1[k], s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1],
-                                           s.Xn2[k + 1], s.Yn2[k + 1]};
+                                           s.Xn2[k + 1], s.Yn2[k + 1], s.Xk3[k - 1], s.Yk3[k - 1]};
         for (Real r : period)
             *v++ = r.value();
     }
 }
 
 }  // namespace
+
+// An echo run keeps the picture to the fronts in flight: a front reflected
+// goes on as its echo, and an echo received has done its work. Each such
+// front drawn in the last frame of this run is gone.
+std::vector<Front> SceneRefresh::goneFromFlight(const ExperimentState& s)
+{
+    std::vector<Front> gone;
+    if (s.Echo == 0 || s.Tcur < drawnAt_)  // no echo run, or a new run since
+        return gone;
+    const auto collect = [&](const std::vector<Front>& drawn, const FrontsInFlight& now) {
+        for (const Front& f : drawn)
+            if (f.radiusDrawn != 0 && !now.find(f.period))
+                gone.push_back(f);
+    };
+    collect(drawnOut_, s.Fronts);
+    collect(drawnBack_, s.Echoes);
+    return gone;
+}
 
 void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSine, bool withTexts,
                         SurfaceLayer& gridLayer)
@@ -259,9 +320,14 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     const int p = s.PeriodNo;
     const Real S = s.Scale;
 
-    if (s.EmissionFronts != 0)
-        DrawFrontsInFlight(picture, s, S);
-    else
+    if (s.EmissionFronts != 0) {
+        DrawFrontsInFlight(picture, s, S, goneFromFlight(s));
+        if (s.Echo != 0) {
+            drawnOut_ = s.Fronts.fronts();
+            drawnBack_ = s.Echoes.fronts();
+            drawnAt_ = s.Tcur;
+        }
+    } else
         DrawFront(picture, s, p, S);
     DrawSceneGrid(picture, gridLayer);
 
@@ -269,13 +335,18 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     picture.drawLine(s.Xn1[0] / S, s.Yn1[0] / S, s.X[1] / S, s.Y[1] / S, SceneColour::Receiver);
     picture.drawLine(s.Xn2[0] / S, s.Yn2[0] / S, s.X[2] / S, s.Y[2] / S, SceneColour::Source);
     picture.drawLine(s.Xn2[1] / S, s.Yn2[1] / S, s.Xn1[0] / S, s.Yn1[0] / S, SceneColour::Simultaneous);
+    const bool echo = s.Echo != 0;
+    if (echo)  // the reflector's path so far
+        picture.drawLine(s.Xn3 / S, s.Yn3 / S, s.X[3] / S, s.Y[3] / S, SceneColour::Reflector);
 
     bodiesKey_.assign({S.value(), s.Xn1[0].value(), s.Yn1[0].value(), s.Xn2[0].value(), s.Yn2[0].value(),
-                       s.Xn2[p].value(), s.Yn2[p].value()});
+                       s.Xn2[p].value(), s.Yn2[p].value(), double(echo), s.Xn3.value(), s.Yn3.value()});
     picture.drawLayer(bodies_, bodiesKey_, [&](DrawingSurface& layer) {
         Dot(layer, s.Xn1[0], s.Yn1[0], S, SceneColour::Receiver);
         Dot(layer, s.Xn2[0], s.Yn2[0], S, SceneColour::Source);
         Dot(layer, s.Xn2[p], s.Yn2[p], S, SceneColour::Source);
+        if (echo)
+            Dot(layer, s.Xn3, s.Yn3, S, SceneColour::Reflector);
     });
 
     // The source's travel in one period, in grid units.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene at a display refresh of a running experiment: the growing front
-// (with emission fronts, every front in flight),
+// (with emission fronts, every front in flight; in an echo run the reflected
+// fronts too, and the reflector),
 // the paths, the transmitter's sine, the texts of the current state and, for
 // every period received, where its start was emitted and received. Nothing is
 // cleared: each frame is drawn over the last one, and only the front circle of
@@ -20,6 +21,11 @@ public:
     void draw(DrawingSurface& picture, ExperimentState& s, bool withSine, bool withTexts, SurfaceLayer& gridLayer);
 
 private:
+    std::vector<Front> goneFromFlight(const ExperimentState& s);
+
+    // The fronts of an echo run as the last frame drew them, and its time.
+    std::vector<Front> drawnOut_, drawnBack_;
+    Real drawnAt_;
     SurfaceLayer bodies_;  // the dots of the start positions and of the current emission point
     // The sine, a period a part; the texts of the current state; the
     // received periods, one a part. Laid in this order, as they would be

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SeriesGraph.h"
 
+#include "EchoFormulas.h"
 #include "GraphFrame.h"
+#include "GraphSweep.h"
+#include "Scene.h"
 
 namespace vexlo {
 
@@ -23,6 +26,27 @@ void DrawSeriesPoint(const ExperimentState& s, DrawingSurface& picture, SweptQua
         picture.drawLine(x - across, high, x + across, high, Black);
     }
     picture.drawCircle(x, y, across, Black);
+}
+
+void DrawEchoCurve(const ExperimentState& s, DrawingSurface& picture, const RunInputs& typed)
+{
+    const auto place = [&](int body) { return PlanePoint{typed.X[body], typed.Y[body]}; };
+    EchoPath path;
+    try {
+        path = {Direction(place(2), place(3)), Direction(place(3), place(1))};
+    } catch (const CalcError&) {
+        return;
+    }
+    EchoMotion u{{typed.VX[2], typed.VY[2]}, {0, typed.VY[3]}, {typed.VX[1], typed.VY[1]}};
+    for (int i = 0; i < SweepSamples; ++i) {
+        const Real x = Real(i) / 2500 - 1;
+        u.reflector.x = x * typed.Vs;
+        try {
+            const Real ratio = EchoRatioClassical(typed.Vs, u, path);
+            picture.drawPoint(GraphXFromSpeed(x), GraphYFromRatio(s, ratio), SceneColour::Echo);
+        } catch (const CalcError&) {
+        }
+    }
 }
 
 }  // namespace vexlo

@@ -17,4 +17,10 @@ namespace vexlo {
 void DrawSeriesPoint(const ExperimentState& s, DrawingSurface& picture, SweptQuantity varied, const SeriesPoint& p,
                      FrameUnits units = {});
 
+// A series across the reflector's speed: the echo's ratio in the frame of the
+// medium at VX(3) = x·Vs, x from −1 to 1 in the sweeps' 5000 samples, along
+// the directions of the typed places (source to reflector to receiver), a
+// point a sample in the echo's colour. Nothing where two places coincide.
+void DrawEchoCurve(const ExperimentState& s, DrawingSurface& picture, const RunInputs& typed);
+
 }  // namespace vexlo

@@ -23,12 +23,24 @@ std::optional<double> Difference(const SeriesPoint& p, int k)
     return CsvComputed([&] { return Real(p.mean) - Real(*p.byFamily[k]); });
 }
 
+// An echo series: the observed minus the echo's formula.
+std::optional<double> EchoDifference(const SeriesPoint& p)
+{
+    if (p.outcome != PointOutcome::Measured || !p.echo)
+        return std::nullopt;
+    return CsvComputed([&] { return Real(p.mean) - Real(*p.echo); });
+}
+
+bool Echo(const SeriesPlan& plan) { return plan.varied == SweptQuantity::ReflectorSpeed; }
+
 QStringList Headings(const SeriesPlan& plan)
 {
     QStringList h{QStringLiteral("№"), VariedHeading(plan.varied), QStringLiteral("v/v0"), Tr("Tables", "разброс"),
                   Tr("Tables", "периодов")};
     for (int k = 0; k < FormulaFamilyCount; ++k)
         h << QStringLiteral("(%1)").arg(Family(k)) << Tr("Tables", "опыт-(%1)").arg(Family(k));
+    if (Echo(plan))
+        h << Tr("Tables", "(эхо)") << Tr("Tables", "опыт-(эхо)");
     return h;
 }
 
@@ -51,6 +63,7 @@ QString VariedHeading(SweptQuantity varied)
     switch (varied) {
     case SweptQuantity::ReceiverSpeed: return QStringLiteral("VX1/Vs");
     case SweptQuantity::SourceSpeed: return QStringLiteral("VX2/Vs");
+    case SweptQuantity::ReflectorSpeed: return QStringLiteral("VX3/Vs");
     case SweptQuantity::Angle: break;
     }
     return Tr("Tables", "Q, град");
@@ -67,6 +80,10 @@ CsvTable SeriesTable(const SeriesPlan& plan, const std::vector<SeriesPoint>& poi
         for (int k = 0; k < FormulaFamilyCount; ++k) {
             row.push_back(p.byFamily[k]);
             row.push_back(Difference(p, k));
+        }
+        if (Echo(plan)) {
+            row.push_back(p.echo);
+            row.push_back(EchoDifference(p));
         }
         table.addRow(std::move(row));
     }
@@ -112,6 +129,8 @@ QString SeriesReportText(const SeriesPlan& plan, const std::vector<SeriesPoint>&
         fields << FormatNumber(p.periods);
         for (int k = 0; k < FormulaFamilyCount; ++k)
             fields << Six(p.byFamily[k]) << Six(Difference(p, k));
+        if (Echo(plan))
+            fields << Six(p.echo) << Six(EchoDifference(p));
         text += QStringLiteral("  ") + fields.join(Gap) + CrLf;
     }
     if (const int failed = FailedPoints(points))

@@ -19,6 +19,13 @@ RecordedSignals RecordedPeriods(const ExperimentState& s)
         out.received.push_back({start, end});
         out.emitted.push_back({s.Tn2[i].value(), s.Tn2[i].value() + T00});
     }
+    // An echo comes back while the transmitter goes on sending: in an echo
+    // run the transmitter is heard in every period it has sent by the end of
+    // the last echo, so that the two sound together and their beat is heard.
+    if (s.Echo != 0 && !out.received.empty())
+        for (int i = int(out.emitted.size()) + 1;
+             i <= PeriodArray::Last && s.Tn2[i].value() + T00 <= out.received.back().end; ++i)
+            out.emitted.push_back({s.Tn2[i].value(), s.Tn2[i].value() + T00});
     return out;
 }
 

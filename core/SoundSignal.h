@@ -40,7 +40,8 @@ struct RecordedSignals {
 
 // The periods whose reception is complete, from the recorded arrays, which
 // stay as they are: the complete periods 1, 2, ... as long as the end of
-// reception of each lies after its start.
+// reception of each lies after its start. In an echo run the transmitter's
+// periods go on to the last it sent before the last echo period ended.
 RecordedSignals RecordedPeriods(const ExperimentState& s);
 
 // The transmitter's own frequency, Nv0 periods in T00, when it is audible as

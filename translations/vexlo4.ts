@@ -429,6 +429,10 @@
         <source>Фронты от излучения</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Отражатель включен</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -540,6 +544,64 @@
 Что получается: до проезда, в периодах 1–11, слушатель принимает 10 906,34 Гц — классическое f·(Vs + V)/Vs = 10 000·361/331 = 10 906,34 Гц до последнего знака: прием каждого фронта находится точно, без погрешности шага; проехав источник, — 9 093,66 Гц = f·(Vs − V)/Vs = 10 000·301/331. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
 
 Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845): трубачи были и на поезде, и у дороги, так что двигался то источник, то слушатель; в обоих случаях тон был выше при сближении и ниже при удалении.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Радар (передатчик и приемник в одной точке, в начале координат) стоит у дороги; автомобиль — отражатель — едет прямо на него со скоростью 100 км/ч = 27,78 м/с и в момент T00 находится в 30 м. Частота радара 24,125 ГГц, сигнал идет со скоростью света 299 792 458 м/с. Окно «Отражатель» (меню «Опыты») задает место и скорость автомобиля; отражатель включен.
+
+Волны в 24 ГГц по одной не проследить: условный период T00 = 20 нс вмещает Nv0 = 482,5 колебаний радара, а момент, когда фронт каждого условного периода достигает автомобиля и когда его эхо возвращается к радару, программа находит точно. Опыт измеряет отношение частот; биения — это отношение·v0 − v0.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 0,28 мкс), — «Остановить».
+
+На что смотреть: красные фронты идут от радара к автомобилю, оранжевые — от автомобиля обратно к радару. В отчете после сводной таблицы — таблица эха: моменты отражения Tk3 и приема Tk1 начала каждого периода, частота, которую принимает сам автомобиль, частота эха, три формулы эха и биения.
+
+Что получается: автомобиль принимает 24 125 002 235,34 Гц, эхо возвращается с частотой 24 125 004 470,69 Гц, биения — 4 470,69 Гц в каждом периоде. Все три формулы эха дают то же: у неподвижного радара классическая формула совпадает с (Vs + v·cos θ1)/(Vs − v·cos θ2) и с релятивистской (1 + β)/(1 − β), которая для света и отражателя, идущего прямо на радар, точна.
+
+Опубликованный расчет: по частоте биений прямого и отраженного сигналов, Δf = 2·v·f0/c, радар и показывает скорость (R. Nave, HyperPhysics, «Police RADAR», Georgia State University); при 24,125 ГГц и 100 км/ч Δf = 2 · 27,78 · 24,125·10⁹ / 299 792 458 = 4 470,7 Гц. Так же поверяют радары K-диапазона: имитатор сдвигает принятый сигнал 24 ГГц на доплеровский сдвиг автомобиля от 25 до 200 км/ч — C. Weil, D. Camell, D. Novotny, R. Johnk (NIST), «Across-the-Road Photo Traffic Radars: New Calibration Techniques», Microwave &amp; Radar Week, Варшава (2004).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Летучая мышь (излучатель и приемник вместе) летит вдоль оси X со скоростью 5 м/с и кричит на 40 кГц; мотылек — отражатель — в 3 м впереди летит ей навстречу со скоростью 1 м/с. Звук в воздухе 343 м/с. Здесь движется и сам «радар» — мышь.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 21 мс), — «Остановить».
+
+На что смотреть: красные фронты идут от мыши к мотыльку, оранжевые — от мотылька к мыши, которая летит им навстречу. В отчете после сводной таблицы — таблица эха.
+
+Что получается: мотылек принимает 40 710,06 Гц = 40 000·344/338, мышь слышит эхо 41 424,27 Гц = 40 000·(344/338)·(348/342): биения 1 424,27 Гц, одни и те же в каждом периоде. Формула по лучам зрения с относительной скоростью 6 м/с, 40 000·(343 + 6)/(343 − 6), дает 41 424,33 Гц: в системе воздуха она верна лишь приближенно, так как мышь сама движется в воздухе. Со «Звук» → «вместе» в опыте, идущем в заданном темпе, при тоне передатчика 440 Гц слышны биения около 15,7 Гц (440·0,0356).
+
+Опубликованный разбор: двойной доплеровский сдвиг эха, f′ = f·(v ± vприемника)/(v ∓ vисточника) дважды — сначала мотылек приемник, затем источник: OpenStax, «University Physics», т. 1 (2016), разд. 17.7 «The Doppler Effect»; D. Halliday, R. Resnick, J. Walker, «Fundamentals of Physics», 10-е изд. (2014), гл. 17 — эхо, по которому охотится летучая мышь.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ультразвук кровотока: эхо от крови (5 МГц, 60°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Летучая мышь и мотылек: эхо от движущейся цели (звук)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ультразвуковой датчик (излучатель и приемник в одной точке, в начале координат) посылает 5 МГц вдоль оси X; кровь — отражатель — течет со скоростью 0,5 м/с под углом 60° к лучу, к датчику: VX3 = −0,25 м/с, VY3 = 0,433 м/с (0,5·sin 60°). Скорость звука в мягких тканях 1 540 м/с. Клетка крови в 15,4 мм от датчика пересекает ось луча в середине 4-го периода, когда луч и ее скорость образуют ровно 60°: отсюда ее место в момент T00 в окне «Отражатель» (Y3n = −5,4 мкм).
+
+Условный период T00 = 1 мкс вмещает 5 колебаний датчика, шаг 10 нс; за опыт клетка сдвигается на несколько микрометров, а клетка сетки на рисунке — 0,5 мм.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 24 мкс), — «Остановить».
+
+На что смотреть: красные фронты идут от датчика к крови, оранжевые — обратно. В отчете после сводной таблицы — таблица эха: моменты отражения и приема, частота, которую принимает сама кровь, частота эха, формулы эха и биения.
+
+Что получается: в 4-м периоде кровь принимает 5 000 811,69 Гц, биения — 1 623,64 Гц: точная классическая формула (c + v·cos θ)/(c − v·cos θ) дает те же 1 623,64 Гц, а формула учебника 2·f0·v·cos θ/c = 2 · 5·10⁶ · 0,5 · 0,5 / 1 540 = 1 623,38 Гц пренебрегает v·cos θ рядом с c. От периода к периоду биения меняются на 0,08 Гц (1 623,88; 1 623,80; 1 623,72; 1 623,64 Гц): клетка пересекает луч, и угол между ее скоростью и лучом зрения меняется; поэтому прибору и нужен точный угол.
+
+Опубликованный пример: J. T. Bushberg, J. A. Seibert, E. M. Leidholdt, J. M. Boone, «The Essential Physics of Medical Imaging», 3-е изд. (2012), гл. 14 «Ultrasound»: доплеровский сдвиг f_D = 2·f0·v·cos θ / c при c = 1 540 м/с в мягких тканях; для 5 МГц, 0,5 м/с и 60° — 1 623 Гц.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Радар скорости: эхо от автомобиля (24,125 ГГц)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -913,6 +975,10 @@
         <source>Вид</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Отражатель…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1167,6 +1233,10 @@
         <source>сигнал шел дольше условного периода T00: %1; с «Фронты от излучения» такого ограничения нет</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В опыте с отражателем отражатель должен двигаться медленнее сигнала: его скорость меньше Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1393,6 +1463,22 @@
         <source>серия остановлена: рассчитано точек %1 из %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>№ периода   Tk3(i-1)   Tk1(i-1)   отражатель   по формуле   эхо   классика   по лучам зрения   СТО   биения, Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> эхо: начало периода i достигло отражателя в Tk3(i-1) и вернулось к приемнику в Tk1(i-1); частоты, Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> отражатель: v0·(Vs - V3·n1)/(Vs - V2·n1); классика: он же·(Vs - V1·n2)/(Vs - V3·n2); по лучам зрения: v0·(Vs + v·cos θ1)/(Vs - v·cos θ2); СТО: v0·(1 + β)/(1 - β), β = v·cos θ1/Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> n1 - от точки излучения к точке отражения, n2 - от нее к точке приема; v·cos θ1, v·cos θ2 - скорость отражателя к источнику и к приемнику вдоль n1 и n2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
@@ -1462,6 +1548,10 @@
     </message>
     <message>
         <source>принято в периоде %1: %2    %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>эхо в периоде %1: биения %2    сдвиг у отражателя %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1605,6 +1695,34 @@
     </message>
     <message>
         <source>тело не медленнее Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>опыт-(эхо)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nv0/dT3(i), Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>биения, Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tk3(i-1), с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xk3(i-1), м</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(эхо)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yk3(i-1), м</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2250,6 +2368,34 @@
         <source>Еще не рассчитано</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Опыт с эхом: каждый фронт идет от источника к отражателю, а отраженный фронт — от места и момента отражения к приемнику; приемник может стоять рядом с источником, как в радаре</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Варьировать скорость отражателя VX3, в долях Vs: серия опытов с эхом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть окно; закрытое, оно забывает отражатель, и опыты идут без него</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость отражателя вдоль оси X, м/с (км/с)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Координата X отражателя в момент T00, м (км)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Координата Y отражателя в момент T00, м (км)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость отражателя вдоль оси Y, м/с (км/с)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -2275,6 +2421,10 @@
     </message>
     <message>
         <source>Крупно Vexlo4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отражатель</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -431,6 +431,10 @@ with the set-up.</translation>
         <source>Фронты от излучения</source>
         <translation>Fronts from emission</translation>
     </message>
+    <message>
+        <source>Отражатель включен</source>
+        <translation>Reflector on</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -605,6 +609,98 @@ What to watch: the source sends a front every second (&quot;Fronts from emission
 What comes out: before the pass, in periods 1–11, the listener receives 10 906.34 Hz, the classical f·(Vs + V)/Vs = 10 000·361/331 = 10 906.34 Hz to the last digit: the reception of each front is found exactly, with no error of the step; past the source, 9 093.66 Hz = f·(Vs − V)/Vs = 10 000·301/331. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
 
 The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
+    </message>
+    <message>
+        <source>Летучая мышь и мотылек: эхо от движущейся цели (звук)</source>
+        <translation>A bat and a moth: the echo from a moving target (sound)</translation>
+    </message>
+    <message>
+        <source>Радар (передатчик и приемник в одной точке, в начале координат) стоит у дороги; автомобиль — отражатель — едет прямо на него со скоростью 100 км/ч = 27,78 м/с и в момент T00 находится в 30 м. Частота радара 24,125 ГГц, сигнал идет со скоростью света 299 792 458 м/с. Окно «Отражатель» (меню «Опыты») задает место и скорость автомобиля; отражатель включен.
+
+Волны в 24 ГГц по одной не проследить: условный период T00 = 20 нс вмещает Nv0 = 482,5 колебаний радара, а момент, когда фронт каждого условного периода достигает автомобиля и когда его эхо возвращается к радару, программа находит точно. Опыт измеряет отношение частот; биения — это отношение·v0 − v0.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 0,28 мкс), — «Остановить».
+
+На что смотреть: красные фронты идут от радара к автомобилю, оранжевые — от автомобиля обратно к радару. В отчете после сводной таблицы — таблица эха: моменты отражения Tk3 и приема Tk1 начала каждого периода, частота, которую принимает сам автомобиль, частота эха, три формулы эха и биения.
+
+Что получается: автомобиль принимает 24 125 002 235,34 Гц, эхо возвращается с частотой 24 125 004 470,69 Гц, биения — 4 470,69 Гц в каждом периоде. Все три формулы эха дают то же: у неподвижного радара классическая формула совпадает с (Vs + v·cos θ1)/(Vs − v·cos θ2) и с релятивистской (1 + β)/(1 − β), которая для света и отражателя, идущего прямо на радар, точна.
+
+Опубликованный расчет: по частоте биений прямого и отраженного сигналов, Δf = 2·v·f0/c, радар и показывает скорость (R. Nave, HyperPhysics, «Police RADAR», Georgia State University); при 24,125 ГГц и 100 км/ч Δf = 2 · 27,78 · 24,125·10⁹ / 299 792 458 = 4 470,7 Гц. Так же поверяют радары K-диапазона: имитатор сдвигает принятый сигнал 24 ГГц на доплеровский сдвиг автомобиля от 25 до 200 км/ч — C. Weil, D. Camell, D. Novotny, R. Johnk (NIST), «Across-the-Road Photo Traffic Radars: New Calibration Techniques», Microwave &amp; Radar Week, Варшава (2004).</source>
+        <translation>The radar (transmitter and receiver at one point, the origin) stands by the road; a car, the reflector, drives straight at it at 100 km/h = 27.78 m/s and at time T00 is 30 m away. The radar&apos;s frequency is 24.125 GHz, the signal travels at the speed of light, 299 792 458 m/s. The &quot;Reflector&quot; window (menu &quot;Experiments&quot;) holds the car&apos;s place and speed; the reflector is on.
+
+Waves of 24 GHz cannot be followed one by one: the conventional period T00 = 20 ns holds Nv0 = 482.5 oscillations of the radar, and the moments at which the front of each conventional period reaches the car and its echo comes back to the radar are found exactly. The experiment measures the ratio of the frequencies; the beat is ratio·v0 − v0.
+
+What to press:
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 6 (T ≈ 0.28 µs), &quot;Stop&quot;.
+
+What to watch: red fronts go from the radar to the car, orange ones from the car back to the radar. After the summary table the report gives the table of the echo: the moments of reflection Tk3 and of reception Tk1 of the start of each period, the frequency the car itself receives, the echo&apos;s frequency, three formulas of the echo and the beat.
+
+What comes out: the car receives 24 125 002 235.34 Hz, the echo comes back at 24 125 004 470.69 Hz, the beat is 4 470.69 Hz in every period. All three formulas of the echo give the same: for a radar at rest the classical formula equals (Vs + v·cos θ1)/(Vs − v·cos θ2) and the relativistic (1 + β)/(1 − β), which is exact for light and a reflector coming straight at the radar.
+
+The published calculation: the radar shows the speed from the beat of the direct and the reflected signals, Δf = 2·v·f0/c (R. Nave, HyperPhysics, &quot;Police RADAR&quot;, Georgia State University); at 24.125 GHz and 100 km/h Δf = 2 · 27.78 · 24.125·10⁹ / 299 792 458 = 4 470.7 Hz. K-band radars are calibrated the same way: a simulator shifts the 24 GHz signal it receives by the Doppler shift of a car at 25 to 200 km/h — C. Weil, D. Camell, D. Novotny, R. Johnk (NIST), &quot;Across-the-Road Photo Traffic Radars: New Calibration Techniques&quot;, Microwave &amp; Radar Week, Warsaw (2004).</translation>
+    </message>
+    <message>
+        <source>Радар скорости: эхо от автомобиля (24,125 ГГц)</source>
+        <translation>A speed radar: the echo from a car (24.125 GHz)</translation>
+    </message>
+    <message>
+        <source>Ультразвук кровотока: эхо от крови (5 МГц, 60°)</source>
+        <translation>Ultrasound of blood flow: the echo from blood (5 MHz, 60°)</translation>
+    </message>
+    <message>
+        <source>Летучая мышь (излучатель и приемник вместе) летит вдоль оси X со скоростью 5 м/с и кричит на 40 кГц; мотылек — отражатель — в 3 м впереди летит ей навстречу со скоростью 1 м/с. Звук в воздухе 343 м/с. Здесь движется и сам «радар» — мышь.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 21 мс), — «Остановить».
+
+На что смотреть: красные фронты идут от мыши к мотыльку, оранжевые — от мотылька к мыши, которая летит им навстречу. В отчете после сводной таблицы — таблица эха.
+
+Что получается: мотылек принимает 40 710,06 Гц = 40 000·344/338, мышь слышит эхо 41 424,27 Гц = 40 000·(344/338)·(348/342): биения 1 424,27 Гц, одни и те же в каждом периоде. Формула по лучам зрения с относительной скоростью 6 м/с, 40 000·(343 + 6)/(343 − 6), дает 41 424,33 Гц: в системе воздуха она верна лишь приближенно, так как мышь сама движется в воздухе. Со «Звук» → «вместе» в опыте, идущем в заданном темпе, при тоне передатчика 440 Гц слышны биения около 15,7 Гц (440·0,0356).
+
+Опубликованный разбор: двойной доплеровский сдвиг эха, f′ = f·(v ± vприемника)/(v ∓ vисточника) дважды — сначала мотылек приемник, затем источник: OpenStax, «University Physics», т. 1 (2016), разд. 17.7 «The Doppler Effect»; D. Halliday, R. Resnick, J. Walker, «Fundamentals of Physics», 10-е изд. (2014), гл. 17 — эхо, по которому охотится летучая мышь.</source>
+        <translation>A bat (emitter and receiver together) flies along the X axis at 5 m/s and calls at 40 kHz; a moth, the reflector, 3 m ahead flies toward it at 1 m/s. Sound travels at 343 m/s in air. Here the &quot;radar&quot;, the bat, moves too.
+
+What to press:
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 6 (T ≈ 21 ms), &quot;Stop&quot;.
+
+What to watch: red fronts go from the bat to the moth, orange ones from the moth to the bat, which flies toward them. After the summary table the report gives the table of the echo.
+
+What comes out: the moth receives 40 710.06 Hz = 40 000·344/338, the bat hears the echo at 41 424.27 Hz = 40 000·(344/338)·(348/342): a beat of 1 424.27 Hz, the same in every period. The formula by lines of sight with the relative speed of 6 m/s, 40 000·(343 + 6)/(343 − 6), gives 41 424.33 Hz: in the frame of the air it holds only approximately, since the bat itself moves through the air. With &quot;Sound&quot; → &quot;together&quot; in an experiment run at a chosen pace, with the transmitter&apos;s tone at 440 Hz, a beat of about 15.7 Hz is heard (440·0.0356).
+
+The published analysis: the double Doppler shift of an echo, f′ = f·(v ± v_receiver)/(v ∓ v_source) twice — first the moth is the receiver, then the source: OpenStax, &quot;University Physics&quot;, vol. 1 (2016), sec. 17.7 &quot;The Doppler Effect&quot;; D. Halliday, R. Resnick, J. Walker, &quot;Fundamentals of Physics&quot;, 10th ed. (2014), ch. 17 — the echo by which a bat hunts.</translation>
+    </message>
+    <message>
+        <source>Ультразвуковой датчик (излучатель и приемник в одной точке, в начале координат) посылает 5 МГц вдоль оси X; кровь — отражатель — течет со скоростью 0,5 м/с под углом 60° к лучу, к датчику: VX3 = −0,25 м/с, VY3 = 0,433 м/с (0,5·sin 60°). Скорость звука в мягких тканях 1 540 м/с. Клетка крови в 15,4 мм от датчика пересекает ось луча в середине 4-го периода, когда луч и ее скорость образуют ровно 60°: отсюда ее место в момент T00 в окне «Отражатель» (Y3n = −5,4 мкм).
+
+Условный период T00 = 1 мкс вмещает 5 колебаний датчика, шаг 10 нс; за опыт клетка сдвигается на несколько микрометров, а клетка сетки на рисунке — 0,5 мм.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 24 мкс), — «Остановить».
+
+На что смотреть: красные фронты идут от датчика к крови, оранжевые — обратно. В отчете после сводной таблицы — таблица эха: моменты отражения и приема, частота, которую принимает сама кровь, частота эха, формулы эха и биения.
+
+Что получается: в 4-м периоде кровь принимает 5 000 811,69 Гц, биения — 1 623,64 Гц: точная классическая формула (c + v·cos θ)/(c − v·cos θ) дает те же 1 623,64 Гц, а формула учебника 2·f0·v·cos θ/c = 2 · 5·10⁶ · 0,5 · 0,5 / 1 540 = 1 623,38 Гц пренебрегает v·cos θ рядом с c. От периода к периоду биения меняются на 0,08 Гц (1 623,88; 1 623,80; 1 623,72; 1 623,64 Гц): клетка пересекает луч, и угол между ее скоростью и лучом зрения меняется; поэтому прибору и нужен точный угол.
+
+Опубликованный пример: J. T. Bushberg, J. A. Seibert, E. M. Leidholdt, J. M. Boone, «The Essential Physics of Medical Imaging», 3-е изд. (2012), гл. 14 «Ultrasound»: доплеровский сдвиг f_D = 2·f0·v·cos θ / c при c = 1 540 м/с в мягких тканях; для 5 МГц, 0,5 м/с и 60° — 1 623 Гц.</source>
+        <translation>An ultrasound probe (emitter and receiver at one point, the origin) sends 5 MHz along the X axis; blood, the reflector, flows at 0.5 m/s at 60° to the beam, toward the probe: VX3 = −0.25 m/s, VY3 = 0.433 m/s (0.5·sin 60°). The speed of sound in soft tissue is 1 540 m/s. A blood cell 15.4 mm from the probe crosses the axis of the beam in the middle of the 4th period, when the beam and its velocity make exactly 60°: hence its place at time T00 in the &quot;Reflector&quot; window (Y3n = −5.4 µm).
+
+The conventional period T00 = 1 µs holds 5 oscillations of the probe, the step is 10 ns; during the experiment the cell moves a few micrometres, while a square of the picture&apos;s grid is 0.5 mm.
+
+What to press:
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 6 (T ≈ 24 µs), &quot;Stop&quot;.
+
+What to watch: red fronts go from the probe to the blood, orange ones back. After the summary table the report gives the table of the echo: the moments of reflection and reception, the frequency the blood itself receives, the echo&apos;s frequency, the formulas of the echo and the beat.
+
+What comes out: in the 4th period the blood receives 5 000 811.69 Hz and the beat is 1 623.64 Hz: the exact classical formula (c + v·cos θ)/(c − v·cos θ) gives the same 1 623.64 Hz, while the textbook&apos;s formula 2·f0·v·cos θ/c = 2 · 5·10⁶ · 0.5 · 0.5 / 1 540 = 1 623.38 Hz neglects v·cos θ beside c. From period to period the beat changes by 0.08 Hz (1 623.88; 1 623.80; 1 623.72; 1 623.64 Hz): the cell crosses the beam, and the angle between its velocity and the line of sight changes; that is why the device needs the angle exactly.
+
+The published example: J. T. Bushberg, J. A. Seibert, E. M. Leidholdt, J. M. Boone, &quot;The Essential Physics of Medical Imaging&quot;, 3rd ed. (2012), ch. 14 &quot;Ultrasound&quot;: the Doppler shift f_D = 2·f0·v·cos θ / c with c = 1 540 m/s in soft tissue; for 5 MHz, 0.5 m/s and 60°, 1 623 Hz.</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1087,10 @@ Licence: GNU GPL version 3 or later (%2). This is free software: you may redistr
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Отражатель…</source>
+        <translation>Reflector…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1248,6 +1348,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>сигнал шел дольше условного периода T00: %1; с «Фронты от излучения» такого ограничения нет</source>
         <translation>the signal took longer than the conventional period T00: %1; with &quot;Fronts from emission&quot; there is no such limit</translation>
     </message>
+    <message>
+        <source>В опыте с отражателем отражатель должен двигаться медленнее сигнала: его скорость меньше Vs</source>
+        <translation>In an experiment with a reflector the reflector must move slower than the signal: at a speed below Vs</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1474,6 +1578,22 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>серия остановлена: рассчитано точек %1 из %2</source>
         <translation>series stopped: %1 of %2 points computed</translation>
     </message>
+    <message>
+        <source>№ периода   Tk3(i-1)   Tk1(i-1)   отражатель   по формуле   эхо   классика   по лучам зрения   СТО   биения, Гц</source>
+        <translation>period No.   Tk3(i-1)   Tk1(i-1)   reflector   by formula   echo   classical   by lines of sight   relativity   beat, Hz</translation>
+    </message>
+    <message>
+        <source> эхо: начало периода i достигло отражателя в Tk3(i-1) и вернулось к приемнику в Tk1(i-1); частоты, Гц</source>
+        <translation> echo: the start of period i reached the reflector at Tk3(i-1) and came back to the receiver at Tk1(i-1); frequencies in Hz</translation>
+    </message>
+    <message>
+        <source> n1 - от точки излучения к точке отражения, n2 - от нее к точке приема; v·cos θ1, v·cos θ2 - скорость отражателя к источнику и к приемнику вдоль n1 и n2</source>
+        <translation> n1 - from the point of emission to the point of reflection, n2 - from there to the point of reception; v·cos θ1, v·cos θ2 - the reflector&apos;s speed toward the source and toward the receiver along n1 and n2</translation>
+    </message>
+    <message>
+        <source> отражатель: v0·(Vs - V3·n1)/(Vs - V2·n1); классика: он же·(Vs - V1·n2)/(Vs - V3·n2); по лучам зрения: v0·(Vs + v·cos θ1)/(Vs - v·cos θ2); СТО: v0·(1 + β)/(1 - β), β = v·cos θ1/Vs</source>
+        <translation> reflector: v0·(Vs - V3·n1)/(Vs - V2·n1); classical: the same·(Vs - V1·n2)/(Vs - V3·n2); by lines of sight: v0·(Vs + v·cos θ1)/(Vs - v·cos θ2); relativity: v0·(1 + β)/(1 - β), β = v·cos θ1/Vs</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
@@ -1544,6 +1664,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>принято в периоде %1: %2    %3: %4</source>
         <translation>received in period %1: %2    %3: %4</translation>
+    </message>
+    <message>
+        <source>эхо в периоде %1: биения %2    сдвиг у отражателя %3</source>
+        <translation>echo in period %1: beat %2    shift at the reflector %3</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1811,34 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>тело не медленнее Vs</source>
         <translation>body not slower than Vs</translation>
+    </message>
+    <message>
+        <source>Xk3(i-1), м</source>
+        <translation>Xk3(i-1), m</translation>
+    </message>
+    <message>
+        <source>опыт-(эхо)</source>
+        <translation>observed − (echo)</translation>
+    </message>
+    <message>
+        <source>Yk3(i-1), м</source>
+        <translation>Yk3(i-1), m</translation>
+    </message>
+    <message>
+        <source>Tk3(i-1), с</source>
+        <translation>Tk3(i-1), s</translation>
+    </message>
+    <message>
+        <source>биения, Гц</source>
+        <translation>beat, Hz</translation>
+    </message>
+    <message>
+        <source>(эхо)</source>
+        <translation>(echo)</translation>
+    </message>
+    <message>
+        <source>Nv0/dT3(i), Гц</source>
+        <translation>Nv0/dT3(i), Hz</translation>
     </message>
 </context>
 <context>
@@ -2331,6 +2483,34 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>Еще не рассчитано</source>
         <translation>Not computed yet</translation>
     </message>
+    <message>
+        <source>Скорость отражателя вдоль оси X, м/с (км/с)</source>
+        <translation>Reflector&apos;s velocity along the X axis, m/s (km/s)</translation>
+    </message>
+    <message>
+        <source>Варьировать скорость отражателя VX3, в долях Vs: серия опытов с эхом</source>
+        <translation>Vary the reflector&apos;s speed VX3, in units of Vs: a series of experiments with an echo</translation>
+    </message>
+    <message>
+        <source>Координата Y отражателя в момент T00, м (км)</source>
+        <translation>Reflector&apos;s Y coordinate at time T00, m (km)</translation>
+    </message>
+    <message>
+        <source>Координата X отражателя в момент T00, м (км)</source>
+        <translation>Reflector&apos;s X coordinate at time T00, m (km)</translation>
+    </message>
+    <message>
+        <source>Закрыть окно; закрытое, оно забывает отражатель, и опыты идут без него</source>
+        <translation>Close the window; closed, it forgets the reflector, and the experiments run without it</translation>
+    </message>
+    <message>
+        <source>Скорость отражателя вдоль оси Y, м/с (км/с)</source>
+        <translation>Reflector&apos;s velocity along the Y axis, m/s (km/s)</translation>
+    </message>
+    <message>
+        <source>Опыт с эхом: каждый фронт идет от источника к отражателю, а отраженный фронт — от места и момента отражения к приемнику; приемник может стоять рядом с источником, как в радаре</source>
+        <translation>An experiment with an echo: every front goes from the source to the reflector, and the reflected front from the place and moment of reflection to the receiver; the receiver may stand beside the source, as in a radar</translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -2357,6 +2537,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Крупно Vexlo4</source>
         <translation>Large — Vexlo4</translation>
+    </message>
+    <message>
+        <source>Отражатель</source>
+        <translation>Reflector</translation>
     </message>
 </context>
 </TS>

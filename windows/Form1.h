@@ -244,8 +244,11 @@ private:
     void applyPreset(const Preset& preset);
 
     // Reads the unit option and the positions and speeds of both bodies, in
-    // the order a run reads them, each times the unit factor.
+    // the order a run reads them, each times the unit factor; then those of
+    // the reflector while it is on (zero otherwise).
     void readUnitsAndBodies();
+    // «Отражатель» is open and switched on: a run started now is an echo run.
+    bool reflectorOn();
 
     ExperimentState& s;
     Dialogs& dialogs_;

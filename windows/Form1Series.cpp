@@ -91,6 +91,7 @@ void Form1::runSeries(const SeriesPlan& plan)
         readRunBoxes();
         s.T00 = BoxNumber(Text18);
         typed = RunInputsOf(s);
+        typed.Echo = reflectorOn();
     });
     if (!read)
         return;
@@ -171,6 +172,8 @@ bool Form1::drawSeries()
         showTableActions();
         if (refused)
             showSweepRefused();
+        if (varied == SweptQuantity::ReflectorSpeed)
+            DrawEchoCurve(s, picture, series_.typed);
         for (const SeriesPoint& p : series_.points)
             DrawSeriesPoint(s, picture, varied, p, series_.units);
     });

@@ -12,6 +12,7 @@
 #include "core/GraphFrame.h"
 #include "core/GraphSweep.h"
 #include "core/NumberText.h"
+#include "core/EchoRecord.h"
 #include "core/PeriodAnalysis.h"
 #include "core/Texts.h"
 #include "surfaces/PictureBox.h"
@@ -107,13 +108,26 @@ Qt::PenStyle CurvePattern(Colour colour)
 
 RunLine RunLineOf(const ExperimentState& s, const FormulaChoice& choice)
 {
-    return {s.PeriodNo, s.Tcur, s.dt, LastReceivedPeriod(s, choice), choice.formula};
+    RunLine line{s.PeriodNo, s.Tcur, s.dt, LastReceivedPeriod(s, choice), choice.formula, std::nullopt};
+    if (const std::optional<EchoPeriod> echo = LastEchoPeriod(s)) {
+        try {
+            line.echo = RunLine::Echo{echo->period, echo->beat, BeatFrequency(echo->reflector, s.v0)};
+        } catch (const CalcError&) {
+        }
+    }
+    return line;
 }
 
 QString RunLineText(const RunLine& line)
 {
     QString text = RunStatusText(line.periodNo, line.Tcur, line.dt, std::nullopt);
-    if (const std::optional<ReceivedPeriod>& last = line.last)
+    // An echo's frequencies differ from the transmitter's in their last
+    // digits: what a radar shows is the beat.
+    if (const std::optional<RunLine::Echo>& echo = line.echo)
+        text += QStringLiteral("    ") + Tr("StatusBar", "эхо в периоде %1: биения %2    сдвиг у отражателя %3")
+                    .arg(echo->period)
+                    .arg(Frequency(echo->beat), Frequency(echo->atReflector));
+    else if (const std::optional<ReceivedPeriod>& last = line.last)
         text += QStringLiteral("    ") + Tr("StatusBar", "принято в периоде %1: %2    %3: %4")
                     .arg(last->period)
                     .arg(Frequency(last->observed), FormulaCaption(line.formula), Frequency(last->computed));
@@ -125,9 +139,13 @@ QString LargeStatusText(const ExperimentState& s, const FormulaChoice& choice, c
     if (!run)
         return QString();
     // What the records hold for it, while they are still that run's.
-    const bool same = s.PeriodNo == run->periodNo;
-    return RunLineText({run->periodNo, run->Tcur, run->dt, same ? LastReceivedPeriod(s, choice) : std::nullopt,
-                        choice.formula});
+    RunLine line{run->periodNo, run->Tcur, run->dt, std::nullopt, choice.formula, std::nullopt};
+    if (s.PeriodNo == run->periodNo) {
+        const RunLine now = RunLineOf(s, choice);
+        line.last = now.last;
+        line.echo = now.echo;
+    }
+    return RunLineText(line);
 }
 
 LargePictureView::LargePictureView(QWidget* parent) : QWidget(parent)

@@ -103,7 +103,8 @@ private:
 Qt::PenStyle CurvePattern(Colour colour);
 
 // "Период: 12    T = 57,315 с    принято в периоде 11: 0,19 Гц    Лоренц (2): 0,19 Гц"
-// for the last run shown (`run`); the frequencies while the state is still
+// (in an echo run "... эхо в периоде 4: биения 4470,69 Гц    сдвиг у отражателя
+// 2235,34 Гц") for the last run shown (`run`); the frequencies while the state is still
 // that run's; nothing before a run.
 QString LargeStatusText(const ExperimentState& s, const FormulaChoice& choice, const std::optional<RunProgress>& run);
 
@@ -115,6 +116,13 @@ struct RunLine {
     Real Tcur, dt;
     std::optional<ReceivedPeriod> last;
     FormulaChoice::Formula formula;
+    // An echo run: its last complete period, the beat and the shift the
+    // reflector itself receives, in Hz.
+    struct Echo {
+        int period;
+        Real beat, atReflector;
+    };
+    std::optional<Echo> echo;
 };
 RunLine RunLineOf(const ExperimentState& s, const FormulaChoice& choice);
 QString RunLineText(const RunLine& line);

@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 #include "Form2.h"
+#include "Form8.h"
 #include "Language.h"
 #include "LargePicture.h"
 #include "Program.h"
@@ -88,6 +89,8 @@ const MenuRow Rows[] = {
     {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuExperimentsLine", nullptr, nullptr, nullptr, false},
     {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuSeries", QT_TRANSLATE_NOOP("Menus", "Серия опытов…"), nullptr,
      [](Program& p) { p.form1().openSeriesDialog(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuReflector", QT_TRANSLATE_NOOP("Menus", "Отражатель…"), nullptr,
+     [](Program& p) { p.open<Form8>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuLarge", QT_TRANSLATE_NOOP("Menus", "Крупно"), nullptr,
      [](Program& p) { p.open<LargePicture>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Вид"), "mnuReadableNumbers", QT_TRANSLATE_NOOP("Menus", "Читаемые числа"), nullptr,

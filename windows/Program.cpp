@@ -7,6 +7,7 @@
 #include "Form4.h"
 #include "Form5.h"
 #include "Form6.h"
+#include "Form8.h"
 #include "LargePicture.h"
 
 #include "PictureSaving.h"
@@ -70,6 +71,8 @@ const std::vector<WindowRow>& Rows()
         Row<Form6>("Form6", Hides, Below),
         // «Крупно», the main picture for a class.
         Row<LargePicture>("Form7", Discards),
+        // «Отражатель», the third body of an echo run.
+        Row<Form8>("Form8", Discards),
     };
     return rows;
 }

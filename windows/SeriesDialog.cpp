@@ -18,10 +18,14 @@ const FrameChild<SeriesDialog> Varied[] = {
                             QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость приемника VX1, в долях Vs"), 120, 300,
                             735, false, &SeriesDialog::optReceiverSpeed_Click},
     OptionRow<SeriesDialog>{&SeriesDialog::optSourceSpeed, "optSourceSpeed", "VX2",
-                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость источника VX2, в долях Vs"), 1080, 300,
+                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость источника VX2, в долях Vs"), 900, 300,
                             735, false, &SeriesDialog::optSourceSpeed_Click},
+    OptionRow<SeriesDialog>{&SeriesDialog::optReflectorSpeed, "optReflectorSpeed", "VX3",
+                            QT_TRANSLATE_NOOP("Tooltips",
+                                              "Варьировать скорость отражателя VX3, в долях Vs: серия опытов с эхом"),
+                            1680, 300, 735, false, &SeriesDialog::optReflectorSpeed_Click},
     OptionRow<SeriesDialog>{&SeriesDialog::optAngle, "optAngle", QT_TRANSLATE_NOOP("Captions", "углов Q"),
-                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать угол луча зрения Q, градусы"), 2040, 300, 1095,
+                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать угол луча зрения Q, градусы"), 2460, 300, 1095,
                             false, &SeriesDialog::optAngle_Click},
 };
 
@@ -68,8 +72,8 @@ const ButtonRow<SeriesDialog> Buttons[] = {
 
 // The order Tab follows: what is varied, over what range, then the buttons.
 const char* const TabOrder[] = {
-    "optReceiverSpeed", "optSourceSpeed", "optAngle", "txtFrom", "txtTo", "txtPoints", "txtLastPeriod",
-    "chkEmissionFronts", "cmdRun", "cmdStop", "cmdClose",
+    "optReceiverSpeed", "optSourceSpeed", "optReflectorSpeed", "optAngle", "txtFrom", "txtTo", "txtPoints",
+    "txtLastPeriod", "chkEmissionFronts", "cmdRun", "cmdStop", "cmdClose",
 };
 
 // The number of points or the last period, refused outside [low, high].
@@ -106,6 +110,8 @@ void SeriesDialog::optReceiverSpeed_Click() { chooseKind(false); }
 
 void SeriesDialog::optSourceSpeed_Click() { chooseKind(false); }
 
+void SeriesDialog::optReflectorSpeed_Click() { chooseKind(false); }
+
 void SeriesDialog::optAngle_Click() { chooseKind(true); }
 
 void SeriesDialog::chooseKind(bool angles)
@@ -120,9 +126,10 @@ void SeriesDialog::chooseKind(bool angles)
 SeriesPlan SeriesDialog::readPlan() const
 {
     SeriesPlan plan;
-    plan.varied = optAngle->isChecked()   ? SweptQuantity::Angle
-                  : optSourceSpeed->isChecked() ? SweptQuantity::SourceSpeed
-                                         : SweptQuantity::ReceiverSpeed;
+    plan.varied = optAngle->isChecked()            ? SweptQuantity::Angle
+                  : optSourceSpeed->isChecked()    ? SweptQuantity::SourceSpeed
+                  : optReflectorSpeed->isChecked() ? SweptQuantity::ReflectorSpeed
+                                                   : SweptQuantity::ReceiverSpeed;
     plan.from = BoxNumber(txtFrom).value();
     plan.to = BoxNumber(txtTo).value();
     plan.points = BoxWholeNumberWithin(txtPoints, MinSeriesPoints, MaxSeriesPoints);
@@ -135,9 +142,10 @@ SeriesPlan SeriesDialog::readPlan() const
 
 void SeriesDialog::fill(const SeriesPlan& plan)
 {
-    Select(plan.varied == SweptQuantity::Angle         ? optAngle
-           : plan.varied == SweptQuantity::SourceSpeed ? optSourceSpeed
-                                                       : optReceiverSpeed);
+    Select(plan.varied == SweptQuantity::Angle            ? optAngle
+           : plan.varied == SweptQuantity::SourceSpeed    ? optSourceSpeed
+           : plan.varied == SweptQuantity::ReflectorSpeed ? optReflectorSpeed
+                                                          : optReceiverSpeed);
     txtFrom->setText(FormatNumber(plan.from));
     txtTo->setText(FormatNumber(plan.to));
     txtPoints->setText(FormatNumber(plan.points));

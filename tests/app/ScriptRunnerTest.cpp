@@ -66,6 +66,7 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"print state T00", "print state T00"},
         {"print state Tk1( 5 )", "print state Tk1(5)"},
         {"print report", "print report"},
+        {"print echo", "print echo"},
         {"print windows", "print windows"},
         {"print geometry Form1", "print geometry Form1"},
         {"print geometry Form1.Picture1", "print geometry Form1.Picture1"},
@@ -78,6 +79,7 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"series VX2 -0.5 0.5 21 3", "series 1 -0.5 0.5 21 3 1"},
         {"series VX1 0 .25 2", "series 0 0 0.25 2 6 1"},  // to period 6, emission fronts, unless told
         {"series Q 180 0 5 98 0", "series 2 180 0 5 98 0"},  // one period at a time
+        {"series VX3 -0.3 0.3 7", "series 3 -0.3 0.3 7 6 1"},
         {"export series s.csv", "export series [s.csv]"},
         {"print title Form3", "print title Form3"},
         {"print tooltip Form1.Command13", "print tooltip Form1.Command13"},
@@ -176,7 +178,8 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"open experiment", "missing NAME"},
         {"open experiment a b", "unexpected text: b"},
         {"save setup", "missing FILE"},
-        {"series VX3 0 1 5", "series of VX1, VX2 or Q, not VX3"},
+        {"series VX4 0 1 5", "series of VX1, VX2, VX3 or Q, not VX4"},
+        {"print echo now", "unexpected text"},
         {"series VX1 0,5 1 5", "bad number for FROM"},
         {"series VX1 0 1", "missing N"},
         {"series VX1 0 1 5.5", "bad number for N"},

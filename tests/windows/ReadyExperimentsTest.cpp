@@ -15,6 +15,7 @@
 #include "windows/SeriesDialog.h"
 #include "windows/SetupWindows.h"
 
+#include "core/EchoRecord.h"
 #include "core/NumberText.h"
 #include "core/SetupFile.h"
 #include "tests/support/MainWindowFixture.h"
@@ -77,6 +78,15 @@ struct ExperimentRow {
     std::function<std::vector<double>(Program&)> steps;
     std::vector<Quote> quotes;
 };
+
+// In an echo run, the frequencies of period i: what the reflector itself
+// receives, the echo, the beat, and the echo by the radar's formula.
+double AtReflector(Program& p, int i) { return (ReflectorObservedRatio(p.state(), i) * p.state().v0).value(); }
+double Beat(Program& p, int i) { return Observed(p, i) - p.state().v0.value(); }
+double ByLinesOfSight(Program& p, int i)
+{
+    return (EchoFormulasOfPeriod(p.state(), i).lineOfSight * p.state().v0).value();
+}
 
 double Y(Form1& f) { return ParseNumber(f.Text26->text()).value(); }
 double Shift(Form1& f) { return ParseNumber(f.Text23->text()).value(); }
@@ -194,6 +204,37 @@ const ExperimentRow Experiments[] = {
      {{"V²/2c² = 5,0069E-13", 5.0069e-13, 5e-18},
       {"измеренному коэффициенту: 1,0065", 1.0065, 5e-5},
       {"k = 1,192 ± 0,011 (при 300 м/с dv/v = 5,9683E-13", 5.9683e-13, 5e-18}}},
+    // The echoes, each run to period 6 as the note says; the last complete
+    // period is the 4th. Each textbook beat within a thousandth of itself.
+    {"7-radar-speed-gun",
+     [](Program& p) {
+         RunTo(p, 6);
+         return std::vector<double>{AtReflector(p, 4), Observed(p, 4), Beat(p, 4), Beat(p, 4)};
+     },
+     {{"автомобиль принимает 24 125 002 235,34 Гц", 24125002235.34, 0.005},
+      {"эхо возвращается с частотой 24 125 004 470,69 Гц", 24125004470.69, 0.005},
+      {"биения — 4 470,69 Гц", 4470.69, 0.005},
+      {"= 4 470,7 Гц", 4470.7, 4.4707}}},
+    {"8-blood-flow-ultrasound",
+     [](Program& p) {
+         RunTo(p, 6);
+         return std::vector<double>{AtReflector(p, 4), Beat(p, 4), Beat(p, 1), Beat(p, 2), Beat(p, 3), Beat(p, 4)};
+     },
+     {{"кровь принимает 5 000 811,69 Гц", 5000811.69, 0.005},
+      {"биения — 1 623,64 Гц", 1623.64, 0.005},
+      {"(1 623,88;", 1623.88, 0.005},
+      {"1 623,80;", 1623.80, 0.005},
+      {"1 623,72;", 1623.72, 0.005},
+      {"= 1 623,38 Гц", 1623.38, 1.62338}}},
+    {"9-bat-and-moth",
+     [](Program& p) {
+         RunTo(p, 6);
+         return std::vector<double>{AtReflector(p, 4), Observed(p, 4), Beat(p, 4), ByLinesOfSight(p, 4)};
+     },
+     {{"мотылек принимает 40 710,06 Гц", 40710.06, 0.005},
+      {"мышь слышит эхо 41 424,27 Гц", 41424.27, 0.005},
+      {"биения 1 424,27 Гц", 1424.27, 0.005},
+      {"дает 41 424,33 Гц", 41424.33, 0.005}}},
 };
 
 TEST_F(ReadyExperiments, EachGivesTheNumbersItsNoteQuotes)
@@ -245,7 +286,7 @@ TEST_F(ReadyExperiments, TheSeriesMeasuresEveryPointOfItsRange)
 TEST_F(ReadyExperiments, AreSetupsInTheProgramsOwnFormWithTheirSources)
 {
     const std::vector<ReadyExperiment> ready = vexlo::ReadyExperiments();
-    ASSERT_EQ(ready.size(), 6u);
+    ASSERT_EQ(ready.size(), 9u);
     static const QRegularExpression year(QStringLiteral(R"(\((18|19|20)\d\d\))"));
     for (const ReadyExperiment& e : ready) {
         SCOPED_TRACE(Str(e.path));
@@ -261,7 +302,7 @@ TEST_F(ReadyExperiments, AreSetupsInTheProgramsOwnFormWithTheirSources)
         EXPECT_TRUE(year.match(setup.note.mid(published)).hasMatch());
     }
     EXPECT_TRUE(ready.front().path.endsWith(QStringLiteral("/1-siren.vexlo")));
-    EXPECT_TRUE(ready.back().path.endsWith(QStringLiteral("/6-kundig-rotor.vexlo")));
+    EXPECT_TRUE(ready.back().path.endsWith(QStringLiteral("/9-bat-and-moth.vexlo")));
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ TEST_F(SetupFiles, EveryControlComesBackInAFreshStartUnderEitherLocale)
     program.start();
     program.open(QStringLiteral("Form3"));
     program.open(QStringLiteral("Form5"));
+    program.open(QStringLiteral("Form8"));
     ChangeEveryControl(program);
     const auto saved = Shown(program);
     const auto savedInC = WithDecimalPoint(saved);
@@ -207,6 +208,32 @@ TEST_F(SetupFiles, TheRowsNameEveryControlOfTheirWindows)
         EXPECT_EQ(named.join(QLatin1Char(' ')).toStdString(), found.join(QLatin1Char(' ')).toStdString())
             << row.window;
     }
+}
+
+// The reflector belongs to the main window's experiment: a set-up with it
+// opens its window, switched on; one of the main window without it closes
+// the window, so that no echo is left over; one without the main window (a
+// calculator's alone) leaves it.
+TEST_F(SetupFiles, TheReflectorGoesWithTheMainWindowsSetup)
+{
+    program.start();
+    const QTemporaryDir dir;
+    const QString calculator = dir.filePath(QStringLiteral("calculator.vexlo"));
+    QFile file(calculator);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "vexlo4-setup", "version": 1, "windows": {"Form3": {"Text12": "5"}}})");
+    file.close();
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("9-bat-and-moth"))));
+    ASSERT_NE(program.window(QStringLiteral("Form8")), nullptr);
+    EXPECT_TRUE(Control<QCheckBox>(program, "Form8", "Check1")->isChecked());
+    EXPECT_EQ(Str(Control<QLineEdit>(program, "Form8", "Text2")->text()), "-1");
+    ASSERT_TRUE(program.setups().open(calculator));
+    QCoreApplication::processEvents();
+    EXPECT_NE(program.window(QStringLiteral("Form8")), nullptr);
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("2-listener-to-source"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program.window(QStringLiteral("Form8")), nullptr);
+    EXPECT_TRUE(messages().empty());
 }
 
 // A set-up may name only some controls: the others of its windows take their

@@ -6,6 +6,7 @@
 
 #include "windows/EventYield.h"
 #include "windows/RunStatusBar.h"
+#include "windows/Setups.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 
@@ -220,6 +221,24 @@ TEST_F(VectorExport, TheDefaultRunWithEmissionFrontsKeepsFewOperations)
     EXPECT_LT(record.bytes(), 256u * 1024);
     for (const RecordItem& item : record.items())
         EXPECT_NE(item.kind, RecordItem::Kind::Pixels);
+}
+
+// An echo run: the fronts going out and coming back, each in its colour.
+TEST_F(VectorExport, AnEchoRunWithItsOutgoingAndReflectedFronts)
+{
+    program.start();
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("7-radar-speed-gun"))));
+    f.StatusBar->choosePace(0);
+    f.Command13->click();
+    SetYieldHook([&] {
+        if (s.PeriodNo >= 6)
+            s.StopFlag = 1;
+    });
+    f.Command1->click();
+    SetYieldHook({});
+    ASSERT_EQ(s.Echo, 1);
+    ASSERT_FALSE(s.Echoes.empty());
+    expectAgreement(0.97, 0.97);
 }
 
 // The whole default run, to period 99 where the arrays end: its drawing stays
