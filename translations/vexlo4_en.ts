@@ -450,43 +450,43 @@ with the set-up.</translation>
         <source>Свет приходит под прямым углом к скорости (Alfa = 90°). Классическая формула здесь не дает никакого сдвига, и остается одно замедление времени.
 
 Что нажать:
-1. «Расчет по VX1 или VX2 при Alfa=»: движется приемник (выбрано «VX1») со скоростью 0,6 c (X = 0,6), формула СТО с вариантом (4-1). Y = v/v0 = 1,25 = γ = 1/√(1 − 0,6²): движущийся приемник принимает частоту, в γ раз большую.
-2. Выберите «VX2» (движется источник), отметьте «(4-3) v=v0*G/(1+V/Vs)» вместо (4-1) и снова «Расчет по VX1 или VX2 при Alfa=»: Y = 0,8 = 1/γ — часы движущегося источника идут медленнее.
-С «Лоренц (2)» в обоих случаях Y = 1.
+1. Нажмите «Расчет по VX1 или VX2 при Alfa=»: движется приемник (выбрано «VX1») со скоростью 0,6 c (X = 0,6), формула СТО с вариантом (4-1). Y = v/v0 = 1,25 = γ = 1/√(1 − 0,6²): движущийся приемник принимает частоту, в γ раз большую.
+2. Выберите «VX2» (движется источник), отметьте «(4-3) v=v0*G/(1+V/Vs)» вместо (4-1) и снова нажмите «Расчет по VX1 или VX2 при Alfa=»: Y = 0,8 = 1/γ — часы движущегося источника идут медленнее.
+Выберите «Лоренц (2)» и повторите оба расчета: с «VX1» и с «VX2» Y = 1.
 
 Опубликованный опыт: D. Hasselkamp, E. Mondry, A. Scharmann, «Direct observation of the transversal Doppler-shift», Zeitschrift für Physik A 289, 151–155 (1979). Линию Hα атомов водорода со скоростями от 2,5·10⁶ до 9,3·10⁶ м/с наблюдали впервые точно под 90°; коэффициент при β² во втором порядке оказался 0,52 ± 0,03 при теоретическом 1/2.
-Проверьте на их самых быстрых атомах: X = 0,031, «VX2», (4-3), «L/L0», L0(v0) = 656,28: dL(dv) = +0,3156 нм = (γ − 1)·λ0 ≈ (1/2)·β²·λ0.</source>
+Проверьте на их самых быстрых атомах: выберите снова «СТО (4-4)» и «VX2» (отмечен вариант (4-3)), впишите X = 0,031 (число пишется, как принято в системе: с десятичной запятой при русских настройках, с точкой, 0.031, при английских), отметьте «L/L0» (в L0(v0) стоит 656,28 нм, линия Hα) и нажмите «Расчет по VX1 или VX2 при Alfa=»: dL(dv) = +0,3156 нм = (γ − 1)·λ0 ≈ (1/2)·β²·λ0.</source>
         <translation>The light arrives at a right angle to the velocity (Alfa = 90°). The classical formula gives no shift at all here, and time dilation alone remains.
 
 What to press:
-1. &quot;Calculate by VX1 or VX2 at Alfa=&quot;: the receiver moves (&quot;VX1&quot; is chosen) at 0.6 c (X = 0.6), the SR formula with variant (4-1). Y = v/v0 = 1.25 = γ = 1/√(1 − 0.6²): a moving receiver receives a frequency γ times higher.
+1. Press &quot;Calculate by VX1 or VX2 at Alfa=&quot;: the receiver moves (&quot;VX1&quot; is chosen) at 0.6 c (X = 0.6), the SR formula with variant (4-1). Y = v/v0 = 1.25 = γ = 1/√(1 − 0.6²): a moving receiver receives a frequency γ times higher.
 2. Choose &quot;VX2&quot; (the source moves), tick &quot;(4-3) v=v0*G/(1+V/Vs)&quot; in place of (4-1) and press &quot;Calculate by VX1 or VX2 at Alfa=&quot; again: Y = 0.8 = 1/γ, the moving source&apos;s clock runs slow.
-With &quot;Lorentz (2)&quot;, Y = 1 in both cases.
+Choose &quot;Lorentz (2)&quot; and repeat both calculations: with &quot;VX1&quot; and with &quot;VX2&quot;, Y = 1.
 
 The published experiment: D. Hasselkamp, E. Mondry, A. Scharmann, &quot;Direct observation of the transversal Doppler-shift&quot;, Zeitschrift für Physik A 289, 151–155 (1979). The Hα line of hydrogen atoms with speeds from 2.5·10⁶ to 9.3·10⁶ m/s was observed for the first time exactly at 90°; the coefficient of β² in second order came out 0.52 ± 0.03 against the theoretical 1/2.
-Check it on their fastest atoms: X = 0.031, &quot;VX2&quot;, (4-3), &quot;L/L0&quot;, L0(v0) = 656.28: dL(dv) = +0.3156 nm = (γ − 1)·λ0 ≈ (1/2)·β²·λ0.</translation>
+Check it on their fastest atoms: choose &quot;SR (4-4)&quot; and &quot;VX2&quot; again (the variant (4-3) is ticked), type X = 0.031 (numbers are typed as the system writes them: with a decimal point under an English locale, with a decimal comma, 0,031, under a Russian one), tick &quot;L/L0&quot; (L0(v0) holds 656.28 nm, the Hα line) and press &quot;Calculate by VX1 or VX2 at Alfa=&quot;: dL(dv) = +0.3156 nm = (γ − 1)·λ0 ≈ (1/2)·β²·λ0.</translation>
     </message>
     <message>
         <source>Айвс и Стилуэлл (1938): замедление времени в каналовых лучах</source>
         <translation>Ives and Stilwell (1938): time dilation in canal rays</translation>
     </message>
     <message>
-        <source>Айвс и Стилуэлл наблюдали линию Hβ (486,133 нм) каналовых лучей — ионов H₂⁺, разогнанных напряжением 18 350 В, — вдоль пучка навстречу ему (угол 0°) и в зеркале позади (180°).
+        <source>Айвс и Стилуэлл наблюдали линию Hβ (486,133 нм) возбужденных атомов водорода в каналовых лучах. Ионы H₂⁺, разогнанные напряжением 18 350 В, распадаются на атомы H, которые сохраняют скорость ионов, — поэтому скорость находят по массе иона H₂⁺. Спектрограф смотрел на пучок с торца, и атомы летели к нему: прямо он видел свет, посланный атомами вперед, по их скорости (угол 0°), а в зеркале позади пучка — свет, посланный назад, против скорости (угол 180°).
 
 Что нажать:
-1. В калькуляторе «V = sqrt(2 * E / m)»: E = 18,35 кэВ и m = 3,346155E-27 кг (ион H₂⁺) дают V/Vsv = 0,0044218 (β); это число уже стоит в окошке «X» главного окна.
-2. В главном окне «Расчет по VX1 или VX2 при Alfa=» (Alfa = 0; движется источник, «VX2»; формула (4-3) для длин волн, «L/L0»): dL(dv) = −2,145 нм — линия, летящая к нам, смещена в синюю сторону.
-3. Alfa = 180 и снова «Расчет по VX1 или VX2 при Alfa=»: dL(dv) = +2,154 нм.
+1. В калькуляторе нажмите «V = sqrt(2 * E / m)»: E = 18,35 кэВ и m = 3,346155E-27 кг (масса иона H₂⁺) дают V/Vsv = 0,0044218 (β); это число уже стоит в окошке «X» главного окна.
+2. В главном окне нажмите «Расчет по VX1 или VX2 при Alfa=» (Alfa = 0; движется источник, «VX2»; формула (4-3) для длин волн, «L/L0»): dL(dv) = −2,145 нм — свет, посланный атомами вперед, смещен в синюю сторону.
+3. Впишите Alfa = 180 и снова нажмите «Расчет по VX1 или VX2 при Alfa=»: dL(dv) = +2,154 нм — свет, посланный назад, смещен в красную сторону.
 
 На что смотреть: сдвиги не равны. Их среднее (−2,14485 + 2,15436)/2 = +0,00475 нм (в пределах 0,0001 нм) = (γ − 1)·λ0 — сдвиг середины двух линий в красную сторону из-за замедления времени; при Alfa = 90 формула (4-3) дает его сразу. С «Лоренц (2)» сдвиги −2,150 и +2,150 нм, а среднее 0: классическая теория такого сдвига не знает.
 
 Опубликованный результат: H. E. Ives, G. R. Stilwell, «An experimental study of the rate of a moving atomic clock», Journal of the Optical Society of America 28, 215–226 (1938): середина смещенных линий сдвинута к красному краю на (γ − 1)·λ0 в пределах точности измерения — первое прямое наблюдение замедления хода движущихся часов.</source>
-        <translation>Ives and Stilwell observed the Hβ line (486.133 nm) of canal rays, H₂⁺ ions accelerated by 18 350 V, along the beam coming toward it (angle 0°) and in a mirror behind (180°).
+        <translation>Ives and Stilwell observed the Hβ line (486.133 nm) of excited hydrogen atoms in canal rays. H₂⁺ ions accelerated by 18 350 V break up into H atoms that keep the ions&apos; speed, which is why the speed is found from the mass of the H₂⁺ ion. The spectrograph viewed the beam end-on, the atoms flying toward it: directly it saw the light the atoms send forward, along their velocity (angle 0°), and in a mirror behind the beam the light they send backward, against their velocity (angle 180°).
 
 What to press:
-1. In the calculator &quot;V = sqrt(2 * E / m)&quot;: E = 18.35 keV and m = 3.346155E-27 kg (an H₂⁺ ion) give V/Vsv = 0.0044218 (β); this number already stands in the box &quot;X&quot; of the main window.
-2. In the main window &quot;Calculate by VX1 or VX2 at Alfa=&quot; (Alfa = 0; the source moves, &quot;VX2&quot;; formula (4-3) for wavelengths, &quot;L/L0&quot;): dL(dv) = −2.145 nm, the line coming toward us is shifted to the blue.
-3. Alfa = 180 and &quot;Calculate by VX1 or VX2 at Alfa=&quot; again: dL(dv) = +2.154 nm.
+1. In the calculator press &quot;V = sqrt(2 * E / m)&quot;: E = 18.35 keV and m = 3.346155E-27 kg (the mass of an H₂⁺ ion) give V/Vsv = 0.0044218 (β); this number already stands in the box &quot;X&quot; of the main window.
+2. In the main window press &quot;Calculate by VX1 or VX2 at Alfa=&quot; (Alfa = 0; the source moves, &quot;VX2&quot;; formula (4-3) for wavelengths, &quot;L/L0&quot;): dL(dv) = −2.145 nm: the light the atoms send forward is shifted to the blue.
+3. Type Alfa = 180 and press &quot;Calculate by VX1 or VX2 at Alfa=&quot; again: dL(dv) = +2.154 nm: the light sent backward is shifted to the red.
 
 What to watch: the shifts are not equal. Their mean (−2.14485 + 2.15436)/2 = +0.00475 nm (within 0.0001 nm) = (γ − 1)·λ0 is the shift of the middle of the two lines to the red by time dilation; at Alfa = 90 formula (4-3) gives it at once. With &quot;Lorentz (2)&quot; the shifts are −2.150 and +2.150 nm and their mean 0: the classical theory knows no such shift.
 
@@ -504,9 +504,9 @@ The published result: H. E. Ives, G. R. Stilwell, &quot;An experimental study of
         <source>Линию ионов ⁷Li⁺ (v0 = 546,467 ТГц) в накопительном кольце возбуждают два лазера: vp светит вдоль пучка, va — навстречу. Ионы принимают их частоты сдвинутыми по формуле Доплера; оба лазера попадают в линию ионов, когда vp·va = v0² (формула (4-3)), и тогда частоты, которые видят ионы, совпадают: v0p = v0a. По точке пересечения двух кривых находят скорость ионов.
 
 Что нажать:
-1. «Очистить график» (выбрано «VX1»: по горизонтали — скорость ионов в долях c).
-2. «Li+»: синяя кривая — частота лазера vp для ионов, зеленая — лазера va (в долях v0); они пересекаются при V/Vsv = 0,3384 (подпись и вертикальная линия).
-3. Впишите 0,064 в окошко рядом с «+взять va, vp для» и снова «Очистить график», «Li+»: пересечение при V/Vsv = 0,0638; затем 0,03: при 0,0302. Каждое пересечение лежит в пределах 0,0005 от скорости опыта.
+1. Нажмите «Очистить график» (выбрано «VX1»: по горизонтали — скорость ионов в долях c).
+2. Нажмите «Li+»: синяя кривая — частота лазера vp для ионов, зеленая — лазера va (в долях v0); они пересекаются при V/Vsv = 0,3384 (подпись и вертикальная линия).
+3. Впишите 0,064 (число пишется, как принято в системе: с десятичной запятой при русских настройках, с точкой, 0.064, при английских) в окошко рядом с «+взять va, vp для» и снова нажмите «Очистить график» и «Li+»: пересечение при V/Vsv = 0,0638; затем 0,03: при 0,0302. Каждое пересечение лежит в пределах 0,0005 от скорости опыта.
 
 Проверка: лазеры опыта при 0,338 c, 777,21 и 384,226 ТГц, дают vp·va = 298 624 ТГц², а v0² = 546,467² = 298 626 ТГц²: они действительно сходятся на линии ионов (так же 582,49·512,671 и 563,209·530,222 для 0,064 c и 0,03 c).
 
@@ -518,9 +518,9 @@ The published result: H. E. Ives, G. R. Stilwell, &quot;An experimental study of
         <translation>A line of ⁷Li⁺ ions (v0 = 546.467 THz) in a storage ring is excited by two lasers: vp shines along the beam, va against it. The ions receive their frequencies Doppler-shifted; both lasers fall on the ions&apos; line when vp·va = v0² (formula (4-3)), and then the frequencies the ions see are equal: v0p = v0a. The crossing of the two curves gives the ions&apos; speed.
 
 What to press:
-1. &quot;Clear graph&quot; (&quot;VX1&quot; chosen: across, the ions&apos; speed in units of c).
-2. &quot;Li+&quot;: the blue curve is the frequency of laser vp for the ions, the green one that of laser va (in units of v0); they cross at V/Vsv = 0.3384 (the label and the vertical line).
-3. Type 0.064 into the box beside &quot;+take va, vp for&quot; and again &quot;Clear graph&quot;, &quot;Li+&quot;: the crossing at V/Vsv = 0.0638; then 0.03: at 0.0302. Each crossing lies within 0.0005 of the experiment&apos;s speed.
+1. Press &quot;Clear graph&quot; (&quot;VX1&quot; chosen: across, the ions&apos; speed in units of c).
+2. Press &quot;Li+&quot;: the blue curve is the frequency of laser vp for the ions, the green one that of laser va (in units of v0); they cross at V/Vsv = 0.3384 (the label and the vertical line).
+3. Type 0.064 (numbers are typed as the system writes them: with a decimal point under an English locale, with a decimal comma, 0,064, under a Russian one) into the box beside &quot;+take va, vp for&quot; and press &quot;Clear graph&quot; and &quot;Li+&quot; again: the crossing at V/Vsv = 0.0638; then 0.03: at 0.0302. Each crossing lies within 0.0005 of the experiment&apos;s speed.
 
 A check: the experiment&apos;s lasers at 0.338 c, 777.21 and 384.226 THz, give vp·va = 298 624 THz², and v0² = 546.467² = 298 626 THz²: they do meet on the ions&apos; line (likewise 582.49·512.671 and 563.209·530.222 for 0.064 c and 0.03 c).
 
@@ -531,34 +531,36 @@ The published results:
 — B. Botermann et al., &quot;Test of time dilation using stored Li⁺ ions as clocks at relativistic speed&quot;, Physical Review Letters 113, 120405 (2014): ions at 0.338 c; the relation γ·√(1 − β²) = 1 holds to ±2.3·10⁻⁹.</translation>
     </message>
     <message>
-        <source>Кюндиг поставил поглотитель гамма-квантов ⁵⁷Fe (14,4 кэВ) на край ротора ультрацентрифуги, в 9,3 см от оси, а источник — в центр, и по сдвигу линии поглощения (эффект Мессбауэра) измерил поперечный эффект Доплера для вращающегося поглотителя.
+        <source>Кюндиг поставил поглотитель гамма-квантов ⁵⁷Fe (14,4 кэВ) на край ротора ультрацентрифуги, в 9,3 см от оси, а излучатель — в центр, и по сдвигу линии поглощения (эффект Мессбауэра) измерил поперечный эффект Доплера для вращающегося поглотителя.
 
 Что нажать: «Очистить рисунок», «Построить график» (теория «СТО=» 0,5·b², движется поглотитель), «Поставить на график точку». Для сравнения можно выбрать «СТО точно» и «Классика» и снова «Построить график».
 
-«Классика» здесь — √(1 + b²) − 1: сигнал пересекает движение поглотителя под прямым углом и, по классике, приходит к нему со скоростью √(c² + V²). До членов порядка b² это совпадает с СТО (b²/2), и при скоростях ротора кривые не различить; классическая же кинематика с источником в центре ротора не дает никакого сдвига: расстояние от источника до поглотителя не меняется.
+«Классика» здесь — √(1 + b²) − 1: сигнал пересекает движение поглотителя под прямым углом и, по классике, приходит к нему со скоростью √(c² + V²). До членов порядка b² это совпадает с СТО (b²/2), и при скоростях ротора кривые не различить; классическая же кинематика с излучателем в центре ротора не дает никакого сдвига: расстояние от излучателя до поглотителя не меняется.
 
 На что смотреть: при V = 300 м/с СТО дает dv/v = 0,5·b² = V²/2c² = 5,0069E-13 (конец красной кривой). Точка поставлена по измеренному коэффициенту: 1,0065·V²/2c² = 5,0395E-13 — на 0,65 % выше кривой при погрешности опыта 1,1 %. Знак: программа откладывает dv/v &gt; 0 — поглотитель по своим замедленным часам принимает частоту выше; Кюндиг записывает тот же сдвиг линии поглощения с обратным знаком, ΔE/E = −k·v²/2c².
 
-Опубликованный результат: W. Kündig, «Measurement of the transverse Doppler effect in an accelerated system», Physical Review 129, 2371–2375 (1963): сдвиг линии ΔE/E = −(1,0065 ± 0,011)·v²/2c², то есть замедление времени на вращающемся поглотителе в согласии с теорией относительности. Позднейшая переобработка его данных (A. L. Kholmetskii и др., Physica Scripta 77, 035302, 2008) дает k = 1,192 ± 0,011 (при 300 м/с dv/v = 5,9683E-13: впишите его в «dv/v» и поставьте вторую точку); вопрос обсуждается.</source>
-        <translation>Kündig put an absorber of ⁵⁷Fe gamma rays (14.4 keV) at the rim of an ultracentrifuge&apos;s rotor, 9.3 cm from the axis, and the source at the centre, and from the shift of the absorption line (the Mössbauer effect) measured the transverse Doppler effect for the rotating absorber.
+Опубликованный результат: W. Kündig, «Measurement of the transverse Doppler effect in an accelerated system», Physical Review 129, 2371–2375 (1963): сдвиг линии ΔE/E = −(1,0065 ± 0,011)·v²/2c², то есть замедление времени на вращающемся поглотителе в согласии с теорией относительности. Позднейшая переобработка его данных (A. L. Kholmetskii и др., Physica Scripta 77, 035302, 2008) дает k = 1,192 ± 0,011 (при 300 м/с dv/v = 5,9683E-13); вопрос обсуждается.
+Поставьте и ее точку: впишите 5,9683E-13 (число пишется, как принято в системе: с десятичной запятой при русских настройках, с точкой, 5.9683E-13, при английских) в «dv/v» и снова нажмите «Поставить на график точку».</source>
+        <translation>Kündig put an absorber of ⁵⁷Fe gamma rays (14.4 keV) at the rim of an ultracentrifuge&apos;s rotor, 9.3 cm from the axis, and the emitter at the centre, and from the shift of the absorption line (the Mössbauer effect) measured the transverse Doppler effect for the rotating absorber.
 
 What to press: &quot;Clear picture&quot;, &quot;Plot graph&quot; (the theory &quot;SR=&quot; 0.5·b², the absorber moves), &quot;Mark point on graph&quot;. For comparison choose &quot;SR exact&quot; and &quot;Classical&quot; and press &quot;Plot graph&quot; again.
 
-&quot;Classical&quot; here is √(1 + b²) − 1: the signal crosses the absorber&apos;s motion at a right angle and, classically, reaches it at a speed of √(c² + V²). To the order b² this is the same as relativity (b²/2), and at rotor speeds the curves cannot be told apart; classical kinematics with the source at the rotor&apos;s centre gives no shift at all: the distance from the source to the absorber does not change.
+&quot;Classical&quot; here is √(1 + b²) − 1: the signal crosses the absorber&apos;s motion at a right angle and, classically, reaches it at a speed of √(c² + V²). To the order b² this is the same as relativity (b²/2), and at rotor speeds the curves cannot be told apart; classical kinematics with the emitter at the rotor&apos;s centre gives no shift at all: the distance from the emitter to the absorber does not change.
 
 What to watch: at V = 300 m/s SR gives dv/v = 0.5·b² = V²/2c² = 5.0069E-13 (the end of the red curve). The point is placed by the measured coefficient: 1.0065·V²/2c² = 5.0395E-13, 0.65 % above the curve with an experimental error of 1.1 %. The sign: the program plots dv/v &gt; 0, the absorber receiving a higher frequency by its slower clock; Kündig writes the same shift of the absorption line with the opposite sign, ΔE/E = −k·v²/2c².
 
-The published result: W. Kündig, &quot;Measurement of the transverse Doppler effect in an accelerated system&quot;, Physical Review 129, 2371–2375 (1963): the line&apos;s shift ΔE/E = −(1.0065 ± 0.011)·v²/2c², that is, time dilation on the rotating absorber in agreement with relativity. A later reanalysis of his data (A. L. Kholmetskii et al., Physica Scripta 77, 035302, 2008) gives k = 1.192 ± 0.011 (at 300 m/s dv/v = 5.9683E-13: type it into &quot;dv/v&quot; and mark a second point); the question is under discussion.</translation>
+The published result: W. Kündig, &quot;Measurement of the transverse Doppler effect in an accelerated system&quot;, Physical Review 129, 2371–2375 (1963): the line&apos;s shift ΔE/E = −(1.0065 ± 0.011)·v²/2c², that is, time dilation on the rotating absorber in agreement with relativity. A later reanalysis of his data (A. L. Kholmetskii et al., Physica Scripta 77, 035302, 2008) gives k = 1.192 ± 0.011 (at 300 m/s dv/v = 5.9683E-13); the question is under discussion.
+Mark its point too: type 5.9683E-13 (numbers are typed as the system writes them: with a decimal point under an English locale, with a decimal comma, 5,9683E-13, under a Russian one) into &quot;dv/v&quot; and press &quot;Mark point on graph&quot; again.</translation>
     </message>
     <message>
         <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20 000 колебаний сирены.
 
 Что нажать:
-1. «Задать T00, с»: сирена и слушатель за период до начала опыта.
-2. «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 41 с), — «Остановить».
+1. Нажмите «Задать T00, с»: программа покажет сирену и слушателя за период до начала опыта.
+2. Нажмите «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 39,6 с), нажмите «Остановить».
 Чтобы повторить опыт на чистом рисунке, сначала нажмите «Очистить рисунок»: «Задать T00, с» и «Начать эксперимент» рисуют поверх прежнего рисунка.
 
-На что смотреть: отмечено «Фронты от излучения» — фронт каждого периода растет от точки, где сирена его послала, и все фронты в пути видны сразу: впереди сирены они сгущаются, позади редеют (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
+На что смотреть: отмечено «Фронты от излучения» — фронт каждого периода растет от точки, где сирена его послала, пока не дойдет до слушателя, и все фронты в пути видны сразу: впереди сирены они сгущаются, позади редеют (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
 
 Что получается: в 1-м периоде слушатель принимает 10 992,5 Гц (по формуле (3) тоже 10 992,5 Гц), в 19-м, после проезда, — 9 172,6 Гц (по формуле тоже 9 172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10 996,7 Гц при приближении и f·Vs/(Vs + V) = 9 169,0 Гц при удалении.
 
@@ -568,11 +570,11 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
         <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20 000 oscillations of the siren.
 
 What to press:
-1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
-2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
+1. Press &quot;Set T00, s&quot;: the program shows the siren and the listener one period before the experiment begins.
+2. Press &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period, &quot;Period No. (T00) =&quot;, reaches 21 (T ≈ 39.6 s), press &quot;Stop&quot;.
 To repeat the experiment on a clean picture, press &quot;Clear picture&quot; first: &quot;Set T00, s&quot; and &quot;Start experiment&quot; draw over the picture that is there.
 
-What to watch: &quot;Fronts from emission&quot; is ticked: the front of each period grows from the point where the siren sent it, and all the fronts on their way show at once, bunched ahead of the siren and spread out behind it (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
+What to watch: &quot;Fronts from emission&quot; is ticked: the front of each period grows from the point where the siren sent it until it reaches the listener, and all the fronts on their way show at once, bunched ahead of the siren and spread out behind it (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
 
 What comes out: in the 1st period the listener receives 10 992.5 Hz (by formula (3) also 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
 
@@ -584,8 +586,8 @@ The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf de
         <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10 000 колебаний источника.
 
 Что нажать:
-1. «Задать T00, с».
-2. «Начать эксперимент»; когда № условного периода дойдет до 15 (T ≈ 14 с; в 11 с слушатель проезжает источник), — «Остановить».
+1. Нажмите «Задать T00, с».
+2. Нажмите «Начать эксперимент»; когда № условного периода дойдет до 15 (T ≈ 13,2 с; в 11 с слушатель проезжает источник), нажмите «Остановить».
 Чтобы повторить опыт на чистом рисунке, сначала нажмите «Очистить рисунок»: «Задать T00, с» и «Начать эксперимент» рисуют поверх прежнего рисунка.
 
 На что смотреть: источник посылает фронт каждую секунду (отмечено «Фронты от излучения»: каждый фронт растет от источника с момента, когда тот его послал), а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
@@ -596,8 +598,8 @@ The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf de
         <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10 000 oscillations of the source.
 
 What to press:
-1. &quot;Set T00, s&quot;.
-2. &quot;Start experiment&quot;; when the number of the conventional period reaches 15 (T ≈ 14 s; at 11 s the listener drives through the source), &quot;Stop&quot;.
+1. Press &quot;Set T00, s&quot;.
+2. Press &quot;Start experiment&quot;; when the number of the conventional period, &quot;Period No. (T00) =&quot;, reaches 15 (T ≈ 13.2 s; at 11 s the listener drives through the source), press &quot;Stop&quot;.
 To repeat the experiment on a clean picture, press &quot;Clear picture&quot; first: &quot;Set T00, s&quot; and &quot;Start experiment&quot; draw over the picture that is there.
 
 What to watch: the source sends a front every second (&quot;Fronts from emission&quot; is ticked: each front grows from the source from the moment it sent it), and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
@@ -869,8 +871,8 @@ Licence: GNU GPL version 3 or later (%2). This is free software: you may redistr
         <translation>If you tick the check box &quot;Fronts from emission&quot; (below the coordinate boxes), then in automatic mode the front of each period grows from its own moment and point of emission, however many fronts are on their way, and reaches the receiver at the moment found exactly within the step. Then the signal may take any number of periods, there is no warning about the propagation time, and the source and the receiver must move slower than the signal. The picture shows all the fronts on their way: bunched ahead of a moving source and spread out behind it. A series of experiments makes its experiments the same way when the same check box in its window is ticked.</translation>
     </message>
     <message>
-        <source>На этой форме для того, чтобы построить график, задайте максимальную скорость «Vmax, м/с» и максимальный сдвиг «dv/v max», масштабы осей «MV, (м/с)/см» и «Mdv/v, ед/см», выберите, что движется — поглотитель или излучатель, и теорию: «Классика», «СТО=» с коэффициентом K при b^2 или «СТО точно». «Классика» — это sqrt(1 + b^2) - 1: сигнал пересекает движение поглотителя под прямым углом и, по классике, приходит к нему со скоростью sqrt(c^2 + V^2); до членов порядка b^2 она совпадает с СТО, а классическая кинематика с источником в центре ротора вовсе не дает сдвига.</source>
-        <translation>In that window, to plot a graph, set the highest speed &quot;Vmax, m/s&quot; and the largest shift &quot;dv/v max&quot;, the axis scales &quot;MV, (m/s)/cm&quot; and &quot;Mdv/v, 1/cm&quot;, choose what moves, the absorber or the emitter, and the theory: &quot;Classical&quot;, &quot;SR=&quot; with the coefficient K of b^2, or &quot;SR exact&quot;. &quot;Classical&quot; is sqrt(1 + b^2) - 1: the signal crosses the absorber&apos;s motion at a right angle and, classically, reaches it at a speed of sqrt(c^2 + V^2); to the order b^2 it agrees with relativity, while classical kinematics with the source at the rotor&apos;s centre gives no shift at all.</translation>
+        <source>На этой форме для того, чтобы построить график, задайте максимальную скорость «Vmax, м/с» и максимальный сдвиг «dv/v max», масштабы осей «MV, (м/с)/см» и «Mdv/v, ед/см», выберите, что движется — поглотитель или излучатель, и теорию: «Классика», «СТО=» с коэффициентом K при b^2 или «СТО точно». «Классика» — это sqrt(1 + b^2) - 1: сигнал пересекает движение поглотителя под прямым углом и, по классике, приходит к нему со скоростью sqrt(c^2 + V^2); до членов порядка b^2 она совпадает с СТО, а классическая кинематика с излучателем в центре ротора вовсе не дает сдвига.</source>
+        <translation>In that window, to plot a graph, set the highest speed &quot;Vmax, m/s&quot; and the largest shift &quot;dv/v max&quot;, the axis scales &quot;MV, (m/s)/cm&quot; and &quot;Mdv/v, 1/cm&quot;, choose what moves, the absorber or the emitter, and the theory: &quot;Classical&quot;, &quot;SR=&quot; with the coefficient K of b^2, or &quot;SR exact&quot;. &quot;Classical&quot; is sqrt(1 + b^2) - 1: the signal crosses the absorber&apos;s motion at a right angle and, classically, reaches it at a speed of sqrt(c^2 + V^2); to the order b^2 it agrees with relativity, while classical kinematics with the emitter at the rotor&apos;s centre gives no shift at all.</translation>
     </message>
 </context>
 <context>
