@@ -1168,6 +1168,74 @@
         <source>сигнал шел дольше условного периода T00: %1; с «Фронты от излучения» такого ограничения нет</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>На месте файла стоит символическая ссылка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На месте файла стоит папка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На месте файла стоит не обычный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На диске нет места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Превышена квота на диске</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка ввода-вывода: диск не записал файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет прав на запись в эту папку или файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск доступен только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Такой папки нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для этого диска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система отказала: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл не удалось создать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск принял только %1 байт из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Содержимое файла не удалось составить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет формата рисунка с окончанием .%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер не годится для имени файла: в нем «/», «\», «..» или управляющий знак</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

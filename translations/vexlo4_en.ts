@@ -1250,6 +1250,74 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>сигнал шел дольше условного периода T00: %1; с «Фронты от излучения» такого ограничения нет</source>
         <translation>the signal took longer than the conventional period T00: %1; with &quot;Fronts from emission&quot; there is no such limit</translation>
     </message>
+    <message>
+        <source>На месте файла стоит символическая ссылка</source>
+        <translation>A symbolic link stands at the file&apos;s name</translation>
+    </message>
+    <message>
+        <source>На месте файла стоит папка</source>
+        <translation>A folder stands at the file&apos;s name</translation>
+    </message>
+    <message>
+        <source>На месте файла стоит не обычный файл</source>
+        <translation>Something other than an ordinary file stands at the file&apos;s name</translation>
+    </message>
+    <message>
+        <source>На диске нет места</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Превышена квота на диске</source>
+        <translation>The disk quota is used up</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода-вывода: диск не записал файл</source>
+        <translation>Input/output error: the disk did not write the file</translation>
+    </message>
+    <message>
+        <source>Нет прав на запись в эту папку или файл</source>
+        <translation>No permission to write in this folder or file</translation>
+    </message>
+    <message>
+        <source>Диск доступен только для чтения</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Такой папки нет</source>
+        <translation>There is no such folder</translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик для этого диска</source>
+        <translation>The file is too large for this disk</translation>
+    </message>
+    <message>
+        <source>Система отказала: %1</source>
+        <translation>The system refused: %1</translation>
+    </message>
+    <message>
+        <source>Файл не удалось создать</source>
+        <translation>The file could not be created</translation>
+    </message>
+    <message>
+        <source>Диск принял только %1 байт из %2</source>
+        <translation>The disk took only %1 of %2 bytes</translation>
+    </message>
+    <message>
+        <source>Содержимое файла не удалось составить</source>
+        <translation>The file&apos;s content could not be made</translation>
+    </message>
+    <message>
+        <source>Нет формата рисунка с окончанием .%1</source>
+        <translation>No picture format ends in .%1</translation>
+    </message>
+    <message>
+        <source>Номер не годится для имени файла: в нем «/», «\», «..» или управляющий знак</source>
+        <translation>The number cannot stand in a file name: it holds /, \, .. or a control character</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
