@@ -471,7 +471,7 @@ Check it on their fastest atoms: choose &quot;SR (4-4)&quot; and &quot;VX2&quot;
         <translation>Ives and Stilwell (1938): time dilation in canal rays</translation>
     </message>
     <message>
-        <source>Айвс и Стилуэлл наблюдали линию Hβ (486,133 нм) возбужденных атомов водорода в каналовых лучах. Ионы H₂⁺, разогнанные напряжением 18 350 В, распадаются на атомы H, которые сохраняют скорость ионов, — поэтому скорость находят по массе иона H₂⁺. Спектрограф смотрел на пучок с торца, и атомы летели к нему: прямо он видел свет, посланный атомами вперед, по их скорости (угол 0°), а в зеркале позади пучка — свет, посланный назад, против скорости (угол 180°).
+        <source>Айвс и Стилуэлл наблюдали линию Hβ (486,133 нм) возбужденных атомов водорода в каналовых лучах. Ионы H₂⁺, разогнанные напряжением 18&#xa0;350 В, распадаются на атомы H, которые сохраняют скорость ионов, — поэтому скорость находят по массе иона H₂⁺. Спектрограф смотрел на пучок с торца, и атомы летели к нему: прямо он видел свет, посланный атомами вперед, по их скорости (угол 0°), а в зеркале позади пучка — свет, посланный назад, против скорости (угол 180°).
 
 Что нажать:
 1. В калькуляторе нажмите «V = sqrt(2 * E / m)»: E = 18,35 кэВ и m = 3,346155E-27 кг (масса иона H₂⁺) дают V/Vsv = 0,0044218 (β); это число уже стоит в окошке «X» главного окна.
@@ -481,7 +481,7 @@ Check it on their fastest atoms: choose &quot;SR (4-4)&quot; and &quot;VX2&quot;
 На что смотреть: сдвиги не равны. Их среднее (−2,14485 + 2,15436)/2 = +0,00475 нм (в пределах 0,0001 нм) = (γ − 1)·λ0 — сдвиг середины двух линий в красную сторону из-за замедления времени; при Alfa = 90 формула (4-3) дает его сразу. С «Лоренц (2)» сдвиги −2,150 и +2,150 нм, а среднее 0: классическая теория такого сдвига не знает.
 
 Опубликованный результат: H. E. Ives, G. R. Stilwell, «An experimental study of the rate of a moving atomic clock», Journal of the Optical Society of America 28, 215–226 (1938): середина смещенных линий сдвинута к красному краю на (γ − 1)·λ0 в пределах точности измерения — первое прямое наблюдение замедления хода движущихся часов.</source>
-        <translation>Ives and Stilwell observed the Hβ line (486.133 nm) of excited hydrogen atoms in canal rays. H₂⁺ ions accelerated by 18 350 V break up into H atoms that keep the ions&apos; speed, which is why the speed is found from the mass of the H₂⁺ ion. The spectrograph viewed the beam end-on, the atoms flying toward it: directly it saw the light the atoms send forward, along their velocity (angle 0°), and in a mirror behind the beam the light they send backward, against their velocity (angle 180°).
+        <translation>Ives and Stilwell observed the Hβ line (486.133 nm) of excited hydrogen atoms in canal rays. H₂⁺ ions accelerated by 18&#xa0;350 V break up into H atoms that keep the ions&apos; speed, which is why the speed is found from the mass of the H₂⁺ ion. The spectrograph viewed the beam end-on, the atoms flying toward it: directly it saw the light the atoms send forward, along their velocity (angle 0°), and in a mirror behind the beam the light they send backward, against their velocity (angle 180°).
 
 What to press:
 1. In the calculator press &quot;V = sqrt(2 * E / m)&quot;: E = 18.35 keV and m = 3.346155E-27 kg (the mass of an H₂⁺ ion) give V/Vsv = 0.0044218 (β); this number already stands in the box &quot;X&quot; of the main window.
@@ -508,7 +508,7 @@ The published result: H. E. Ives, G. R. Stilwell, &quot;An experimental study of
 2. Нажмите «Li+»: синяя кривая — частота лазера vp для ионов, зеленая — лазера va (в долях v0); они пересекаются при V/Vsv = 0,3384 (подпись и вертикальная линия).
 3. Впишите 0,064 (число пишется, как принято в системе: с десятичной запятой при русских настройках, с точкой, 0.064, при английских) в окошко рядом с «+взять va, vp для» и снова нажмите «Очистить график» и «Li+»: пересечение при V/Vsv = 0,0638; затем 0,03: при 0,0302. Каждое пересечение лежит в пределах 0,0005 от скорости опыта.
 
-Проверка: лазеры опыта при 0,338 c, 777,21 и 384,226 ТГц, дают vp·va = 298 624 ТГц², а v0² = 546,467² = 298 626 ТГц²: они действительно сходятся на линии ионов (так же 582,49·512,671 и 563,209·530,222 для 0,064 c и 0,03 c).
+Проверка: лазеры опыта при 0,338 c, 777,21 и 384,226 ТГц, дают vp·va = 298&#xa0;624 ТГц², а v0² = 546,467² = 298&#xa0;626 ТГц²: они действительно сходятся на линии ионов (так же 582,49·512,671 и 563,209·530,222 для 0,064 c и 0,03 c).
 
 Кривые «Li+» построены по классической формуле (2): v0p = vp·(1 − β), v0a = va·(1 + β). Они пересекаются при той же скорости, что и по теории относительности (условие vp/va = (1 + β)/(1 − β) у них общее), но на высоте 0,941: по классике ионы при 0,338 c видели бы оба лазера на 6 % ниже своей линии. По теории относительности (формула (4-3)) при этой скорости оба лазера приходятся точно на ν0 — это и есть точка опыта.
 
@@ -522,7 +522,7 @@ What to press:
 2. Press &quot;Li+&quot;: the blue curve is the frequency of laser vp for the ions, the green one that of laser va (in units of v0); they cross at V/Vsv = 0.3384 (the label and the vertical line).
 3. Type 0.064 (numbers are typed as the system writes them: with a decimal point under an English locale, with a decimal comma, 0,064, under a Russian one) into the box beside &quot;+take va, vp for&quot; and press &quot;Clear graph&quot; and &quot;Li+&quot; again: the crossing at V/Vsv = 0.0638; then 0.03: at 0.0302. Each crossing lies within 0.0005 of the experiment&apos;s speed.
 
-A check: the experiment&apos;s lasers at 0.338 c, 777.21 and 384.226 THz, give vp·va = 298 624 THz², and v0² = 546.467² = 298 626 THz²: they do meet on the ions&apos; line (likewise 582.49·512.671 and 563.209·530.222 for 0.064 c and 0.03 c).
+A check: the experiment&apos;s lasers at 0.338 c, 777.21 and 384.226 THz, give vp·va = 298&#xa0;624 THz², and v0² = 546.467² = 298&#xa0;626 THz²: they do meet on the ions&apos; line (likewise 582.49·512.671 and 563.209·530.222 for 0.064 c and 0.03 c).
 
 The curves of &quot;Li+&quot; are drawn by the classical formula (2): v0p = vp·(1 − β), v0a = va·(1 + β). They cross at the same speed as by relativity (the condition vp/va = (1 + β)/(1 − β) is common to both), but at a height of 0.941: classically the ions at 0.338 c would see both lasers 6 % below their line. By relativity (formula (4-3)) both lasers fall exactly on ν0 at that speed, and that is the experiment&apos;s point.
 
@@ -553,7 +553,7 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
 Mark its point too: type 5.9683E-13 (numbers are typed as the system writes them: with a decimal point under an English locale, with a decimal comma, 5,9683E-13, under a Russian one) into &quot;dv/v&quot; and press &quot;Mark point on graph&quot; again.</translation>
     </message>
     <message>
-        <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20 000 колебаний сирены.
+        <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20&#xa0;000 колебаний сирены.
 
 Что нажать:
 1. Нажмите «Задать T00, с»: программа покажет сирену и слушателя за период до начала опыта.
@@ -562,12 +562,12 @@ Mark its point too: type 5.9683E-13 (numbers are typed as the system writes them
 
 На что смотреть: отмечено «Фронты от излучения» — фронт каждого периода растет от точки, где сирена его послала, пока не дойдет до слушателя, и все фронты в пути видны сразу: впереди сирены они сгущаются, позади редеют (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
 
-Что получается: в 1-м периоде слушатель принимает 10 992,5 Гц (по формуле (3) тоже 10 992,5 Гц), в 19-м, после проезда, — 9 172,6 Гц (по формуле тоже 9 172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10 996,7 Гц при приближении и f·Vs/(Vs + V) = 9 169,0 Гц при удалении.
+Что получается: в 1-м периоде слушатель принимает 10&#xa0;992,5 Гц (по формуле (3) тоже 10&#xa0;992,5 Гц), в 19-м, после проезда, — 9&#xa0;172,6 Гц (по формуле тоже 9&#xa0;172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10&#xa0;996,7 Гц при приближении и f·Vs/(Vs + V) = 9&#xa0;169,0 Гц при удалении.
 
-Выберите «Лоренц (2)» и повторите опыт: формула (2) берет луч зрения не из точки, где сирена послала сигнал, а по одновременным положениям сирены и слушателя в момент p·T00 и при проезде опережает наблюдаемую частоту на период: в 9-м периоде по формуле (2) 10 374 Гц (столько же по формуле (3) в 10-м), а слушатель принимает 10 851 Гц.
+Выберите «Лоренц (2)» и повторите опыт: формула (2) берет луч зрения не из точки, где сирена послала сигнал, а по одновременным положениям сирены и слушателя в момент p·T00 и при проезде опережает наблюдаемую частоту на период: в 9-м периоде по формуле (2) 10&#xa0;374 Гц (столько же по формуле (3) в 10-м), а слушатель принимает 10&#xa0;851 Гц.
 
 Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845). Трубачи играли один тон на открытой платформе поезда между Утрехтом и Маарсеном; музыканты у дороги слышали его выше, пока поезд приближался, и ниже, когда он удалялся, — как предсказал Доплер (1842).</source>
-        <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20 000 oscillations of the siren.
+        <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20&#xa0;000 oscillations of the siren.
 
 What to press:
 1. Press &quot;Set T00, s&quot;: the program shows the siren and the listener one period before the experiment begins.
@@ -576,14 +576,14 @@ To repeat the experiment on a clean picture, press &quot;Clear picture&quot; fir
 
 What to watch: &quot;Fronts from emission&quot; is ticked: the front of each period grows from the point where the siren sent it until it reaches the listener, and all the fronts on their way show at once, bunched ahead of the siren and spread out behind it (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
 
-What comes out: in the 1st period the listener receives 10 992.5 Hz (by formula (3) also 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
+What comes out: in the 1st period the listener receives 10&#xa0;992.5 Hz (by formula (3) also 10&#xa0;992.5 Hz), in the 19th, after passing, 9&#xa0;172.6 Hz (by the formula also 9&#xa0;172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10&#xa0;996.7 Hz approaching and f·Vs/(Vs + V) = 9&#xa0;169.0 Hz receding.
 
-Choose &quot;Lorentz (2)&quot; and repeat the experiment: formula (2) takes the line of sight not from the point where the siren sent the signal but from the simultaneous places of the siren and the listener at the moment p·T00, and as the siren passes it leads the observed frequency by a period: in the 9th period formula (2) gives 10 374 Hz (as much as formula (3) in the 10th), while the listener receives 10 851 Hz.
+Choose &quot;Lorentz (2)&quot; and repeat the experiment: formula (2) takes the line of sight not from the point where the siren sent the signal but from the simultaneous places of the siren and the listener at the moment p·T00, and as the siren passes it leads the observed frequency by a period: in the 9th period formula (2) gives 10&#xa0;374 Hz (as much as formula (3) in the 10th), while the listener receives 10&#xa0;851 Hz.
 
 The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845). Trumpeters played one tone on an open car of a train between Utrecht and Maarssen; musicians by the track heard it higher while the train approached and lower as it receded, as Doppler had predicted (1842).</translation>
     </message>
     <message>
-        <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10 000 колебаний источника.
+        <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10&#xa0;000 колебаний источника.
 
 Что нажать:
 1. Нажмите «Задать T00, с».
@@ -592,10 +592,10 @@ The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf de
 
 На что смотреть: источник посылает фронт каждую секунду (отмечено «Фронты от излучения»: каждый фронт растет от источника с момента, когда тот его послал), а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
 
-Что получается: до проезда, в периодах 1–11, слушатель принимает 10 906,34 Гц — классическое f·(Vs + V)/Vs = 10 000·361/331 = 10 906,34 Гц до последнего знака: прием каждого фронта находится точно, без погрешности шага; проехав источник, — 9 093,66 Гц = f·(Vs − V)/Vs = 10 000·301/331. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
+Что получается: до проезда, в периодах 1–11, слушатель принимает 10&#xa0;906,34 Гц — классическое f·(Vs + V)/Vs = 10&#xa0;000·361/331 = 10&#xa0;906,34 Гц до последнего знака: прием каждого фронта находится точно, без погрешности шага; проехав источник, — 9&#xa0;093,66 Гц = f·(Vs − V)/Vs = 10&#xa0;000·301/331. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
 
 Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845): трубачи были и на поезде, и у дороги, так что двигался то источник, то слушатель; в обоих случаях тон был выше при сближении и ниже при удалении.</source>
-        <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10 000 oscillations of the source.
+        <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10&#xa0;000 oscillations of the source.
 
 What to press:
 1. Press &quot;Set T00, s&quot;.
@@ -604,7 +604,7 @@ To repeat the experiment on a clean picture, press &quot;Clear picture&quot; fir
 
 What to watch: the source sends a front every second (&quot;Fronts from emission&quot; is ticked: each front grows from the source from the moment it sent it), and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
 
-What comes out: before the pass, in periods 1–11, the listener receives 10 906.34 Hz, the classical f·(Vs + V)/Vs = 10 000·361/331 = 10 906.34 Hz to the last digit: the reception of each front is found exactly, with no error of the step; past the source, 9 093.66 Hz = f·(Vs − V)/Vs = 10 000·301/331. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
+What comes out: before the pass, in periods 1–11, the listener receives 10&#xa0;906.34 Hz, the classical f·(Vs + V)/Vs = 10&#xa0;000·361/331 = 10&#xa0;906.34 Hz to the last digit: the reception of each front is found exactly, with no error of the step; past the source, 9&#xa0;093.66 Hz = f·(Vs − V)/Vs = 10&#xa0;000·301/331. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
 
 The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
     </message>

@@ -47,6 +47,9 @@ using test::Str;
 using ReadyExperiments = test::MainWindowFixture<test::Russian>;
 
 constexpr double None = std::numeric_limits<double>::quiet_NaN();
+// A note groups the thousands with a no-break space, which keeps a number on
+// one line, and writes a minus as a minus.
+constexpr QChar NoBreakSpace(0x00A0), Minus(0x2212);
 
 // The words of a note around numbers it quotes, '#' where each number
 // stands: in the Russian note and in the English one.
@@ -113,8 +116,8 @@ public:
             for (auto it = number.globalMatch(line); !skipped && it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
                 const QString t = m.captured();
-                const bool measured =
-                    t.contains(decimal()) || t.contains(QLatin1Char('E')) || t.contains(QLatin1Char(' '));
+                const bool measured = t.contains(decimal()) || t.contains(QLatin1Char('E')) ||
+                                      t.contains(QLatin1Char(' ')) || t.contains(NoBreakSpace);
                 if (measured && !read_.contains(start + m.capturedStart()))
                     out << t;
             }
@@ -127,7 +130,7 @@ public:
     QString typed(const Quoted& q) const
     {
         QString free = q.text;
-        free.remove(QLatin1Char(' ')).replace(QChar(0x2212), QLatin1Char('-')).replace(decimal(), QLatin1Char('.'));
+        free.remove(QLatin1Char(' ')).remove(NoBreakSpace).replace(Minus, QLatin1Char('-')).replace(decimal(), QLatin1Char('.'));
         return LocaleNumber(free).value_or(QString());
     }
     bool hasFraction(const Quoted& q) const { return q.text.contains(decimal()); }
@@ -149,13 +152,13 @@ private:
     QChar decimal() const { return english_ ? QLatin1Char('.') : QLatin1Char(','); }
     QString numberPattern() const
     {
-        return QStringLiteral("[−+]?\\d+(?: \\d{3})*(?:%1\\d+)?(?:E[-+]?\\d+)?")
+        return QStringLiteral("[−+]?\\d+(?:[ \\x{00A0}]\\d{3})*(?:%1\\d+)?(?:E[-+]?\\d+)?")
             .arg(english_ ? QStringLiteral("\\.") : QStringLiteral(","));
     }
     Quoted parse(const QString& text, qsizetype end) const
     {
         QString c = text;
-        c.remove(QLatin1Char(' ')).replace(QChar(0x2212), QLatin1Char('-')).replace(decimal(), QLatin1Char('.'));
+        c.remove(QLatin1Char(' ')).remove(NoBreakSpace).replace(Minus, QLatin1Char('-')).replace(decimal(), QLatin1Char('.'));
         const qsizetype e = c.indexOf(QLatin1Char('E'));
         const QString mantissa = e < 0 ? c : c.left(e);
         const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
@@ -687,6 +690,8 @@ TEST(NoteNumbersTest, ReadsNumbersAsTheNoteWritesThem)
         {false, "V²/2c² = 5,0069E-13 (конец", "V²/2c² = # (", 5.0069e-13, 5e-18},
         {true, "reaches 21 (T", "reaches # (T", 21, 0.5},
         {false, "это 20 000 колебаний", "это # колебаний", 20000, 0.5},
+        {true, "is 20\u00a0000 oscillations", "is # oscillations", 20000, 0.5},
+        {false, "принимает 9\u00a0172,6 Гц", "принимает # Гц", 9172.6, 0.05},
     };
     for (const auto& c : cases) {
         NoteNumbers note(QString::fromUtf8(c.note), c.english);
