@@ -29,11 +29,17 @@ enum class LinkRule {
 
 // The outcome of a write: true when the file was written; else why not, in
 // a few English words for a scenario's error line (the system's own reason,
-// "No space left on device", where the system refused).
+// "No space left on device", where the system refused), and in the program's
+// words, in the language of the moment, for a message box.
 struct Written {
     QString fault;
+    QString reason;
     explicit operator bool() const { return fault.isEmpty(); }
 };
+
+// A window's save message for a write that failed: `message` as it is, and
+// the reason on a line below it where the write knows one.
+QString SaveFailure(const QString& message, const Written& written);
 
 // Writes the file `path` with `write`, which puts the whole content on the
 // device it is given and returns false when it cannot. The content is made

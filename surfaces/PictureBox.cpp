@@ -240,8 +240,8 @@ void PictureBox::saveAs()
         path += QStringLiteral(".png");
     // The dialog showed a link standing at the name and asked before
     // replacing: the picture goes where the link leads.
-    if (!WritePictureFile(*surface_, path, LinkRule::Follow))
-        emit saveFailed();
+    if (const Written written = WritePictureFile(*surface_, path, LinkRule::Follow); !written)
+        emit saveFailed(written);
 }
 
 void PictureBox::copyToClipboard() { QGuiApplication::clipboard()->setImage(surface_->image()); }

@@ -8,6 +8,8 @@
 #include "ImageSurface.h"
 #include "RecordImage.h"
 
+#include "core/FileWrite.h"
+
 #include <QFrame>
 
 #include <functional>
@@ -59,7 +61,7 @@ public:
     // "Сохранить как…": the picture to the file chooseSaveFile names, by its
     // ending: the kept image as PNG or BMP, or drawn from its operations as
     // SVG or PDF (PNG, with ".png" added, for a name without an ending);
-    // written whole or not at all; saveFailed() when it cannot be written,
+    // written whole or not at all; saveFailed() with why when it cannot be written,
     // nothing when no file is chosen.
     void saveAs();
     // "Копировать": the kept image to the clipboard.
@@ -86,7 +88,7 @@ public:
 signals:
     // Left and middle presses; the right button opens the context menu.
     void mousePressed(float x, float y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void saveFailed();
+    void saveFailed(const vexlo::Written& written);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

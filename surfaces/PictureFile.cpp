@@ -5,6 +5,7 @@
 #include "RecordPainter.h"
 
 #include "core/PictureFileName.h"
+#include "core/Texts.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -93,14 +94,18 @@ Written WritePictureFile(ImageSurface& surface, const QString& path, LinkRule li
     if (ending == "svg")
         return WriteWholeFile(path, links, [&](QIODevice& file) { return WriteSvg(surface.record(), file); });
     if (ending.isEmpty() || !QImageWriter::supportedImageFormats().contains(ending))
-        return {QStringLiteral("no picture format ends in .%1").arg(QString::fromLatin1(ending))};
+        return {QStringLiteral("no picture format ends in .%1").arg(QString::fromLatin1(ending)),
+                Tr("Messages", "Нет формата рисунка с окончанием .%1").arg(QString::fromLatin1(ending))};
     return WritePicture(surface.image(), path, ending.constData(), links);
 }
 
-bool SavePictureNumbered(ImageSurface& surface, const QString& numberText)
+Written SavePictureNumbered(ImageSurface& surface, const QString& numberText)
 {
     const std::optional<QString> name = NumberedPictureName(numberText);
-    return name && WritePicture(surface.image(), *name, "BMP", LinkRule::Refuse);
+    if (!name)
+        return {QStringLiteral("the number cannot stand in a file name"),
+                Tr("Messages", "Номер не годится для имени файла: в нем «/», «\\», «..» или управляющий знак")};
+    return WritePicture(surface.image(), *name, "BMP", LinkRule::Refuse);
 }
 
 }  // namespace vexlo

@@ -20,9 +20,9 @@ class ImageSurface;
 Written WritePictureFile(ImageSurface& surface, const QString& path, LinkRule links);
 
 // The surface's kept image as a Windows bitmap named after the number text
-// (see NumberedPictureName), in the current directory. False when the name
-// is refused, a link or anything but a regular file stands at it, or the
-// file cannot be written; nothing is written then.
-bool SavePictureNumbered(ImageSurface& surface, const QString& numberText);
+// (see NumberedPictureName), in the current directory. Refused when the name
+// is, a link or anything but a regular file stands at it, or the file cannot
+// be written; nothing is written then.
+Written SavePictureNumbered(ImageSurface& surface, const QString& numberText);
 
 }  // namespace vexlo

@@ -51,8 +51,8 @@ bool Form1::pictureIsAGraph() const
 // current directory; a number that would lead out of it is refused.
 void Form1::Command6_Click()
 {
-    if (!SavePictureNumbered(Picture1->surface(), Text21->text()))
-        dialogs_.message(MainTitle, PictureSaveMessage());
+    if (const Written written = SavePictureNumbered(Picture1->surface(), Text21->text()); !written)
+        dialogs_.message(MainTitle, SaveFailure(PictureSaveMessage(), written));
 }
 
 }  // namespace vexlo

@@ -326,8 +326,8 @@ std::span<const TableRow<Form5>> Form5::Tables()
 
 void Form5::Command2_Click()
 {
-    if (!SavePictureNumbered(Picture4->surface(), Text6->text()))
-        dialogs_.message(MainTitle, PictureSaveMessage());
+    if (const Written written = SavePictureNumbered(Picture4->surface(), Text6->text()); !written)
+        dialogs_.message(MainTitle, SaveFailure(PictureSaveMessage(), written));
 }
 
 void Form5::layoutScaled(double factor)

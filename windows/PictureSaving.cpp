@@ -18,8 +18,9 @@ void ServePictures(QWidget& window, Dialogs& dialogs)
                                                       "Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)"));
         };
         FollowLanguage(picture, "actions", [picture] { picture->nameActions(); });
-        QObject::connect(picture, &PictureBox::saveFailed, &window,
-                         [&dialogs] { dialogs.message(MainTitle, PictureSaveMessage()); });
+        QObject::connect(picture, &PictureBox::saveFailed, &window, [&dialogs](const Written& written) {
+            dialogs.message(MainTitle, SaveFailure(PictureSaveMessage(), written));
+        });
     }
 }
 

@@ -11,7 +11,7 @@ class Dialogs;
 
 // Every picture of `window` asks where to save through `dialogs` (PNG or
 // PDF) and shows "Ошибка сохранения изображения", titled as the main window's
-// messages, when the file cannot be written.
+// messages, with the reason below it, when the file cannot be written.
 void ServePictures(QWidget& window, Dialogs& dialogs);
 
 }  // namespace vexlo

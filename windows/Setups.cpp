@@ -297,8 +297,8 @@ void Setups::saveChosen(QWidget* parent)
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + SetupFileSuffix;
-    if (!write(path, LinkRule::Follow))
-        program_.dialogs().message(MainTitle, Tr("Messages", "Ошибка сохранения"));
+    if (const Written written = write(path, LinkRule::Follow); !written)
+        program_.dialogs().message(MainTitle, SaveFailure(Tr("Messages", "Ошибка сохранения"), written));
 }
 
 }  // namespace vexlo

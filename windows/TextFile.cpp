@@ -38,8 +38,8 @@ void SaveFileAs(QWidget* parent, Dialogs& dialogs, const QString& title, const Q
     const QString path = dialogs.chooseSaveFile(parent, title, suggested, filters);
     if (!alive || path.isEmpty())
         return;
-    if (!WriteFileBytes(path, bytes(), LinkRule::Follow))
-        dialogs.message(MainTitle, Tr("Messages", "Ошибка сохранения"));
+    if (const Written written = WriteFileBytes(path, bytes(), LinkRule::Follow); !written)
+        dialogs.message(MainTitle, SaveFailure(Tr("Messages", "Ошибка сохранения"), written));
 }
 
 void SaveTextAs(QWidget* parent, Dialogs& dialogs, const QString& title, const QString& suggested,

@@ -193,6 +193,47 @@ bool SeriesCountText(const QString& text)
     return false;
 }
 
+// A save refused: the window's message, and below it why, in the program's
+// words (%1, %2: what the system said, a count or a picture's ending).
+bool SaveFailureText(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() != 2)
+        return false;
+    for (const auto& tr : Languages()) {
+        if (lines[0] != tr("Messages", "Ошибка сохранения") && lines[0] != tr("Messages", "Ошибка сохранения изображения"))
+            continue;
+        for (const char* reason : {
+                 "На месте файла стоит символическая ссылка",
+                 "На месте файла стоит папка",
+                 "На месте файла стоит не обычный файл",
+                 "На диске нет места",
+                 "Превышена квота на диске",
+                 "Ошибка ввода-вывода: диск не записал файл",
+                 "Нет прав на запись в эту папку или файл",
+                 "Диск доступен только для чтения",
+                 "Такой папки нет",
+                 "Слишком длинное имя файла",
+                 "Файл слишком велик для этого диска",
+                 "Система отказала: %1",
+                 "Файл не удалось создать",
+                 "Диск принял только %1 байт из %2",
+                 "Содержимое файла не удалось составить",
+                 "Нет формата рисунка с окончанием .%1",
+                 "Номер не годится для имени файла: в нем «/», «\\», «..» или управляющий знак",
+             }) {
+            QStringList parts;
+            for (const QString& part : tr("Messages", reason).split(QRegularExpression(QStringLiteral("%[12]"))))
+                parts << QRegularExpression::escape(part);
+            if (QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral(".+")) + QLatin1Char('$'))
+                    .match(lines[1])
+                    .hasMatch())
+                return true;
+        }
+    }
+    return false;
+}
+
 bool NotANumberText(const QString& text)
 {
     static const QRegularExpression bad(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
@@ -547,7 +588,8 @@ private:
             if (e.kind == RecordedDialogs::Entry::SaveFile || e.kind == RecordedDialogs::Entry::OpenFile)
                 continue;
             EXPECT_TRUE(OwnTitles().count(e.title) &&
-                        (OwnTexts().count(e.text) || RefusedSetup(e.text) || SeriesCountText(e.text)))
+                        (OwnTexts().count(e.text) || RefusedSetup(e.text) || SeriesCountText(e.text) ||
+                         SaveFailureText(e.text)))
                 << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString().substr(0, 400);
             // A refused set-up quotes the head of what it refuses, however long.
             if (RefusedSetup(e.text))

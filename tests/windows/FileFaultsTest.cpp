@@ -5,6 +5,7 @@
 
 #include "windows/EventYield.h"
 #include "windows/Form4.h"
+#include "windows/Form5.h"
 #include "windows/Setups.h"
 #include "windows/SoundFile.h"
 #include "windows/TextFile.h"
@@ -12,13 +13,16 @@
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 #include "surfaces/ReportView.h"
+#include "tests/support/Language.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PlayedDisk.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/SpecialFiles.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,7 +71,7 @@ const Writer Writers[] = {
     {"wav", "w.wav",
      [](FileFaults& t, const QString& path) {
          const SoundFile sound = t.f.soundFile(1);
-         return sound.refusal.isEmpty() ? WriteFileBytes(path, sound.wav, LinkRule::Refuse) : Written{sound.refusal};
+         return sound.refusal.isEmpty() ? WriteFileBytes(path, sound.wav, LinkRule::Refuse) : Written{sound.refusal, {}};
      }},
     {"report", "r.txt",
      [](FileFaults& t, const QString& path) {
@@ -147,6 +151,115 @@ TEST_F(FileFaults, EachWriterWhoseFlushFailsKeepsTheOlderFile)
         EXPECT_EQ(w.write(*this, path).fault.toStdString(), "Input/output error") << w.name;
         EXPECT_EQ(test::Disk.syncs, 1) << w.name;
         ExpectOlderKept(path, 0, w.name);
+    }
+}
+
+// A save as the user makes it in a window: the file picked in its dialog,
+// or the numbered bitmap in the current folder; and the window's message
+// when it fails, in Russian and in English.
+struct WindowSave {
+    const char* name;
+    const char* ru;
+    const char* en;
+    std::function<void(FileFaults&, const QString& folder)> save;
+};
+
+// The process's current directory, for a numbered bitmap's time.
+struct InFolder {
+    explicit InFolder(const QString& path) : saved(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~InFolder() { QDir::setCurrent(saved); }
+    QString saved;
+};
+
+void Picked(FileFaults& t, const QString& folder, const char* file, const std::function<void()>& press)
+{
+    t.dialogs.queueFile(QDir(folder).filePath(QString::fromLatin1(file)));
+    press();
+}
+
+const WindowSave WindowSaves[] = {
+    {"report", "Ошибка сохранения", "Error saving the file",
+     [](FileFaults& t, const QString& folder) {
+         Picked(t, folder, "r.txt", [&] { t.program.getOrCreate<Form4>().cmdSave->click(); });
+     }},
+    {"table", "Ошибка сохранения", "Error saving the file",
+     [](FileFaults& t, const QString& folder) {
+         Picked(t, folder, "t.csv", [&] { t.program.getOrCreate<Form4>().cmdTable->click(); });
+     }},
+    {"sound", "Ошибка сохранения", "Error saving the file",
+     [](FileFaults& t, const QString& folder) {
+         Picked(t, folder, "w.wav", [&] { t.program.getOrCreate<Form4>().cmdSound->click(); });
+     }},
+    {"set-up", "Ошибка сохранения", "Error saving the file",
+     [](FileFaults& t, const QString& folder) {
+         Picked(t, folder, "s.vexlo",
+                [&] { t.f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSaveSetup"))->trigger(); });
+     }},
+    {"picture", "Ошибка сохранения изображения", "Error saving the picture",
+     [](FileFaults& t, const QString& folder) {
+         Picked(t, folder, "p.png", [&] { t.f.Picture1->saveAsAction()->trigger(); });
+     }},
+    {"numbered bitmap", "Ошибка сохранения изображения", "Error saving the picture",
+     [](FileFaults& t, const QString& folder) {
+         const InFolder in(folder);
+         t.f.Command6->click();
+     }},
+    {"centrifuge's bitmap", "Ошибка сохранения изображения", "Error saving the picture",
+     [](FileFaults& t, const QString& folder) {
+         const InFolder in(folder);
+         t.program.getOrCreate<Form5>().Command2->click();
+     }},
+};
+
+// Each window's save refused by a full disk, a quota or a failing flush:
+// its message as it always reads, and on the line below the system's reason
+// in the program's words, in either language; nothing is written.
+TEST_F(FileFaults, EachWindowsSaveMessageGivesTheReasonBelowIt)
+{
+    const struct {
+        const char* what;
+        test::PlayedDisk disk;
+        const char* ru;
+        const char* en;
+    } disks[] = {
+        {"a full disk", {0, 1 << 30, ENOSPC, 0}, "На диске нет места", "No space left on the disk"},
+        {"a quota used up", {100, 1 << 30, EDQUOT, 0}, "Превышена квота на диске", "The disk quota is used up"},
+        {"a failing flush", {qsizetype(1) << 40, 1 << 30, ENOSPC, EIO}, "Ошибка ввода-вывода: диск не записал файл",
+         "Input/output error: the disk did not write the file"},
+    };
+    for (const char* language : {"ru", "en"}) {
+        const test::ScopedLanguage shown{QString::fromLatin1(language)};
+        const bool english = *language == 'e';
+        for (const auto& d : disks)
+            for (const WindowSave& w : WindowSaves) {
+                const std::string context = std::string(w.name) + " on " + d.what + ", " + language;
+                QTemporaryDir dir;
+                dialogs.clearEntries();
+                {
+                    const test::OnPlayedDisk disk(d.disk);
+                    w.save(*this, dir.path());
+                }
+                ASSERT_FALSE(messages().empty()) << context;
+                EXPECT_EQ(messages().back(), std::string("message Vexlo4: ") + (english ? w.en : w.ru) + "\\n" +
+                                                 (english ? d.en : d.ru))
+                    << context;
+                EXPECT_TRUE(QDir(dir.path()).isEmpty()) << context;
+            }
+    }
+}
+
+// On a real disk that fills up, the same.
+TEST_F(FileFaults, EachWindowsSaveOnAFullDiskSaysSo)
+{
+    if (const test::SmallDisk probe(1 << 20); !probe.why.isEmpty())
+        GTEST_SKIP() << probe.why.toStdString();
+    for (const WindowSave& w : WindowSaves) {
+        test::SmallDisk disk(1 << 20);
+        ASSERT_TRUE(disk.leaveRoom(0)) << w.name;
+        dialogs.clearEntries();
+        w.save(*this, disk.filePath(QStringLiteral(".")));
+        ASSERT_FALSE(messages().empty()) << w.name;
+        EXPECT_EQ(messages().back(), std::string("message Vexlo4: ") + w.ru + "\\nНа диске нет места") << w.name;
     }
 }
 

@@ -73,14 +73,22 @@ TEST_F(MainPicture, NumberedBitmapInTheCurrentFolderOnly)
     }
     EXPECT_TRUE(messages().empty());
 
-    // Out of the folder, or a name longer than the file system takes.
-    for (const QString& number : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("/../../y"),
-                                  QStringLiteral("a\\b"), QString(300, QLatin1Char('9'))}) {
+    // Out of the folder, or a name longer than the file system takes: the
+    // message, and below it why.
+    const std::string outside = "message Vexlo4: Ошибка сохранения изображения\\nНомер не годится для имени файла: "
+                                "в нем «/», «\\», «..» или управляющий знак";
+    const std::pair<QString, std::string> refused[] = {
+        {QStringLiteral("../x"), outside},
+        {QStringLiteral("a/b"), outside},
+        {QStringLiteral("/../../y"), outside},
+        {QStringLiteral("a\\b"), outside},
+        {QString(300, QLatin1Char('9')), "message Vexlo4: Ошибка сохранения изображения\\nСлишком длинное имя файла"},
+    };
+    for (const auto& [number, message] : refused) {
         dialogs.clearEntries();
         f.Text21->setText(number);
         f.Command6->click();
-        EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: Ошибка сохранения изображения"})
-            << Str(number);
+        EXPECT_EQ(messages(), std::vector<std::string>{message}) << Str(number);
     }
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("work/Vexloa"))).isEmpty());
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("work/Vexlo"))).isEmpty());
@@ -105,8 +113,10 @@ TEST_F(MainPicture, NumberedBitmapNeverWrittenThroughALinkNorInPlaceOfADevice)
         f.Text21->setText(QString::fromLatin1(number));
         f.Command6->click();
     }
-    EXPECT_EQ(messages(), (std::vector<std::string>{"message Vexlo4: Ошибка сохранения изображения",
-                                                    "message Vexlo4: Ошибка сохранения изображения"}));
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{
+                  "message Vexlo4: Ошибка сохранения изображения\\nНа месте файла стоит символическая ссылка",
+                  "message Vexlo4: Ошибка сохранения изображения\\nНа месте файла стоит не обычный файл"}));
     EXPECT_EQ(test::ContentOf(other), "keep me");
     EXPECT_EQ(test::KindAt(QStringLiteral("Vexlo12.bmp")), "link");
     EXPECT_EQ(test::KindAt(QStringLiteral("Vexlo13.bmp")), node);
@@ -125,7 +135,7 @@ TEST_F(MainPicture, SaveAsAsksThroughTheDialogsAndTellsAFailure)
     EXPECT_EQ(messages(), (std::vector<std::string>{
                               "save-file Сохранить рисунок: Vexlo.png -> " + Str(good),
                               "save-file Сохранить рисунок: Vexlo.png -> " + Str(bad),
-                              "message Vexlo4: Ошибка сохранения изображения",
+                              "message Vexlo4: Ошибка сохранения изображения\\nТакой папки нет",
                               "save-file Сохранить рисунок: Vexlo.png -> cancelled",
                           }));
     EXPECT_TRUE(QFileInfo(good).size() > 0);

@@ -334,12 +334,17 @@ TEST_F(ReportText, FailingOrCancelledSave)
     const QString device = dir.filePath(QStringLiteral("full"));
     const std::string node = test::MakeDeviceOrFifo(device);
     ASSERT_NE(node, "none");
-    for (const QString& path : {missing, device}) {
+    // The message, and below it why.
+    const std::pair<QString, std::string> refused[] = {
+        {missing, "Такой папки нет"},
+        {device, "На месте файла стоит не обычный файл"},
+    };
+    for (const auto& [path, why] : refused) {
         dialogs.clearEntries();
         dialogs.queueFile(path);
         form4()->cmdSave->click();
         EXPECT_EQ(messages(), (std::vector<std::string>{"save-file Сохранить отчет: Отчет Vexlo4.txt -> " + Str(path),
-                                                        "message Vexlo4: Ошибка сохранения"}));
+                                                        "message Vexlo4: Ошибка сохранения\\n" + why}));
     }
     EXPECT_EQ(test::KindAt(device), node);
 

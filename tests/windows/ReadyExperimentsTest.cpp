@@ -1,32 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ready experiments: each bundled set-up, opened and worked through as
-// its note says, gives the numbers its note quotes, within the tolerance the
-// note states.
+// its note says, in either language and with either decimal separator,
+// shows every number its note quotes, to the digits the note gives it.
 
 #include "windows/Setups.h"
 
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
-#include "windows/Form3.h"
+#include "windows/Form4.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
 #include "windows/SeriesDialog.h"
 #include "windows/SetupWindows.h"
+#include "windows/TextBox.h"
 
-#include "core/EchoRecord.h"
+#include "core/CsvTable.h"
 #include "core/NumberText.h"
 #include "core/SetupFile.h"
+#include "surfaces/ImageSurface.h"
+#include "surfaces/PictureBox.h"
+#include "tests/support/Language.h"
 #include "tests/support/MainWindowFixture.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <tuple>
 
 namespace vexlo {
 namespace {
@@ -34,225 +46,664 @@ namespace {
 using test::Str;
 using ReadyExperiments = test::MainWindowFixture<test::Russian>;
 
-// A field of a CSV table in the user's locale (';' between fields, ',' the
-// decimal separator), as a number.
-double Field(const QString& line, int column) { return ParseNumber(line.split(QLatin1Char(';')).at(column)).value(); }
+constexpr double None = std::numeric_limits<double>::quiet_NaN();
+// A note groups the thousands with a no-break space, which keeps a number on
+// one line, and writes a minus as a minus.
+constexpr QChar NoBreakSpace(0x00A0), Minus(0x2212);
 
-// Where v0p first falls below v0a in the last "Li+" scan: the speed, or in
-// `column` another of the table's values there (6: v0p over v0).
-double Crossing(Form1& f, int column = 1)
-{
-    for (const QString& line : f.ionBeamTable().split(QStringLiteral("\r\n")).mid(1))
-        if (!line.isEmpty() && Field(line, 4) < Field(line, 5))
-            return Field(line, column);
-    return 0;
-}
-
-// Runs the experiment unpaced (the results are the same at every pace) until
-// the period `stop` is reached, as "Остановить" would.
-void RunTo(Program& program, int stop)
-{
-    Form1& f = program.form1();
-    f.StatusBar->choosePace(0);
-    SetYieldHook([&] {
-        if (program.state().PeriodNo >= stop)
-            program.state().StopFlag = 1;
-    });
-    f.Command13->click();
-    f.Command1->click();
-    SetYieldHook({});
-}
-
-double Observed(Program& p, int period) { return (p.state().Nv0 / p.state().dT[period]).value(); }
-double ByFormula(Program& p, int period) { return (p.state().v1n[period] + p.state().v1k[period]).value() / 2; }
-
-struct Quote {
-    const char* text;  // as the note writes it
-    double value;
-    double tolerance;
+// The words of a note around numbers it quotes, '#' where each number
+// stands: in the Russian note and in the English one.
+struct Words {
+    const char* ru;
+    const char* en;
 };
 
-struct ExperimentRow {
-    const char* name;
-    // The note's steps; what they show, one number a quote.
-    std::function<std::vector<double>(Program&)> steps;
-    std::vector<Quote> quotes;
+// A number as a note writes it. Quoted to some digits, it stands for what the
+// program shows rounded to them: within half a unit of its last digit.
+struct Quoted {
+    QString text;
+    double value = None;
+    double halfUnit = None;
+    qsizetype end = 0;  // where it ends in the note
 };
 
-// In an echo run, the frequencies of period i: what the reflector itself
-// receives, the echo, the beat, and the echo by the radar's formula.
-double AtReflector(Program& p, int i) { return (ReflectorObservedRatio(p.state(), i) * p.state().v0).value(); }
-double Beat(Program& p, int i) { return Observed(p, i) - p.state().v0.value(); }
-double ByLinesOfSight(Program& p, int i)
+// The numbers of a note: found by the words around them, each read once at
+// least by the steps that check it.
+class NoteNumbers {
+public:
+    NoteNumbers(QString note, bool english) : note_(std::move(note)), english_(english) {}
+
+    bool english() const { return english_; }
+    const QString& text() const { return note_; }
+    QString words(const Words& w) const { return QString::fromUtf8(english_ ? w.en : w.ru); }
+
+    // The numbers at the '#'s of the words, which the note holds once.
+    std::vector<Quoted> at(const Words& w)
+    {
+        const QStringList parts = words(w).split(QLatin1Char('#'));
+        QString pattern = QRegularExpression::escape(parts.front());
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            pattern += QLatin1Char('(') + numberPattern() + QLatin1Char(')') + QRegularExpression::escape(parts[i]);
+        QRegularExpressionMatchIterator found = QRegularExpression(pattern).globalMatch(note_);
+        std::vector<Quoted> numbers(parts.size() - 1);
+        if (!found.hasNext()) {
+            ADD_FAILURE() << "the note does not say «" << Str(words(w)) << "»";
+            return numbers;
+        }
+        const QRegularExpressionMatch m = found.next();
+        if (found.hasNext())
+            ADD_FAILURE() << "the note says «" << Str(words(w)) << "» more than once";
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
+            read_.insert(m.capturedStart(i));
+            numbers[i - 1] = parse(m.captured(i), m.capturedEnd(i));
+        }
+        return numbers;
+    }
+    Quoted at(const Words& w, std::size_t i) { return at(w).at(i); }
+
+    // The numbers with a fraction, an exponent or thousands outside the
+    // published results (the papers' own figures) that no step has read.
+    QStringList unread() const
+    {
+        static const QStringList published{QStringLiteral("Опубликован"), QStringLiteral("The published"),
+                                           QStringLiteral("— ")};
+        const QRegularExpression number(QStringLiteral("(?<![\\p{L}\\d.,])") + numberPattern());
+        QStringList out;
+        qsizetype start = 0;
+        for (const QString& line : note_.split(QLatin1Char('\n'))) {
+            const bool skipped = std::any_of(published.begin(), published.end(),
+                                             [&](const QString& p) { return line.startsWith(p); });
+            for (auto it = number.globalMatch(line); !skipped && it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString t = m.captured();
+                const bool measured = t.contains(decimal()) || t.contains(QLatin1Char('E')) ||
+                                      t.contains(QLatin1Char(' ')) || t.contains(NoBreakSpace);
+                if (measured && !read_.contains(start + m.capturedStart()))
+                    out << t;
+            }
+            start += line.size() + 1;
+        }
+        return out;
+    }
+
+    // The number as typed in the user's locale.
+    QString typed(const Quoted& q) const
+    {
+        QString free = q.text;
+        free.remove(QLatin1Char(' ')).remove(NoBreakSpace).replace(Minus, QLatin1Char('-')).replace(decimal(), QLatin1Char('.'));
+        return LocaleNumber(free).value_or(QString());
+    }
+    bool hasFraction(const Quoted& q) const { return q.text.contains(decimal()); }
+    // The first number with a fraction that the note asks to type is followed
+    // by how it is typed with the other separator.
+    void saysHowToType(const Quoted& q) const
+    {
+        const QChar other = english_ ? QLatin1Char(',') : QLatin1Char('.');
+        const QString otherForm = QString(q.text).replace(decimal(), other);
+        const qsizetype close = note_.indexOf(QLatin1Char(')'), q.end);
+        const QString remark = note_.mid(q.end, close - q.end);
+        EXPECT_TRUE(remark.startsWith(QStringLiteral(" (")) && remark.contains(otherForm) &&
+                    remark.contains(english_ ? QStringLiteral("comma") : QStringLiteral("запят")))
+            << Str(q.text) << " is to be typed: the note says after it, in brackets, that it is " << Str(otherForm)
+            << " with the other decimal separator";
+    }
+
+private:
+    QChar decimal() const { return english_ ? QLatin1Char('.') : QLatin1Char(','); }
+    QString numberPattern() const
+    {
+        return QStringLiteral("[−+]?\\d+(?:[ \\x{00A0}]\\d{3})*(?:%1\\d+)?(?:E[-+]?\\d+)?")
+            .arg(english_ ? QStringLiteral("\\.") : QStringLiteral(","));
+    }
+    Quoted parse(const QString& text, qsizetype end) const
+    {
+        QString c = text;
+        c.remove(QLatin1Char(' ')).remove(NoBreakSpace).replace(Minus, QLatin1Char('-')).replace(decimal(), QLatin1Char('.'));
+        const qsizetype e = c.indexOf(QLatin1Char('E'));
+        const QString mantissa = e < 0 ? c : c.left(e);
+        const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+        const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+        const int exponent = e < 0 ? 0 : c.mid(e + 1).toInt();
+        return {text, c.toDouble(), 0.5 * std::pow(10.0, exponent - decimals), end};
+    }
+
+    QString note_;
+    bool english_;
+    QSet<qsizetype> read_;
+};
+
+QString Shown(double v) { return QString::number(v, 'g', 17); }
+
+// What the program shows is the quoted number, rounded to its digits.
+void Rounds(const Quoted& q, double shown, const QString& words)
 {
-    return (EchoFormulasOfPeriod(p.state(), i).lineOfSight * p.state().v0).value();
+    EXPECT_LE(std::fabs(shown - q.value), q.halfUnit * (1 + 1e-9))
+        << "«" << Str(words) << "» quotes " << Str(q.text) << ", the program shows " << Str(Shown(shown));
+}
+// What the program shows is the quoted number itself, as a closed form gives it.
+void Exactly(const Quoted& q, double shown, const QString& words)
+{
+    EXPECT_LE(std::fabs(shown - q.value), 1e-9 * std::max(1.0, std::fabs(q.value)))
+        << "«" << Str(words) << "» quotes " << Str(q.text) << " exactly, the program shows " << Str(Shown(shown));
+}
+// What the program shows lies within the quoted bound.
+void AtMost(const Quoted& q, double shown, const QString& words)
+{
+    EXPECT_LE(shown, q.value) << "«" << Str(words) << "» quotes a bound of " << Str(q.text)
+                              << ", the program shows " << Str(Shown(shown));
 }
 
-double Y(Form1& f) { return ParseNumber(f.Text26->text()).value(); }
-double Shift(Form1& f) { return ParseNumber(f.Text23->text()).value(); }
-
-const ExperimentRow Experiments[] = {
-    {"1-siren",
-     [](Program& p) {
-         RunTo(p, 21);
-         double farthest = 0;  // the largest difference away from the listener
-         for (int i : {1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16, 17, 18, 19})
-             farthest = std::max(farthest, std::fabs(Observed(p, i) - ByFormula(p, i)));
-         std::vector<double> shown{Observed(p, 1), ByFormula(p, 1), Observed(p, 19), ByFormula(p, 19), farthest};
-         p.form1().Option3->click();  // "Лоренц (2)", the experiment again
-         RunTo(p, 21);
-         shown.push_back(ByFormula(p, 9));
-         shown.push_back(Observed(p, 9));
-         return shown;
-     },
-     {{"принимает 10 992,5 Гц", 10992.5, 0.05},
-      {"(по формуле (3) тоже 10 992,5 Гц)", 10992.5, 0.05},
-      {"— 9 172,6 Гц", 9172.6, 0.05},
-      {"(по формуле тоже 9 172,6 Гц)", 9172.6, 0.05},
-      {"совпадают в пределах 3 Гц", 1.5, 1.5},
-      {"в 9-м периоде по формуле (2) 10 374 Гц", 10374, 0.5},
-      {"слушатель принимает 10 851 Гц", 10851, 0.5}}},
-    {"2-listener-to-source",
-     [](Program& p) {
-         RunTo(p, 15);
-         double before = 0, after = 0;  // the farthest from the classical values
-         for (int i = 1; i <= 11; ++i)
-             before = std::max(before, std::fabs(Observed(p, i) - 10000.0 * 361 / 331));
-         for (int i = 12; i <= 13; ++i)
-             after = std::max(after, std::fabs(Observed(p, i) - 10000.0 * 301 / 331));
-         return std::vector<double>{Observed(p, 1), before, Observed(p, 12), after};
-     },
-     {{"в периодах 1–11, слушатель принимает 10 906,34 Гц", 10906.34, 0.005},
-      {"10 906,34 Гц до последнего знака", 0, 1e-9},
-      {"проехав источник, — 9 093,66 Гц", 9093.66, 0.005},
-      {"10 000·301/331", 0, 1e-9}}},
-    {"3-transverse-doppler",
-     [](Program& p) {
-         Form1& f = p.form1();
-         f.Command17->click();
-         const double receiver = Y(f);
-         f.Option7->click();
-         f.Check6->click();
-         f.Command17->click();
-         const double source = Y(f);
-         f.Option3->click();
-         f.Command17->click();
-         const double lorentz = Y(f);
-         f.Option1->click();
-         f.Text25->setText(QStringLiteral("0,031"));
-         f.Check7->click();
-         f.Command17->click();
-         return std::vector<double>{receiver, source, lorentz, Shift(f)};
-     },
-     {{"Y = v/v0 = 1,25 = γ", 1.25, 1e-9},
-      {"Y = 0,8 = 1/γ", 0.8, 1e-9},
-      {"в обоих случаях Y = 1", 1, 1e-9},
-      {"dL(dv) = +0,3156 нм", 0.3156, 5e-5}}},
-    {"4-ives-stilwell",
-     [](Program& p) {
-         Form1& f = p.form1();
-         p.window<Form3>()->Command5->click();
-         const double beta = ParseNumber(p.window<Form3>()->Text19->text()).value();
-         f.Command17->click();
-         const double toward = Shift(f);
-         f.Text28->setText(QStringLiteral("180"));
-         f.Command17->click();
-         const double away = Shift(f);
-         f.Text28->setText(QStringLiteral("90"));
-         f.Command17->click();
-         const double across = Shift(f);
-         f.Option3->click();
-         f.Text28->setText(QStringLiteral("180"));
-         f.Command17->click();
-         const double classicalAway = Shift(f);
-         return std::vector<double>{beta, toward, away, (toward + away) / 2, across, classicalAway};
-     },
-     {{"V/Vsv = 0,0044218 (β)", 0.0044218, 5e-8},
-      {"dL(dv) = −2,145 нм", -2.145, 5e-4},
-      {"dL(dv) = +2,154 нм", 2.154, 5e-4},
-      {"+0,00475 нм (в пределах 0,0001 нм)", 0.00475, 1e-4},
-      {"при Alfa = 90 формула (4-3) дает его сразу", 0.00475, 1e-4},
-      {"сдвиги −2,150 и +2,150 нм", 2.150, 5e-4}}},
-    {"5-lithium-ions",
-     [](Program& p) {
-         Form1& f = p.form1();
-         std::vector<double> crossings;
-         for (const char* speed : {"0,338", "0,064", "0,03"}) {
-             f.Text30->setText(QString::fromLatin1(speed));
-             f.Command14->click();
-             f.Command20->click();
-             crossings.push_back(Crossing(f));
-             if (crossings.size() == 1)
-                 crossings.push_back(Crossing(f, 6));  // the classical crossing's height, in v0
-         }
-         return crossings;
-     },
-     {{"пересекаются при V/Vsv = 0,3384", 0.3384, 1e-12},
-      {"но на высоте 0,941", 0.941, 5e-4},
-      {"пересечение при V/Vsv = 0,0638", 0.0638, 1e-12},
-      {"затем 0,03: при 0,0302", 0.0302, 1e-12}}},
-    {"6-kundig-rotor",
-     [](Program& p) {
-         Form5& w = *p.window<Form5>();
-         w.Command16->click();
-         w.Command1->click();
-         w.Command3->click();
-         const QStringList rows = w.centrifugeTable().split(QStringLiteral("\r\n"));
-         const double atVmax = Field(rows.at(5000), 3);  // "СТО=" for the absorber at 300 m/s
-         return std::vector<double>{atVmax, Field(rows.at(1), 10) / atVmax, 1.192 * atVmax};
-     },
-     {{"V²/2c² = 5,0069E-13", 5.0069e-13, 5e-18},
-      {"измеренному коэффициенту: 1,0065", 1.0065, 5e-5},
-      {"k = 1,192 ± 0,011 (при 300 м/с dv/v = 5,9683E-13", 5.9683e-13, 5e-18}}},
-    // The echoes, each run to period 6 as the note says; the last complete
-    // period is the 4th. Each textbook beat within a thousandth of itself.
-    {"7-radar-speed-gun",
-     [](Program& p) {
-         RunTo(p, 6);
-         return std::vector<double>{AtReflector(p, 4), Observed(p, 4), Beat(p, 4), Beat(p, 4)};
-     },
-     {{"автомобиль принимает 24 125 002 235,34 Гц", 24125002235.34, 0.005},
-      {"эхо возвращается с частотой 24 125 004 470,69 Гц", 24125004470.69, 0.005},
-      {"биения — 4 470,69 Гц", 4470.69, 0.005},
-      {"= 4 470,7 Гц", 4470.7, 4.4707}}},
-    {"8-blood-flow-ultrasound",
-     [](Program& p) {
-         RunTo(p, 6);
-         return std::vector<double>{AtReflector(p, 4), Beat(p, 4), Beat(p, 1), Beat(p, 2), Beat(p, 3), Beat(p, 4)};
-     },
-     {{"кровь принимает 5 000 811,69 Гц", 5000811.69, 0.005},
-      {"биения — 1 623,64 Гц", 1623.64, 0.005},
-      {"(1 623,88;", 1623.88, 0.005},
-      {"1 623,80;", 1623.80, 0.005},
-      {"1 623,72;", 1623.72, 0.005},
-      {"= 1 623,38 Гц", 1623.38, 1.62338}}},
-    {"9-bat-and-moth",
-     [](Program& p) {
-         RunTo(p, 6);
-         return std::vector<double>{AtReflector(p, 4), Observed(p, 4), Beat(p, 4), ByLinesOfSight(p, 4)};
-     },
-     {{"мотылек принимает 40 710,06 Гц", 40710.06, 0.005},
-      {"мышь слышит эхо 41 424,27 Гц", 41424.27, 0.005},
-      {"биения 1 424,27 Гц", 1424.27, 0.005},
-      {"дает 41 424,33 Гц", 41424.33, 0.005}}},
+// A line of the report's table of periods.
+struct PeriodRow {
+    double angle = None, observed = None, computed = None;
 };
 
-TEST_F(ReadyExperiments, EachGivesTheNumbersItsNoteQuotes)
+// A table the windows offer, its rows of numbers below its header, in the
+// user's locale.
+std::vector<std::vector<double>> TableRows(const QString& csv)
 {
-    program.start();
-    for (const ExperimentRow& e : Experiments) {
-        SCOPED_TRACE(e.name);
-        ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QString::fromLatin1(e.name))));
-        const QString note = program.window<Form6>()->note();
-        const std::vector<double> shown = e.steps(program);
-        ASSERT_EQ(shown.size(), e.quotes.size());
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            EXPECT_TRUE(note.contains(QString::fromUtf8(e.quotes[i].text))) << e.quotes[i].text;
-            EXPECT_NEAR(shown[i], e.quotes[i].value, e.quotes[i].tolerance) << e.quotes[i].text;
+    const CsvFormat format = CsvFormat::ForLocale(QLocale());
+    std::vector<std::vector<double>> rows;
+    for (const QString& line : csv.split(QStringLiteral("\r\n")).mid(1)) {
+        if (line.isEmpty())
+            continue;
+        std::vector<double> row;
+        for (QString field : line.split(format.separator))
+            row.push_back(field.isEmpty() ? None : field.replace(format.decimal, QLatin1Char('.')).toDouble());
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// One ready experiment worked through as its note says: the program in
+// one language and one locale, the note's numbers and the windows' controls
+// by the names they carry ("Form1.Command13").
+class NoteFollower {
+public:
+    NoteFollower(Program& program, NoteNumbers& note) : program_(program), note_(note) {}
+
+    NoteNumbers& note() { return note_; }
+    ExperimentState& state() { return program_.state(); }
+
+    // --- the note's numbers against what the program shows ----------------
+    std::vector<Quoted> at(const Words& w) { return note_.at(w); }
+    int whole(const Words& w, std::size_t i = 0) { return int(std::lround(note_.at(w, i).value)); }
+    void rounds(const Words& w, const std::vector<double>& shown) { check(w, shown, Rounds); }
+    void exactly(const Words& w, const std::vector<double>& shown) { check(w, shown, Exactly); }
+    void atMost(const Words& w, double shown) { check(w, {shown}, AtMost); }
+    // Numbers of the experiment's paper, which no window shows.
+    void fact(const Words& w) { note_.at(w); }
+
+    // --- the windows -------------------------------------------------------
+    QWidget* control(const char* name)
+    {
+        const QStringList parts = QString::fromLatin1(name).split(QLatin1Char('.'));
+        ProgramWindow* window = program_.window(parts[0]);
+        QWidget* w = window ? window->findChild<QWidget*>(parts[1]) : nullptr;
+        if (!w)
+            ADD_FAILURE() << "no control " << name;
+        return w;
+    }
+    void press(const char* button)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(control(button));
+        ASSERT_TRUE(b && b->isEnabled()) << button << " cannot be pressed";
+        b->click();
+    }
+    // Types the first number at the words' '#'s into the box, as the user's
+    // locale writes it.
+    void type(const Words& w, const char* box)
+    {
+        const Quoted q = note_.at(w, 0);
+        if (!remarked_ && note_.hasFraction(q)) {
+            note_.saysHowToType(q);
+            remarked_ = true;
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(control(box)))
+            line->setText(note_.typed(q));
+    }
+    // The number a box shows, in the user's locale.
+    double shown(const char* box)
+    {
+        QString text;
+        if (auto* t = qobject_cast<TextBox*>(control(box)))
+            text = t->shownText();
+        else if (auto* line = qobject_cast<QLineEdit*>(control(box)))
+            text = line->text();
+        try {
+            return ParseNumber(text).value();
+        } catch (const InputError&) {
+            ADD_FAILURE() << box << " shows no number: " << Str(text);
+            return None;
         }
     }
-    EXPECT_TRUE(std::none_of(messages().begin(), messages().end(),
-                             [](const std::string& m) { return m.rfind("message", 0) == 0; }));
+
+    // «Начать эксперимент», unpaced (what it shows is the same at every pace),
+    // and «Остановить» as soon as the period counter reaches `period`; the
+    // counter and the time the boxes show then.
+    struct Reached {
+        double counter = None, time = None;
+    };
+    Reached runTo(int period)
+    {
+        program_.form1().StatusBar->choosePace(0);
+        Reached reached;
+        SetYieldHook([&] {
+            if (!std::isnan(reached.counter) || program_.state().PeriodNo < period)
+                return;
+            program_.flushDisplay();
+            reached = {shown("Form1.Text20"), shown("Form1.Text17")};
+            press("Form1.Command2");
+        });
+        press("Form1.Command1");
+        SetYieldHook({});
+        return reached;
+    }
+
+    // The report's table of periods: period → its angle, observed and
+    // computed frequency.
+    std::map<int, PeriodRow> periodTable()
+    {
+        std::map<int, PeriodRow> rows;
+        Form4* report = program_.window<Form4>();
+        if (!report) {
+            ADD_FAILURE() << "no report";
+            return rows;
+        }
+        for (const QString& line : report->picMain->text().split(QLatin1Char('\n'))) {
+            const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (fields.size() != 4)
+                continue;
+            try {
+                std::array<double, 4> v;
+                for (int i = 0; i < 4; ++i)
+                    v[i] = ParseNumber(fields[i]).value();
+                if (v[0] == std::floor(v[0]))
+                    rows[int(v[0])] = {v[1], v[2], v[3]};
+            } catch (const InputError&) {
+            }
+        }
+        return rows;
+    }
+    std::vector<std::vector<double>> table(const char* name) { return TableRows(program_.table(QString::fromLatin1(name))); }
+
+    // The last label the picture holds that starts with `words`, as a number.
+    double pictureLabel(const QString& words)
+    {
+        QString label;
+        for (const RecordItem& item : program_.form1().Picture1->surface().record().items())
+            if (item.kind == RecordItem::Kind::Text && item.data->text.startsWith(words))
+                label = item.data->text.mid(words.size()).trimmed();
+        try {
+            return ParseNumber(label).value();
+        } catch (const InputError&) {
+            ADD_FAILURE() << "the picture has no label " << Str(words);
+            return None;
+        }
+    }
+
+private:
+    void check(const Words& w, const std::vector<double>& shown, void (*how)(const Quoted&, double, const QString&))
+    {
+        const std::vector<Quoted> quoted = note_.at(w);
+        ASSERT_EQ(quoted.size(), shown.size()) << Str(note_.words(w));
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            how(quoted[i], shown[i], note_.words(w));
+    }
+
+    Program& program_;
+    NoteNumbers& note_;
+    bool remarked_ = false;
+};
+
+// A ready experiment and its note's steps: what they press, and the numbers
+// they check where the note quotes them. A new ready experiment is one more
+// row.
+struct NoteRow {
+    const char* name;
+    void (*follow)(NoteFollower&);
+};
+
+const NoteRow Notes[] = {
+    {"1-siren",
+     [](NoteFollower& n) {
+         const double V = n.shown("Form1.Text4"), Vs = n.shown("Form1.Text12"), f = n.state().v0.value();
+         n.rounds({"(источник, # кГц)", "(the source, # kHz)"}, {f / 1000});
+         n.rounds({"со скоростью # м/с (# км/ч)", "at # m/s (# km/h)"}, {V, V * 3.6});
+         n.rounds({"стоит в # м от дороги", "standing # m from the road"}, {n.shown("Form1.Text5")});
+         n.rounds({"Скорость звука # м/с", "The speed of sound is # m/s"}, {Vs});
+         n.press("Form1.Command13");
+         n.rounds({"условный период # с — это # колебаний", "the conventional period of # s is # oscillations"},
+                  {n.shown("Form1.Text18"), n.shown("Form1.Text24")});
+         const Words stop{"дойдет до # (T ≈ # с)", "reaches # (T ≈ # s)"};
+         const auto reached = n.runTo(n.whole(stop));
+         n.rounds(stop, {reached.counter, reached.time});
+         const std::map<int, PeriodRow> sorvel = n.periodTable();
+         ASSERT_FALSE(sorvel.empty());
+         auto row = [&](const std::map<int, PeriodRow>& t, int p) { return t.count(p) ? t.at(p) : PeriodRow{}; };
+
+         const Words first{"в #-м периоде слушатель принимает # Гц (по формуле (3) тоже # Гц)",
+                           "in the #st period the listener receives # Hz (by formula (3) also # Hz)"};
+         const int p1 = n.whole(first);
+         n.rounds(first, {double(p1), row(sorvel, p1).observed, row(sorvel, p1).computed});
+         const Words last{"в #-м, после проезда, — # Гц (по формуле тоже # Гц)",
+                          "in the #th, after passing, # Hz (by the formula also # Hz)"};
+         const int p19 = n.whole(last);
+         n.rounds(last, {double(p19), row(sorvel, p19).observed, row(sorvel, p19).computed});
+         EXPECT_EQ(sorvel.rbegin()->first, p19) << "the last complete period";
+
+         const Words far{"(периоды #–# и #–#)", "(periods #–# and #–#)"};
+         double farthest = 0;
+         for (std::size_t range : {0, 2})
+             for (int p = n.whole(far, range); p <= n.whole(far, range + 1); ++p)
+                 farthest = std::max(farthest, std::fabs(row(sorvel, p).observed - row(sorvel, p).computed));
+         n.atMost({"совпадают в пределах # Гц", "agree within # Hz"}, farthest);
+         // The tone falls period by period as the siren passes, by most of its whole fall.
+         const Words passing{"при проезде (#–#-й периоды) тон падает", "as the siren passes (periods #–#) the tone falls"};
+         const int from = n.whole(passing), to = n.whole(passing, 1);
+         for (int p = from; p < to; ++p)
+             EXPECT_GT(row(sorvel, p).observed, row(sorvel, p + 1).observed) << p;
+         EXPECT_GT(row(sorvel, from).observed - row(sorvel, to).observed,
+                   (row(sorvel, p1).observed - row(sorvel, p19).observed) / 2);
+         n.rounds({"f·Vs/(Vs − V) = # Гц при приближении и f·Vs/(Vs + V) = # Гц",
+                   "f·Vs/(Vs − V) = # Hz approaching and f·Vs/(Vs + V) = # Hz"},
+                  {f * Vs / (Vs - V), f * Vs / (Vs + V)});
+
+         // «Лоренц (2)», and the experiment again on a clean picture.
+         n.press("Form1.Option3");
+         n.press("Form1.Command5");
+         n.press("Form1.Command13");
+         n.runTo(n.whole(stop));
+         const std::map<int, PeriodRow> lorentz = n.periodTable();
+         const Words lead{"в #-м периоде по формуле (2) # Гц (столько же по формуле (3) в #-м)",
+                          "in the #th period formula (2) gives # Hz (as much as formula (3) in the #th)"};
+         const int p9 = n.whole(lead), p10 = n.whole(lead, 2);
+         n.rounds(lead, {double(p9), row(lorentz, p9).computed, double(p10)});
+         n.rounds(lead, {double(p9), row(sorvel, p10).computed, double(p10)});
+         n.rounds({"а слушатель принимает # Гц", "while the listener receives # Hz"}, {row(lorentz, p9).observed});
+     }},
+    {"2-listener-to-source",
+     [](NoteFollower& n) {
+         const double V = std::fabs(n.shown("Form1.Text3")), Vs = n.shown("Form1.Text12"), f = n.state().v0.value();
+         n.rounds({"Источник (# кГц)", "The source (# kHz)"}, {f / 1000});
+         n.rounds({"со скоростью # м/с. Скорость звука # м/с", "at # m/s. The speed of sound is # m/s"}, {V, Vs});
+         n.press("Form1.Command13");
+         n.rounds({"условный период # с — это # колебаний", "the conventional period of # s is # oscillations"},
+                  {n.shown("Form1.Text18"), n.shown("Form1.Text24")});
+         const Words stop{"дойдет до # (T ≈ # с; в # с слушатель проезжает источник)",
+                          "reaches # (T ≈ # s; at # s the listener drives through the source)"};
+         const auto reached = n.runTo(n.whole(stop));
+         // The pass: the reception where the listener is at the source.
+         double pass = None;
+         for (const std::vector<double>& r : n.table("experiment"))
+             if (r.at(5) == 0)
+                 pass = r.at(4);
+         n.rounds(stop, {reached.counter, reached.time, pass});
+
+         const std::map<int, PeriodRow> rows = n.periodTable();
+         const Words before{"в периодах #–#, слушатель принимает # Гц", "in periods #–#, the listener receives # Hz"};
+         const std::vector<Quoted> range = n.at(before);
+         const Words classical{"= #·#/# = # Гц до последнего знака", "= #·#/# = # Hz to the last digit"};
+         n.rounds(classical, {f, Vs + V, Vs, f * (Vs + V) / Vs});
+         const Words after{"проехав источник, — # Гц = f·(Vs − V)/Vs = #·#/#", "past the source, # Hz = f·(Vs − V)/Vs = #·#/#"};
+         const std::vector<Quoted> past = n.at(after);
+         n.rounds(after, {f * (Vs - V) / Vs, f, Vs - V, Vs});
+         ASSERT_FALSE(rows.empty());
+         ASSERT_EQ(rows.begin()->first, std::lround(range[0].value));
+         for (const auto& [p, row] : rows) {
+             SCOPED_TRACE(p);
+             const bool approaching = p <= std::lround(range[1].value);
+             Rounds(approaching ? range[2] : past[0], row.observed, n.note().words(approaching ? before : after));
+             // Every front's reception found exactly: the classical value to the last digit.
+             EXPECT_NEAR(row.observed, f * (Vs + (approaching ? V : -V)) / Vs, 1e-9 * f);
+         }
+         EXPECT_GT(rows.rbegin()->first, std::lround(range[1].value)) << "no period past the source";
+     }},
+    {"3-transverse-doppler",
+     [](NoteFollower& n) {
+         const double X = n.shown("Form1.Text25");
+         n.rounds({"(Alfa = #°)", "(Alfa = #°)"}, {n.shown("Form1.Text28")});
+         n.rounds({"со скоростью # c (X = #)", "at # c (X = #)"}, {X, X});
+         n.press("Form1.Command17");
+         const double gamma = 1 / std::sqrt(1 - X * X);
+         n.exactly({"Y = v/v0 = # = γ = 1/√(1 − #²)", "Y = v/v0 = # = γ = 1/√(1 − #²)"}, {gamma, X});
+         n.exactly({"Y = v/v0 = # = γ", "Y = v/v0 = # = γ"}, {n.shown("Form1.Text26")});
+         n.press("Form1.Option7");
+         n.press("Form1.Check6");
+         n.press("Form1.Command17");
+         n.exactly({"Y = # = 1/γ", "Y = # = 1/γ"}, {n.shown("Form1.Text26")});
+         n.exactly({"Y = # = 1/γ", "Y = # = 1/γ"}, {1 / gamma});
+         n.press("Form1.Option3");
+         const Words lorentz{"с «VX1» и с «VX2» Y = #.", "with \"VX1\" and with \"VX2\", Y = #."};
+         n.press("Form1.Command17");
+         n.exactly(lorentz, {n.shown("Form1.Text26")});
+         n.press("Form1.Option6");
+         n.press("Form1.Command17");
+         n.exactly(lorentz, {n.shown("Form1.Text26")});
+         // The fastest atoms of the paper.
+         n.press("Form1.Option1");
+         n.press("Form1.Option7");
+         n.type({"впишите X = # (", "type X = # ("}, "Form1.Text25");
+         n.press("Form1.Check7");
+         n.rounds({"в L0(v0) стоит # нм", "L0(v0) holds # nm"}, {n.shown("Form1.Text29")});
+         n.press("Form1.Command17");
+         n.rounds({"dL(dv) = # нм = (γ − 1)·λ0", "dL(dv) = # nm = (γ − 1)·λ0"}, {n.shown("Form1.Text23")});
+         const double beta = n.shown("Form1.Text25");
+         EXPECT_NEAR(n.shown("Form1.Text23"), (1 / std::sqrt(1 - beta * beta) - 1) * n.shown("Form1.Text29"), 1e-9);
+     }},
+    {"4-ives-stilwell",
+     [](NoteFollower& n) {
+         const double E = n.shown("Form3.Text17"), lambda0 = n.shown("Form1.Text29");
+         n.rounds({"линию Hβ (# нм)", "the Hβ line (# nm)"}, {lambda0});
+         n.rounds({"напряжением # В", "accelerated by # V"}, {E * 1000});  // keV of a singly charged ion
+         n.press("Form3.Command5");
+         const Words speed{"E = # кэВ и m = # кг (масса иона H₂⁺) дают V/Vsv = # (β)",
+                           "E = # keV and m = # kg (the mass of an H₂⁺ ion) give V/Vsv = # (β)"};
+         n.rounds(speed, {E, n.shown("Form3.Text18"), n.shown("Form3.Text19")});
+         n.rounds(speed, {E, n.shown("Form3.Text18"), n.shown("Form1.Text25")});  // already in «X»
+         const Words forward{"(Alfa = #; движется источник", "(Alfa = #; the source moves"};
+         n.rounds(forward, {n.shown("Form1.Text28")});
+         n.press("Form1.Command17");
+         const double toward = n.shown("Form1.Text23");
+         n.rounds({"dL(dv) = # нм — свет, посланный атомами вперед", "dL(dv) = # nm: the light the atoms send forward"},
+                  {toward});
+         const Words backward{"Впишите Alfa = # и", "Type Alfa = # and"};
+         n.type(backward, "Form1.Text28");
+         n.press("Form1.Command17");
+         const double away = n.shown("Form1.Text23");
+         n.rounds({"dL(dv) = # нм — свет, посланный назад", "dL(dv) = # nm: the light sent backward"}, {away});
+         const Words mean{"(# + #)/2 = # нм", "(# + #)/2 = # nm"};
+         n.rounds(mean, {toward, away, (toward + away) / 2});
+         n.type({"при Alfa = # формула (4-3) дает его сразу", "at Alfa = # formula (4-3) gives it at once"},
+                "Form1.Text28");
+         n.press("Form1.Command17");
+         const double across = n.shown("Form1.Text23");
+         n.rounds(mean, {toward, away, across});
+         n.atMost({"(в пределах # нм)", "(within # nm)"}, std::fabs((toward + away) / 2 - across));
+         const double beta = n.shown("Form1.Text25");
+         EXPECT_NEAR(across, (1 / std::sqrt(1 - beta * beta) - 1) * lambda0, 1e-9);  // (γ − 1)·λ0
+         n.press("Form1.Option3");
+         n.type(forward, "Form1.Text28");
+         n.press("Form1.Command17");
+         const double classicalToward = n.shown("Form1.Text23");
+         n.type(backward, "Form1.Text28");
+         n.press("Form1.Command17");
+         const double classicalAway = n.shown("Form1.Text23");
+         n.rounds({"сдвиги # и # нм", "the shifts are # and # nm"}, {classicalToward, classicalAway});
+         n.exactly({"а среднее #:", "and their mean #:"}, {(classicalToward + classicalAway) / 2});
+     }},
+    {"5-lithium-ions",
+     [](NoteFollower& n) {
+         const double v0 = n.shown("Form1.Text29");
+         n.rounds({"(v0 = # ТГц)", "(v0 = # THz)"}, {v0});
+         // Each scan: the speed typed, where the curves cross (the label), the
+         // classical height there and the experiment's lasers (THz).
+         struct Scan {
+             double speed = None, label = None, crossing = None, height = None, vp = None, va = None;
+         };
+         auto scan = [&] {
+             n.press("Form1.Command14");
+             n.press("Form1.Command20");
+             Scan s;
+             s.speed = n.shown("Form1.Text30");
+             s.label = n.pictureLabel(QStringLiteral("V/Vsv="));
+             for (const std::vector<double>& r : n.table("ions"))
+                 if (std::isnan(s.crossing) && r.at(4) < r.at(5))
+                     s = {s.speed, s.label, r.at(1), r.at(6), r.at(2) / 1e12, r.at(3) / 1e12};
+             EXPECT_EQ(s.label, s.crossing) << "the label marks where v0p falls below v0a";
+             return s;
+         };
+         const Scan s1 = scan();
+         n.rounds({"они пересекаются при V/Vsv = #", "they cross at V/Vsv = #"}, {s1.label});
+         n.type({"Впишите # (", "Type # ("}, "Form1.Text30");
+         const Scan s2 = scan();
+         n.rounds({"пересечение при V/Vsv = #;", "the crossing at V/Vsv = #;"}, {s2.label});
+         const Words then{"затем #: при #.", "then #: at #."};
+         n.type(then, "Form1.Text30");
+         const Scan s3 = scan();
+         n.rounds(then, {s3.speed, s3.label});
+         double farthest = 0;
+         for (const Scan& s : {s1, s2, s3})
+             farthest = std::max(farthest, std::fabs(s.label - s.speed));
+         n.atMost({"в пределах # от скорости опыта", "within # of the experiment's speed"}, farthest);
+         n.rounds({"лазеры опыта при # c, # и # ТГц, дают vp·va = # ТГц², а v0² = #² = # ТГц²",
+                   "the experiment's lasers at # c, # and # THz, give vp·va = # THz², and v0² = #² = # THz²"},
+                  {s1.speed, s1.vp, s1.va, s1.vp * s1.va, v0, v0 * v0});
+         n.rounds({"(так же #·# и #·# для # c и # c)", "(likewise #·# and #·# for # c and # c)"},
+                  {s2.vp, s2.va, s3.vp, s3.va, s2.speed, s3.speed});
+         n.rounds({"на высоте #: по классике ионы при # c видели бы оба лазера на # % ниже",
+                   "at a height of #: classically the ions at # c would see both lasers # % below"},
+                  {s1.height, s1.speed, (1 - s1.height) * 100});
+     }},
+    {"6-kundig-rotor",
+     [](NoteFollower& n) {
+         n.fact({"⁵⁷Fe (# кэВ)", "⁵⁷Fe gamma rays (# keV)"});
+         n.fact({"в # см от оси", "# cm from the axis"});
+         const double K = n.shown("Form5.Text5"), V = n.shown("Form5.Text7");
+         n.rounds({"(теория «СТО=» #·b²", "(the theory \"SR=\" #·b²"}, {K});
+         n.press("Form5.Command16");
+         n.press("Form5.Command1");
+         n.press("Form5.Command3");
+         // The absorber's curves at V, and the points marked, from the table.
+         auto curve = [&](int column) {
+             for (const std::vector<double>& r : n.table("centrifuge"))
+                 if (r.at(1) == V)
+                     return r.at(column);
+             return None;
+         };
+         auto point = [&](std::size_t i) {
+             const std::vector<std::vector<double>> rows = n.table("centrifuge");
+             return i < rows.size() && rows[i].size() > 10 ? std::pair{rows[i][9], rows[i][10]} : std::pair{None, None};
+         };
+         const double sr = curve(3), c = 299792500;
+         EXPECT_NEAR(sr, K * V * V / (c * c), 1e-12 * sr);
+         EXPECT_NEAR(curve(4), sr, 1e-9 * sr) << "«СТО точно» cannot be told from it";
+         EXPECT_NEAR(curve(5), sr, 1e-9 * sr) << "nor «Классика»";
+         n.rounds({"при V = # м/с СТО дает dv/v = #·b² = V²/2c² = #", "at V = # m/s SR gives dv/v = #·b² = V²/2c² = #"},
+                  {V, K, sr});
+         const auto [pointV, measured] = point(0);
+         EXPECT_EQ(pointV, V);
+         n.rounds({"коэффициенту: #·V²/2c² = #", "coefficient: #·V²/2c² = #"}, {measured / sr, n.shown("Form5.Text8")});
+         n.rounds({"на # % выше кривой", "# % above the curve"}, {(measured / sr - 1) * 100});
+         n.fact({"погрешности опыта # %", "experimental error of # %"});
+         const Words reanalysis{"дает k = # ± # (при # м/с dv/v = #)", "gives k = # ± # (at # m/s dv/v = #)"};
+         const std::vector<Quoted> k = n.at(reanalysis);
+         Rounds(k.at(2), V, n.note().words(reanalysis));
+         Rounds(k.at(3), k.at(0).value * sr, n.note().words(reanalysis));
+         const Words second{"впишите # (", "type # ("};
+         n.type(second, "Form5.Text8");
+         n.press("Form5.Command3");
+         EXPECT_EQ(point(1).first, V);
+         n.exactly(second, {point(1).second});
+     }},
+};
+
+// The language of the texts and the locale of the numbers a note is followed in.
+struct Setting {
+    const char* language;
+    const char* locale;
+};
+void PrintTo(const Setting& s, std::ostream* out) { *out << s.language << " in " << s.locale; }
+
+class ReadyExperimentNotes : public ::testing::TestWithParam<std::tuple<std::size_t, Setting>> {
+protected:
+    const NoteRow& row = Notes[std::get<0>(GetParam())];
+    const Setting setting = std::get<1>(GetParam());
+    test::ScopedLocale locale{setting.locale};
+    test::ScopedLanguage language{QString::fromLatin1(setting.language)};
+    RecordedDialogs dialogs;
+    Program program{dialogs};
+};
+
+// Opened from «Опыты» and worked through as its note says, the experiment
+// shows each number its note quotes, the number its note says to type is
+// typed as the locale writes numbers, and every measured number of the
+// note is checked.
+TEST_P(ReadyExperimentNotes, ShowWhatTheyQuote)
+{
+    program.start();
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QString::fromLatin1(row.name))));
+    NoteNumbers note(program.window<Form6>()->note(), QLatin1String(setting.language) == QLatin1String("en"));
+    NoteFollower follower(program, note);
+    row.follow(follower);
+    EXPECT_TRUE(note.unread().isEmpty()) << "no step checks " << Str(note.unread().join(QStringLiteral(", ")));
+    for (const auto& e : dialogs.entries())
+        ADD_FAILURE() << Str(RecordedDialogs::describe(e));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryNoteInEachLanguageAndLocale, ReadyExperimentNotes,
+    ::testing::Combine(::testing::Range(std::size_t(0), std::size(Notes)),
+                       ::testing::Values(Setting{"ru", "ru_RU"}, Setting{"ru", "C"}, Setting{"en", "ru_RU"},
+                                         Setting{"en", "C"})),
+    [](const ::testing::TestParamInfo<ReadyExperimentNotes::ParamType>& info) {
+        const Setting s = std::get<1>(info.param);
+        std::string name = std::string(Notes[std::get<0>(info.param)].name) + "_" + s.language + "_" + s.locale;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+// Every ready experiment has its row of steps above, in the order of «Опыты».
+TEST_F(ReadyExperiments, EachHasItsNotesSteps)
+{
+    std::vector<std::string> ready, rows;
+    for (const ReadyExperiment& e : vexlo::ReadyExperiments())
+        ready.push_back(Str(QFileInfo(e.path).completeBaseName()));
+    for (const NoteRow& r : Notes)
+        rows.push_back(r.name);
+    EXPECT_EQ(ready, rows);
+}
+
+// The reader of the notes' numbers, on the forms the notes write them in.
+TEST(NoteNumbersTest, ReadsNumbersAsTheNoteWritesThem)
+{
+    const struct {
+        bool english;
+        const char* note;
+        const char* words;
+        double value, halfUnit;
+    } cases[] = {
+        {false, "принимает 10 992,5 Гц.", "принимает # Гц", 10992.5, 0.05},
+        {true, "receives 10 992.5 Hz.", "receives # Hz", 10992.5, 0.05},
+        {false, "dL(dv) = −2,145 нм", "dL(dv) = # нм", -2.145, 5e-4},
+        {true, "dL(dv) = +2.154 nm", "dL(dv) = # nm", 2.154, 5e-4},
+        {false, "V²/2c² = 5,0069E-13 (конец", "V²/2c² = # (", 5.0069e-13, 5e-18},
+        {true, "reaches 21 (T", "reaches # (T", 21, 0.5},
+        {false, "это 20 000 колебаний", "это # колебаний", 20000, 0.5},
+        {true, "is 20\u00a0000 oscillations", "is # oscillations", 20000, 0.5},
+        {false, "принимает 9\u00a0172,6 Гц", "принимает # Гц", 9172.6, 0.05},
+    };
+    for (const auto& c : cases) {
+        NoteNumbers note(QString::fromUtf8(c.note), c.english);
+        const Quoted q = note.at({c.words, c.words}, 0);
+        EXPECT_EQ(q.value, c.value) << c.note;
+        EXPECT_DOUBLE_EQ(q.halfUnit, c.halfUnit) << c.note;
+        EXPECT_TRUE(note.unread().isEmpty()) << c.note;
+    }
+    // A measured number no step reads is reported; an integer, a formula's
+    // name or a published figure is not.
+    NoteNumbers note(QStringLiteral("(4-3): 12 Гц, 0,941 и 10 374.\nОпубликованный: 8,4·10⁻⁸"), false);
+    EXPECT_EQ(note.unread(), (QStringList{QStringLiteral("0,941"), QStringLiteral("10 374")}));
 }
 
 // «Серия опытов» with its dialog as it opens, over the quantity the graph is

@@ -478,7 +478,7 @@ TEST_F(SetupFiles, RecentSetupsAreRememberedAcrossStarts)
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     dialogs.queueFile(fifo);
     f.MenuBar->findChild<QAction*>(QStringLiteral("mnuSaveSetup"))->trigger();
-    EXPECT_EQ(messages().back(), "message Vexlo4: Ошибка сохранения");
+    EXPECT_EQ(messages().back(), "message Vexlo4: Ошибка сохранения\\nНа месте файла стоит не обычный файл");
     EXPECT_EQ(program.setups().recent(), (QStringList{a, b + QStringLiteral(".vexlo")}));
 
     RecordedDialogs nextDialogs;
