@@ -19,6 +19,7 @@
 #include "core/CsvTable.h"
 #include "core/NumberText.h"
 #include "core/SetupFile.h"
+#include "core/SoundSignal.h"
 #include "surfaces/ImageSurface.h"
 #include "surfaces/PictureBox.h"
 #include "tests/support/Language.h"
@@ -33,10 +34,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <ostream>
 #include <tuple>
 
@@ -198,6 +199,13 @@ struct PeriodRow {
     double angle = None, observed = None, computed = None;
 };
 
+// A line of the report's table of an echo run: the frequencies of a period,
+// Hz, observed at the reflector and at the receiver, the echo's formulas and
+// the beat.
+struct EchoRow {
+    double reflector = None, echo = None, classical = None, lineOfSight = None, relativistic = None, beat = None;
+};
+
 // A table the windows offer, its rows of numbers below its header, in the
 // user's locale.
 std::vector<std::vector<double>> TableRows(const QString& csv)
@@ -227,6 +235,7 @@ public:
 
     // --- the note's numbers against what the program shows ----------------
     std::vector<Quoted> at(const Words& w) { return note_.at(w); }
+    Quoted at(const Words& w, std::size_t i) { return note_.at(w, i); }
     int whole(const Words& w, std::size_t i = 0) { return int(std::lround(note_.at(w, i).value)); }
     void rounds(const Words& w, const std::vector<double>& shown) { check(w, shown, Rounds); }
     void exactly(const Words& w, const std::vector<double>& shown) { check(w, shown, Exactly); }
@@ -270,12 +279,14 @@ public:
             text = t->shownText();
         else if (auto* line = qobject_cast<QLineEdit*>(control(box)))
             text = line->text();
-        try {
-            return ParseNumber(text).value();
-        } catch (const InputError&) {
-            ADD_FAILURE() << box << " shows no number: " << Str(text);
-            return None;
-        }
+        return number(box, text);
+    }
+    // The number a box holds, its whole text: where the box is too narrow to
+    // show it («…»), its tooltip begins with it.
+    double held(const char* box)
+    {
+        auto* line = qobject_cast<QLineEdit*>(control(box));
+        return number(box, line ? line->text() : QString());
     }
 
     // «Начать эксперимент», unpaced (what it shows is the same at every pace),
@@ -305,27 +316,27 @@ public:
     std::map<int, PeriodRow> periodTable()
     {
         std::map<int, PeriodRow> rows;
-        Form4* report = program_.window<Form4>();
-        if (!report) {
-            ADD_FAILURE() << "no report";
-            return rows;
-        }
-        for (const QString& line : report->picMain->text().split(QLatin1Char('\n'))) {
-            const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (fields.size() != 4)
-                continue;
-            try {
-                std::array<double, 4> v;
-                for (int i = 0; i < 4; ++i)
-                    v[i] = ParseNumber(fields[i]).value();
-                if (v[0] == std::floor(v[0]))
-                    rows[int(v[0])] = {v[1], v[2], v[3]};
-            } catch (const InputError&) {
-            }
-        }
+        for (const auto& [p, v] : reportLines(4))
+            rows[p] = {v[1], v[2], v[3]};
+        return rows;
+    }
+    // The report's table of an echo run: period → its frequencies.
+    std::map<int, EchoRow> echoTable()
+    {
+        std::map<int, EchoRow> rows;
+        for (const auto& [p, v] : reportLines(10))
+            rows[p] = {v[3], v[5], v[6], v[7], v[8], v[9]};
         return rows;
     }
     std::vector<std::vector<double>> table(const char* name) { return TableRows(program_.table(QString::fromLatin1(name))); }
+
+    // The tone the transmitter is heard at, as the status bar's list chooses it.
+    double transmitterTone() { return program_.form1().StatusBar->transmitterTone(state()); }
+    bool checked(const char* box)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(control(box));
+        return b && b->isChecked();
+    }
 
     // The last label the picture holds that starts with `words`, as a number.
     double pictureLabel(const QString& words)
@@ -343,6 +354,40 @@ public:
     }
 
 private:
+    double number(const char* box, const QString& text)
+    {
+        try {
+            return ParseNumber(text).value();
+        } catch (const InputError&) {
+            ADD_FAILURE() << box << " shows no number: " << Str(text);
+            return None;
+        }
+    }
+    // The report's lines of `count` numbers that begin with a period's
+    // number, by that number; "-", a value that cannot be computed, is None.
+    std::map<int, std::vector<double>> reportLines(int count)
+    {
+        std::map<int, std::vector<double>> lines;
+        Form4* report = program_.window<Form4>();
+        if (!report) {
+            ADD_FAILURE() << "no report";
+            return lines;
+        }
+        for (const QString& line : report->picMain->text().split(QLatin1Char('\n'))) {
+            const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (fields.size() != count)
+                continue;
+            try {
+                std::vector<double> v;
+                for (const QString& field : fields)
+                    v.push_back(field == QLatin1String("-") ? None : ParseNumber(field).value());
+                if (v[0] == std::floor(v[0]))
+                    lines[int(v[0])] = std::move(v);
+            } catch (const InputError&) {
+            }
+        }
+        return lines;
+    }
     void check(const Words& w, const std::vector<double>& shown, void (*how)(const Quoted&, double, const QString&))
     {
         const std::vector<Quoted> quoted = note_.at(w);
@@ -615,6 +660,188 @@ const NoteRow Notes[] = {
          n.press("Form5.Command3");
          EXPECT_EQ(point(1).first, V);
          n.exactly(second, {point(1).second});
+     }},
+    // The echoes: the transmitter and the receiver at one place, the
+    // reflector (Form8) moving in the medium. Each note's steps run the echo to
+    // its period and read the report's echo table, a line per complete period.
+    {"7-radar-speed-gun",
+     [](NoteFollower& n) {
+         // The main window's Vs box is too narrow for 299792458: it shows «…»
+         // and its tooltip the number.
+         const double V = -n.shown("Form8.Text2"), c = n.held("Form1.Text12"), f0 = n.state().v0.value();
+         EXPECT_TRUE(n.checked("Form8.Check1")) << "the reflector is on";
+         n.rounds({"со скоростью # км/ч = # м/с и в момент T00 находится в # м",
+                   "at # km/h = # m/s and at time T00 is # m away"},
+                  {V * 3.6, V, n.shown("Form8.Text1") - n.shown("Form1.Text2")});
+         n.rounds({"Частота радара # ГГц, сигнал идет со скоростью света # м/с",
+                   "The radar's frequency is # GHz, the signal travels at the speed of light, # m/s"},
+                  {f0 / 1e9, c});
+         EXPECT_EQ(c, 299792458.0) << "the speed of light, exact by the metre's definition";
+         n.press("Form1.Command13");
+         n.rounds({"T00 = # нс вмещает Nv0 = # колебаний", "T00 = # ns holds Nv0 = # oscillations"},
+                  {n.shown("Form1.Text18") * 1e9, n.shown("Form1.Text24")});
+         const Words stop{"дойдет до # (T ≈ # мкс)", "reaches # (T ≈ # µs)"};
+         const auto reached = n.runTo(n.whole(stop));
+         n.rounds(stop, {reached.counter, reached.time * 1e6});
+
+         // The car meets the fronts of a radar at rest and sends them back as a
+         // source coming at it: f0·(c + v)/c and f0·(c + v)/(c − v) exactly.
+         const double v = -n.state().VX[3].value(), Vs = n.state().Vs.value();
+         const std::map<int, EchoRow> echo = n.echoTable();
+         ASSERT_FALSE(echo.empty());
+         const Words heard{"автомобиль принимает # Гц, эхо возвращается с частотой # Гц, биения — # Гц в каждом периоде",
+                           "the car receives # Hz, the echo comes back at # Hz, the beat is # Hz in every period"};
+         const Quoted echoed = n.at(heard, 1);
+         for (const auto& [p, row] : echo) {
+             SCOPED_TRACE(p);
+             n.rounds(heard, {row.reflector, row.echo, row.beat});
+             // "All three formulas of the echo give the same."
+             for (double formula : {row.classical, row.lineOfSight, row.relativistic})
+                 Rounds(echoed, formula, n.note().words(heard));
+             EXPECT_NEAR(row.reflector - f0, f0 * v / Vs, 1e-6 * f0 * v / Vs);
+             EXPECT_NEAR(row.beat, f0 * 2 * v / (Vs - v), 1e-6 * row.beat);
+         }
+         // The textbook's 2·v·f0/c from the set-up's own values, beside the beat.
+         const Words textbook{"Δf = 2 · # · #·10⁹ / # = # Гц", "Δf = 2 · # · #·10⁹ / # = # Hz"};
+         n.rounds(textbook, {V, f0 / 1e9, c, 2 * V * f0 / c});
+         // Its arithmetic as written, and its result beside the beat.
+         const std::vector<Quoted> t = n.at(textbook);
+         Rounds(t[3], 2 * t[0].value * t[1].value * 1e9 / t[2].value, n.note().words(textbook));
+         EXPECT_NEAR(t[3].value, echo.rbegin()->second.beat, 1e-3 * t[3].value);
+         n.rounds({"при # ГГц и # км/ч Δf", "at # GHz and # km/h Δf"}, {f0 / 1e9, V * 3.6});
+         n.fact({"принятый сигнал # ГГц на доплеровский сдвиг автомобиля от # до # км/ч",
+                 "shifts the # GHz signal it receives by the Doppler shift of a car at # to # km/h"});
+     }},
+    {"8-blood-flow-ultrasound",
+     [](NoteFollower& n) {
+         const double f0 = n.state().v0.value(), c = n.shown("Form1.Text12");
+         const double VX = n.shown("Form8.Text2"), VY = n.shown("Form8.Text4"), v = std::hypot(VX, VY);
+         // The blood's velocity to the beam, which runs along −X to the probe.
+         const double theta = std::atan2(VY, -VX) * 180 / std::numbers::pi;
+         n.rounds({"посылает # МГц вдоль оси X", "sends # MHz along the X axis"}, {f0 / 1e6});
+         n.rounds({"течет со скоростью # м/с под углом #° к лучу", "flows at # m/s at #° to the beam"}, {v, theta});
+         const Words components{"VX3 = # м/с, VY3 = # м/с (#·sin #°)", "VX3 = # m/s, VY3 = # m/s (#·sin #°)"};
+         n.rounds(components, {VX, VY, v, theta});
+         n.rounds({"в мягких тканях # м/с. Клетка крови в # мм от датчика",
+                   "in soft tissue is # m/s. A blood cell # mm from the probe"},
+                  {c, n.shown("Form8.Text1") * 1e3});
+         n.exactly({"образуют ровно #°", "make exactly #°"}, {theta});
+         n.rounds({"(Y3n = # мкм)", "(Y3n = # µm)"}, {n.shown("Form8.Text3") * 1e6});
+         n.press("Form1.Command13");
+         n.rounds({"T00 = # мкс вмещает # колебаний датчика, шаг # нс",
+                   "T00 = # µs holds # oscillations of the probe, the step is # ns"},
+                  {n.shown("Form1.Text18") * 1e6, n.shown("Form1.Text24"), n.shown("Form1.Text9") * 1e9});
+         n.rounds({"клетка сетки на рисунке — # мм", "a square of the picture's grid is # mm"},
+                  {n.shown("Form1.Text19") * 1e3});
+         const Words stop{"дойдет до # (T ≈ # мкс)", "reaches # (T ≈ # µs)"};
+         const auto reached = n.runTo(n.whole(stop));
+         n.rounds(stop, {reached.counter, reached.time * 1e6});
+
+         const ExperimentState& s = n.state();
+         const std::vector<Quoted> along = n.at(components);
+         EXPECT_NEAR(s.VY[3].value(), along[2].value * std::sin(along[3].value * std::numbers::pi / 180), 1e-12);
+         // The cell crosses the beam's axis halfway between the reflections of
+         // the period's start and end.
+         const int p = n.whole({"пересекает ось луча в середине #-го периода",
+                                "crosses the axis of the beam in the middle of the #th period"});
+         const double atStart = s.Yk3[p - 1].value(), atEnd = s.Yk3[p].value();
+         EXPECT_LT(atStart, 0);
+         EXPECT_GT(atEnd, 0);
+         EXPECT_LT(std::fabs(atStart + atEnd), 1e-3 * (atEnd - atStart)) << "not in the middle of period " << p;
+
+         const std::map<int, EchoRow> echo = n.echoTable();
+         const Words result{"в #-м периоде кровь принимает # Гц, биения — # Гц:",
+                            "in the #th period the blood receives # Hz and the beat is # Hz:"};
+         const int at = n.whole(result);
+         ASSERT_TRUE(echo.count(at)) << at;
+         const EchoRow& row = echo.at(at);
+         n.rounds(result, {double(at), row.reflector, row.beat});
+         // Crossing the beam at θ, the blood receives f0·(c + u)/c and the probe
+         // f0·(c + u)/(c − u), u = v·cos θ its speed toward the probe.
+         const double Vs = s.Vs.value(), u = -s.VX[3].value();
+         const double exact = f0 * 2 * u / (Vs - u), textbookBeat = 2 * f0 * u / Vs;
+         const Words same{"дает те же # Гц", "gives the same # Hz"};
+         n.rounds(same, {exact});
+         n.rounds(same, {row.classical - f0});
+         EXPECT_NEAR(row.beat, exact, 1e-6 * exact);
+         EXPECT_NEAR(row.reflector - f0, f0 * u / Vs, 1e-6 * f0 * u / Vs);
+         const Words textbook{"2·f0·v·cos θ/c = 2 · #·10⁶ · # · # / # = # Гц",
+                              "2·f0·v·cos θ/c = 2 · #·10⁶ · # · # / # = # Hz"};
+         n.rounds(textbook, {f0 / 1e6, v, std::cos(theta * std::numbers::pi / 180), c, textbookBeat});
+         const std::vector<Quoted> t = n.at(textbook);
+         Rounds(t[4], 2 * t[0].value * 1e6 * t[1].value * t[2].value / t[3].value, n.note().words(textbook));
+         const Words published{"при c = # м/с в мягких тканях; для # МГц, # м/с и #° — # Гц",
+                               "with c = # m/s in soft tissue; for # MHz, # m/s and #°, # Hz"};
+         n.rounds(published, {c, f0 / 1e6, v, theta, textbookBeat});
+         // The textbook's values beside the beat.
+         for (const Quoted& said : {n.at(textbook, 4), n.at(published, 4)})
+             EXPECT_NEAR(said.value, row.beat, 1e-3 * said.value) << Str(said.text);
+
+         // The beat of every complete period, and its fall from one to the next.
+         const Words drift{"меняются на # Гц (#; #; #; # Гц)", "changes by # Hz (#; #; #; # Hz)"};
+         const std::vector<Quoted> beats = n.at(drift);
+         ASSERT_EQ(beats.size(), echo.size() + 1) << "a beat for each complete period";
+         ASSERT_EQ(echo.begin()->first, 1);
+         for (const auto& [i, r] : echo) {
+             SCOPED_TRACE(i);
+             Rounds(beats[i], r.beat, n.note().words(drift));
+             if (echo.count(i + 1))
+                 Rounds(beats[0], r.beat - echo.at(i + 1).beat, n.note().words(drift));
+         }
+     }},
+    {"9-bat-and-moth",
+     [](NoteFollower& n) {
+         // The bat is the source and the receiver: one place, one velocity.
+         for (const auto& [receiver, source] :
+              {std::pair{"Form1.Text1", "Form1.Text2"}, std::pair{"Form1.Text5", "Form1.Text6"},
+               std::pair{"Form1.Text3", "Form1.Text4"}, std::pair{"Form1.Text7", "Form1.Text8"}})
+             EXPECT_EQ(n.shown(receiver), n.shown(source)) << receiver;
+         const double f0 = n.state().v0.value();
+         n.rounds({"летит вдоль оси X со скоростью # м/с и кричит на # кГц",
+                   "flies along the X axis at # m/s and calls at # kHz"},
+                  {n.shown("Form1.Text4"), f0 / 1000});
+         n.rounds({"в # м впереди летит ей навстречу со скоростью # м/с. Звук в воздухе # м/с",
+                   "# m ahead flies toward it at # m/s. Sound travels at # m/s in air"},
+                  {n.shown("Form8.Text1") - n.shown("Form1.Text2"), -n.shown("Form8.Text2"), n.shown("Form1.Text12")});
+         n.press("Form1.Command13");
+         const Words stop{"дойдет до # (T ≈ # мс)", "reaches # (T ≈ # ms)"};
+         const auto reached = n.runTo(n.whole(stop));
+         n.rounds(stop, {reached.counter, reached.time * 1e3});
+
+         // In the air's frame the bat flies at V toward the moth, the moth at u
+         // toward the bat: the moth receives f0·(Vs + u)/(Vs − V) and sends it
+         // back to the bat as a source, times (Vs + V)/(Vs − u).
+         const ExperimentState& s = n.state();
+         const double Vs = s.Vs.value(), V = s.VX[2].value(), u = -s.VX[3].value();
+         const double atMoth = f0 * (Vs + u) / (Vs - V), echoed = atMoth * (Vs + V) / (Vs - u);
+         const std::map<int, EchoRow> echo = n.echoTable();
+         ASSERT_FALSE(echo.empty());
+         const Words moth{"мотылек принимает # Гц = #·#/#", "the moth receives # Hz = #·#/#"};
+         const Words bat{"мышь слышит эхо # Гц = #·(#/#)·(#/#)", "the bat hears the echo at # Hz = #·(#/#)·(#/#)"};
+         const Words beat{"биения # Гц, одни и те же в каждом периоде", "a beat of # Hz, the same in every period"};
+         const Words sight{"с относительной скоростью # м/с, #·(# + #)/(# − #), дает # Гц",
+                           "with the relative speed of # m/s, #·(# + #)/(# − #), gives # Hz"};
+         for (const auto& [p, row] : echo) {
+             SCOPED_TRACE(p);
+             n.rounds(moth, {row.reflector, f0, Vs + u, Vs - V});
+             n.rounds(bat, {row.echo, f0, Vs + u, Vs - V, Vs + V, Vs - u});
+             n.rounds(beat, {row.beat});
+             n.rounds(sight, {V + u, f0, Vs, V + u, Vs, V + u, row.lineOfSight});
+             EXPECT_NEAR(row.reflector, atMoth, 1e-9 * f0);
+             EXPECT_NEAR(row.echo, echoed, 1e-9 * f0);
+             EXPECT_NEAR(row.classical, echoed, 1e-9 * f0);
+             EXPECT_NEAR(row.lineOfSight, f0 * (Vs + V + u) / (Vs - V - u), 1e-9 * f0);
+         }
+         // «вместе»: the transmitter at its tone, the echo at the tone times
+         // the echo's ratio, as the sound maps each received period.
+         const int last = echo.rbegin()->first;
+         const double tone = n.transmitterTone();
+         const double heard = HeardFrequency(tone, s.T00.value(), s.dT[last].value()) - tone;
+         const Words mixed{"при тоне передатчика # Гц слышны биения около # Гц (#·#)",
+                           "with the transmitter's tone at # Hz a beat of about # Hz is heard (#·#)"};
+         n.rounds(mixed, {tone, heard, tone, echo.at(last).beat / f0});
+         const std::vector<Quoted> m = n.at(mixed);
+         Rounds(m[1], m[2].value * m[3].value, n.note().words(mixed));
      }},
 };
 
