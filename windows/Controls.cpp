@@ -20,6 +20,8 @@ namespace {
 
 const char* const StartTextProperty = "vexloStartText";
 const char* const StartStateProperty = "vexloStartState";
+const char* const SetupRoleProperty = "vexloSetupRole";
+const char* const OneAtMostProperty = "vexloOneAtMost";
 
 }  // namespace
 
@@ -198,6 +200,19 @@ void SetShortcut(QPushButton* button, const char* shortcut)
         button->setShortcut(QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText));
 }
 
+// Only a tick clears: a box cleared by the rule applies no rule of its own.
+void KeepOneAtMost(QCheckBox* check)
+{
+    check->setProperty(OneAtMostProperty, true);
+    QObject::connect(check, &QCheckBox::toggled, check, [check](bool on) {
+        if (!on)
+            return;
+        for (QCheckBox* other : check->parentWidget()->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+            if (other != check && other->property(OneAtMostProperty).toBool())
+                other->setChecked(false);
+    });
+}
+
 }  // namespace layout
 
 void Select(QRadioButton* option)
@@ -211,5 +226,13 @@ void Select(QRadioButton* option)
 QString StartTextOf(const QLineEdit* box) { return box->property(StartTextProperty).toString(); }
 
 bool StartStateOf(const QAbstractButton* button) { return button->property(StartStateProperty).toBool(); }
+
+void MarkSetupRole(QWidget* control, SetupRole role) { control->setProperty(SetupRoleProperty, int(role)); }
+
+std::optional<SetupRole> SetupRoleOf(const QWidget* control)
+{
+    const QVariant role = control->property(SetupRoleProperty);
+    return role.isValid() ? std::optional(SetupRole(role.toInt())) : std::nullopt;
+}
 
 }  // namespace vexlo
