@@ -124,11 +124,12 @@ std::set<QString> OwnTitles()
     return titles;
 }
 
-// The program's messages in every language it has: each text of the
-// translations' "Messages" whole, except those with numbers still to fill in
-// (%1), which are no message as they stand; a text ending in a line break
-// heads the run's question, «ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ» after it. And «О
-// программе».
+// The program's messages in every language it has: each sentence of the
+// translations' "Messages" whole, one that begins with a capital letter (the
+// others are parts of a message: what is wrong with a set-up, after its
+// name), except those with numbers still to fill in (%1), which are no
+// message as they stand; a text ending in a line break is the head of the
+// run's question, «ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ» after it. And «О программе».
 std::set<QString> OwnTexts()
 {
     static const std::set<QString> messages = [] {
@@ -140,14 +141,13 @@ std::set<QString> OwnTexts()
         if (found == texts.end())
             return out;
         for (const auto& [source, blank] : found->second) {
-            if (source.contains(toFill))
+            if (source.isEmpty() || !source.front().isUpper() || source.contains(toFill))
                 continue;
             const QByteArray utf8 = source.toUtf8();
             for (const auto& tr : Languages()) {
                 const QString text = tr("Messages", utf8.constData());
-                out.insert(text);
-                if (text.endsWith(QLatin1String("\r\n")))
-                    out.insert(text + tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
+                out.insert(text.endsWith(QLatin1String("\r\n")) ? text + tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ")
+                                                                   : text);
             }
         }
         return out;
@@ -740,8 +740,8 @@ void RunSessions(const char* locale, unsigned firstSeed)
 
 // The sessions tell the program's own texts from others: what it shows (a
 // message and a run's question, in each language) is its own; a text of
-// another program, a head of one of its own, or one with its numbers not
-// filled in, is not.
+// another program, a head or a part of one of its own, or one with its
+// numbers not filled in, is not.
 TEST(RandomSessions, TellTheProgramsOwnTextsFromOthers)
 {
     test::ScopedLocale locale("ru_RU");
@@ -760,7 +760,7 @@ TEST(RandomSessions, TellTheProgramsOwnTextsFromOthers)
         program.closeAllWindows();
     }
     for (const char* foreign : {"No such file or directory", "Ошибка", "Постановка не открыта: %1\n%2",
-                                "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ\r\nПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"})
+                                "такого файла нет", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ\r\nПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"})
         EXPECT_FALSE(OwnTexts().count(QString::fromUtf8(foreign))) << foreign;
 }
 
