@@ -242,8 +242,8 @@ const CheckRow<Form1> Checks[] = {
     {.check = &Form1::Check1, .name = "Check1", .caption = QT_TRANSLATE_NOOP("Captions", "Auto"),
      .tip = QT_TRANSLATE_NOOP("Tooltips",
                               "Автоматический режим; без него опыт останавливается после каждого принятого периода и "
-                              "спрашивает, продолжать ли"), .place = {.left = 2040, .top = 7320, .width = 735},
-     .on = true},
+                              "спрашивает, продолжать ли"),
+     .place = {.left = 2040, .top = 7320, .width = 735}, .on = true},
     {.check = &Form1::Check4, .name = "Check4", .caption = "+sin",
      .tip = QT_TRANSLATE_NOOP("Tooltips", "Рисовать колебания передатчика синусоидой"),
      .place = {.left = 2040, .top = 7680, .width = 615}, .on = true},

@@ -42,8 +42,9 @@ const BoxRow<Form3> Boxes[] = {
     {.box = &Form3::Text6, .name = "Text6", .caption = QT_TRANSLATE_NOOP("Captions", "Alfa, град"),
      .tip = QT_TRANSLATE_NOOP("Tooltips",
                               "Направление от источника на приемник от оси X, градусы (в декартовых координатах "
-                              "результат)"), .label = {.left = 120, .top = 2520, .width = 855},
-     .place = {.left = 960, .top = 2520, .width = 1335}, .startText = "53,794"},
+                              "результат)"),
+     .label = {.left = 120, .top = 2520, .width = 855}, .place = {.left = 960, .top = 2520, .width = 1335},
+     .startText = "53,794"},
     // The speeds, the signal speed and the two frequencies.
     {.box = &Form3::Text8, .name = "Text8", .caption = QT_TRANSLATE_NOOP("Captions", "VX2, м/с"),
      .tip = QT_TRANSLATE_NOOP("Tooltips", "Скорость источника вдоль оси X, м/с"),
@@ -105,8 +106,8 @@ const ButtonRow<Form3> Buttons[] = {
     {.button = &Form3::Command1, .name = "Command1", .caption = QT_TRANSLATE_NOOP("Captions", "Задать координаты"),
      .tip = QT_TRANSLATE_NOOP("Tooltips",
                               "Дополнить положение приемника в выбранных координатах: R и Alfa из X, Y или X, Y из R "
-                              "и Alfa"), .place = {.left = 120, .top = 2880, .width = 2055},
-     .click = &Form3::Command1_Click, .lock = WaitsDuringRuns},
+                              "и Alfa"),
+     .place = {.left = 120, .top = 2880, .width = 2055}, .click = &Form3::Command1_Click, .lock = WaitsDuringRuns},
     {.button = &Form3::Command2, .name = "Command2",
      .caption = QT_TRANSLATE_NOOP("Captions", "Рассчитать частоту приема"),
      .tip = QT_TRANSLATE_NOOP("Tooltips", "Рассчитать частоту v1, которую регистрирует приемник, по выбранной формуле"),
@@ -144,8 +145,8 @@ const FrameChild<Form3> Formulas[] = {
     OptionRow<Form3>{.option = &Form3::Option4, .name = "Option4", .caption = QT_TRANSLATE_NOOP("Captions", "Сорвел"),
                      .tip = QT_TRANSLATE_NOOP("Tooltips",
                                               "Формула Сорвела (3): из положения, в котором источник послал сигнал, "
-                                              "приходящий сейчас"), .place = {.left = 1080, .top = 240, .width = 820},
-                     .chosen = true},
+                                              "приходящий сейчас"),
+                     .place = {.left = 1080, .top = 240, .width = 820}, .chosen = true},
 };
 
 const FrameRow<Form3> Frames[] = {
