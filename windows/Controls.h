@@ -21,6 +21,13 @@ class QKeySequence;
 
 namespace vexlo {
 
+// Where a control sits in its window or frame, in twips: its left and top
+// edges and its width; its height is its kind's (BoxHeight, ...) unless it is
+// given.
+struct Place {
+    int left = 0, top = 0, width = 0;
+};
+
 // Heights of the layout, in twips.
 constexpr int LabelHeight = 255;
 constexpr int BoxHeight = 285;
@@ -30,28 +37,23 @@ constexpr int CheckHeight = 195;
 // A single-line box showing `startText`, a start text written with a decimal
 // comma (shown in the user's locale form); a text too long for it shows
 // shortened, whole in its tooltip (TextBox).
-QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, const char* startText,
-               int height = BoxHeight);
+QLineEdit* Box(QWidget* parent, const char* name, Place place, const char* startText, int height = BoxHeight);
 
-QLabel* Label(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
-              int height = LabelHeight);
+QLabel* Label(QWidget* parent, const QString& name, const char* caption, Place place, int height = LabelHeight);
 
 // A box with its label, whose buddy it is; the label is named after the box
 // it describes ("LabelText17" for the caption of Text17).
-QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, int labelLeft, int labelTop,
-                       int labelWidth, int left, int top, int width, const char* startText);
+QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, Place label, Place place,
+                       const char* startText);
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                    int height = ButtonHeight);
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, Place place, int height = ButtonHeight);
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int left, int top, int width, bool on,
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption, Place place, bool on,
                  int height = CheckHeight);
 
-QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                     bool chosen);
+QRadioButton* Option(QWidget* parent, const char* name, const char* caption, Place place, bool chosen);
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                 int height);
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, Place place, int height);
 
 // What a control is called and what it holds or does, for the user and for
 // a screen reader: `name` (a caption) its accessible name, `tip` (a tooltip:
@@ -93,13 +95,6 @@ bool StartStateOf(const QAbstractButton* button);
 // their start states, then connect the handlers, so that no handler runs at
 // building. The order Tab follows is the window's reading-order table
 // (SetReadingOrder).
-
-// Where a control sits in its window or frame, in twips: its left and top
-// edges and its width; its height is its kind's (BoxHeight, ...) unless its
-// row gives one.
-struct Place {
-    int left = 0, top = 0, width = 0;
-};
 
 // Whether a control is disabled while an experiment runs: its handler writes
 // what the stepping loop reads.
@@ -223,10 +218,8 @@ void KeepOneAtMost(QCheckBox* check);
 template <class W>
 void Build(W& window, QWidget* parent, const BoxRow<W>& r)
 {
-    const Place& p = r.place;
-    QLineEdit* box = r.caption ? LabelledBox(parent, r.name, r.caption, r.label.left, r.label.top, r.label.width,
-                                             p.left, p.top, p.width, r.startText)
-                               : Box(parent, r.name, p.left, p.top, p.width, r.startText);
+    QLineEdit* box = r.caption ? LabelledBox(parent, r.name, r.caption, r.label, r.place, r.startText)
+                               : Box(parent, r.name, r.place, r.startText);
     Describe(box, r.caption, r.tip);
     MarkSetupRole(box, r.setup);
     window.*r.box = box;
@@ -235,8 +228,7 @@ void Build(W& window, QWidget* parent, const BoxRow<W>& r)
 template <class W>
 void Build(W& window, QWidget* parent, const LabelRow<W>& r)
 {
-    window.*r.label =
-        Label(parent, QString::fromLatin1(r.name), r.caption, r.place.left, r.place.top, r.place.width, r.height);
+    window.*r.label = Label(parent, QString::fromLatin1(r.name), r.caption, r.place, r.height);
 }
 
 template <class W>
@@ -249,7 +241,7 @@ void Lock(W& window, QWidget* control, RunLock lock)
 template <class W>
 void Build(W& window, QWidget* parent, const ButtonRow<W>& r)
 {
-    QPushButton* button = Button(parent, r.name, r.caption, r.place.left, r.place.top, r.place.width);
+    QPushButton* button = Button(parent, r.name, r.caption, r.place);
     SetShortcut(button, r.shortcut);
     Describe(button, r.caption, r.tip, r.shortcut);
     window.*r.button = button;
@@ -260,7 +252,7 @@ void Build(W& window, QWidget* parent, const ButtonRow<W>& r)
 template <class W>
 void Build(W& window, QWidget* parent, const CheckRow<W>& r)
 {
-    QCheckBox* check = Check(parent, r.name, r.caption, r.place.left, r.place.top, r.place.width, r.on, r.height);
+    QCheckBox* check = Check(parent, r.name, r.caption, r.place, r.on, r.height);
     Describe(check, r.caption, r.tip);
     MarkSetupRole(check, r.setup);
     window.*r.check = check;
@@ -274,7 +266,7 @@ void Build(W& window, QWidget* parent, const CheckRow<W>& r)
 template <class W>
 void Build(W& window, QWidget* parent, const OptionRow<W>& r)
 {
-    QRadioButton* option = Option(parent, r.name, r.caption, r.place.left, r.place.top, r.place.width, r.chosen);
+    QRadioButton* option = Option(parent, r.name, r.caption, r.place, r.chosen);
     Describe(option, r.caption, r.tip);
     MarkSetupRole(option, r.setup);
     window.*r.option = option;
@@ -289,7 +281,7 @@ void Build(W& window, QWidget* parent, const OptionRow<W>& r)
 template <class W>
 void Build(W& window, QWidget* parent, const FrameRow<W>& r)
 {
-    QGroupBox* frame = Frame(parent, r.name, r.caption, r.place.left, r.place.top, r.place.width, r.height);
+    QGroupBox* frame = Frame(parent, r.name, r.caption, r.place, r.height);
     window.*r.frame = frame;
     for (const FrameChild<W>& child : r.holds)
         std::visit([&](const auto& row) { Build(window, frame, row); }, child);

@@ -419,8 +419,8 @@ void Form1::buildControls()
 
     // The scale's caption, 5 px further left and 16 px wider than 6240, 1935,
     // to reach its box: the presets and the unit switch lengthen it.
-    Label14 = Label(client, QStringLiteral("Label14"), QT_TRANSLATE_NOOP("Captions", "Масштаб рисунка, м/см"), 6165,
-                    7350, 2175);
+    Label14 = Label(client, QStringLiteral("Label14"), QT_TRANSLATE_NOOP("Captions", "Масштаб рисунка, м/см"),
+                    {.left = 6165, .top = 7350, .width = 2175});
     BuildLayout(*this, client, Layout());
     // The frame of the graph's quantity has no caption: the button above it
     // reads on into its options ("в функции от" "VX1").
