@@ -189,7 +189,7 @@ struct FrameRow {
     const char* name = nullptr;
     const char* caption = nullptr;
     Place place;
-    int height = 0;
+    int height;
     std::span<const FrameChild<W>> holds;
 };
 

@@ -24,7 +24,7 @@ struct SetupWindowRow {
     std::vector<std::vector<const char*>> oneAtMost;     // check boxes of which at most one is ticked
 };
 
-namespace held {
+namespace holding {
 
 // The controls of one parent (a frame, or the window outside its frames):
 // its options are a group, and so are its check boxes that are `OneAtMost`.
@@ -83,19 +83,19 @@ void Note(SetupWindowRow& held, Group&, const FrameRow<W>& r)
     inside.closeInto(held);
 }
 
-}  // namespace held
+}  // namespace holding
 
 // What a set-up holds of `window`, built from `tables` (BuildLayout).
 template <class W>
 SetupWindowRow HeldControls(const char* window, std::span<const RowTable<W>> tables)
 {
     SetupWindowRow held{window, {}, {}, {}, {}};
-    held::Group outside;
+    holding::Group outside;
     for (const RowTable<W>& table : tables)
         std::visit(
             [&](auto rows) {
                 for (const auto& r : rows)
-                    held::Note(held, outside, r);
+                    holding::Note(held, outside, r);
             },
             table);
     outside.closeInto(held);
