@@ -135,12 +135,11 @@ const char* const TabOrder[] = {
     "Command2", "Text6",
 };
 
-QScrollBar* ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int left, int top, int width,
-                      int height)
+QScrollBar* ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, Place place, int height)
 {
     auto* bar = new QScrollBar(orientation, parent);
     bar->setObjectName(QString::fromLatin1(name));
-    bar->setGeometry(PxRect(left, top, width, height));
+    bar->setGeometry(PxRect(place.left, place.top, place.width, height));
     bar->setRange(0, ScrollMaximum);
     bar->setPageStep(ScrollLargeStep);
     bar->setValue(0);
@@ -183,8 +182,8 @@ void Form5::buildControls()
     Picture4->setObjectName(QStringLiteral("Picture4"));
     KeepOwnGeometry(Picture4);  // its size is the frame's, its place the scroll bars
 
-    VScroll1 = ScrollBar(this, "VScroll1", Qt::Vertical, 9360, 0, 255, 5895);
-    HScroll1 = ScrollBar(this, "HScroll1", Qt::Horizontal, 2400, 6000, 3495, 255);
+    VScroll1 = ScrollBar(this, "VScroll1", Qt::Vertical, {.left = 9360, .top = 0, .width = 255}, 5895);
+    HScroll1 = ScrollBar(this, "HScroll1", Qt::Horizontal, {.left = 2400, .top = 6000, .width = 3495}, 255);
 
     BuildLayout(*this, this, Layout());
     Describe(Picture4, nullptr, QT_TRANSLATE_NOOP("Tooltips", "График dv/v в функции от скорости ротора V"));
