@@ -20,15 +20,17 @@ namespace {
 
 const char* const StartTextProperty = "vexloStartText";
 const char* const StartStateProperty = "vexloStartState";
+const char* const SetupRoleProperty = "vexloSetupRole";
+const char* const OneAtMostProperty = "vexloOneAtMost";
 
 }  // namespace
 
-QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, const char* startText, int height)
+QLineEdit* Box(QWidget* parent, const char* name, Place place, const char* startText, int height)
 {
     auto* box = new TextBox(StartText(startText), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setProperty(StartTextProperty, box->text());
-    box->setGeometry(PxRect(left, top, width, height));
+    box->setGeometry(PxRect(place.left, place.top, place.width, height));
     // A number written into a box shows from its first digit, as typed ones do.
     QObject::connect(box, &QLineEdit::textChanged, box, [box] {
         if (!box->hasFocus())
@@ -38,43 +40,40 @@ QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width, 
     return box;
 }
 
-QLabel* Label(QWidget* parent, const QString& name, const char* caption, int left, int top, int width, int height)
+QLabel* Label(QWidget* parent, const QString& name, const char* caption, Place place, int height)
 {
     auto* label = new QLabel(parent);
     ShowText(label, "text", "Captions", caption);
     label->setObjectName(name);
-    label->setGeometry(PxRect(left, top, width, height));
+    label->setGeometry(PxRect(place.left, place.top, place.width, height));
     return label;
 }
 
-QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, int labelLeft, int labelTop,
-                       int labelWidth, int left, int top, int width, const char* startText)
+QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, Place labelPlace, Place place,
+                       const char* startText)
 {
-    QLabel* label =
-        Label(parent, QStringLiteral("Label") + QString::fromLatin1(name), caption, labelLeft, labelTop, labelWidth);
-    QLineEdit* box = Box(parent, name, left, top, width, startText);
+    QLabel* label = Label(parent, QStringLiteral("Label") + QString::fromLatin1(name), caption, labelPlace);
+    QLineEdit* box = Box(parent, name, place, startText);
     label->setBuddy(box);  // for a screen reader, the label names the box
     return box;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                    int height)
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, Place place, int height)
 {
     auto* button = new QPushButton(parent);
     ShowText(button, "text", "Captions", caption);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(PxRect(left, top, width, height));
+    button->setGeometry(PxRect(place.left, place.top, place.width, height));
     button->setAutoDefault(false);
     return button;
 }
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int left, int top, int width, bool on,
-                 int height)
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption, Place place, bool on, int height)
 {
     auto* check = new QCheckBox(parent);
     ShowText(check, "text", "Captions", caption);
     check->setObjectName(QString::fromLatin1(name));
-    check->setGeometry(PxRect(left, top, width, height));
+    check->setGeometry(PxRect(place.left, place.top, place.width, height));
     check->setChecked(on);
     check->setProperty(StartStateProperty, on);
     return check;
@@ -96,13 +95,12 @@ void TabToChosen(QWidget* group)
 
 }  // namespace
 
-QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                     bool chosen)
+QRadioButton* Option(QWidget* parent, const char* name, const char* caption, Place place, bool chosen)
 {
     auto* option = new QRadioButton(parent);
     ShowText(option, "text", "Captions", caption);
     option->setObjectName(QString::fromLatin1(name));
-    option->setGeometry(PxRect(left, top, width, CheckHeight));
+    option->setGeometry(PxRect(place.left, place.top, place.width, CheckHeight));
     option->setChecked(chosen);
     option->setProperty(StartStateProperty, chosen);
     TabToChosen(parent);
@@ -113,12 +111,12 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
     return option;
 }
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, Place place, int height)
 {
     auto* frame = new QGroupBox(parent);
     ShowText(frame, "title", "Captions", caption);
     frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(PxRect(left, top, width, height));
+    frame->setGeometry(PxRect(place.left, place.top, place.width, height));
     return frame;
 }
 
@@ -198,6 +196,19 @@ void SetShortcut(QPushButton* button, const char* shortcut)
         button->setShortcut(QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText));
 }
 
+// Only a tick clears: a box cleared by the rule applies no rule of its own.
+void KeepOneAtMost(QCheckBox* check)
+{
+    check->setProperty(OneAtMostProperty, true);
+    QObject::connect(check, &QCheckBox::toggled, check, [check](bool on) {
+        if (!on)
+            return;
+        for (QCheckBox* other : check->parentWidget()->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+            if (other != check && other->property(OneAtMostProperty).toBool())
+                other->setChecked(false);
+    });
+}
+
 }  // namespace layout
 
 void Select(QRadioButton* option)
@@ -211,5 +222,13 @@ void Select(QRadioButton* option)
 QString StartTextOf(const QLineEdit* box) { return box->property(StartTextProperty).toString(); }
 
 bool StartStateOf(const QAbstractButton* button) { return button->property(StartStateProperty).toBool(); }
+
+void MarkSetupRole(QWidget* control, SetupRole role) { control->setProperty(SetupRoleProperty, int(role)); }
+
+std::optional<SetupRole> SetupRoleOf(const QWidget* control)
+{
+    const QVariant role = control->property(SetupRoleProperty);
+    return role.isValid() ? std::optional(SetupRole(role.toInt())) : std::nullopt;
+}
 
 }  // namespace vexlo

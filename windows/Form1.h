@@ -3,6 +3,7 @@
 // The main window: the scene picture across the top, the inputs, results,
 // buttons and option groups of the experiment, the formulas and the graphs.
 
+#include "Controls.h"
 #include "ProgramWindow.h"
 #include "SoundFile.h"
 
@@ -82,9 +83,6 @@ public:
     void reportStep();
 
     // --- formulas and single values (Form1Formulas.cpp) ---
-    void Check2_Click();     // "(4-2) v=v0*G/(1-V/Vs)"
-    void Check3_Click();     // "(4-1) v=v(4-4)/G"
-    void Check6_Click();     // "(4-3) v=v0*G/(1+V/Vs)"
     void Command18_Click();  // "Расчет и по VX1 и по VX2 с VXsys="
     void Command17_Click();  // "Расчет по VX1 или VX2 при Alfa="
     void Command19_Click();  // "X="
@@ -159,6 +157,8 @@ public:
 
     // The tables above, as scenarios export them: "experiment", "sweep", "ions", "series".
     static std::span<const TableRow<Form1>> Tables();
+    // The tables of rows the window is built of, which set-ups hold.
+    static std::span<const RowTable<Form1>> Layout();
 
     // Shows on the screen what a running experiment has drawn and written
     // since the screen last showed it.
@@ -180,11 +180,6 @@ private:
     void readRunBoxes();
     // Runs the stepping loop with the buttons that start one disabled.
     void runExperiment();
-
-    // --- formulas and single values (Form1Formulas.cpp) ---
-    // Clears the other two of the special-relativity variants (4-1) to (4-3).
-    void keepOnlyVariant(QCheckBox* kept);
-    bool clearingVariants_ = false;
 
     // --- graphs (Form1Graphs.cpp) ---
     void wireGraphHandlers();

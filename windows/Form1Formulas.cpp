@@ -11,26 +11,7 @@
 #include "core/SingleValues.h"
 #include "core/Texts.h"
 
-#include <QScopedValueRollback>
-
 namespace vexlo {
-
-void Form1::keepOnlyVariant(QCheckBox* kept)
-{
-    // A box that the rule itself clears applies no rule of its own.
-    if (clearingVariants_)
-        return;
-    const QScopedValueRollback guard(clearingVariants_, true);
-    for (QCheckBox* box : {Check2, Check3, Check6})
-        if (box != kept)
-            box->setChecked(false);
-}
-
-void Form1::Check2_Click() { keepOnlyVariant(Check2); }
-
-void Form1::Check3_Click() { keepOnlyVariant(Check3); }
-
-void Form1::Check6_Click() { keepOnlyVariant(Check6); }
 
 bool Form1::evaluateFormula()
 {

@@ -27,14 +27,15 @@ Form2::Form2(Program& program) : ProgramWindow(program, "About  Vexlo4", QRect(2
     Text1->setTabChangesFocus(true);
 
     Label1 = Label(this, QStringLiteral("Label1"),
-                   QT_TRANSLATE_NOOP("Captions", "Описание можно прокручивать, выделять и копировать (Ctrl+C)."), 0,
-                   3390, 6255);
+                   QT_TRANSLATE_NOOP("Captions", "Описание можно прокручивать, выделять и копировать (Ctrl+C)."),
+                   {.left = 0, .top = 3390, .width = 6255});
     Label2 = Label(this, QStringLiteral("Label2"),
                    QT_TRANSLATE_NOOP("Captions",
                                      "Vexlo4: эффект Доплера в модели и по формулам,\n"
                                      "чтобы каждую формулу можно было проверить опытом."),
-                   120, 3640, 4815, 415);
-    Command1 = Button(this, "Command1", QT_TRANSLATE_NOOP("Captions", "Закрыть"), 5040, 3720, 1215, 300);
+                   {.left = 120, .top = 3640, .width = 4815}, 415);
+    Command1 = Button(this, "Command1", QT_TRANSLATE_NOOP("Captions", "Закрыть"),
+                      {.left = 5040, .top = 3720, .width = 1215}, 300);
     Describe(Command1, QT_TRANSLATE_NOOP("Captions", "Закрыть"), QT_TRANSLATE_NOOP("Tooltips", "Закрыть описание"));
     Describe(Text1, nullptr,
              QT_TRANSLATE_NOOP("Tooltips", "Описание программы: как ставить опыт, выбирать формулы, строить графики"));

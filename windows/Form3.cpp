@@ -18,107 +18,146 @@ namespace {
 // The layout of the calculator in twips, one row per box with its label.
 const BoxRow<Form3> Boxes[] = {
     // The positions; distance and angle of the receiver from the source.
-    {&Form3::Text1, "Text1", QT_TRANSLATE_NOOP("Captions", "X2, м"),
-     QT_TRANSLATE_NOOP("Tooltips", "Координата X источника, м"), 120, 720, 495, 600, 720, 1695, "50"},
-    {&Form3::Text2, "Text2", QT_TRANSLATE_NOOP("Captions", "Y2, м"),
-     QT_TRANSLATE_NOOP("Tooltips", "Координата Y источника, м"), 120, 1080, 495, 600, 1080, 1695, "0"},
-    {&Form3::Text3, "Text3", QT_TRANSLATE_NOOP("Captions", "X1, м"),
-     QT_TRANSLATE_NOOP("Tooltips", "Координата X приемника, м (в полярных координатах результат)"), 120, 1440, 495, 600,
-     1440, 1695, "86,60254"},
-    {&Form3::Text4, "Text4", QT_TRANSLATE_NOOP("Captions", "Y1, м"),
-     QT_TRANSLATE_NOOP("Tooltips", "Координата Y приемника, м (в полярных координатах результат)"), 120, 1800, 495, 600,
-     1800, 1695, "50"},
-    {&Form3::Text5, "Text5", QT_TRANSLATE_NOOP("Captions", "R, м"),
-     QT_TRANSLATE_NOOP("Tooltips", "Расстояние от источника до приемника, м (в декартовых координатах результат)"), 120,
-     2160, 495, 600, 2160, 1695, "61,966"},
-    {&Form3::Text6, "Text6", QT_TRANSLATE_NOOP("Captions", "Alfa, град"),
-     QT_TRANSLATE_NOOP("Tooltips",
-                       "Направление от источника на приемник от оси X, градусы (в декартовых координатах результат)"),
-     120, 2520, 855, 960, 2520, 1335, "53,794"},
+    {.box = &Form3::Text1, .name = "Text1", .caption = QT_TRANSLATE_NOOP("Captions", "X2, м"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Координата X источника, м"),
+     .label = {.left = 120, .top = 720, .width = 495}, .place = {.left = 600, .top = 720, .width = 1695},
+     .startText = "50"},
+    {.box = &Form3::Text2, .name = "Text2", .caption = QT_TRANSLATE_NOOP("Captions", "Y2, м"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Координата Y источника, м"),
+     .label = {.left = 120, .top = 1080, .width = 495}, .place = {.left = 600, .top = 1080, .width = 1695},
+     .startText = "0"},
+    {.box = &Form3::Text3, .name = "Text3", .caption = QT_TRANSLATE_NOOP("Captions", "X1, м"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Координата X приемника, м (в полярных координатах результат)"),
+     .label = {.left = 120, .top = 1440, .width = 495}, .place = {.left = 600, .top = 1440, .width = 1695},
+     .startText = "86,60254"},
+    {.box = &Form3::Text4, .name = "Text4", .caption = QT_TRANSLATE_NOOP("Captions", "Y1, м"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Координата Y приемника, м (в полярных координатах результат)"),
+     .label = {.left = 120, .top = 1800, .width = 495}, .place = {.left = 600, .top = 1800, .width = 1695},
+     .startText = "50"},
+    {.box = &Form3::Text5, .name = "Text5", .caption = QT_TRANSLATE_NOOP("Captions", "R, м"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips",
+                              "Расстояние от источника до приемника, м (в декартовых координатах результат)"),
+     .label = {.left = 120, .top = 2160, .width = 495}, .place = {.left = 600, .top = 2160, .width = 1695},
+     .startText = "61,966"},
+    {.box = &Form3::Text6, .name = "Text6", .caption = QT_TRANSLATE_NOOP("Captions", "Alfa, град"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips",
+                              "Направление от источника на приемник от оси X, градусы (в декартовых координатах "
+                              "результат)"),
+     .label = {.left = 120, .top = 2520, .width = 855}, .place = {.left = 960, .top = 2520, .width = 1335},
+     .startText = "53,794"},
     // The speeds, the signal speed and the two frequencies.
-    {&Form3::Text8, "Text8", QT_TRANSLATE_NOOP("Captions", "VX2, м/с"),
-     QT_TRANSLATE_NOOP("Tooltips", "Скорость источника вдоль оси X, м/с"), 2520, 720, 855, 3240, 660, 1575, "10"},
-    {&Form3::Text9, "Text9", QT_TRANSLATE_NOOP("Captions", "VY2, м/с"),
-     QT_TRANSLATE_NOOP("Tooltips", "Скорость источника вдоль оси Y, м/с"), 2520, 1020, 735, 3240, 960, 1575, "0"},
-    {&Form3::Text10, "Text10", QT_TRANSLATE_NOOP("Captions", "VX1, м/с"),
-     QT_TRANSLATE_NOOP("Tooltips", "Скорость приемника вдоль оси X, м/с"), 2520, 1320, 735, 3240, 1260, 1575, "6"},
-    {&Form3::Text11, "Text11", QT_TRANSLATE_NOOP("Captions", "VY1, м/с"),
-     QT_TRANSLATE_NOOP("Tooltips", "Скорость приемника вдоль оси Y, м/с"), 2520, 1620, 735, 3240, 1560, 1575, "0"},
-    {&Form3::Text7, "Text7", QT_TRANSLATE_NOOP("Captions", "Vs, м/с"),
-     QT_TRANSLATE_NOOP("Tooltips", "Скорость распространения сигнала Vs, м/с"), 2520, 1960, 615, 3240, 1920, 1575,
-     "20"},
-    {&Form3::Text12, "Text12", QT_TRANSLATE_NOOP("Captions", "v0, Гц"),
-     QT_TRANSLATE_NOOP("Tooltips", "Частота передатчика v0, Гц; ее берет и следующий опыт главного окна"), 2520, 2246,
-     615, 3240, 2220, 1575, "0,2"},
-    {&Form3::Text13, "Text13", QT_TRANSLATE_NOOP("Captions", "v1, Гц"),
-     QT_TRANSLATE_NOOP("Tooltips", "Частота v1, которую регистрирует приемник, Гц"), 2520, 2546, 615, 3240, 2520, 1575,
-     "Text13"},
+    {.box = &Form3::Text8, .name = "Text8", .caption = QT_TRANSLATE_NOOP("Captions", "VX2, м/с"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Скорость источника вдоль оси X, м/с"),
+     .label = {.left = 2520, .top = 720, .width = 855}, .place = {.left = 3240, .top = 660, .width = 1575},
+     .startText = "10"},
+    {.box = &Form3::Text9, .name = "Text9", .caption = QT_TRANSLATE_NOOP("Captions", "VY2, м/с"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Скорость источника вдоль оси Y, м/с"),
+     .label = {.left = 2520, .top = 1020, .width = 735}, .place = {.left = 3240, .top = 960, .width = 1575},
+     .startText = "0"},
+    {.box = &Form3::Text10, .name = "Text10", .caption = QT_TRANSLATE_NOOP("Captions", "VX1, м/с"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Скорость приемника вдоль оси X, м/с"),
+     .label = {.left = 2520, .top = 1320, .width = 735}, .place = {.left = 3240, .top = 1260, .width = 1575},
+     .startText = "6"},
+    {.box = &Form3::Text11, .name = "Text11", .caption = QT_TRANSLATE_NOOP("Captions", "VY1, м/с"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Скорость приемника вдоль оси Y, м/с"),
+     .label = {.left = 2520, .top = 1620, .width = 735}, .place = {.left = 3240, .top = 1560, .width = 1575},
+     .startText = "0"},
+    {.box = &Form3::Text7, .name = "Text7", .caption = QT_TRANSLATE_NOOP("Captions", "Vs, м/с"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Скорость распространения сигнала Vs, м/с"),
+     .label = {.left = 2520, .top = 1960, .width = 615}, .place = {.left = 3240, .top = 1920, .width = 1575},
+     .startText = "20"},
+    {.box = &Form3::Text12, .name = "Text12", .caption = QT_TRANSLATE_NOOP("Captions", "v0, Гц"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Частота передатчика v0, Гц; ее берет и следующий опыт главного окна"),
+     .label = {.left = 2520, .top = 2246, .width = 615}, .place = {.left = 3240, .top = 2220, .width = 1575},
+     .startText = "0,2"},
+    {.box = &Form3::Text13, .name = "Text13", .caption = QT_TRANSLATE_NOOP("Captions", "v1, Гц"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Частота v1, которую регистрирует приемник, Гц"),
+     .label = {.left = 2520, .top = 2546, .width = 615}, .place = {.left = 3240, .top = 2520, .width = 1575},
+     .startText = "Text13", .setup = SetupRole::Shown},
     // The result rows that finish the sentence of Label14.
-    {&Form3::Text14, "Text14", QT_TRANSLATE_NOOP("Captions", " R, м"),
-     QT_TRANSLATE_NOOP("Tooltips", "Расстояние от точки, где источник излучил сигнал, до приемника, м"), 0, 4100, 495,
-     480, 4080, 1815, "Text14"},
-    {&Form3::Text15, "Text15", QT_TRANSLATE_NOOP("Captions", "Alfa, град"),
-     QT_TRANSLATE_NOOP("Tooltips", "Направление луча зрения от оси X, градусы"), 2520, 4100, 855, 3360, 4080, 1455,
-     "Text15"},
-    {&Form3::Text16, "Text16", QT_TRANSLATE_NOOP("Captions", " при времени движения сигнала до приемника,  с"),
-     QT_TRANSLATE_NOOP("Tooltips", "Время движения сигнала от источника до приемника, с"), 0, 4460, 3855, 3840, 4440,
-     975, "Text16"},
+    {.box = &Form3::Text14, .name = "Text14", .caption = QT_TRANSLATE_NOOP("Captions", " R, м"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Расстояние от точки, где источник излучил сигнал, до приемника, м"),
+     .label = {.left = 0, .top = 4100, .width = 495}, .place = {.left = 480, .top = 4080, .width = 1815},
+     .startText = "Text14", .setup = SetupRole::Shown},
+    {.box = &Form3::Text15, .name = "Text15", .caption = QT_TRANSLATE_NOOP("Captions", "Alfa, град"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Направление луча зрения от оси X, градусы"),
+     .label = {.left = 2520, .top = 4100, .width = 855}, .place = {.left = 3360, .top = 4080, .width = 1455},
+     .startText = "Text15", .setup = SetupRole::Shown},
+    {.box = &Form3::Text16, .name = "Text16",
+     .caption = QT_TRANSLATE_NOOP("Captions", " при времени движения сигнала до приемника,  с"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Время движения сигнала от источника до приемника, с"),
+     .label = {.left = 0, .top = 4460, .width = 3855}, .place = {.left = 3840, .top = 4440, .width = 975},
+     .startText = "Text16", .setup = SetupRole::Shown},
     // The ion: energy, mass, speed.
-    {&Form3::Text17, "Text17", QT_TRANSLATE_NOOP("Captions", "E, кэВ"),
-     QT_TRANSLATE_NOOP("Tooltips", "Энергия иона, кэВ"), 120, 4820, 495, 720, 4800, 735, "150"},
-    {&Form3::Text18, "Text18", QT_TRANSLATE_NOOP("Captions", "m, кг"), QT_TRANSLATE_NOOP("Tooltips", "Масса иона, кг"),
-     1560, 4820, 495, 2040, 4800, 1215, "3,344556E-27"},
-    {&Form3::Text19, "Text19", "V/Vsv", QT_TRANSLATE_NOOP("Tooltips", "Скорость иона в долях скорости света"), 3360,
-     4820, 615, 3960, 4800, 855, "0,012645"},
+    {.box = &Form3::Text17, .name = "Text17", .caption = QT_TRANSLATE_NOOP("Captions", "E, кэВ"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Энергия иона, кэВ"), .label = {.left = 120, .top = 4820, .width = 495},
+     .place = {.left = 720, .top = 4800, .width = 735}, .startText = "150"},
+    {.box = &Form3::Text18, .name = "Text18", .caption = QT_TRANSLATE_NOOP("Captions", "m, кг"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Масса иона, кг"), .label = {.left = 1560, .top = 4820, .width = 495},
+     .place = {.left = 2040, .top = 4800, .width = 1215}, .startText = "3,344556E-27"},
+    {.box = &Form3::Text19, .name = "Text19", .caption = "V/Vsv",
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Скорость иона в долях скорости света"),
+     .label = {.left = 3360, .top = 4820, .width = 615}, .place = {.left = 3960, .top = 4800, .width = 855},
+     .startText = "0,012645"},
 };
 
 // The buttons that write the shared state wait while a run owns it.
 const ButtonRow<Form3> Buttons[] = {
-    {&Form3::Command1, "Command1", QT_TRANSLATE_NOOP("Captions", "Задать координаты"),
-     QT_TRANSLATE_NOOP("Tooltips",
-                       "Дополнить положение приемника в выбранных координатах: R и Alfa из X, Y или X, Y "
-                       "из R и Alfa"),
-     120, 2880, 2055, &Form3::Command1_Click, WaitsDuringRuns},
-    {&Form3::Command2, "Command2", QT_TRANSLATE_NOOP("Captions", "Рассчитать частоту приема"),
-     QT_TRANSLATE_NOOP("Tooltips", "Рассчитать частоту v1, которую регистрирует приемник, по выбранной формуле"), 2280,
-     2880, 2535, &Form3::Command2_Click, WaitsDuringRuns},
-    {&Form3::Command3, "Command3", "E = m * V^2 / 2",
-     QT_TRANSLATE_NOOP("Tooltips", "Энергия иона по его массе и скорости"), 120, 5160, 1335, &Form3::Command3_Click,
-     WaitsDuringRuns},
-    {&Form3::Command4, "Command4", "m = 2 * E / V^2",
-     QT_TRANSLATE_NOOP("Tooltips", "Масса иона по его энергии и скорости"), 1560, 5160, 1695, &Form3::Command4_Click,
-     WaitsDuringRuns},
-    {&Form3::Command5, "Command5", "V = sqrt(2 * E / m)",
-     QT_TRANSLATE_NOOP("Tooltips", "Скорость иона по его энергии и массе"), 3360, 5160, 1455, &Form3::Command5_Click,
-     WaitsDuringRuns},
-    {&Form3::Command6, "Command6", QT_TRANSLATE_NOOP("Captions", "Перейти к экспериментам с эффектом Мессбауэра"),
-     QT_TRANSLATE_NOOP("Tooltips", "Открыть окно опытов с мессбауэровскими центрифугами"), 120, 5520, 4695,
-     &Form3::Command6_Click},
+    {.button = &Form3::Command1, .name = "Command1", .caption = QT_TRANSLATE_NOOP("Captions", "Задать координаты"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips",
+                              "Дополнить положение приемника в выбранных координатах: R и Alfa из X, Y или X, Y из R "
+                              "и Alfa"),
+     .place = {.left = 120, .top = 2880, .width = 2055}, .click = &Form3::Command1_Click, .lock = WaitsDuringRuns},
+    {.button = &Form3::Command2, .name = "Command2",
+     .caption = QT_TRANSLATE_NOOP("Captions", "Рассчитать частоту приема"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Рассчитать частоту v1, которую регистрирует приемник, по выбранной формуле"),
+     .place = {.left = 2280, .top = 2880, .width = 2535}, .click = &Form3::Command2_Click, .lock = WaitsDuringRuns},
+    {.button = &Form3::Command3, .name = "Command3", .caption = "E = m * V^2 / 2",
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Энергия иона по его массе и скорости"),
+     .place = {.left = 120, .top = 5160, .width = 1335}, .click = &Form3::Command3_Click, .lock = WaitsDuringRuns},
+    {.button = &Form3::Command4, .name = "Command4", .caption = "m = 2 * E / V^2",
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Масса иона по его энергии и скорости"),
+     .place = {.left = 1560, .top = 5160, .width = 1695}, .click = &Form3::Command4_Click, .lock = WaitsDuringRuns},
+    {.button = &Form3::Command5, .name = "Command5", .caption = "V = sqrt(2 * E / m)",
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Скорость иона по его энергии и массе"),
+     .place = {.left = 3360, .top = 5160, .width = 1455}, .click = &Form3::Command5_Click, .lock = WaitsDuringRuns},
+    {.button = &Form3::Command6, .name = "Command6",
+     .caption = QT_TRANSLATE_NOOP("Captions", "Перейти к экспериментам с эффектом Мессбауэра"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Открыть окно опытов с мессбауэровскими центрифугами"),
+     .place = {.left = 120, .top = 5520, .width = 4695}, .click = &Form3::Command6_Click},
 };
 
 const FrameChild<Form3> ReceiverCoordinates[] = {
-    OptionRow<Form3>{&Form3::Option1, "Option1", QT_TRANSLATE_NOOP("Captions", "декартовы"),
-                     QT_TRANSLATE_NOOP("Tooltips", "Положение приемника по координатам X1, Y1"), 120, 240, 1215, true},
-    OptionRow<Form3>{&Form3::Option2, "Option2", QT_TRANSLATE_NOOP("Captions", "полярные"),
-                     QT_TRANSLATE_NOOP("Tooltips", "Положение приемника по расстоянию R и углу Alfa от источника"),
-                     1320, 240, 1095, false},
+    OptionRow<Form3>{.option = &Form3::Option1, .name = "Option1",
+                     .caption = QT_TRANSLATE_NOOP("Captions", "декартовы"),
+                     .tip = QT_TRANSLATE_NOOP("Tooltips", "Положение приемника по координатам X1, Y1"),
+                     .place = {.left = 120, .top = 240, .width = 1215}, .chosen = true},
+    OptionRow<Form3>{.option = &Form3::Option2, .name = "Option2", .caption = QT_TRANSLATE_NOOP("Captions", "полярные"),
+                     .tip = QT_TRANSLATE_NOOP("Tooltips",
+                                              "Положение приемника по расстоянию R и углу Alfa от источника"),
+                     .place = {.left = 1320, .top = 240, .width = 1095}},
 };
 
 const FrameChild<Form3> Formulas[] = {
-    OptionRow<Form3>{&Form3::Option3, "Option3", QT_TRANSLATE_NOOP("Captions", "Лоренц"),
-                     QT_TRANSLATE_NOOP("Tooltips", "Формула Лоренца (2) по текущим положениям"), 120, 240, 975, false},
-    OptionRow<Form3>{&Form3::Option4, "Option4", QT_TRANSLATE_NOOP("Captions", "Сорвел"),
-                     QT_TRANSLATE_NOOP("Tooltips",
-                                       "Формула Сорвела (3): из положения, в котором источник послал "
-                                       "сигнал, приходящий сейчас"),
-                     1080, 240, 820, true},
+    OptionRow<Form3>{.option = &Form3::Option3, .name = "Option3", .caption = QT_TRANSLATE_NOOP("Captions", "Лоренц"),
+                     .tip = QT_TRANSLATE_NOOP("Tooltips", "Формула Лоренца (2) по текущим положениям"),
+                     .place = {.left = 120, .top = 240, .width = 975}},
+    OptionRow<Form3>{.option = &Form3::Option4, .name = "Option4", .caption = QT_TRANSLATE_NOOP("Captions", "Сорвел"),
+                     .tip = QT_TRANSLATE_NOOP("Tooltips",
+                                              "Формула Сорвела (3): из положения, в котором источник послал сигнал, "
+                                              "приходящий сейчас"),
+                     .place = {.left = 1080, .top = 240, .width = 820}, .chosen = true},
 };
 
 const FrameRow<Form3> Frames[] = {
-    {&Form3::Frame1, "Frame1", QT_TRANSLATE_NOOP("Captions", "Координаты приемника "), 120, 90, 2535, 495,
-     ReceiverCoordinates},
-    {&Form3::Frame2, "Frame2", QT_TRANSLATE_NOOP("Captions", "Формула для расчета"), 2760, 90, 1935, 495, Formulas},
+    {.frame = &Form3::Frame1, .name = "Frame1", .caption = QT_TRANSLATE_NOOP("Captions", "Координаты приемника "),
+     .place = {.left = 120, .top = 90, .width = 2535}, .height = 495, .holds = ReceiverCoordinates},
+    {.frame = &Form3::Frame2, .name = "Frame2", .caption = QT_TRANSLATE_NOOP("Captions", "Формула для расчета"),
+     .place = {.left = 2760, .top = 90, .width = 1935}, .height = 495, .holds = Formulas},
 };
+
+// Every table, in the order the window is built of them.
+const RowTable<Form3> RowTables[] = {Frames, Boxes, Buttons};
 
 // The order Tab follows: the receiver's place (left), then the speeds and
 // frequencies (right), each with the button that uses them; the results;
@@ -141,18 +180,18 @@ Form3::Form3(Program& program)
     buildControls();
 }
 
+std::span<const RowTable<Form3>> Form3::Layout() { return RowTables; }
+
 void Form3::buildControls()
 {
-    BuildFrames(*this, this, Frames);
-    BuildBoxes(*this, this, Boxes);
-    BuildButtons(*this, this, Buttons);
+    BuildLayout(*this, this, Layout());
 
     Label14 = Label(this, QStringLiteral("Label14"),
                     QT_TRANSLATE_NOOP("Captions",
                                       "координаты источника и приемника задаются для текущего времени, но по формуле "
                                       "Сорвела  рассчет ведется с учетом запаздывания по координатам, т.е. с учетом "
                                       "времени движения сигнала от источника до приемника и получается"),
-                    120, 3240, 4815, 855);
+                    {.left = 120, .top = 3240, .width = 4815}, 855);
     Label14->setWordWrap(true);
     Label14->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetReadingOrder(*this, TabOrder);

@@ -6,6 +6,7 @@
 // source position; below, an ion's energy, mass and speed, and the way to
 // the centrifuge experiments.
 
+#include "Controls.h"
 #include "ProgramWindow.h"
 
 #include "core/Real.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <span>
 
 namespace vexlo {
 
@@ -41,6 +44,9 @@ public:
     void Command4_Click();  // "m = 2 * E / V^2"
     void Command5_Click();  // "V = sqrt(2 * E / m)"
     void Command6_Click();  // "Перейти к экспериментам с эффектом Мессбауэра"
+
+    // The tables of rows the window is built of, which set-ups hold.
+    static std::span<const RowTable<Form3>> Layout();
 
 private:
     void buildControls();

@@ -67,16 +67,16 @@ Form4::Form4(Program& program)
     hsbScroll->setObjectName(QStringLiteral("hsbScroll"));
     hsbScroll->setGeometry(PxRect(0, BarTop, CopyLeft, BarHeight));
 
-    cmdCopy =
-        Button(picBox, "cmdCopy", QT_TRANSLATE_NOOP("Captions", "Копировать"), CopyLeft, BarTop, CopyWidth, BarHeight);
+    cmdCopy = Button(picBox, "cmdCopy", QT_TRANSLATE_NOOP("Captions", "Копировать"),
+                     {.left = CopyLeft, .top = BarTop, .width = CopyWidth}, BarHeight);
     Describe(cmdCopy, QT_TRANSLATE_NOOP("Captions", "Копировать"),
              QT_TRANSLATE_NOOP("Tooltips", "Копировать текст отчета"), "Ctrl+C");
-    cmdSave =
-        Button(picBox, "cmdSave", QT_TRANSLATE_NOOP("Captions", "Сохранить…"), SaveLeft, BarTop, SaveWidth, BarHeight);
+    cmdSave = Button(picBox, "cmdSave", QT_TRANSLATE_NOOP("Captions", "Сохранить…"),
+                     {.left = SaveLeft, .top = BarTop, .width = SaveWidth}, BarHeight);
     Describe(cmdSave, QT_TRANSLATE_NOOP("Captions", "Сохранить…"),
              QT_TRANSLATE_NOOP("Tooltips", "Сохранить текст отчета в файл"), "Ctrl+S");
-    cmdTable = Button(picBox, "cmdTable", QT_TRANSLATE_NOOP("Captions", "Сохранить таблицу…"), TableLeft, BarTop,
-                      TableWidth, BarHeight);
+    cmdTable = Button(picBox, "cmdTable", QT_TRANSLATE_NOOP("Captions", "Сохранить таблицу…"),
+                      {.left = TableLeft, .top = BarTop, .width = TableWidth}, BarHeight);
     Describe(cmdTable, QT_TRANSLATE_NOOP("Captions", "Сохранить таблицу…"),
              QT_TRANSLATE_NOOP("Tooltips", "Сохранить таблицу периодов опыта для электронной таблицы (CSV)"));
     Describe(vsbScroll, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Прокрутить отчет по вертикали"));
@@ -85,14 +85,14 @@ Form4::Form4(Program& program)
 
     QLabel* periodLabel =
         Label(this, QStringLiteral("LabeltxtSoundPeriod"), QT_TRANSLATE_NOOP("Captions", "Условный период звучит, с"),
-              PeriodLabelLeft, SoundTop + 15, PeriodLabelWidth);
+              {.left = PeriodLabelLeft, .top = SoundTop + 15, .width = PeriodLabelWidth});
     periodLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtSoundPeriod = Box(this, "txtSoundPeriod", PeriodLeft, SoundTop, PeriodWidth, "1");
+    txtSoundPeriod = Box(this, "txtSoundPeriod", {.left = PeriodLeft, .top = SoundTop, .width = PeriodWidth}, "1");
     periodLabel->setBuddy(txtSoundPeriod);
     Describe(txtSoundPeriod, QT_TRANSLATE_NOOP("Captions", "Условный период звучит, с"),
              QT_TRANSLATE_NOOP("Tooltips", "Сколько секунд звучит один условный период"));
-    cmdSound = Button(this, "cmdSound", QT_TRANSLATE_NOOP("Captions", "Сохранить звук…"), SoundLeft, SoundTop + 15,
-                      SoundWidth);
+    cmdSound = Button(this, "cmdSound", QT_TRANSLATE_NOOP("Captions", "Сохранить звук…"),
+                      {.left = SoundLeft, .top = SoundTop + 15, .width = SoundWidth});
     Describe(cmdSound, QT_TRANSLATE_NOOP("Captions", "Сохранить звук…"),
              QT_TRANSLATE_NOOP("Tooltips", "Сохранить сигнал передатчика (слева) и приемника (справа) в файл WAV"));
     SetReadingOrder(*this, TabOrder);

@@ -29,72 +29,101 @@ QString CalculationMessage() { return Tr("Messages", "Ошибка расчет�
 constexpr int ViewportBorder = 2;  // pixels on each side
 constexpr int ScrollMaximum = 100, ScrollLargeStep = 10;
 
-// The range and scales of the frame, the point and the file number.
-const BoxRow<Form5> Boxes[] = {
-    {&Form5::Text1, "Text1", QT_TRANSLATE_NOOP("Captions", "Vmax, м/с"),
-     QT_TRANSLATE_NOOP("Tooltips", "Наибольшая скорость ротора на графике, м/с"), 6000, 6000, 840, 6840, 6000, 855,
-     "3E2"},
-    {&Form5::Text2, "Text2", "dv/v max",
-     QT_TRANSLATE_NOOP("Tooltips", "Наибольший относительный сдвиг частоты dv/v на графике, вверх и вниз"), 6000, 6360,
-     840, 6840, 6360, 855, "1E-12"},
-    {&Form5::Text3, "Text3", QT_TRANSLATE_NOOP("Captions", "MV, (м/с)/см"),
-     QT_TRANSLATE_NOOP("Tooltips", "Масштаб скорости: м/с на сантиметр сетки"), 7800, 6000, 1080, 8880, 6000, 735,
-     "1,5E1"},
-    {&Form5::Text4, "Text4", QT_TRANSLATE_NOOP("Captions", "Mdv/v, ед/см"),
-     QT_TRANSLATE_NOOP("Tooltips", "Масштаб сдвига: единиц dv/v на сантиметр сетки"), 7800, 6360, 1080, 8880, 6300, 735,
-     "1E-13"},
-    {&Form5::Text7, "Text7", QT_TRANSLATE_NOOP("Captions", "V, м/с"),
-     QT_TRANSLATE_NOOP("Tooltips", "Скорость ротора измеренной точки, м/с"), 4200, 6990, 600, 4800, 6960, 975, "150"},
-    {&Form5::Text8, "Text8", "dv/v", QT_TRANSLATE_NOOP("Tooltips", "Измеренный относительный сдвиг частоты dv/v"), 5880,
-     6990, 480, 6360, 6960, 735, "1E-13"},
-    {&Form5::Text6, "Text6", nullptr, QT_TRANSLATE_NOOP("Tooltips", "Номер файла рисунка: Vexlo, номер, .bmp"), 0, 0, 0,
-     9120, 6960, 495, "20"},
+// The range and scales of the frame.
+const BoxRow<Form5> Range[] = {
+    {.box = &Form5::Text1, .name = "Text1", .caption = QT_TRANSLATE_NOOP("Captions", "Vmax, м/с"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Наибольшая скорость ротора на графике, м/с"),
+     .label = {.left = 6000, .top = 6000, .width = 840}, .place = {.left = 6840, .top = 6000, .width = 855},
+     .startText = "3E2"},
+    {.box = &Form5::Text2, .name = "Text2", .caption = "dv/v max",
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Наибольший относительный сдвиг частоты dv/v на графике, вверх и вниз"),
+     .label = {.left = 6000, .top = 6360, .width = 840}, .place = {.left = 6840, .top = 6360, .width = 855},
+     .startText = "1E-12"},
+    {.box = &Form5::Text3, .name = "Text3", .caption = QT_TRANSLATE_NOOP("Captions", "MV, (м/с)/см"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Масштаб скорости: м/с на сантиметр сетки"),
+     .label = {.left = 7800, .top = 6000, .width = 1080}, .place = {.left = 8880, .top = 6000, .width = 735},
+     .startText = "1,5E1"},
+    {.box = &Form5::Text4, .name = "Text4", .caption = QT_TRANSLATE_NOOP("Captions", "Mdv/v, ед/см"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Масштаб сдвига: единиц dv/v на сантиметр сетки"),
+     .label = {.left = 7800, .top = 6360, .width = 1080}, .place = {.left = 8880, .top = 6300, .width = 735},
+     .startText = "1E-13"},
 };
 
 const ButtonRow<Form5> Buttons[] = {
-    {&Form5::Command1, "Command1", QT_TRANSLATE_NOOP("Captions", "Построить график"),
-     QT_TRANSLATE_NOOP("Tooltips", "Построить график выбранной теории в последней сетке"), 120, 6000, 2175,
-     &Form5::Command1_Click},
-    {&Form5::Command16, "Command16", QT_TRANSLATE_NOOP("Captions", "Очистить рисунок"),
-     QT_TRANSLATE_NOOP("Tooltips", "Нарисовать сетку заново по наибольшим значениям и масштабам"), 7200, 6660, 2415,
-     &Form5::Command16_Click},
-    {&Form5::Command3, "Command3", QT_TRANSLATE_NOOP("Captions", "Поставить на график точку"),
-     QT_TRANSLATE_NOOP("Tooltips", "Поставить на график измеренную точку (V, dv/v)"), 1800, 6960, 2295,
-     &Form5::Command3_Click},
-    {&Form5::Command2, "Command2", QT_TRANSLATE_NOOP("Captions", "Сохранить рисунок как"),
-     QT_TRANSLATE_NOOP("Tooltips", "Сохранить график в файл Vexlo, номер, .bmp в текущей папке"), 7200, 6960, 1935,
-     &Form5::Command2_Click},
+    {.button = &Form5::Command1, .name = "Command1", .caption = QT_TRANSLATE_NOOP("Captions", "Построить график"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Построить график выбранной теории в последней сетке"),
+     .place = {.left = 120, .top = 6000, .width = 2175}, .click = &Form5::Command1_Click},
+    {.button = &Form5::Command16, .name = "Command16", .caption = QT_TRANSLATE_NOOP("Captions", "Очистить рисунок"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Нарисовать сетку заново по наибольшим значениям и масштабам"),
+     .place = {.left = 7200, .top = 6660, .width = 2415}, .click = &Form5::Command16_Click},
+    {.button = &Form5::Command3, .name = "Command3",
+     .caption = QT_TRANSLATE_NOOP("Captions", "Поставить на график точку"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Поставить на график измеренную точку (V, dv/v)"),
+     .place = {.left = 1800, .top = 6960, .width = 2295}, .click = &Form5::Command3_Click},
+    {.button = &Form5::Command2, .name = "Command2", .caption = QT_TRANSLATE_NOOP("Captions", "Сохранить рисунок как"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Сохранить график в файл Vexlo, номер, .bmp в текущей папке"),
+     .place = {.left = 7200, .top = 6960, .width = 1935}, .click = &Form5::Command2_Click},
 };
 
 const char* Caption(CentrifugeMotion motion) { return MotionRow(motion).caption; }
 const char* Caption(CentrifugeTheory theory) { return TheoryRow(theory).caption; }
 
 const FrameChild<Form5> Motions[] = {
-    OptionRow<Form5>{&Form5::Option3, "Option3", Caption(CentrifugeMotion::Absorber),
-                     QT_TRANSLATE_NOOP("Tooltips", "На роторе движется поглотитель"), 60, 280, 1335, true},
-    OptionRow<Form5>{&Form5::Option4, "Option4", Caption(CentrifugeMotion::Emitter),
-                     QT_TRANSLATE_NOOP("Tooltips", "На роторе движется излучатель"), 60, 540, 1215, false},
+    OptionRow<Form5>{.option = &Form5::Option3, .name = "Option3", .caption = Caption(CentrifugeMotion::Absorber),
+                     .tip = QT_TRANSLATE_NOOP("Tooltips", "На роторе движется поглотитель"),
+                     .place = {.left = 60, .top = 280, .width = 1335}, .chosen = true},
+    OptionRow<Form5>{.option = &Form5::Option4, .name = "Option4", .caption = Caption(CentrifugeMotion::Emitter),
+                     .tip = QT_TRANSLATE_NOOP("Tooltips", "На роторе движется излучатель"),
+                     .place = {.left = 60, .top = 540, .width = 1215}},
 };
 
 // The theories; K, the coefficient of b² of the first, beside it.
 const FrameChild<Form5> Theories[] = {
-    OptionRow<Form5>{&Form5::Option1, "Option1", Caption(CentrifugeTheory::RelativityApprox),
-                     QT_TRANSLATE_NOOP("Tooltips", "СТО приближенно: dv/v = K·b², b = V/c"), 120, 220, 735, true},
-    BoxRow<Form5>{&Form5::Text5, "Text5", nullptr, QT_TRANSLATE_NOOP("Tooltips", "Коэффициент K при b² теории «СТО=»"),
-                  0, 0, 0, 840, 160, 495, "0,5"},
-    LabelRow<Form5>{&Form5::Label7, "Label7", " * b^2", 1320, 240, 495},
-    OptionRow<Form5>{&Form5::Option5, "Option5", Caption(CentrifugeTheory::RelativityExact),
-                     QT_TRANSLATE_NOOP("Tooltips", "СТО точно: замедление времени движущихся часов"), 1800, 240, 1095,
-                     false},
-    OptionRow<Form5>{&Form5::Option2, "Option2", Caption(CentrifugeTheory::Classical),
-                     QT_TRANSLATE_NOOP("Tooltips", "Классическая формула: сигнал пересекает движение ротора"), 3000,
-                     240, 1095, false},
+    OptionRow<Form5>{.option = &Form5::Option1, .name = "Option1",
+                     .caption = Caption(CentrifugeTheory::RelativityApprox),
+                     .tip = QT_TRANSLATE_NOOP("Tooltips", "СТО приближенно: dv/v = K·b², b = V/c"),
+                     .place = {.left = 120, .top = 220, .width = 735}, .chosen = true},
+    BoxRow<Form5>{.box = &Form5::Text5, .name = "Text5",
+                  .tip = QT_TRANSLATE_NOOP("Tooltips", "Коэффициент K при b² теории «СТО=»"),
+                  .place = {.left = 840, .top = 160, .width = 495}, .startText = "0,5"},
+    LabelRow<Form5>{.label = &Form5::Label7, .name = "Label7", .caption = " * b^2",
+                    .place = {.left = 1320, .top = 240, .width = 495}},
+    OptionRow<Form5>{.option = &Form5::Option5, .name = "Option5",
+                     .caption = Caption(CentrifugeTheory::RelativityExact),
+                     .tip = QT_TRANSLATE_NOOP("Tooltips", "СТО точно: замедление времени движущихся часов"),
+                     .place = {.left = 1800, .top = 240, .width = 1095}},
+    OptionRow<Form5>{.option = &Form5::Option2, .name = "Option2", .caption = Caption(CentrifugeTheory::Classical),
+                     .tip = QT_TRANSLATE_NOOP("Tooltips", "Классическая формула: сигнал пересекает движение ротора"),
+                     .place = {.left = 3000, .top = 240, .width = 1095}},
 };
 
 const FrameRow<Form5> Frames[] = {
-    {&Form5::Frame2, "Frame2", QT_TRANSLATE_NOOP("Captions", "движется"), 120, 6360, 1455, 855, Motions},
-    {&Form5::Frame1, "Frame1", QT_TRANSLATE_NOOP("Captions", "теория"), 1680, 6360, 4215, 495, Theories},
+    {.frame = &Form5::Frame2, .name = "Frame2", .caption = QT_TRANSLATE_NOOP("Captions", "движется"),
+     .place = {.left = 120, .top = 6360, .width = 1455}, .height = 855, .holds = Motions},
+    {.frame = &Form5::Frame1, .name = "Frame1", .caption = QT_TRANSLATE_NOOP("Captions", "теория"),
+     .place = {.left = 1680, .top = 6360, .width = 4215}, .height = 495, .holds = Theories},
 };
+
+// The measured point and the file number. Built after the frames, since a
+// set-up holds the boxes in the order of their rows, K's (in the theories'
+// frame) before these; and before the buttons, which lie over the file
+// number's left edge.
+const BoxRow<Form5> Point[] = {
+    {.box = &Form5::Text7, .name = "Text7", .caption = QT_TRANSLATE_NOOP("Captions", "V, м/с"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Скорость ротора измеренной точки, м/с"),
+     .label = {.left = 4200, .top = 6990, .width = 600}, .place = {.left = 4800, .top = 6960, .width = 975},
+     .startText = "150"},
+    {.box = &Form5::Text8, .name = "Text8", .caption = "dv/v",
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Измеренный относительный сдвиг частоты dv/v"),
+     .label = {.left = 5880, .top = 6990, .width = 480}, .place = {.left = 6360, .top = 6960, .width = 735},
+     .startText = "1E-13"},
+    {.box = &Form5::Text6, .name = "Text6",
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Номер файла рисунка: Vexlo, номер, .bmp"),
+     .place = {.left = 9120, .top = 6960, .width = 495}, .startText = "20"},
+};
+
+// Every table, in the order the window is built of them.
+const RowTable<Form5> RowTables[] = {Range, Frames, Point, Buttons};
 
 // The order Tab follows: what to plot and the button that plots it (left),
 // then the frame's range and scales with the button that draws it (right);
@@ -106,12 +135,11 @@ const char* const TabOrder[] = {
     "Command2", "Text6",
 };
 
-QScrollBar* ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int left, int top, int width,
-                      int height)
+QScrollBar* ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, Place place, int height)
 {
     auto* bar = new QScrollBar(orientation, parent);
     bar->setObjectName(QString::fromLatin1(name));
-    bar->setGeometry(PxRect(left, top, width, height));
+    bar->setGeometry(PxRect(place.left, place.top, place.width, height));
     bar->setRange(0, ScrollMaximum);
     bar->setPageStep(ScrollLargeStep);
     bar->setValue(0);
@@ -137,6 +165,8 @@ Form5::Form5(Program& program)
 
 Form5::~Form5() = default;
 
+std::span<const RowTable<Form5>> Form5::Layout() { return RowTables; }
+
 void Form5::buildControls()
 {
     Picture2 = new QFrame(this);
@@ -152,12 +182,10 @@ void Form5::buildControls()
     Picture4->setObjectName(QStringLiteral("Picture4"));
     KeepOwnGeometry(Picture4);  // its size is the frame's, its place the scroll bars
 
-    VScroll1 = ScrollBar(this, "VScroll1", Qt::Vertical, 9360, 0, 255, 5895);
-    HScroll1 = ScrollBar(this, "HScroll1", Qt::Horizontal, 2400, 6000, 3495, 255);
+    VScroll1 = ScrollBar(this, "VScroll1", Qt::Vertical, {.left = 9360, .top = 0, .width = 255}, 5895);
+    HScroll1 = ScrollBar(this, "HScroll1", Qt::Horizontal, {.left = 2400, .top = 6000, .width = 3495}, 255);
 
-    BuildBoxes(*this, this, Boxes);
-    BuildButtons(*this, this, Buttons);
-    BuildFrames(*this, this, Frames);
+    BuildLayout(*this, this, Layout());
     Describe(Picture4, nullptr, QT_TRANSLATE_NOOP("Tooltips", "График dv/v в функции от скорости ротора V"));
     Describe(VScroll1, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Сдвинуть график по вертикали"));
     Describe(HScroll1, nullptr, QT_TRANSLATE_NOOP("Tooltips", "Сдвинуть график по горизонтали"));

@@ -4,6 +4,7 @@
 // experiments with centrifuges against the rotor speed, by three theories,
 // on a graph that scrolls inside its viewport.
 
+#include "Controls.h"
 #include "ProgramWindow.h"
 
 #include "core/Centrifuge.h"
@@ -66,6 +67,8 @@ public:
 
     // The table above, as scenarios export it: "centrifuge".
     static std::span<const TableRow<Form5>> Tables();
+    // The tables of rows the window is built of, which set-ups hold.
+    static std::span<const RowTable<Form5>> Layout();
 
 protected:
     // The graph larger with the window, moved within its viewport as before.

@@ -21,8 +21,9 @@ const char* const TabOrder[] = {"Text1", "Text2", "Command1"};
 Form6::Form6(Program& program)
     : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Заметки к постановке Vexlo4"), QRect(210, 945, 6345, 4095))
 {
-    Label1 = Label(this, QStringLiteral("Label1"), QT_TRANSLATE_NOOP("Captions", "Название"), 120, 150, 855);
-    Text1 = Box(this, "Text1", 1020, 120, 5205, "");
+    Label1 = Label(this, QStringLiteral("Label1"), QT_TRANSLATE_NOOP("Captions", "Название"),
+                   {.left = 120, .top = 150, .width = 855});
+    Text1 = Box(this, "Text1", {.left = 1020, .top = 120, .width = 5205}, "");
     Describe(Text1, QT_TRANSLATE_NOOP("Captions", "Название"), QT_TRANSLATE_NOOP("Tooltips", "Название постановки"));
     Text2 = new BoundedTextBox(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -36,9 +37,10 @@ Form6::Form6(Program& program)
     Describe(Text2, nullptr,
              QT_TRANSLATE_NOOP("Tooltips", "Заметка к постановке: что нажимать и что должно получиться"));
     Label2 = Label(this, QStringLiteral("Label2"),
-                   QT_TRANSLATE_NOOP("Captions", "Название и заметка сохраняются\nвместе с постановкой."), 120, 3660,
-                   4815, 415);
-    Command1 = Button(this, "Command1", QT_TRANSLATE_NOOP("Captions", "Закрыть"), 5010, 3720, 1215, 300);
+                   QT_TRANSLATE_NOOP("Captions", "Название и заметка сохраняются\nвместе с постановкой."),
+                   {.left = 120, .top = 3660, .width = 4815}, 415);
+    Command1 = Button(this, "Command1", QT_TRANSLATE_NOOP("Captions", "Закрыть"),
+                      {.left = 5010, .top = 3720, .width = 1215}, 300);
     Describe(Command1, QT_TRANSLATE_NOOP("Captions", "Закрыть"),
              QT_TRANSLATE_NOOP("Tooltips", "Закрыть заметки; они остаются до следующего сохранения"));
     SetReadingOrder(*this, TabOrder);

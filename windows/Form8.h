@@ -5,6 +5,7 @@
 // source to the reflector, and a reflected front from there to the receiver,
 // as in a radar speed gun, an ultrasound probe or a bat's call.
 
+#include "Controls.h"
 #include "ProgramWindow.h"
 
 #include <QCheckBox>
@@ -32,6 +33,9 @@ public:
     void read(ExperimentState& s) const;
 
     void Command1_Click();
+
+    // The tables of rows the window is built of, which set-ups hold.
+    static std::span<const RowTable<Form8>> Layout();
 };
 
 }  // namespace vexlo

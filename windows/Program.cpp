@@ -12,6 +12,7 @@
 
 #include "PictureSaving.h"
 #include "RunStatusBar.h"
+#include "SetupWindows.h"
 #include "Setups.h"
 #include "TextBox.h"
 #include "WindowPlace.h"
@@ -21,12 +22,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace vexlo {
 
 // A window of the program: its name, its type, whether closing it discards
 // it with what it holds (otherwise closing only hides it), where it opens
-// first, and the tables it offers.
+// first, the tables it offers and, for a window built from a layout, what
+// set-ups hold of it.
 struct WindowRow {
     struct Table {
         QString name;
@@ -38,6 +41,7 @@ struct WindowRow {
     bool discardedOnClose;
     bool opensBelow;  // below the main window where the screen has room, else beside it
     std::vector<Table> tables;
+    std::optional<SetupWindowRow> held;
 };
 
 namespace {
@@ -49,11 +53,13 @@ template <class W>
 WindowRow Row(const char* name, Closing closing, Opening opening = Beside)
 {
     WindowRow row{name,           typeid(W), [](Program& p) -> ProgramWindow* { return new W(p); },
-                  closing == Discards, opening == Below, {}};
+                  closing == Discards, opening == Below, {}, {}};
     if constexpr (requires { W::Tables(); })
         for (const TableRow<W>& t : W::Tables())
             row.tables.push_back(
                 {QString::fromLatin1(t.name), [text = t.text](ProgramWindow& w) { return text(static_cast<W&>(w)); }});
+    if constexpr (requires { W::Layout(); })
+        row.held = HeldControls<W>(name, W::Layout());
     return row;
 }
 
@@ -100,6 +106,18 @@ const QStringList& Program::TableNames()
         return out;
     }();
     return names;
+}
+
+std::span<const SetupWindowRow> Program::HeldWindows()
+{
+    static const std::vector<SetupWindowRow> held = [] {
+        std::vector<SetupWindowRow> out;
+        for (const WindowRow& row : Rows())
+            if (row.held)
+                out.push_back(*row.held);
+        return out;
+    }();
+    return held;
 }
 
 QString Program::table(const QString& name)

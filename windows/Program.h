@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace vexlo {
 class Form1;
 class ProgramWindow;
 class Setups;
+struct SetupWindowRow;
 struct WindowRow;
 
 class Program {
@@ -48,6 +50,9 @@ public:
     // --- the windows, one row each in the registry (Program.cpp) ---------
     // Their names, in the order "Выход" closes them.
     static const QStringList& WindowNames();
+    // What set-ups hold of the windows built from a layout (a static
+    // `Layout()`, BuildLayout), in the same order.
+    static std::span<const SetupWindowRow> HeldWindows();
 
     // The window of that name or type when it exists (shown or hidden), else null.
     ProgramWindow* window(const QString& name);

@@ -164,9 +164,13 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     addWidget(SeriesProgress);
     SeriesProgress->hide();
 
+    // A set-up leaves the bar's controls alone: whether a run is heard is the
+    // computer's choice, not the lesson's, and the period to fit a moment's;
+    // the pace it holds by itself.
     for (const Row& row : Rows()) {
         QWidget* control = row.make(*this, row);
         control->setObjectName(QLatin1String(row.name));
+        MarkSetupRole(control, SetupRole::LeftAlone);
         addPermanentWidget(control);
     }
 

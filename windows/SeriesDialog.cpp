@@ -14,60 +14,73 @@ namespace {
 
 // The layout in twips, one row per control.
 const FrameChild<SeriesDialog> Varied[] = {
-    OptionRow<SeriesDialog>{&SeriesDialog::optReceiverSpeed, "optReceiverSpeed", "VX1",
-                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость приемника VX1, в долях Vs"), 120, 300,
-                            735, false, &SeriesDialog::optReceiverSpeed_Click},
-    OptionRow<SeriesDialog>{&SeriesDialog::optSourceSpeed, "optSourceSpeed", "VX2",
-                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость источника VX2, в долях Vs"), 900, 300,
-                            735, false, &SeriesDialog::optSourceSpeed_Click},
-    OptionRow<SeriesDialog>{&SeriesDialog::optReflectorSpeed, "optReflectorSpeed", "VX3",
-                            QT_TRANSLATE_NOOP("Tooltips",
-                                              "Варьировать скорость отражателя VX3, в долях Vs: серия опытов с эхом"),
-                            1680, 300, 735, false, &SeriesDialog::optReflectorSpeed_Click},
-    OptionRow<SeriesDialog>{&SeriesDialog::optAngle, "optAngle", QT_TRANSLATE_NOOP("Captions", "углов Q"),
-                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать угол луча зрения Q, градусы"), 2460, 300, 1095,
-                            false, &SeriesDialog::optAngle_Click},
+    OptionRow<SeriesDialog>{.option = &SeriesDialog::optReceiverSpeed, .name = "optReceiverSpeed", .caption = "VX1",
+                            .tip = QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость приемника VX1, в долях Vs"),
+                            .place = {.left = 120, .top = 300, .width = 735},
+                            .click = &SeriesDialog::optReceiverSpeed_Click},
+    OptionRow<SeriesDialog>{.option = &SeriesDialog::optSourceSpeed, .name = "optSourceSpeed", .caption = "VX2",
+                            .tip = QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость источника VX2, в долях Vs"),
+                            .place = {.left = 900, .top = 300, .width = 735},
+                            .click = &SeriesDialog::optSourceSpeed_Click},
+    OptionRow<SeriesDialog>{.option = &SeriesDialog::optReflectorSpeed, .name = "optReflectorSpeed", .caption = "VX3",
+                            .tip = QT_TRANSLATE_NOOP("Tooltips",
+                                                     "Варьировать скорость отражателя VX3, в долях Vs: серия опытов "
+                                                     "с эхом"), .place = {.left = 1680, .top = 300, .width = 735},
+                            .click = &SeriesDialog::optReflectorSpeed_Click},
+    OptionRow<SeriesDialog>{.option = &SeriesDialog::optAngle, .name = "optAngle",
+                            .caption = QT_TRANSLATE_NOOP("Captions", "углов Q"),
+                            .tip = QT_TRANSLATE_NOOP("Tooltips", "Варьировать угол луча зрения Q, градусы"),
+                            .place = {.left = 2460, .top = 300, .width = 1095}, .click = &SeriesDialog::optAngle_Click},
 };
 
 const FrameRow<SeriesDialog> Frames[] = {
-    {&SeriesDialog::fraVaried, "fraVaried", QT_TRANSLATE_NOOP("Captions", "варьировать"), 120, 60, 3840, 615, Varied},
+    {.frame = &SeriesDialog::fraVaried, .name = "fraVaried", .caption = QT_TRANSLATE_NOOP("Captions", "варьировать"),
+     .place = {.left = 120, .top = 60, .width = 3840}, .height = 615, .holds = Varied},
 };
 
 const BoxRow<SeriesDialog> Boxes[] = {
-    {&SeriesDialog::txtFrom, "txtFrom", QT_TRANSLATE_NOOP("Captions", "от"),
-     QT_TRANSLATE_NOOP("Tooltips", "Первое значение: скорость в долях Vs или угол в градусах"), 120, 810, 375, 480, 780,
-     1095, "-0,5"},
-    {&SeriesDialog::txtTo, "txtTo", QT_TRANSLATE_NOOP("Captions", "до"),
-     QT_TRANSLATE_NOOP("Tooltips", "Последнее значение: скорость в долях Vs или угол в градусах"), 1800, 810, 375, 2160,
-     780, 1095, "0,5"},
-    {&SeriesDialog::txtPoints, "txtPoints", QT_TRANSLATE_NOOP("Captions", "точек"),
-     QT_TRANSLATE_NOOP("Tooltips", "Число точек серии: опытов с равными шагами от первого значения до последнего"), 120,
-     1170, 615, 840, 1140, 615, "11"},
-    {&SeriesDialog::txtLastPeriod, "txtLastPeriod", QT_TRANSLATE_NOOP("Captions", "до периода"),
-     QT_TRANSLATE_NOOP("Tooltips", "Каждый опыт идет до этого условного периода"), 1800, 1170, 1095, 2880, 1140, 375,
-     "6"},
+    {.box = &SeriesDialog::txtFrom, .name = "txtFrom", .caption = QT_TRANSLATE_NOOP("Captions", "от"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Первое значение: скорость в долях Vs или угол в градусах"),
+     .label = {.left = 120, .top = 810, .width = 375}, .place = {.left = 480, .top = 780, .width = 1095},
+     .startText = "-0,5"},
+    {.box = &SeriesDialog::txtTo, .name = "txtTo", .caption = QT_TRANSLATE_NOOP("Captions", "до"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Последнее значение: скорость в долях Vs или угол в градусах"),
+     .label = {.left = 1800, .top = 810, .width = 375}, .place = {.left = 2160, .top = 780, .width = 1095},
+     .startText = "0,5"},
+    {.box = &SeriesDialog::txtPoints, .name = "txtPoints", .caption = QT_TRANSLATE_NOOP("Captions", "точек"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips",
+                              "Число точек серии: опытов с равными шагами от первого значения до последнего"),
+     .label = {.left = 120, .top = 1170, .width = 615}, .place = {.left = 840, .top = 1140, .width = 615},
+     .startText = "11"},
+    {.box = &SeriesDialog::txtLastPeriod, .name = "txtLastPeriod",
+     .caption = QT_TRANSLATE_NOOP("Captions", "до периода"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Каждый опыт идет до этого условного периода"),
+     .label = {.left = 1800, .top = 1170, .width = 1095}, .place = {.left = 2880, .top = 1140, .width = 375},
+     .startText = "6"},
 };
 
 // Each point's run with every front from its own emission: ticked, a series
 // measures wherever both bodies are slower than the signal.
 const CheckRow<SeriesDialog> Checks[] = {
-    {&SeriesDialog::chkEmissionFronts, "chkEmissionFronts", QT_TRANSLATE_NOOP("Captions", "Фронты от излучения"),
-     QT_TRANSLATE_NOOP("Tooltips",
-                       "Опыты серии с фронтами от излучения: каждый фронт растет от своего момента и места излучения, "
-                       "и сигнал может идти сколько угодно периодов"),
-     120, 1470, 2415, true},
+    {.check = &SeriesDialog::chkEmissionFronts, .name = "chkEmissionFronts",
+     .caption = QT_TRANSLATE_NOOP("Captions", "Фронты от излучения"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips",
+                              "Опыты серии с фронтами от излучения: каждый фронт растет от своего момента и места "
+                              "излучения, и сигнал может идти сколько угодно периодов"),
+     .place = {.left = 120, .top = 1470, .width = 2415}, .on = true},
 };
 
 // A series writes what a run reads: never during a run, one at a time.
 const ButtonRow<SeriesDialog> Buttons[] = {
-    {&SeriesDialog::cmdRun, "cmdRun", QT_TRANSLATE_NOOP("Captions", "Провести серию"),
-     QT_TRANSLATE_NOOP("Tooltips", "Провести серию опытов в главном окне и нанести ее точки на график"), 120, 1740,
-     1575, &SeriesDialog::cmdRun_Click, WaitsDuringRuns},
-    {&SeriesDialog::cmdStop, "cmdStop", QT_TRANSLATE_NOOP("Captions", "Остановить"),
-     QT_TRANSLATE_NOOP("Tooltips", "Остановить серию после текущей точки"), 1800, 1740, 1095,
-     &SeriesDialog::cmdStop_Click},
-    {&SeriesDialog::cmdClose, "cmdClose", QT_TRANSLATE_NOOP("Captions", "Закрыть"),
-     QT_TRANSLATE_NOOP("Tooltips", "Закрыть окно серии"), 3000, 1740, 855, &SeriesDialog::cmdClose_Click},
+    {.button = &SeriesDialog::cmdRun, .name = "cmdRun", .caption = QT_TRANSLATE_NOOP("Captions", "Провести серию"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Провести серию опытов в главном окне и нанести ее точки на график"),
+     .place = {.left = 120, .top = 1740, .width = 1575}, .click = &SeriesDialog::cmdRun_Click, .lock = WaitsDuringRuns},
+    {.button = &SeriesDialog::cmdStop, .name = "cmdStop", .caption = QT_TRANSLATE_NOOP("Captions", "Остановить"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Остановить серию после текущей точки"),
+     .place = {.left = 1800, .top = 1740, .width = 1095}, .click = &SeriesDialog::cmdStop_Click},
+    {.button = &SeriesDialog::cmdClose, .name = "cmdClose", .caption = QT_TRANSLATE_NOOP("Captions", "Закрыть"),
+     .tip = QT_TRANSLATE_NOOP("Tooltips", "Закрыть окно серии"), .place = {.left = 3000, .top = 1740, .width = 855},
+     .click = &SeriesDialog::cmdClose_Click},
 };
 
 // The order Tab follows: what is varied, over what range, then the buttons.

@@ -9,40 +9,11 @@
 #include "core/ExperimentState.h"
 #include "core/NumberText.h"
 
-
 #include <algorithm>
 
 namespace vexlo {
 
 namespace {
-
-const SetupWindowRow Rows[] = {
-    {"Form1",
-     {"Text1", "Text3", "Text2", "Text4", "Text5", "Text7", "Text6", "Text8", "Text18", "Text9", "Text12", "Text10",
-      "Text19", "Text21", "Text30", "Text29", "Text23", "Text22", "Text28", "Text27", "Text25", "Text26"},
-     {"Check1", "Check4", "Check5", "Check9", "Check8", "Check12", "Check10", "Check7", "Check3", "Check2", "Check6",
-      "Check11", "EmissionFronts"},
-     {{"Option3", "Option2", "Option1"},
-      {"Option4", "Option5"},
-      {"Option6", "Option7", "Option8"},
-      {"Option10", "Option11", "Option12"}},
-     {{"Check3", "Check2", "Check6"}},  // the special-relativity variants
-     {"Text13", "Text14", "Text15", "Text16", "Text11", "Text24", "Text20", "Text17", "SoundCheck", "FitPeriod"}},
-    {"Form3",
-     {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9", "Text10", "Text11", "Text7", "Text12",
-      "Text17", "Text18", "Text19"},
-     {},
-     {{"Option1", "Option2"}, {"Option3", "Option4"}},
-     {},
-     {"Text13", "Text14", "Text15", "Text16"}},
-    {"Form5",
-     {"Text1", "Text2", "Text3", "Text4", "Text5", "Text7", "Text8", "Text6"},
-     {},
-     {{"Option3", "Option4"}, {"Option1", "Option5", "Option2"}},
-     {},
-     {}},
-    {"Form8", {"Text1", "Text2", "Text3", "Text4"}, {"Check1"}, {}, {}, {}},
-};
 
 QStringList Names(const std::vector<const char*>& names)
 {
@@ -115,12 +86,12 @@ void LayOutWindow(ProgramWindow& window, const SetupWindowRow& row, const SetupW
 
 }  // namespace
 
-std::span<const SetupWindowRow> SetupWindowRows() { return Rows; }
+std::span<const SetupWindowRow> SetupWindowRows() { return Program::HeldWindows(); }
 
 SetupSchema SetupWindowsSchema()
 {
     SetupSchema schema;
-    for (const SetupWindowRow& row : Rows) {
+    for (const SetupWindowRow& row : SetupWindowRows()) {
         SetupSchema::Window w{QString::fromLatin1(row.window), Names(row.boxes), Names(row.checks), {}};
         for (const auto& group : row.optionGroups) {
             w.flags << Names(group);
@@ -139,7 +110,7 @@ SetupContents GatherSetup(Program& program)
     SetupContents setup;
     setup.pace = program.form1().StatusBar->pace();
     setup.v0 = ShortestRoundTripText(program.state().v0.value());
-    for (const SetupWindowRow& row : Rows) {
+    for (const SetupWindowRow& row : SetupWindowRows()) {
         ProgramWindow* window = Shown(program, row);
         if (!window)
             continue;
@@ -165,7 +136,7 @@ SetupContents GatherSetup(Program& program)
 void LayOutSetup(Program& program, const SetupContents& setup)
 {
     for (const SetupWindow& held : setup.windows)
-        for (const SetupWindowRow& row : Rows) {
+        for (const SetupWindowRow& row : SetupWindowRows()) {
             if (held.name != QLatin1String(row.window))
                 continue;
             ProgramWindow* window = &program.form1() == program.window(held.name)

@@ -38,6 +38,7 @@
 #include "tests/support/PlayedDisk.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/TsFile.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -123,36 +124,36 @@ std::set<QString> OwnTitles()
     return titles;
 }
 
+// The program's messages in every language it has: each sentence of the
+// translations' "Messages" whole, one that begins with a capital letter (the
+// others are parts of a message: what is wrong with a set-up, after its
+// name), except those with numbers still to fill in (%1), which are no
+// message as they stand; a text ending in a line break is the head of the
+// run's question, «ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ» after it. And «О программе».
 std::set<QString> OwnTexts()
 {
-    std::set<QString> texts{AboutProgramText()};
-    for (const auto& tr : Languages()) {
-        for (const char* message : {
-                 "Введите правильно данные",
-                 "Ошибка решения",
-                 "Ошибка рассчета",
-                 "Ошибка расчета",
-                 "Ошибка в отчете ",
-                 "Ошибка сохранения изображения",
-                 "Ошибка сохранения",
-                 "Не могу найти эту точку",
-                 "Скорости источника и приемника должны быть меньше скорости сигнала",
-                 "Скорости источника и приемника не должны быть больше скорости сигнала",
-                 "Расчетный период не должен быть меньше времени распространения сигнала",
-                 "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
-                 "Постановку можно открыть, когда эксперимент остановлен",
-                 "Звука еще нет: ни один период не принят",
-                 "Звук длиннее 10 минут: задайте период короче",
-                 "В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: "
-                 "скорость каждого меньше Vs",
-                 "В опыте с отражателем отражатель должен двигаться медленнее сигнала: его скорость меньше Vs",
-             })
-            texts.insert(tr("Messages", message));
-        texts.insert(tr("Messages",
-                        "ПРОГРАММА РАБОТАЕТ НЕ КОРРЕКТНО\r\n"
-                        "т.к. расчетный период сейчас меньше времени распространения сигнала\r\n") +
-                     tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
-    }
+    static const std::set<QString> messages = [] {
+        std::set<QString> out;
+        static const QRegularExpression toFill(QStringLiteral("%\\d"));
+        const test::TsTexts texts = test::ReadTs(QStringLiteral(VEXLO_SOURCE_DIR "/translations/vexlo4.ts"));
+        const auto found = texts.find(QStringLiteral("Messages"));
+        EXPECT_TRUE(found != texts.end() && !found->second.empty()) << "no messages in the template";
+        if (found == texts.end())
+            return out;
+        for (const auto& [source, blank] : found->second) {
+            if (source.isEmpty() || !source.front().isUpper() || source.contains(toFill))
+                continue;
+            const QByteArray utf8 = source.toUtf8();
+            for (const auto& tr : Languages()) {
+                const QString text = tr("Messages", utf8.constData());
+                out.insert(text.endsWith(QLatin1String("\r\n")) ? text + tr("Messages", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ")
+                                                                   : text);
+            }
+        }
+        return out;
+    }();
+    std::set<QString> texts = messages;
+    texts.insert(AboutProgramText());
     return texts;
 }
 
@@ -777,6 +778,32 @@ void RunSessions(const char* locale, unsigned firstSeed)
         std::printf("  (no small full disk among the files: %s)\n", probe.why.toUtf8().constData());
     for (const auto& [text, n] : shown)
         std::printf("  %5d  %s\n", n, text.toUtf8().constData());
+}
+
+// The sessions tell the program's own texts from others: what it shows (a
+// message and a run's question, in each language) is its own; a text of
+// another program, a head or a part of one of its own, or one with its
+// numbers not filled in, is not.
+TEST(RandomSessions, TellTheProgramsOwnTextsFromOthers)
+{
+    test::ScopedLocale locale("ru_RU");
+    for (const QString& language : Language::available()) {
+        test::ScopedLanguage shown(language);
+        RecordedDialogs dialogs;
+        Program program(dialogs);
+        program.start();
+        Form1& f = program.form1();
+        f.Text18->setText(QStringLiteral("4"));
+        f.Command13->click();  // a period shorter than the propagation: a message
+        f.Command1->click();   // and the run's question, answered No
+        ASSERT_EQ(dialogs.entries().size(), 2u) << language.toStdString();
+        for (const RecordedDialogs::Entry& e : dialogs.entries())
+            EXPECT_TRUE(OwnTexts().count(e.text)) << language.toStdString() << ": " << e.text.toStdString();
+        program.closeAllWindows();
+    }
+    for (const char* foreign : {"No such file or directory", "Ошибка", "Постановка не открыта: %1\n%2",
+                                "такого файла нет", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ\r\nПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"})
+        EXPECT_FALSE(OwnTexts().count(QString::fromUtf8(foreign))) << foreign;
 }
 
 TEST(RandomSessions, Russian) { RunSessions("ru_RU", 1); }

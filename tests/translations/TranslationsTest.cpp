@@ -4,6 +4,8 @@
 // program fills in and breaks lines at. A text added without its English
 // fails here, wherever it is shown.
 
+#include "tests/support/TsFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -20,55 +21,9 @@
 
 namespace {
 
-struct Message {
-    QString translation;
-    bool finished = false;
-};
-
-// context → source → translation, as a .ts file holds them. lupdate writes a
-// carriage return as <byte value="xd"/>.
-using Translations = std::map<QString, std::map<QString, Message>>;
-
-QString TextUntilEnd(QXmlStreamReader& xml)
-{
-    QString text;
-    const QString element = xml.name().toString();
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-        else if (xml.isEndElement() && xml.name() == element)
-            break;
-    }
-    return text;
-}
-
-Translations ReadTs(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    Translations out;
-    QString context, source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = TextUntilEnd(xml);
-        else if (xml.name() == QLatin1String("source"))
-            source = TextUntilEnd(xml);
-        else if (xml.name() == QLatin1String("translation")) {
-            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString text = TextUntilEnd(xml);
-            out[context][source] = {text, !unfinished && !text.isEmpty()};
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return out;
-}
+using Message = vexlo::test::TsMessage;
+using Translations = vexlo::test::TsTexts;
+using vexlo::test::ReadTs;
 
 QString Translation(const QString& file) { return QStringLiteral(VEXLO_SOURCE_DIR "/translations/") + file; }
 

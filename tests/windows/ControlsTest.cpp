@@ -31,28 +31,84 @@ struct Panel : ProgramWindow {
 };
 
 const ButtonRow<Panel> Buttons[] = {
-    {&Panel::Go, "Go", "Пуск", "Пустить", 120, 120, 900, &Panel::Go_Click, WaitsDuringRuns},
-    {&Panel::Look, "Look", "Смотреть", "Посмотреть", 1200, 120, 900, &Panel::Look_Click},
+    {.button = &Panel::Go, .name = "Go", .caption = "Пуск", .tip = "Пустить",
+     .place = {.left = 120, .top = 120, .width = 900}, .click = &Panel::Go_Click, .lock = WaitsDuringRuns},
+    {.button = &Panel::Look, .name = "Look", .caption = "Смотреть", .tip = "Посмотреть",
+     .place = {.left = 1200, .top = 120, .width = 900}, .click = &Panel::Look_Click},
 };
 
 const FrameChild<Panel> Holds[] = {
-    OptionRow<Panel>{&Panel::Near, "Near", "близко", "Близко", 60, 240, 900, true, &Panel::Near_Click},
-    BoxRow<Panel>{&Panel::Distance, "Distance", nullptr, "Расстояние, м", 0, 0, 0, 1000, 240, 600, "1,5"},
-    LabelRow<Panel>{&Panel::Unit, "Unit", "м", 1650, 240, 300},
-    CheckRow<Panel>{&Panel::Tick, "Tick", "точно", "Точно", 60, 720, 900, true, CheckHeight, &Panel::Tick_Click,
-                    WaitsDuringRuns},
-    OptionRow<Panel>{&Panel::Far, "Far", "далеко", "Далеко", 60, 480, 900, false, &Panel::Far_Click, WaitsDuringRuns},
+    OptionRow<Panel>{.option = &Panel::Near, .name = "Near", .caption = "близко", .tip = "Близко",
+                     .place = {.left = 60, .top = 240, .width = 900}, .chosen = true, .click = &Panel::Near_Click},
+    BoxRow<Panel>{.box = &Panel::Distance, .name = "Distance", .tip = "Расстояние, м",
+                  .place = {.left = 1000, .top = 240, .width = 600}, .startText = "1,5"},
+    LabelRow<Panel>{.label = &Panel::Unit, .name = "Unit", .caption = "м",
+                    .place = {.left = 1650, .top = 240, .width = 300}},
+    CheckRow<Panel>{.check = &Panel::Tick, .name = "Tick", .caption = "точно", .tip = "Точно",
+                    .place = {.left = 60, .top = 720, .width = 900}, .on = true, .click = &Panel::Tick_Click,
+                    .lock = WaitsDuringRuns},
+    OptionRow<Panel>{.option = &Panel::Far, .name = "Far", .caption = "далеко", .tip = "Далеко",
+                     .place = {.left = 60, .top = 480, .width = 900}, .click = &Panel::Far_Click,
+                     .lock = WaitsDuringRuns},
 };
 
 const FrameRow<Panel> Frames[] = {
-    {&Panel::Group, "Group", "где", 120, 600, 2400, 1200, Holds},
-    {&Panel::Empty, "Empty", "", 2700, 600, 300, 300, {}},
+    {.frame = &Panel::Group, .name = "Group", .caption = "где", .place = {.left = 120, .top = 600, .width = 2400},
+     .height = 1200, .holds = Holds},
+    {.frame = &Panel::Empty, .name = "Empty", .caption = "", .place = {.left = 2700, .top = 600, .width = 300},
+     .height = 300, .holds = {}},
 };
 
 Panel::Panel(Program& program) : ProgramWindow(program, "Panel", QRect(0, 0, 3150, 2100))
 {
     BuildButtons(*this, this, Buttons);
     BuildFrames(*this, this, Frames);
+}
+
+// Variants of which at most one is ticked: three in a frame beside a free
+// one, two more outside it, a group of their own. A's handler notes what the
+// others of its frame are when it runs.
+struct Variants : ProgramWindow {
+    explicit Variants(Program& program);
+
+    QGroupBox* Group;
+    QCheckBox *A, *B, *C, *Free, *D, *E;
+    std::vector<bool> othersWhenATicked;
+    void A_Click()
+    {
+        if (A->isChecked())
+            othersWhenATicked.push_back(B->isChecked() || C->isChecked());
+    }
+};
+
+const FrameChild<Variants> OneOfThree[] = {
+    CheckRow<Variants>{.check = &Variants::A, .name = "A", .caption = "A", .tip = "A",
+                       .place = {.left = 60, .top = 240, .width = 600}, .click = &Variants::A_Click,
+                       .exclusive = OneAtMost},
+    CheckRow<Variants>{.check = &Variants::B, .name = "B", .caption = "B", .tip = "B",
+                       .place = {.left = 60, .top = 480, .width = 600}, .exclusive = OneAtMost},
+    CheckRow<Variants>{.check = &Variants::Free, .name = "Free", .caption = "F", .tip = "F",
+                       .place = {.left = 60, .top = 720, .width = 600}},
+    CheckRow<Variants>{.check = &Variants::C, .name = "C", .caption = "C", .tip = "C",
+                       .place = {.left = 60, .top = 960, .width = 600}, .exclusive = OneAtMost},
+};
+
+const FrameRow<Variants> VariantFrames[] = {
+    {.frame = &Variants::Group, .name = "Group", .caption = "", .place = {.left = 120, .top = 120, .width = 900},
+     .height = 1300, .holds = OneOfThree},
+};
+
+const CheckRow<Variants> Outside[] = {
+    {.check = &Variants::D, .name = "D", .caption = "D", .tip = "D", .place = {.left = 1200, .top = 240, .width = 600},
+     .exclusive = OneAtMost},
+    {.check = &Variants::E, .name = "E", .caption = "E", .tip = "E", .place = {.left = 1200, .top = 480, .width = 600},
+     .exclusive = OneAtMost},
+};
+
+Variants::Variants(Program& program) : ProgramWindow(program, "Variants", QRect(0, 0, 2000, 1500))
+{
+    BuildFrames(*this, this, VariantFrames);
+    BuildChecks(*this, this, Outside);
 }
 
 struct ControlRows : ::testing::Test {
@@ -125,6 +181,41 @@ TEST_F(ControlRows, ThoseThatWaitDuringRunsAreDisabledThen)
     for (QWidget* c : {static_cast<QWidget*>(w.Go), static_cast<QWidget*>(w.Far), static_cast<QWidget*>(w.Tick),
                        static_cast<QWidget*>(during.Go)})
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+}
+
+// Ticking one of the variants clears the others of its frame, from a click
+// or from code, before its handler runs; clearing one leaves the others, and
+// a check box that is free, or one outside the frame, keeps its state.
+TEST_F(ControlRows, OfTheVariantsOfAFrameAtMostOneIsTicked)
+{
+    Variants w(program);
+    QCheckBox* const boxes[] = {w.A, w.B, w.C, w.Free, w.D, w.E};
+    const auto ticked = [&] {
+        std::string out;
+        for (QCheckBox* b : boxes)
+            out += b->isChecked() ? b->objectName().toStdString() : "-";
+        return out;
+    };
+    const struct {
+        QCheckBox* Variants::*box;
+        bool fromCode;  // setChecked(!checked) rather than a click
+        const char* after;  // A B C Free D E, "-" for clear
+    } steps[] = {
+        {&Variants::B, false, "-B----"},   {&Variants::A, false, "A-----"},
+        {&Variants::Free, false, "A--Free--"}, {&Variants::C, true, "--CFree--"},
+        {&Variants::D, false, "--CFreeD-"}, {&Variants::E, true, "--CFree-E"},
+        {&Variants::C, false, "---Free-E"}, {&Variants::A, true, "A--Free-E"},
+        {&Variants::A, false, "---Free-E"},
+    };
+    for (const auto& step : steps) {
+        QCheckBox* box = w.*step.box;
+        if (step.fromCode)
+            box->setChecked(!box->isChecked());
+        else
+            box->click();
+        EXPECT_EQ(ticked(), step.after) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(w.othersWhenATicked, (std::vector<bool>{false, false}));
 }
 
 }  // namespace

@@ -32,6 +32,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <optional>
+#include <set>
+
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -146,9 +149,6 @@ TEST_F(SetupFiles, EveryControlComesBackInAFreshStartUnderEitherLocale)
     }
 }
 
-// The rows name every box, check box and option of the windows they hold,
-// each once: a control added to a window is either held by set-ups or left
-// alone by name.
 // A lesson starts on clean pictures: opening a set-up leaves the main
 // picture as the program starts it (the scene grid), the centrifuges' frame
 // without the curves and points drawn on it, and no earlier run in «Крупно»'s bar.
@@ -187,27 +187,153 @@ TEST_F(SetupFiles, OpeningStartsFromCleanPictures)
     EXPECT_EQ(program.table(QStringLiteral("sweep")), QString());  // no curve on the picture
 }
 
-TEST_F(SetupFiles, TheRowsNameEveryControlOfTheirWindows)
+// Every box, check box and option of a window that set-ups hold was built
+// from a row, which says what set-ups do with it, and a set-up holds exactly
+// those whose rows say held, each once and as its kind: a control added to a
+// window's rows is saved and opened with no other change. A window with
+// controls that rows mark held is one that set-ups hold.
+TEST_F(SetupFiles, ASetupHoldsEveryControlWhoseRowSaysSoAndNoOther)
 {
+    std::map<std::string, std::multiset<std::string>> held;  // "box Text1", "option Option3", ... by window
     for (const SetupWindowRow& row : SetupWindowRows()) {
-        ProgramWindow* w = program.getOrCreate(QString::fromLatin1(row.window));
-        ASSERT_NE(w, nullptr) << row.window;
-        QStringList named;
-        for (const auto* list : {&row.boxes, &row.checks, &row.leftAlone})
-            for (const char* n : *list)
-                named << QString::fromLatin1(n);
+        auto& names = held[row.window];
+        for (const char* n : row.boxes)
+            names.insert(std::string("box ") + n);
+        for (const char* n : row.checks)
+            names.insert(std::string("check ") + n);
         for (const auto& group : row.optionGroups)
             for (const char* n : group)
-                named << QString::fromLatin1(n);
-        QStringList found;
-        for (QWidget* c : w->findChildren<QWidget*>())
-            if (qobject_cast<QLineEdit*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))
-                found << c->objectName();
-        named.sort();
-        found.sort();
-        EXPECT_EQ(named.join(QLatin1Char(' ')).toStdString(), found.join(QLatin1Char(' ')).toStdString())
-            << row.window;
+                names.insert(std::string("option ") + n);
     }
+    ASSERT_TRUE(held.count("Form1"));
+    for (const QString& name : Program::WindowNames()) {
+        ProgramWindow* w = program.getOrCreate(name);
+        const bool holds = held.count(Str(name));
+        std::multiset<std::string> marked;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            const char* kind = qobject_cast<QLineEdit*>(c)      ? "box "
+                               : qobject_cast<QCheckBox*>(c)    ? "check "
+                               : qobject_cast<QRadioButton*>(c) ? "option "
+                                                                : nullptr;
+            if (!kind || c->window() != w)  // a dialog of the window has its own
+                continue;
+            const std::optional<SetupRole> role = SetupRoleOf(c);
+            EXPECT_TRUE(role || !holds) << Str(name) << "." << Str(c->objectName()) << " was built from no row";
+            if (role == SetupRole::Held)
+                marked.insert(kind + Str(c->objectName()));
+        }
+        EXPECT_EQ(holds ? held[Str(name)] : std::multiset<std::string>{}, marked) << Str(name);
+    }
+}
+
+// A window of every kind of row, in tables of its layout: what a set-up
+// holds of it are the held boxes, check boxes and options, kind by kind in
+// the order of the rows (a frame's where the frame is); the options of each
+// frame are a group, and so are its check boxes that are OneAtMost, and
+// those outside the frames.
+struct Lesson : ProgramWindow {
+    explicit Lesson(Program& program);
+    static std::span<const RowTable<Lesson>> Layout();
+
+    QLineEdit *Speed, *Now, *Gap, *Note;
+    QGroupBox *Bodies, *Units;
+    QRadioButton *Near, *Far, *Metres, *Kilometres, *Guess;
+    QCheckBox *Exact, *Rough, *Mark, *Report, *Heard, *Pick1, *Pick2;
+    QLabel* Unit;
+    QPushButton* Go;
+    void Go_Click() {}
+};
+
+constexpr Place At(int left, int top) { return {.left = left, .top = top, .width = 600}; }
+
+const BoxRow<Lesson> LessonBoxes[] = {
+    {.box = &Lesson::Speed, .name = "Speed", .tip = "V", .place = At(120, 120), .startText = "1"},
+    {.box = &Lesson::Now, .name = "Now", .tip = "T", .place = At(840, 120), .startText = "0",
+     .setup = SetupRole::Shown},
+};
+
+const FrameChild<Lesson> BodiesHold[] = {
+    OptionRow<Lesson>{.option = &Lesson::Near, .name = "Near", .tip = "N", .place = At(60, 240), .chosen = true},
+    BoxRow<Lesson>{.box = &Lesson::Gap, .name = "Gap", .tip = "G", .place = At(700, 240), .startText = "2"},
+    CheckRow<Lesson>{.check = &Lesson::Exact, .name = "Exact", .tip = "E", .place = At(60, 480),
+                     .exclusive = OneAtMost},
+    OptionRow<Lesson>{.option = &Lesson::Far, .name = "Far", .tip = "F", .place = At(700, 480)},
+    LabelRow<Lesson>{.label = &Lesson::Unit, .name = "Unit", .caption = "м", .place = At(1400, 240)},
+    CheckRow<Lesson>{.check = &Lesson::Rough, .name = "Rough", .tip = "R", .place = At(60, 720),
+                     .exclusive = OneAtMost},
+    CheckRow<Lesson>{.check = &Lesson::Mark, .name = "Mark", .tip = "M", .place = At(700, 720)},
+};
+
+const FrameChild<Lesson> UnitsHold[] = {
+    OptionRow<Lesson>{.option = &Lesson::Metres, .name = "Metres", .tip = "m", .place = At(60, 240),
+                      .chosen = true},
+    OptionRow<Lesson>{.option = &Lesson::Guess, .name = "Guess", .tip = "?", .place = At(60, 480),
+                      .setup = SetupRole::LeftAlone},
+    OptionRow<Lesson>{.option = &Lesson::Kilometres, .name = "Kilometres", .tip = "km", .place = At(60, 720)},
+};
+
+const FrameRow<Lesson> LessonFrames[] = {
+    {.frame = &Lesson::Bodies, .name = "Bodies", .caption = "", .place = {.left = 120, .top = 480, .width = 2100},
+     .height = 1000, .holds = BodiesHold},
+    {.frame = &Lesson::Units, .name = "Units", .caption = "", .place = {.left = 2400, .top = 480, .width = 900},
+     .height = 1000, .holds = UnitsHold},
+};
+
+const ButtonRow<Lesson> LessonButtons[] = {
+    {.button = &Lesson::Go, .name = "Go", .tip = "Go", .place = At(2400, 120), .click = &Lesson::Go_Click},
+};
+
+const CheckRow<Lesson> LessonChecks[] = {
+    {.check = &Lesson::Report, .name = "Report", .tip = "R", .place = At(120, 1600)},
+    {.check = &Lesson::Heard, .name = "Heard", .tip = "H", .place = At(840, 1600), .setup = SetupRole::LeftAlone},
+    {.check = &Lesson::Pick1, .name = "Pick1", .tip = "1", .place = At(1560, 1600), .exclusive = OneAtMost},
+    {.check = &Lesson::Pick2, .name = "Pick2", .tip = "2", .place = At(2280, 1600), .exclusive = OneAtMost},
+};
+
+const BoxRow<Lesson> LessonNote[] = {
+    {.box = &Lesson::Note, .name = "Note", .tip = "N", .place = At(120, 1900), .startText = ""},
+};
+
+const RowTable<Lesson> LessonTables[] = {LessonBoxes, LessonFrames, LessonButtons, LessonChecks, LessonNote};
+
+std::span<const RowTable<Lesson>> Lesson::Layout() { return LessonTables; }
+
+Lesson::Lesson(Program& program) : ProgramWindow(program, "Lesson", QRect(0, 0, 3500, 2300))
+{
+    BuildLayout(*this, this, Layout());
+}
+
+std::vector<std::string> Strings(const std::vector<const char*>& names) { return {names.begin(), names.end()}; }
+
+std::vector<std::vector<std::string>> Strings(const std::vector<std::vector<const char*>>& groups)
+{
+    std::vector<std::vector<std::string>> out;
+    for (const auto& group : groups)
+        out.push_back(Strings(group));
+    return out;
+}
+
+TEST_F(SetupFiles, WhatASetupHoldsOfAWindowComesFromItsRows)
+{
+    const SetupWindowRow held = HeldControls("Lesson", Lesson::Layout());
+    EXPECT_STREQ(held.window, "Lesson");
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Strings(held.boxes), (Names{"Speed", "Gap", "Note"}));
+    EXPECT_EQ(Strings(held.checks), (Names{"Exact", "Rough", "Mark", "Report", "Pick1", "Pick2"}));
+    EXPECT_EQ(Strings(held.optionGroups), (std::vector<Names>{{"Near", "Far"}, {"Metres", "Kilometres"}}));
+    EXPECT_EQ(Strings(held.oneAtMost), (std::vector<Names>{{"Exact", "Rough"}, {"Pick1", "Pick2"}}));
+
+    // Built, each control carries its row's role.
+    Lesson w(program);
+    const std::pair<QWidget*, SetupRole> roles[] = {
+        {w.Speed, SetupRole::Held},  {w.Now, SetupRole::Shown},       {w.Gap, SetupRole::Held},
+        {w.Guess, SetupRole::LeftAlone}, {w.Kilometres, SetupRole::Held}, {w.Heard, SetupRole::LeftAlone},
+        {w.Pick2, SetupRole::Held},
+    };
+    for (const auto& [control, role] : roles)
+        EXPECT_EQ(SetupRoleOf(control), role) << Str(control->objectName());
+    EXPECT_EQ(SetupRoleOf(w.Go), std::nullopt);
+    EXPECT_EQ(SetupRoleOf(w.Unit), std::nullopt);
 }
 
 // The reflector belongs to the main window's experiment: a set-up with it

@@ -72,7 +72,7 @@ TEST_F(Boxes, ReadableNumbersFitWithoutTheirNoise)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        auto* box = static_cast<TextBox*>(Box(&f, "Probe", 0, 0, c.widthTwips, "0"));
+        auto* box = static_cast<TextBox*>(Box(&f, "Probe", {.width = c.widthTwips}, "0"));
         box->setText(QString::fromUtf8(c.text));
         const QString shown = box->shownText();
         EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
