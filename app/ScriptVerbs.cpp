@@ -9,7 +9,9 @@
 #include "ScriptRunner.h"
 
 #include "core/Answer.h"
+#include "core/MachCone.h"
 #include "core/NumberText.h"
+#include "core/StateQuantities.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"
@@ -243,6 +245,37 @@ void PrintState(Runner& r, const Command& c)
                                           OneLine(QuantityValueText(r.program().state(), c.quantity))));
 }
 
+// Each front in flight: its period, when and where it was sent, and its
+// radius now, Vs·(t − Tn2(k)); the numbers as print state writes them.
+void PrintFronts(Runner& r, const Command&)
+{
+    const ExperimentState& s = r.program().state();
+    if (s.Fronts.empty())
+        r.print(QStringLiteral("fronts = none"));
+    for (const Front& f : s.Fronts.fronts())
+        r.print(QStringLiteral("front %1: emitted = %2, centre = %3 %4, radius = %5")
+                    .arg(f.period)
+                    .arg(SeventeenDigitText(f.emitted.value()), SeventeenDigitText(f.centre.x.value()),
+                         SeventeenDigitText(f.centre.y.value()),
+                         SeventeenDigitText(f.radius(s.Tcur, s.Vs).value())));
+}
+
+// The cone of a source faster than the signal: its half-angle in degrees
+// and when it passes the receiver, or that there is none.
+void PrintCone(Runner& r, const Command&)
+{
+    const ExperimentState& s = r.program().state();
+    const std::optional<Real> angle = ConeHalfAngle(s);
+    if (!angle) {
+        r.print(QStringLiteral("cone = none"));
+        return;
+    }
+    r.print(QStringLiteral("cone half-angle = %1").arg(SeventeenDigitText(angle->value())));
+    const std::optional<Real> passes = ConePassage(s);
+    r.print(QStringLiteral("cone passes the receiver = %1")
+                .arg(passes ? SeventeenDigitText(passes->value()) : QStringLiteral("never")));
+}
+
 void PrintReport(Runner& r, const Command&)
 {
     for (const QString& line : ReportLines(r.program().report().prints()))
@@ -353,6 +386,8 @@ constexpr VerbRow Verbs[] = {
     {"print", ReadPrint, Print, Before::ShowingTheScreen},
     {"print state", ReadPrintState, PrintState, Before::ShowingTheScreen},
     {"print report", ReadNothingMore, PrintReport, Before::ShowingTheScreen},
+    {"print fronts", ReadNothingMore, PrintFronts, Before::ShowingTheScreen},
+    {"print cone", ReadNothingMore, PrintCone, Before::ShowingTheScreen},
     {"print windows", ReadNothingMore, PrintWindows, Before::ShowingTheScreen},
     {"print geometry", ReadPrintGeometry, PrintGeometry, Before::ShowingTheScreen},
     {"print title", ReadWindow, PrintTitle, Before::ShowingTheScreen},

@@ -68,40 +68,52 @@ struct Reception {
     PlanePoint receiver, source;
 };
 
-// The start of period p has reached the receiver. True when p is the last
-// period the records hold: there is no period p + 1 to go on to, and the run
-// ends as a stop does, without the line of sight at the same moment, which
-// would need the source at the start of period p + 1. With emission fronts
-// the front has arrived whatever stopped the run: the next period is the one
-// to wait for, and in manual mode the run only asks, with no jump.
-bool RecordReception(ExperimentState& s, RunHost& host, int p, const Reception& at)
+// The start of period k has reached the receiver. True when the records
+// hold no period to go on to: the start of the last period received, or
+// with emission fronts every front of the records received, whichever
+// order they came in. The line of sight of the last period at the same
+// moment is left out, as it would need the source at the start of a period
+// beyond the records. With emission fronts the front has arrived whatever
+// stopped the run: the next period is the one to wait for, and in manual
+// mode the run only asks, with no jump.
+bool RecordReception(ExperimentState& s, RunHost& host, int k, const Reception& at)
 {
-    const bool last = p == PeriodArray::Last;
     const bool emission = s.EmissionFronts != 0;
-    s.Tk1[p - 1] = at.t;
-    s.Xk1[p - 1] = at.receiver.x;
-    s.Yk1[p - 1] = at.receiver.y;
-    s.Xk2[p] = at.source.x;
-    s.Yk2[p] = at.source.y;
-    s.StartsReceived = std::max(s.StartsReceived, p);
-    const bool retarded = host.retardedLineOfSight();
-    if (retarded || !last) {
-        s.An[p] = LineOfSightAngle(s, p, retarded);
-        s.Qn1[p] = s.An[p] - s.Qn1[p];
-        s.Qn2[p] = s.An[p] - s.Qn2[p];
-        s.Qn12[p] = s.Qn12[p] + s.An[p];
+    const bool lastFront = k == PeriodArray::Last;
+    s.Tk1[k - 1] = at.t;
+    s.Xk1[k - 1] = at.receiver.x;
+    s.Yk1[k - 1] = at.receiver.y;
+    s.Xk2[k] = at.source.x;
+    s.Yk2[k] = at.source.y;
+    s.StartsReceived = std::max(s.StartsReceived, k);
+    if (s.ArrivalNo[k] == 0) {
+        s.FrontsReceived = Incremented(s.FrontsReceived);
+        s.ArrivalNo[k] = s.FrontsReceived;
     }
+    const bool retarded = host.retardedLineOfSight();
+    if (retarded || !lastFront) {
+        s.An[k] = LineOfSightAngle(s, k, retarded);
+        s.Qn1[k] = s.An[k] - s.Qn1[k];
+        s.Qn2[k] = s.An[k] - s.Qn2[k];
+        s.Qn12[k] = s.Qn12[k] + s.An[k];
+    }
+    const bool last = emission ? s.FrontsReceived == PeriodArray::Last : lastFront;
 
     if (!last && !host.autoMode()) {
         if (!emission)
-            JumpToNextPeriod(s, p);
+            JumpToNextPeriod(s, k);
         s.Answer = AnswerYes;
         s.Answer = host.ask(ManualModeTitle, GoOn());
         if (s.Answer != AnswerYes)
             s.StopFlag = 1;
     }
-    if (!last && (s.StopFlag == 0 || emission))
-        s.PeriodNo = Incremented(p);
+    // With emission fronts the period number counts the fronts received:
+    // the same as the next period in the order of emission while they
+    // arrive in that order.
+    if (!last && emission)
+        s.PeriodNo = Incremented(s.FrontsReceived);
+    else if (!last && s.StopFlag == 0)
+        s.PeriodNo = Incremented(k);
     host.showPeriod(s.PeriodNo);
     s.FrontArrived = 0;
     s.Radius = 0;
@@ -171,48 +183,82 @@ std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
 PlanePoint ReceiverAt(const ExperimentState& s, Real t) { return {s.Xn1[0] + s.VX[1] * t, s.Yn1[0] + s.VY[1] * t}; }
 PlanePoint SourceAt(const ExperimentState& s, Real t) { return {s.Xn2[1] + s.VX[2] * t, s.Yn2[1] + s.VY[2] * t}; }
 
-// Every front whose emission time has come leaves from the source's place
-// then, its arrival at the receiver solved at once: the motions are uniform.
-void EmitDueFronts(ExperimentState& s)
+// When the front of period k, sent from (Xn2(k), Yn2(k)) at Tn2(k), reaches
+// the receiver in its uniform motion; NeverArrives for a receiver faster
+// than the signal that runs ahead of it.
+Real ArrivalAtReceiver(const ExperimentState& s, int k)
 {
+    const std::optional<Real> arrives =
+        FrontArrivalTime({s.Xn2[k], s.Yn2[k]}, s.Tn2[k], s.Vs, {s.Xn1[0], s.Yn1[0]}, 0, {s.VX[1], s.VY[1]});
+    return arrives.value_or(NeverArrives);
+}
+
+// Every front whose emission time has come leaves from the source's place
+// then, its arrival at the receiver solved at once: the motions are
+// uniform. True when any was emitted.
+bool EmitDueFronts(ExperimentState& s)
+{
+    bool emitted = false;
     for (int k = s.Fronts.lastEmitted() + 1; k <= PeriodArray::Last && s.Tn2[k] <= s.Tcur; ++k) {
         Front f;
         f.period = k;
         f.emitted = s.Tn2[k];
         f.centre = {s.Xn2[k], s.Yn2[k]};
-        const std::optional<Real> arrives =
-            FrontArrivalTime(f.centre, f.emitted, s.Vs, {s.Xn1[0], s.Yn1[0]}, 0, {s.VX[1], s.VY[1]});
-        if (!arrives)  // a receiver as fast as the signal, running ahead of it
-            throw CalcError("a front that never reaches the receiver");
-        f.arrives = *arrives;
+        f.arrives = ArrivalAtReceiver(s, k);
         s.Fronts.add(f);
+        emitted = true;
     }
+    return emitted;
+}
+
+// Some front in flight or still to be emitted will reach the receiver. Only
+// a receiver faster than the signal leaves fronts behind for good.
+bool AnyFrontToCome(const ExperimentState& s)
+{
+    for (const Front& f : s.Fronts.fronts())
+        if (f.arrives != NeverArrives)
+            return true;
+    for (int k = s.Fronts.lastEmitted() + 1; k <= PeriodArray::Last; ++k)
+        if (ArrivalAtReceiver(s, k) != NeverArrives)
+            return true;
+    return false;
 }
 
 // One step with every front from its own emission: the fronts due are
 // emitted, and each that has reached the receiver by the end of the step is
-// received, in the order of emission, at its exact moment. No front waits
-// for another, so the signal may take any number of periods to arrive.
+// received at its exact moment, in the order of arrival, which is that of
+// emission while both bodies are slower than the signal. No front waits for
+// another, so the signal may take any number of periods to arrive.
 std::optional<RunEnding> EmissionStep(ExperimentState& s, RunHost& host)
 {
     Advance(s);
     MeasureDistance(s, host, s.PeriodNo);
-    EmitDueFronts(s);
+    bool changed = EmitDueFronts(s);
 
     bool lastPeriod = false;
-    while (const Front* next = s.Fronts.find(s.PeriodNo)) {
+    while (const Front* next = s.Fronts.firstToArrive()) {
         if (next->arrives > s.Tcur)
             break;
-        const int p = s.PeriodNo;
+        const int k = next->period;
         const Real t = next->arrives;
-        s.Fronts.remove(p);
+        // A cone is drawn whole: its fronts go on past the receiver.
+        if (s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2] > s.Vs * s.Vs)
+            s.FrontsPassed.add(*next);
+        s.Fronts.remove(k);
         s.FrontArrived = 1;
-        lastPeriod = RecordReception(s, host, p, {t, ReceiverAt(s, t), SourceAt(s, t)});
+        changed = true;
+        lastPeriod = RecordReception(s, host, k, {t, ReceiverAt(s, t), SourceAt(s, t)});
         if (lastPeriod || s.StopFlag == 1)
             break;  // the rest, if any, at the next step
     }
     const Front* current = s.Fronts.find(s.PeriodNo);
     s.Radius = current ? current->radius(s.Tcur, s.Vs) : Real(0);
+    // Whether a front is still to come changes only when one is emitted or received.
+    if (!lastPeriod && changed && !AnyFrontToCome(s)) {
+        if (s.StepCount == s.NC0)
+            host.refresh();
+        return RunEnding::NoFrontToCome;
+    }
     return EndStep(s, host, lastPeriod);
 }
 
@@ -229,6 +275,9 @@ Real LineOfSightAngle(ExperimentState& s, int p, bool retarded)
 RunEnding RunExperimentLoop(ExperimentState& s, RunHost& host)
 {
     try {
+        // Going on after every front still to come was left behind: nothing to wait for.
+        if (s.EmissionFronts != 0 && s.Fronts.lastEmitted() > 0 && !AnyFrontToCome(s))
+            return RunEnding::NoFrontToCome;
         const auto step = s.EmissionFronts != 0 ? EmissionStep : Step;
         while (true)
             if (const std::optional<RunEnding> ending = step(s, host))

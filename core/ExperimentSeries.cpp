@@ -199,6 +199,12 @@ SeriesPoint MeasurePoint(ExperimentState& s, const RunInputs& typed, const Serie
         p.outcome = PointOutcome::Failed;
         return p;
     }
+    // The mean ratio is that of periods heard in the order of emission: a
+    // body at or above the signal speed makes a point the series cannot measure.
+    if (FasterThanSignalRun(s)) {
+        p.outcome = PointOutcome::Failed;
+        return p;
+    }
     PointHost host(s, plan.lastPeriod, retarded, yield);
     switch (RunExperimentLoop(s, host)) {
     case RunEnding::LastPeriod:  // the records' end, past period M when M leaves room for it
@@ -208,7 +214,8 @@ SeriesPoint MeasurePoint(ExperimentState& s, const RunInputs& typed, const Serie
         [[fallthrough]];  // stopped from outside before its last period
     case RunEnding::WindowsClosed: p.outcome = PointOutcome::Interrupted; return p;
     case RunEnding::Declined: p.outcome = PointOutcome::Propagation; return p;
-    case RunEnding::Failed: p.outcome = PointOutcome::Failed; return p;
+    case RunEnding::Failed:
+    case RunEnding::NoFrontToCome: p.outcome = PointOutcome::Failed; return p;
     }
     try {
         Average(s, plan.lastPeriod, p);

@@ -4,12 +4,24 @@
 #include "ConventionalPeriod.h"
 #include "PolarAngle.h"
 
+#include <optional>
+
 namespace vexlo {
 
 namespace {
 
 // A relativistic factor; a speed at the signal speed would make it 0.
 Real Floored(Real factor) { return factor < 0.00001 ? Real(0.00001) : factor; }
+
+// √(1 − v²/Vs²); none for a body faster than the signal, which only
+// emission fronts follow.
+std::optional<Real> Factor(const ExperimentState& s, Real v)
+{
+    const Real square = 1 - v * v / (s.Vs * s.Vs);
+    if (square < 0 && s.EmissionFronts != 0)
+        return std::nullopt;
+    return sqrt(square);
+}
 
 std::int16_t SignOf(Real v) { return v < 0 ? -1 : 1; }
 
@@ -21,7 +33,7 @@ void PrepareRun(ExperimentState& s)
                            &s.Yn2, &s.Yk1, &s.Yk2})
         a->fill(0);
     // Nothing an earlier run worked out from its records stays to be read.
-    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1})
+    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1, &s.ArrivalNo})
         a->fill(0);
 
     MoveSourceBackOnePeriod(s);
@@ -37,12 +49,18 @@ void PrepareRun(ExperimentState& s)
     s.V[2] = sqrt(s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2]);
     const Real dVX = s.VX[1] - s.VX[2], dVY = s.VY[1] - s.VY[2];
     s.V12 = sqrt(dVX * dVX + dVY * dVY);
-    s.G = sqrt(1 - s.V12 * s.V12 / (s.Vs * s.Vs));
-    s.G2 = sqrt(1 - s.V[2] * s.V[2] / (s.Vs * s.Vs));
-    s.G1 = sqrt(1 - s.V[1] * s.V[1] / (s.Vs * s.Vs));
-    s.G = Floored(s.G);
-    s.G1 = Floored(s.G1);
-    s.G2 = Floored(s.G2);
+    const std::optional<Real> G = Factor(s, s.V12);
+    s.G = G.value_or(NoFactor);
+    const std::optional<Real> G2 = Factor(s, s.V[2]);
+    s.G2 = G2.value_or(NoFactor);
+    const std::optional<Real> G1 = Factor(s, s.V[1]);
+    s.G1 = G1.value_or(NoFactor);
+    if (G)
+        s.G = Floored(s.G);
+    if (G1)
+        s.G1 = Floored(s.G1);
+    if (G2)
+        s.G2 = Floored(s.G2);
 
     s.SgnVX1 = SignOf(s.VX[1]);
     s.SgnVX2 = SignOf(s.VX[2]);
@@ -70,19 +88,34 @@ void ResetRunFlags(ExperimentState& s)
     s.StepCount = 0;
     s.PeriodNo = 1;
     s.StartsReceived = 0;
+    s.FrontsReceived = 0;
     s.Fronts.clear();
+    s.FrontsPassed.clear();
 }
 
-bool BodiesSlowerThanSignal(const ExperimentState& s)
+namespace {
+
+bool BodiesSlowerThan(const ExperimentState& s, Real limit)
 {
     try {
         for (int body = 1; body <= 2; ++body)
-            if (!(sqrt(s.VX[body] * s.VX[body] + s.VY[body] * s.VY[body]) < s.Vs))
+            if (!(sqrt(s.VX[body] * s.VX[body] + s.VY[body] * s.VY[body]) < limit))
                 return false;
         return true;
     } catch (const CalcError&) {
         return false;  // a speed too large to square is no slower
     }
+}
+
+}  // namespace
+
+bool BodiesSlowerThanSignal(const ExperimentState& s) { return BodiesSlowerThan(s, s.Vs); }
+
+bool BodiesSlowerThanLight(const ExperimentState& s) { return BodiesSlowerThan(s, s.LightSpeed); }
+
+bool FasterThanSignalRun(const ExperimentState& s)
+{
+    return s.EmissionFronts != 0 && (s.V[1] >= s.Vs || s.V[2] >= s.Vs);
 }
 
 void PlanPeriods(ExperimentState& s)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneRefresh.h"
 
+#include "MachCone.h"
+#include "NumberText.h"
 #include "Scene.h"
 
 #include <algorithm>
@@ -63,18 +65,26 @@ double OutlineGap(double x1, double y1, double r1, double x2, double y2, double 
 // now. All painting over comes first, so
 // that no front drawn in this frame is painted over by another; a front not
 // drawn anew whose outline comes within a pixel of a band painted over is
-// drawn again where it was.
-void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S)
+// drawn again where it was. With `every`, each front is drawn anew, as
+// after the cone's edges, which touch them all, have been painted over.
+void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S, bool every)
 {
-    std::vector<Front>& fronts = s.Fronts.fronts();
-    const std::size_t n = fronts.size();
+    // Those still on their way to the receiver, and those of a cone that
+    // have passed it, in the order of emission.
+    std::vector<Front*> all;
+    for (FrontsInFlight* list : {&s.Fronts, &s.FrontsPassed})
+        for (Front& f : list->fronts())
+            all.push_back(&f);
+    std::sort(all.begin(), all.end(), [](const Front* a, const Front* b) { return a->period < b->period; });
+    const auto fronts = [&](std::size_t i) -> Front& { return *all[i]; };
+    const std::size_t n = all.size();
     std::vector<char> grown(n, 0), paintedOver(n, 0);
     std::vector<double> wasDrawn(n);  // where each was drawn before this frame, m
     for (std::size_t i = 0; i < n; ++i) {
-        wasDrawn[i] = fronts[i].radiusDrawn.value();
-        Front& f = fronts[i];
+        wasDrawn[i] = fronts(i).radiusDrawn.value();
+        Front& f = fronts(i);
         const Real r = f.radius(s.Tcur, s.Vs);
-        if (f.radiusDrawn != 0 && r / S - f.radiusDrawn / S < FrontQuantum)
+        if (!every && f.radiusDrawn != 0 && r / S - f.radiusDrawn / S < FrontQuantum)
             continue;
         grown[i] = 1;
         const Real cx = f.centre.x / S, cy = f.centre.y / S, drawn = f.radiusDrawn / S;
@@ -85,13 +95,13 @@ void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S)
         }
     }
     const auto nearBand = [&](std::size_t j, std::size_t i) {
-        const Front &a = fronts[j], &b = fronts[i];
+        const Front &a = fronts(j), &b = fronts(i);
         const double gap = OutlineGap(a.centre.x.value(), a.centre.y.value(), wasDrawn[j], b.centre.x.value(),
                                       b.centre.y.value(), wasDrawn[i]);
         return gap < PixelReach * S.value();
     };
     for (std::size_t i = 0; i < n; ++i) {
-        Front& f = fronts[i];
+        Front& f = fronts(i);
         const bool damaged = !grown[i] && ((i > 0 && paintedOver[i - 1] && nearBand(i, i - 1)) ||
                                            (i + 1 < n && paintedOver[i + 1] && nearBand(i, i + 1)));
         if (!grown[i] && !damaged)
@@ -206,6 +216,53 @@ void DrawReceivedPeriod(DrawingSurface& picture, const ExperimentState& s, int k
     DrawText(picture, s.Xk1[k - 1] / S - 0.2, s.Yk1[k - 1] / S + 3.9, SceneLabel("Tk1", k - 1, s.Tk1[k - 1]));
 }
 
+// The periods whose start has reached the receiver are drawn, 1 .. p − 1;
+// with emission fronts, which may arrive in any order, each of 1 .. the
+// highest received that has arrived (short of the last the records hold,
+// whose line of simultaneous places would lie beyond them).
+int HighestDrawn(const ExperimentState& s, int p)
+{
+    return s.EmissionFronts != 0 ? std::min(s.StartsReceived, PeriodArray::Last - 1) : p - 1;
+}
+
+bool Drawn(const ExperimentState& s, int k) { return s.EmissionFronts == 0 || FrontReceived(s, k); }
+
+// The cone's edges in dark red, and its half-angle written just ahead of
+// the apex, where no front has come yet.
+constexpr Colour ConeColour = RgbColor(150, 0, 0);
+
+// To two decimals, rounded: arcsin(1/2) is 30°, whatever the last digit of
+// the conversion to degrees.
+QString ConeLabel(Real halfAngle)
+{
+    return QStringLiteral("arcsin(Vs/V) = %1°").arg(FormatNumber(Real(std::round(halfAngle.value() * 100) / 100)));
+}
+
+// About the box the label takes in grid units, with room to spare, at the
+// main picture's type and size: the box painted over before it moves on.
+constexpr double LabelWidth = 7.5, LabelHeight = 1.0, LabelAhead = 0.6;
+// Rows of the painting over, closer than a pixel.
+constexpr double PaintRow = 0.04;
+
+// The label's top-left corner: its box wholly ahead of the apex in the
+// direction of the source's motion, and to the left of its path, clear of it.
+PlanePoint LabelCorner(const ExperimentState& s, const ConeEdges& e, Real S)
+{
+    const double speed = std::hypot(s.VX[2].value(), s.VY[2].value());
+    const double ux = s.VX[2].value() / speed, uy = s.VY[2].value() / speed;
+    const double reach = LabelAhead + std::hypot(LabelWidth, LabelHeight) / 2;
+    const double aside = LabelHeight / 2 + 0.2;
+    const double cx = (e.apex.x / S).value() + ux * reach - uy * aside;
+    const double cy = (e.apex.y / S).value() + uy * reach + ux * aside;
+    return {cx - LabelWidth / 2, cy + LabelHeight / 2};
+}
+
+void DrawEdges(DrawingSurface& picture, const ConeEdges& e, Real S, Colour colour)
+{
+    picture.drawLine(e.left.x / S, e.left.y / S, e.apex.x / S, e.apex.y / S, colour);
+    picture.drawLine(e.apex.x / S, e.apex.y / S, e.right.x / S, e.right.y / S, colour);
+}
+
 // Everything the history layer is drawn from, written into `key` (whose room
 // is kept from one refresh to the next). Reading these elements fails only
 // where drawing them would.
@@ -214,15 +271,16 @@ void HistoryKey(LayerKey& key, const ExperimentState& s, int p, bool withSine, b
     const Real current[] = {p, s.Scale, s.PeriodSpan, Real(withSine), Real(withTexts), Real(s.SgnVX1),
                             Real(s.SgnVX2), s.Xn2[1], s.Yn2[1], s.Xn1[0], s.Yn1[0], s.Tn1[0], s.Xn2[p], s.Yn2[p],
                             s.Tn2[p]};
-    constexpr std::size_t PerPeriod = 14;
-    key.resize(std::size(current) + PerPeriod * std::size_t(std::max(p - 1, 0)));
+    constexpr std::size_t PerPeriod = 15;
+    const int highest = HighestDrawn(s, p);
+    key.resize(std::size(current) + PerPeriod * std::size_t(std::max(highest, 0)));
     double* v = key.data();
     for (Real r : current)
         *v++ = r.value();
-    for (int k = 1; k <= p - 1; ++k) {
+    for (int k = 1; k <= highest; ++k) {
         const Real period[PerPeriod] = {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)),
                                         s.Xn1[k], s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1],
-                                        s.Xn2[k + 1], s.Yn2[k + 1]};
+                                        s.Xn2[k + 1], s.Yn2[k + 1], Real(Drawn(s, k))};
         for (Real r : period)
             *v++ = r.value();
     }
@@ -237,8 +295,9 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     const int p = s.PeriodNo;
     const Real S = s.Scale;
 
+    const bool coneMoves = paintOverCone(picture, S);
     if (s.EmissionFronts != 0)
-        DrawFrontsInFlight(picture, s, S);
+        DrawFrontsInFlight(picture, s, S, coneMoves);
     else
         DrawFront(picture, s, p, S);
     DrawSceneGrid(picture, gridLayer);
@@ -266,9 +325,41 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
             DrawSine(layer, s, p, S);
         if (withTexts)
             DrawCurrentTexts(layer, s, p, S);
-        for (int k = 1; k <= p - 1; ++k)
-            DrawReceivedPeriod(layer, s, k, S, withTexts);
+        for (int k = 1; k <= HighestDrawn(s, p); ++k)
+            if (Drawn(s, k))
+                DrawReceivedPeriod(layer, s, k, S, withTexts);
     });
+
+    if (s.EmissionFronts != 0)
+        drawCone(picture, s, S);
+}
+
+void SceneRefresh::drawCone(DrawingSurface& picture, const ExperimentState& s, Real S)
+{
+    const std::optional<Real> angle = ConeHalfAngle(s);
+    std::optional<ConeEdges> edges = angle ? ConeEdgesAt(s, s.Tcur, {s.X[2], s.Y[2]}) : std::nullopt;
+    if (!edges)
+        return;
+    DrawEdges(picture, *edges, S, ConeColour);
+    const PlanePoint corner = LabelCorner(s, *edges, S);
+    picture.setCursor(corner.x, corner.y);
+    picture.drawText(ConeLabel(*angle));
+    coneDrawn_ = ConeDrawn{*edges, corner};
+}
+
+// The edges and the label move with the source: those of the last frame are
+// painted over before anything of this one is drawn. The fronts the edges
+// touched are then drawn anew.
+bool SceneRefresh::paintOverCone(DrawingSurface& picture, Real S)
+{
+    if (!coneDrawn_)
+        return false;
+    DrawEdges(picture, coneDrawn_->edges, S, SceneColour::PaintOver);
+    const PlanePoint& c = coneDrawn_->label;
+    for (Real y = c.y; y >= c.y - LabelHeight; y = y - PaintRow)
+        picture.drawLine(c.x, y, c.x + LabelWidth, y, SceneColour::PaintOver);
+    coneDrawn_.reset();
+    return true;
 }
 
 }  // namespace vexlo

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene at a display refresh of a running experiment: the growing front
-// (with emission fronts, every front in flight),
+// (with emission fronts, every front in flight, and the cone of a source
+// faster than the signal with its half-angle),
 // the paths, the transmitter's sine, the texts of the current state and, for
 // every period received, where its start was emitted and received. Nothing is
 // cleared: each frame is drawn over the last one, and only the front circle of
@@ -9,6 +10,9 @@
 
 #include "DrawingSurface.h"
 #include "ExperimentState.h"
+#include "MachCone.h"
+
+#include <optional>
 
 namespace vexlo {
 
@@ -20,6 +24,16 @@ public:
     void draw(DrawingSurface& picture, ExperimentState& s, bool withSine, bool withTexts, SurfaceLayer& gridLayer);
 
 private:
+    // The edges of the cone at the apex, the source now.
+    void drawCone(DrawingSurface& picture, const ExperimentState& s, Real S);
+    bool paintOverCone(DrawingSurface& picture, Real S);
+
+    // The edges and the label's corner, grid units, as the last frame drew them.
+    struct ConeDrawn {
+        ConeEdges edges;
+        PlanePoint label;
+    };
+    std::optional<ConeDrawn> coneDrawn_;
     SurfaceLayer bodies_;   // the dots of the start positions and of the current emission point
     SurfaceLayer history_;  // the sine, the texts, the received periods
     LayerKey bodiesKey_, historyKey_;  // room kept from one refresh to the next

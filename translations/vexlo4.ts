@@ -1074,7 +1074,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
+        <source>Быстрее света не движутся ни источник, ни приемник: скорость каждого должна быть меньше скорости света</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Приемник движется быстрее сигнала и ушел от фронтов: ни один следующий фронт его не догонит. Опыт остановлен</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1213,6 +1217,22 @@
     </message>
     <message>
         <source>серия остановлена: рассчитано точек %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   обратный порядок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> конус прошел приемник при T = %1 с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> конус приемник не прошел</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    начало приема, с</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1423,6 +1443,10 @@
     </message>
     <message>
         <source>ошибка решения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обратный порядок</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

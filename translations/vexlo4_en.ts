@@ -1149,8 +1149,12 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <translation>a line of the note is longer than %1 characters: the notes window holds no such lines</translation>
     </message>
     <message>
-        <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
-        <translation>With &quot;Fronts from emission&quot; the source and the receiver must move slower than the signal: each at a speed below Vs</translation>
+        <source>Быстрее света не движутся ни источник, ни приемник: скорость каждого должна быть меньше скорости света</source>
+        <translation>Neither the source nor the receiver moves faster than light: each must be slower than the speed of light</translation>
+    </message>
+    <message>
+        <source>Приемник движется быстрее сигнала и ушел от фронтов: ни один следующий фронт его не догонит. Опыт остановлен</source>
+        <translation>The receiver moves faster than the signal and has left the fronts behind: no front to come will reach it. The experiment has stopped</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1293,22 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>серия остановлена: рассчитано точек %1 из %2</source>
         <translation>series stopped: %1 of %2 points computed</translation>
+    </message>
+    <message>
+        <source>   обратный порядок</source>
+        <translation>   in reverse order</translation>
+    </message>
+    <message>
+        <source> конус прошел приемник при T = %1 с</source>
+        <translation> the cone passed the receiver at T = %1 s</translation>
+    </message>
+    <message>
+        <source> конус приемник не прошел</source>
+        <translation> the cone has not passed the receiver</translation>
+    </message>
+    <message>
+        <source>    начало приема, с</source>
+        <translation>    heard from, s</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1519,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>ошибка решения</source>
         <translation>calculation error</translation>
+    </message>
+    <message>
+        <source>обратный порядок</source>
+        <translation>in reverse order</translation>
     </message>
 </context>
 <context>

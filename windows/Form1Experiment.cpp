@@ -41,10 +41,11 @@ void Form1::Command1_Click()
     if (!ReadingStage(dialogs_, MainTitle, [&] { readRunBoxes(); }))
         return;
     // Emission fronts in Auto mode; manual mode jumps from period to period
-    // as the model of one period at a time does.
+    // as the model of one period at a time does. Emission fronts follow a
+    // body faster than the signal too, but none is faster than light.
     s.EmissionFronts = EmissionFronts->isChecked() && Check1->isChecked();
-    if (s.EmissionFronts != 0 && !BodiesSlowerThanSignal(s)) {
-        dialogs_.message(MainTitle, SlowerThanSignalMessage());
+    if (s.EmissionFronts != 0 && !BodiesSlowerThanLight(s)) {
+        dialogs_.message(MainTitle, FasterThanLightMessage());
         return;
     }
 
@@ -112,6 +113,8 @@ void Form1::runExperiment()
             dialogs_.message(MainTitle, SolutionMessage());
         else if (ending == RunEnding::LastPeriod)
             StatusBar->showLastPeriodReached(s.PeriodNo, s.Tcur, s.dt);
+        else if (ending == RunEnding::NoFrontToCome)
+            dialogs_.message(MainTitle, NoFrontToComeMessage());
         reportStep();
     }
 

@@ -56,6 +56,7 @@ TEST(StateQuantities, EveryNameOfTheRecordIsThere)
         "StepCount",
         "PeriodNo",
         "StartsReceived",
+        "FrontsReceived",
         "EmissionFronts",
         "Tcur",
         "Tmark",
@@ -101,6 +102,7 @@ TEST(StateQuantities, EveryNameOfTheRecordIsThere)
         "v1n",
         "v1k",
         "v1",
+        "ArrivalNo",
     };
     QStringList known = StateQuantityNames();
     for (const char* name : names)
