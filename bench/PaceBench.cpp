@@ -9,10 +9,13 @@
 //   QT_QPA_PLATFORM=offscreen:configfile=screen.json
 // where screen.json holds {"screens": [{"name": "p", "x": 0, "y": 0,
 // "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}.
+// With «Сигнал приемника» open (signal = 1) the run also draws the signal
+// there; opened and hidden again (signal = 2), it should cost nothing.
 
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/Form8.h"
 #include "windows/LargePicture.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
@@ -55,6 +58,12 @@ void PacedSecond(benchmark::State& state)
             large->showFullScreen();
             QCoreApplication::processEvents();
         }
+        if (state.range(3)) {
+            program.open<Form8>();
+            QCoreApplication::processEvents();
+            if (state.range(3) == 2)
+                program.window<Form8>()->hide();
+        }
         long steps = 0;
         SetYieldHook([&] {
             if (++steps >= wanted)
@@ -71,6 +80,8 @@ void PacedSecond(benchmark::State& state)
         state.counters["steps"] = double(steps);
         state.counters["cpu_ms"] = cpu * 1e3;
         state.counters["cpu_share"] = cpu / wall;
+        if (const Form8* signal = program.window<Form8>())
+            state.counters["signal_frames"] = signal->framesDrawn();
         if (large) {
             state.counters["large_whole"] = large->Picture->frames().wholeFrames();
             state.counters["large_part"] = large->Picture->frames().partFrames();
@@ -82,9 +93,10 @@ void PacedSecond(benchmark::State& state)
 // refresh at all, which leaves the wait and the boxes shown at the pace of
 // the screen.
 BENCHMARK(PacedSecond)
-    ->ArgsProduct({{1000, 5000, 25000, 0}, {20, 0}, {0}})
-    ->ArgsProduct({{5000, 0}, {20}, {1}})
-    ->ArgNames({"pace", "NC0", "large"})
+    ->ArgsProduct({{1000, 5000, 25000, 0}, {20, 0}, {0}, {0}})
+    ->ArgsProduct({{5000, 0}, {20}, {1}, {0}})
+    ->ArgsProduct({{5000, 0}, {20}, {0}, {1, 2}})
+    ->ArgNames({"pace", "NC0", "large", "signal"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -429,6 +429,34 @@
         <source>Фронты от излучения</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Периодов в окне</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ни один период еще не принят целиком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>период %1, слышен в обратном порядке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>период %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -609,6 +637,10 @@
     </message>
     <message>
         <source>Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнал приемника Vexlo4.csv</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -875,6 +907,10 @@
         <source>Крупно</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сигнал приемника</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1094,6 +1130,34 @@
     </message>
     <message>
         <source>двухчастотная каскадная или двухфотонная схема (возможная частота)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>приемник</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>передатчик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наблюдаемая частота периода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>частота передатчика v0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1447,6 +1511,30 @@
     </message>
     <message>
         <source>обратный порядок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>период</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>начало приема, с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конец приема, с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nv0/dT, Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v/v0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>расчетная частота, Гц</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2084,6 +2172,30 @@
         <source>Каждый фронт растет от своего момента и места излучения, сколько бы их ни было в пути; прием находится точно внутри шага. Для тел медленнее сигнала, в режиме Auto</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сколько условных периодов T00 видно в колебаниях, от 1 до 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частоты в герцах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частоты в долях частоты передатчика v0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть окно сигнала приемника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принятое колебание над колебанием передатчика и наблюдаемая частота каждого периода с кривой выбранной формулы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнал приемника: принятое колебание и частота каждого периода</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -2109,6 +2221,10 @@
     </message>
     <message>
         <source>Крупно Vexlo4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнал приемника Vexlo4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

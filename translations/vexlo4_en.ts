@@ -431,6 +431,34 @@ with the set-up.</translation>
         <source>Фронты от излучения</source>
         <translation>Fronts from emission</translation>
     </message>
+    <message>
+        <source>Периодов в окне</source>
+        <translation>Periods shown</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>ни один период еще не принят целиком</source>
+        <translation>no period received whole yet</translation>
+    </message>
+    <message>
+        <source>период %1, слышен в обратном порядке</source>
+        <translation>period %1, heard in reverse order</translation>
+    </message>
+    <message>
+        <source>период %1</source>
+        <translation>period %1</translation>
+    </message>
+    <message>
+        <source>Сигнал</source>
+        <translation>Signal</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -668,6 +696,10 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
     <message>
         <source>Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)</source>
         <translation>PNG picture (*.png);;BMP picture, pixel for pixel (*.bmp);;SVG vector picture (*.svg);;PDF vector document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Сигнал приемника Vexlo4.csv</source>
+        <translation>Receiver signal Vexlo4.csv</translation>
     </message>
 </context>
 <context>
@@ -947,6 +979,10 @@ Licence: GNU GPL version 3 or later (%2). This is free software: you may redistr
         <source>Крупно</source>
         <translation>Large</translation>
     </message>
+    <message>
+        <source>Сигнал приемника</source>
+        <translation>Receiver signal</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1170,6 +1206,34 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>двухчастотная каскадная или двухфотонная схема (возможная частота)</source>
         <translation>two-frequency cascade or two-photon scheme (possible frequency)</translation>
+    </message>
+    <message>
+        <source>приемник</source>
+        <translation>receiver</translation>
+    </message>
+    <message>
+        <source>передатчик</source>
+        <translation>transmitter</translation>
+    </message>
+    <message>
+        <source>конус</source>
+        <translation>cone</translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation>T, s</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>наблюдаемая частота периода</source>
+        <translation>observed frequency of each period</translation>
+    </message>
+    <message>
+        <source>частота передатчика v0</source>
+        <translation>transmitter frequency v0</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1587,30 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>обратный порядок</source>
         <translation>in reverse order</translation>
+    </message>
+    <message>
+        <source>период</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>начало приема, с</source>
+        <translation>heard from, s</translation>
+    </message>
+    <message>
+        <source>конец приема, с</source>
+        <translation>heard to, s</translation>
+    </message>
+    <message>
+        <source>Nv0/dT, Гц</source>
+        <translation>Nv0/dT, Hz</translation>
+    </message>
+    <message>
+        <source>v/v0</source>
+        <translation>v/v0</translation>
+    </message>
+    <message>
+        <source>расчетная частота, Гц</source>
+        <translation>computed frequency, Hz</translation>
     </message>
 </context>
 <context>
@@ -2159,6 +2247,30 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>Каждый фронт растет от своего момента и места излучения, сколько бы их ни было в пути; прием находится точно внутри шага. Для тел медленнее сигнала, в режиме Auto</source>
         <translation>Every front grows from its own moment and place of emission, however many are on their way; the reception is found exactly within the step. For bodies slower than the signal, in Auto mode</translation>
     </message>
+    <message>
+        <source>Сколько условных периодов T00 видно в колебаниях, от 1 до 100</source>
+        <translation>How many conventional periods T00 the oscillations show, from 1 to 100</translation>
+    </message>
+    <message>
+        <source>Частоты в герцах</source>
+        <translation>Frequencies in hertz</translation>
+    </message>
+    <message>
+        <source>Частоты в долях частоты передатчика v0</source>
+        <translation>Frequencies as parts of the transmitter frequency v0</translation>
+    </message>
+    <message>
+        <source>Закрыть окно сигнала приемника</source>
+        <translation>Close the receiver signal window</translation>
+    </message>
+    <message>
+        <source>Принятое колебание над колебанием передатчика и наблюдаемая частота каждого периода с кривой выбранной формулы</source>
+        <translation>The received oscillation above the transmitter's, and the observed frequency of each period with the chosen formula's curve</translation>
+    </message>
+    <message>
+        <source>Сигнал приемника: принятое колебание и частота каждого периода</source>
+        <translation>Receiver signal: the received oscillation and the frequency of each period</translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -2185,6 +2297,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Крупно Vexlo4</source>
         <translation>Large — Vexlo4</translation>
+    </message>
+    <message>
+        <source>Сигнал приемника Vexlo4</source>
+        <translation>Receiver signal Vexlo4</translation>
     </message>
 </context>
 </TS>

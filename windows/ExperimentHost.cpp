@@ -3,6 +3,7 @@
 
 #include "EventYield.h"
 #include "Form1.h"
+#include "Form8.h"
 #include "Language.h"
 #include "LargePicture.h"
 #include "Program.h"
@@ -41,6 +42,8 @@ void ExperimentHost::setRunning(bool running)
     sound_.setRunning(running);
     if (LargePicture* large = program_.window<LargePicture>())
         large->followRun(running);
+    if (Form8* signal = program_.window<Form8>())
+        signal->followRun(running);
 }
 
 void ExperimentHost::setPace(int stepsPerSecond)
@@ -55,6 +58,8 @@ void ExperimentHost::present()
     form_.Picture1->present();
     if (LargePicture* large = program_.window<LargePicture>())
         large->tick();
+    if (Form8* signal = program_.window<Form8>())
+        signal->follow();
     if (running_) {
         const ExperimentState& s = program_.state();
         form_.StatusBar->showRun(s.PeriodNo, s.Tcur, s.dt, pace_.measuredRate());

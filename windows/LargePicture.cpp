@@ -30,6 +30,15 @@ constexpr int TickMs = 16;
 constexpr int FrameShare = 12;
 constexpr int UnpacedFrameShare = 25;
 
+QString Frequency(Real v)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return Tr("StatusBar", "%1 Гц").arg(locale.toString(v.value(), 'g', 6));
+}
+
+}  // namespace
+
 QString FormulaCaption(FormulaChoice::Formula formula)
 {
     switch (formula) {
@@ -42,15 +51,6 @@ QString FormulaCaption(FormulaChoice::Formula formula)
     }
     return Tr("Tables", "Лоренц (2)");
 }
-
-QString Frequency(Real v)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return Tr("StatusBar", "%1 Гц").arg(locale.toString(v.value(), 'g', 6));
-}
-
-}  // namespace
 
 RunLine RunLineOf(const ExperimentState& s, const FormulaChoice& choice)
 {

@@ -41,6 +41,9 @@ private:
     RecordImage image_;
 };
 
+// The formula's name as the bar and the signal window show it: "Сорвел (3)".
+QString FormulaCaption(FormulaChoice::Formula formula);
+
 // "Период: 12    T = 57,315 с    принято в периоде 11: 0,19 Гц    Лоренц (2): 0,19 Гц".
 QString LargeStatusText(const ExperimentState& s, const FormulaChoice& choice);
 

@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 #include "Form2.h"
+#include "Form8.h"
 #include "Language.h"
 #include "LargePicture.h"
 #include "Program.h"
@@ -78,6 +79,8 @@ const MenuRow Rows[] = {
      [](Program& p) { p.form1().openSeriesDialog(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuLarge", QT_TRANSLATE_NOOP("Menus", "Крупно"), nullptr,
      [](Program& p) { p.open<LargePicture>(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuSignal", QT_TRANSLATE_NOOP("Menus", "Сигнал приемника"), nullptr,
+     [](Program& p) { p.open<Form8>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Язык / Language"), "mnuLanguage", nullptr, nullptr, nullptr, false, Languages},
     // The description, which the button «About» opens too, and the version
     // with the licence, each named for what it shows.

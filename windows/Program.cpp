@@ -7,6 +7,7 @@
 #include "Form4.h"
 #include "Form5.h"
 #include "Form6.h"
+#include "Form8.h"
 #include "LargePicture.h"
 
 #include "PictureSaving.h"
@@ -67,6 +68,8 @@ const std::vector<WindowRow>& Rows()
         Row<Form6>("Form6", Hides, Below),
         // «Крупно», the main picture for a class.
         Row<LargePicture>("Form7", Discards),
+        // «Сигнал приемника», the received oscillation and its frequency.
+        Row<Form8>("Form8", Discards),
     };
     return rows;
 }
@@ -281,6 +284,11 @@ void Program::setRunActive(bool active)
             SetEnabled(o, !active);
 }
 
-void Program::flushDisplay() { form1().flushDisplay(); }
+void Program::flushDisplay()
+{
+    form1().flushDisplay();
+    if (Form8* signal = window<Form8>())
+        signal->present();
+}
 
 }  // namespace vexlo

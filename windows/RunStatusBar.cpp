@@ -136,6 +136,9 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     LargeButton = captioned<QToolButton>(
         "LargeButton", QT_TRANSLATE_NOOP("Captions", "Крупно"),
         QT_TRANSLATE_NOOP("Tooltips", "Рисунок крупно, для проектора (F11 — на весь экран)"));
+    SignalButton = captioned<QToolButton>(
+        "SignalButton", QT_TRANSLATE_NOOP("Captions", "Сигнал"),
+        QT_TRANSLATE_NOOP("Tooltips", "Сигнал приемника: принятое колебание и частота каждого периода"));
     SoundCheck = captioned<QCheckBox>("SoundCheck", QT_TRANSLATE_NOOP("Captions", "Звук"),
                                       QT_TRANSLATE_NOOP("Tooltips", "Слышать эксперимент, идущий в заданном темпе"));
     SoundChoice = new ChoiceBox(this);
