@@ -42,14 +42,14 @@ const BoxRow<Form8> Boxes[] = {
 
 const FrameChild<Form8> Units[] = {
     OptionRow<Form8>{&Form8::Option1, "Option1", QT_TRANSLATE_NOOP("Captions", "Гц"),
-                     QT_TRANSLATE_NOOP("Tooltips", "Частоты в герцах"), 120, 225, 720, true, &Form8::Option_Click},
+                     QT_TRANSLATE_NOOP("Tooltips", "Частоты в герцах"), 120, 300, 720, true, &Form8::Option_Click},
     OptionRow<Form8>{&Form8::Option2, "Option2", "v/v0",
-                     QT_TRANSLATE_NOOP("Tooltips", "Частоты в долях частоты передатчика v0"), 960, 225, 900, false,
+                     QT_TRANSLATE_NOOP("Tooltips", "Частоты в долях частоты передатчика v0"), 960, 300, 900, false,
                      &Form8::Option_Click},
 };
 
 const FrameRow<Form8> Frames[] = {
-    {&Form8::Frame1, "Frame1", QT_TRANSLATE_NOOP("Captions", "Частота"), 2760, 795, 2040, 555, Units},
+    {&Form8::Frame1, "Frame1", QT_TRANSLATE_NOOP("Captions", "Частота"), 2760, 720, 2040, 660, Units},
 };
 
 const ButtonRow<Form8> Buttons[] = {
@@ -118,6 +118,16 @@ Form8::Form8(Program& program)
         if (isVisible())
             draw();
     });
+}
+
+// The box loses the focus as the window goes: that is no reading of it, and
+// its handler must not run on what is being destroyed.
+Form8::~Form8() { Text1->disconnect(this); }
+
+void Form8::closeEvent(QCloseEvent* event)
+{
+    Text1->disconnect(this);
+    ProgramWindow::closeEvent(event);
 }
 
 int Form8::spanPeriods()

@@ -31,6 +31,7 @@ class Form8 : public ProgramWindow {
     Q_OBJECT
 public:
     explicit Form8(Program& program);
+    ~Form8() override;
 
     // Controls, by the names they carry.
     QLabel *Counter, *CounterFormula, *CounterPeriod;  // the counter
@@ -63,6 +64,7 @@ public:
     int framesDrawn() const { return frames_; }
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
+#include <QTest>
 #include <QRegularExpression>
 
 #include <map>
@@ -130,6 +132,25 @@ TEST_F(SignalWindow, ASpanOfNoPeriodsIsRefused)
     signal.Text1->setText(QStringLiteral("12"));
     signal.Text1_Change();
     EXPECT_TRUE(messages().empty());
+}
+
+// Closed while its box holds a text just typed, the window goes quietly:
+// the box losing the focus as it goes is no reading of it.
+TEST_F(SignalWindow, ClosedWithItsBoxEditedItGoesQuietly)
+{
+    for (const char* typed : {"x", "7"}) {
+        Form8& signal = program.open<Form8>();
+        signal.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&signal));
+        signal.Text1->setFocus();
+        QTest::keyClicks(signal.Text1, QString::fromLatin1(typed));
+        ASSERT_TRUE(signal.Text1->hasFocus());
+        dialogs.clearEntries();
+        signal.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages().empty()) << typed;
+        EXPECT_EQ(program.window<Form8>(), nullptr);
+    }
 }
 
 }  // namespace
