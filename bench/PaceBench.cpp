@@ -19,6 +19,7 @@
 #include "windows/LargePicture.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
+#include "windows/Setups.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -97,6 +98,58 @@ BENCHMARK(PacedSecond)
     ->ArgsProduct({{5000, 0}, {20}, {1}, {0}})
     ->ArgsProduct({{5000, 0}, {20}, {0}, {1, 2}})
     ->ArgNames({"pace", "NC0", "large", "signal"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The ready siren with «Фронты от излучения» at its own pace, 25 000 steps
+// a second, for `seconds` of real time from its start (its first periods
+// received, the oscillations and the graph filling): the processor with
+// «Сигнал приемника» open (signal = 1), opened and hidden (2), or never
+// opened (0).
+void PacedSiren(benchmark::State& state)
+{
+    const int seconds = int(state.range(1));
+    for (auto _ : state) {
+        RecordedDialogs dialogs;
+        Program program(dialogs);
+        Form1& f = program.form1();
+        program.start();
+        program.setups().open(ReadyExperimentFile(QStringLiteral("1-siren")));
+        f.StatusBar->choosePace(25000);
+        if (!f.EmissionFronts->isChecked())
+            f.EmissionFronts->click();
+        f.Command13->click();
+        if (state.range(0)) {
+            program.open<Form8>();
+            QCoreApplication::processEvents();
+            if (state.range(0) == 2)
+                program.window<Form8>()->hide();
+        }
+        const long wanted = 25000L * seconds;
+        long steps = 0;
+        SetYieldHook([&] {
+            if (++steps >= wanted)
+                program.state().StopFlag = 1;
+        });
+        const double cpuBefore = ProcessCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        f.Command1->click();
+        const double wall = double(timer.nsecsElapsed()) * 1e-9;
+        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        SetYieldHook({});
+        state.SetIterationTime(wall);
+        state.counters["cpu_ms"] = cpu * 1e3;
+        state.counters["cpu_share"] = cpu / wall;
+        state.counters["periods"] = program.state().FrontsReceived;
+        if (const Form8* signal = program.window<Form8>())
+            state.counters["signal_frames"] = signal->framesDrawn();
+    }
+}
+BENCHMARK(PacedSiren)
+    ->ArgsProduct({{0, 1, 2}, {4}})
+    ->ArgNames({"signal", "seconds"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

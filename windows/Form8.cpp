@@ -24,9 +24,10 @@ namespace vexlo {
 
 namespace {
 
-// A frame during a run no oftener than this, nor before the last one has
+// A frame during a run no oftener than this (12,5 a second, enough for a
+// trace scrolling by a period a second or so), nor before the last one has
 // had its share of the processor: drawing takes at most a twentieth of it.
-constexpr qint64 ShortestFrameNs = 50'000'000;
+constexpr qint64 ShortestFrameNs = 80'000'000;
 constexpr int FrameShare = 20;
 // Between runs the window looks again this often: the formula or the run's
 // set-up may have changed.

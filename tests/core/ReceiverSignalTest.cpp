@@ -143,6 +143,28 @@ TEST(ReceiverSignal, TheFormulaCurveIsTheDopplerRatioAlongTheRun)
     }
 }
 
+// Through the fronts the run received, the curve takes the values the report
+// gives at the start of each period, from the angles the run recorded.
+TEST(ReceiverSignal, TheCurvePassesThroughTheReportsValuesAtEachReception)
+{
+    test::Typed typed{540, 50, 0, 0, 0, 0, 30, 0, 331, 2, 1e-4, 10000};
+    typed.emissionFronts = true;
+    const ExperimentState s =
+        test::RunUntil(test::TypedRun(typed), [](const ExperimentState& st) { return st.FrontsReceived >= 21; });
+    for (const FormulaChoice::Formula formula : {FormulaChoice::Formula::Lorentz2, FormulaChoice::Formula::Relativity44}) {
+        FormulaChoice choice;
+        choice.formula = formula;
+        // RunUntil takes the line of sight between simultaneous places.
+        const std::vector<CurvePoint> curve = FormulaCurve(s, choice, false, 20 * 2, 21);
+        ASSERT_EQ(curve.size(), 21u);
+        for (int k = 1; k <= 21; ++k) {
+            EXPECT_NEAR(curve[std::size_t(k - 1)].t, s.Tk1[k - 1].value(), 1e-9) << k;
+            const double reported = TheoreticalFrequency(s, choice, k).value();
+            EXPECT_NEAR(curve[std::size_t(k - 1)].v, reported, 1e-9 * reported) << k << " " << int(formula);
+        }
+    }
+}
+
 // The table: the rows as heard, each with its observed frequency (the
 // report's Nv0/dT), over v0, the mean of the formula at its two ends, and
 // no mark of a reverse order where none is.
