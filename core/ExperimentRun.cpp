@@ -211,10 +211,13 @@ bool EmitDueFronts(ExperimentState& s)
     return emitted;
 }
 
-// Some front in flight or still to be emitted will reach the receiver. Only
-// a receiver faster than the signal leaves fronts behind for good.
+// Some front in flight or still to be emitted will reach the receiver, or
+// every front of the records has. Only a receiver faster than the signal
+// leaves fronts behind for good.
 bool AnyFrontToCome(const ExperimentState& s)
 {
+    if (s.FrontsReceived >= PeriodArray::Last)
+        return true;
     for (const Front& f : s.Fronts.fronts())
         if (f.arrives != NeverArrives)
             return true;
