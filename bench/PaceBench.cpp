@@ -15,7 +15,7 @@
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
-#include "windows/Form8.h"
+#include "windows/Form9.h"
 #include "windows/LargePicture.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
@@ -60,10 +60,10 @@ void PacedSecond(benchmark::State& state)
             QCoreApplication::processEvents();
         }
         if (state.range(3)) {
-            program.open<Form8>();
+            program.open<Form9>();
             QCoreApplication::processEvents();
             if (state.range(3) == 2)
-                program.window<Form8>()->hide();
+                program.window<Form9>()->hide();
         }
         long steps = 0;
         SetYieldHook([&] {
@@ -81,7 +81,7 @@ void PacedSecond(benchmark::State& state)
         state.counters["steps"] = double(steps);
         state.counters["cpu_ms"] = cpu * 1e3;
         state.counters["cpu_share"] = cpu / wall;
-        if (const Form8* signal = program.window<Form8>())
+        if (const Form9* signal = program.window<Form9>())
             state.counters["signal_frames"] = signal->framesDrawn();
         if (large) {
             state.counters["large_whole"] = large->Picture->frames().wholeFrames();
@@ -121,10 +121,10 @@ void PacedSiren(benchmark::State& state)
             f.EmissionFronts->click();
         f.Command13->click();
         if (state.range(0)) {
-            program.open<Form8>();
+            program.open<Form9>();
             QCoreApplication::processEvents();
             if (state.range(0) == 2)
-                program.window<Form8>()->hide();
+                program.window<Form9>()->hide();
         }
         const long wanted = 25000L * seconds;
         long steps = 0;
@@ -143,7 +143,7 @@ void PacedSiren(benchmark::State& state)
         state.counters["cpu_ms"] = cpu * 1e3;
         state.counters["cpu_share"] = cpu / wall;
         state.counters["periods"] = program.state().FrontsReceived;
-        if (const Form8* signal = program.window<Form8>())
+        if (const Form9* signal = program.window<Form9>())
             state.counters["signal_frames"] = signal->framesDrawn();
     }
 }

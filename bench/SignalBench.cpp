@@ -7,7 +7,7 @@
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
-#include "windows/Form8.h"
+#include "windows/Form9.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
 #include "windows/Setups.h"
@@ -35,7 +35,7 @@ void SignalFrame(benchmark::State& state)
     });
     f.Command1->click();
     SetYieldHook({});
-    Form8& signal = program.open<Form8>();
+    Form9& signal = program.open<Form9>();
     QCoreApplication::processEvents();
     const bool anew = state.range(0) != 0;
     bool ratio = false;

@@ -3,7 +3,7 @@
 
 #include "EventYield.h"
 #include "Form1.h"
-#include "Form8.h"
+#include "Form9.h"
 #include "Language.h"
 #include "LargePicture.h"
 #include "Program.h"
@@ -42,7 +42,7 @@ void ExperimentHost::setRunning(bool running)
     sound_.setRunning(running);
     if (LargePicture* large = program_.window<LargePicture>())
         large->followRun(running);
-    if (Form8* signal = program_.window<Form8>())
+    if (Form9* signal = program_.window<Form9>())
         signal->followRun(running);
 }
 
@@ -58,7 +58,7 @@ void ExperimentHost::present()
     form_.Picture1->present();
     if (LargePicture* large = program_.window<LargePicture>())
         large->tick();
-    if (Form8* signal = program_.window<Form8>())
+    if (Form9* signal = program_.window<Form9>())
         signal->follow();
     if (running_) {
         const ExperimentState& s = program_.state();

@@ -4,7 +4,7 @@
 #include "Controls.h"
 #include "Form2.h"
 #include "Form3.h"
-#include "Form8.h"
+#include "Form9.h"
 #include "ExperimentHost.h"
 #include "Language.h"
 #include "LargePicture.h"
@@ -374,7 +374,7 @@ void Form1::wireHandlers()
     wireSeriesHandlers();
     connect(StatusBar->FitButton, &QToolButton::clicked, this, &Form1::FitButton_Click);
     connect(StatusBar->LargeButton, &QToolButton::clicked, this, [this] { program_.open<LargePicture>(); });
-    connect(StatusBar->SignalButton, &QToolButton::clicked, this, [this] { program_.open<Form8>(); });
+    connect(StatusBar->SignalButton, &QToolButton::clicked, this, [this] { program_.open<Form9>(); });
 }
 
 std::span<const TableRow<Form1>> Form1::Tables()

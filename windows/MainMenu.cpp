@@ -3,7 +3,7 @@
 
 #include "Form1.h"
 #include "Form2.h"
-#include "Form8.h"
+#include "Form9.h"
 #include "Language.h"
 #include "LargePicture.h"
 #include "Program.h"
@@ -80,7 +80,7 @@ const MenuRow Rows[] = {
     {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuLarge", QT_TRANSLATE_NOOP("Menus", "Крупно"), nullptr,
      [](Program& p) { p.open<LargePicture>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuSignal", QT_TRANSLATE_NOOP("Menus", "Сигнал приемника"), nullptr,
-     [](Program& p) { p.open<Form8>(); }, false},
+     [](Program& p) { p.open<Form9>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Язык / Language"), "mnuLanguage", nullptr, nullptr, nullptr, false, Languages},
     // The description, which the button «About» opens too, and the version
     // with the licence, each named for what it shows.

@@ -7,7 +7,7 @@
 #include "Form4.h"
 #include "Form5.h"
 #include "Form6.h"
-#include "Form8.h"
+#include "Form9.h"
 #include "LargePicture.h"
 
 #include "PictureSaving.h"
@@ -69,7 +69,7 @@ const std::vector<WindowRow>& Rows()
         // «Крупно», the main picture for a class.
         Row<LargePicture>("Form7", Discards),
         // «Сигнал приемника», the received oscillation and its frequency.
-        Row<Form8>("Form8", Discards),
+        Row<Form9>("Form9", Discards),
     };
     return rows;
 }
@@ -287,7 +287,7 @@ void Program::setRunActive(bool active)
 void Program::flushDisplay()
 {
     form1().flushDisplay();
-    if (Form8* signal = window<Form8>())
+    if (Form9* signal = window<Form9>())
         signal->present();
 }
 

@@ -41,7 +41,7 @@ const SetupWindowRow Rows[] = {
      {{"Option3", "Option4"}, {"Option1", "Option5", "Option2"}},
      {},
      {}},
-    {"Form8", {"Text1"}, {}, {{"Option1", "Option2"}}, {}, {}},
+    {"Form9", {"Text1"}, {}, {{"Option1", "Option2"}}, {}, {}},
 };
 
 QStringList Names(const std::vector<const char*>& names)

@@ -113,7 +113,7 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
     const std::pair<const char*, const char*> cases[] = {
         {"press Form1.Command13", "unknown command press"},
         {"Click Form1.Command13", "unknown command Click"},
-        {"click Form9.Command1", "unknown window Form9"},
+        {"click Form99.Command1", "unknown window Form99"},
         {"click Form1", "which control"},
         {"click Form1.", "bad control name"},
         {"click Form1.Command13 now", "unexpected text: now"},

@@ -9,7 +9,7 @@
 #include "windows/Form4.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
-#include "windows/Form8.h"
+#include "windows/Form9.h"
 #include "windows/Language.h"
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
@@ -164,7 +164,7 @@ TEST_F(Languages, ReportTablesAndMessagesInEnglish)
     plan.lastPeriod = MinLastPeriod;
     f.runSeries(plan);
     program.open<Form5>();
-    program.open<Form8>();
+    program.open<Form9>();
     for (const QString& table : Program::TableNames()) {
         const QString text = program.table(table);
         ASSERT_FALSE(text.isEmpty()) << Str(table);

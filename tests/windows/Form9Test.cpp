@@ -4,7 +4,7 @@
 // is hidden, and its span refused when it is none.
 
 #include "windows/EventYield.h"
-#include "windows/Form8.h"
+#include "windows/Form9.h"
 #include "windows/RunStatusBar.h"
 #include "windows/Setups.h"
 
@@ -33,7 +33,7 @@ struct SignalWindow : test::MainWindowFixture<test::Russian> {
     void TearDown() override { SetYieldHook({}); }
 
     // The ready siren with emission fronts, unpaced, set up, and its window open.
-    Form8& siren()
+    Form9& siren()
     {
         EXPECT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("1-siren"))));
         f.StatusBar->choosePace(0);
@@ -41,7 +41,7 @@ struct SignalWindow : test::MainWindowFixture<test::Russian> {
             f.EmissionFronts->click();
         f.Command13->click();
         f.StatusBar->SignalButton->click();
-        return *program.window<Form8>();
+        return *program.window<Form9>();
     }
 
     // The report's v(i) = Nv0/dT of every period printed.
@@ -62,7 +62,7 @@ struct SignalWindow : test::MainWindowFixture<test::Russian> {
 // the report then gives it, and the window's table holds the same numbers.
 TEST_F(SignalWindow, TheSirensCounterIsTheReportsFrequencyOfEachPeriod)
 {
-    Form8& signal = siren();
+    Form9& signal = siren();
     std::map<int, QString> counted;
     int last = 0;
     SetYieldHook([&] {
@@ -103,7 +103,7 @@ TEST_F(SignalWindow, TheSirensCounterIsTheReportsFrequencyOfEachPeriod)
 // ends the run with what the run reached.
 TEST_F(SignalWindow, HiddenItDrawsNothing)
 {
-    Form8& signal = siren();
+    Form9& signal = siren();
     signal.hide();
     const int before = signal.framesDrawn();
     SetYieldHook([&] {
@@ -121,7 +121,7 @@ TEST_F(SignalWindow, HiddenItDrawsNothing)
 // the message every box of the program gives.
 TEST_F(SignalWindow, ASpanOfNoPeriodsIsRefused)
 {
-    Form8& signal = siren();
+    Form9& signal = siren();
     for (const char* typed : {"0", "101", "-3", "x", ""}) {
         dialogs.clearEntries();
         signal.Text1->setText(QString::fromLatin1(typed));
@@ -139,7 +139,7 @@ TEST_F(SignalWindow, ASpanOfNoPeriodsIsRefused)
 TEST_F(SignalWindow, ClosedWithItsBoxEditedItGoesQuietly)
 {
     for (const char* typed : {"x", "7"}) {
-        Form8& signal = program.open<Form8>();
+        Form9& signal = program.open<Form9>();
         signal.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&signal));
         signal.Text1->setFocus();
@@ -149,7 +149,7 @@ TEST_F(SignalWindow, ClosedWithItsBoxEditedItGoesQuietly)
         signal.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(messages().empty()) << typed;
-        EXPECT_EQ(program.window<Form8>(), nullptr);
+        EXPECT_EQ(program.window<Form9>(), nullptr);
     }
 }
 

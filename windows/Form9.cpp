@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form8.h"
+#include "Form9.h"
 
 #include "Controls.h"
 #include "Form1.h"
@@ -35,27 +35,27 @@ constexpr int IdleMs = 500;
 // Points of the formula's curve along the run.
 constexpr int CurveSamples = 400;
 
-const BoxRow<Form8> Boxes[] = {
-    {&Form8::Text1, "Text1", QT_TRANSLATE_NOOP("Captions", "Периодов в окне"),
+const BoxRow<Form9> Boxes[] = {
+    {&Form9::Text1, "Text1", QT_TRANSLATE_NOOP("Captions", "Периодов в окне"),
      QT_TRANSLATE_NOOP("Tooltips", "Сколько условных периодов T00 видно в колебаниях, от 1 до 100"), 120, 975, 1740,
      1920, 945, 600, "4"},
 };
 
-const FrameChild<Form8> Units[] = {
-    OptionRow<Form8>{&Form8::Option1, "Option1", QT_TRANSLATE_NOOP("Captions", "Гц"),
-                     QT_TRANSLATE_NOOP("Tooltips", "Частоты в герцах"), 120, 300, 720, true, &Form8::Option_Click},
-    OptionRow<Form8>{&Form8::Option2, "Option2", "v/v0",
+const FrameChild<Form9> Units[] = {
+    OptionRow<Form9>{&Form9::Option1, "Option1", QT_TRANSLATE_NOOP("Captions", "Гц"),
+                     QT_TRANSLATE_NOOP("Tooltips", "Частоты в герцах"), 120, 300, 720, true, &Form9::Option_Click},
+    OptionRow<Form9>{&Form9::Option2, "Option2", "v/v0",
                      QT_TRANSLATE_NOOP("Tooltips", "Частоты в долях частоты передатчика v0"), 960, 300, 900, false,
-                     &Form8::Option_Click},
+                     &Form9::Option_Click},
 };
 
-const FrameRow<Form8> Frames[] = {
-    {&Form8::Frame1, "Frame1", QT_TRANSLATE_NOOP("Captions", "Частота"), 2760, 720, 2040, 660, Units},
+const FrameRow<Form9> Frames[] = {
+    {&Form9::Frame1, "Frame1", QT_TRANSLATE_NOOP("Captions", "Частота"), 2760, 720, 2040, 660, Units},
 };
 
-const ButtonRow<Form8> Buttons[] = {
-    {&Form8::Command1, "Command1", QT_TRANSLATE_NOOP("Captions", "Закрыть"),
-     QT_TRANSLATE_NOOP("Tooltips", "Закрыть окно сигнала приемника"), 10680, 945, 1200, &Form8::Command1_Click},
+const ButtonRow<Form9> Buttons[] = {
+    {&Form9::Command1, "Command1", QT_TRANSLATE_NOOP("Captions", "Закрыть"),
+     QT_TRANSLATE_NOOP("Tooltips", "Закрыть окно сигнала приемника"), 10680, 945, 1200, &Form9::Command1_Click},
 };
 
 // The order Tab follows: the span, the unit, the button.
@@ -85,7 +85,7 @@ QString CounterValue(double hz, bool ratio, double v0)
 
 }  // namespace
 
-Form8::Form8(Program& program)
+Form9::Form9(Program& program)
     : ProgramWindow(program, QT_TRANSLATE_NOOP("Windows", "Сигнал приемника Vexlo4"), QRect(60, 450, 12000, 9000))
 {
     Counter = CounterLabel(this, "Counter", 120, 45, 5400, 795, 44);
@@ -100,7 +100,7 @@ Form8::Form8(Program& program)
              QT_TRANSLATE_NOOP("Tooltips", "Принятое колебание над колебанием передатчика и наблюдаемая частота "
                                            "каждого периода с кривой выбранной формулы"));
     SetReadingOrder(*this, TabOrder);
-    connect(Text1, &QLineEdit::editingFinished, this, &Form8::Text1_Change);
+    connect(Text1, &QLineEdit::editingFinished, this, &Form9::Text1_Change);
 
     auto* saveTable = new QAction(Picture1);
     ShowText(saveTable, "text", "Menus", QT_TRANSLATE_NOOP("Menus", "Сохранить таблицу…"));
@@ -112,7 +112,7 @@ Form8::Form8(Program& program)
     });
 
     idle_.setInterval(IdleMs);
-    connect(&idle_, &QTimer::timeout, this, &Form8::follow);
+    connect(&idle_, &QTimer::timeout, this, &Form9::follow);
     // The picture's words and the counter in the language of the moment.
     FollowLanguage(this, "picture", [this] {
         graph_ = SurfaceLayer();
@@ -123,15 +123,15 @@ Form8::Form8(Program& program)
 
 // The box loses the focus as the window goes: that is no reading of it, and
 // its handler must not run on what is being destroyed.
-Form8::~Form8() { Text1->disconnect(this); }
+Form9::~Form9() { Text1->disconnect(this); }
 
-void Form8::closeEvent(QCloseEvent* event)
+void Form9::closeEvent(QCloseEvent* event)
 {
     Text1->disconnect(this);
     ProgramWindow::closeEvent(event);
 }
 
-int Form8::spanPeriods()
+int Form9::spanPeriods()
 {
     try {
         const int n = ParseWholeNumber(Text1->text());
@@ -142,7 +142,7 @@ int Form8::spanPeriods()
     return span_;
 }
 
-void Form8::Text1_Change()
+void Form9::Text1_Change()
 {
     ReadingStage(program_.dialogs(), MainTitle, [&] {
         const int n = BoxWholeNumber(Text1);
@@ -152,11 +152,11 @@ void Form8::Text1_Change()
     follow();
 }
 
-void Form8::Option_Click() { follow(); }
+void Form9::Option_Click() { follow(); }
 
-void Form8::Command1_Click() { close(); }
+void Form9::Command1_Click() { close(); }
 
-void Form8::follow()
+void Form9::follow()
 {
     if (!isVisible())
         return;
@@ -166,13 +166,13 @@ void Form8::follow()
     draw();
 }
 
-void Form8::present()
+void Form9::present()
 {
     if (isVisible())
         draw();
 }
 
-void Form8::followRun(bool running)
+void Form9::followRun(bool running)
 {
     if (running) {
         idle_.stop();
@@ -184,7 +184,7 @@ void Form8::followRun(bool running)
     draw();
 }
 
-void Form8::draw()
+void Form9::draw()
 {
     QElapsedTimer cost;
     cost.start();
@@ -248,7 +248,7 @@ void Form8::draw()
     ++frames_;
 }
 
-void Form8::showCounter(const std::vector<HeardRow>& rows)
+void Form9::showCounter(const std::vector<HeardRow>& rows)
 {
     const ExperimentState& s = program_.state();
     const int last = LastCompletePeriod(s);
@@ -269,21 +269,21 @@ void Form8::showCounter(const std::vector<HeardRow>& rows)
             label->setText(text);
 }
 
-QString Form8::signalTable()
+QString Form9::signalTable()
 {
     const std::vector<HeardRow> rows = HeardRows(program_.state(), program_.form1().formulaChoice());
     return rows.empty() ? QString() : SignalTable(rows, program_.state().v0).text();
 }
 
-std::span<const TableRow<Form8>> Form8::Tables()
+std::span<const TableRow<Form9>> Form9::Tables()
 {
-    static const TableRow<Form8> tables[] = {
-        {"signal", [](Form8& w) { return w.signalTable(); }},
+    static const TableRow<Form9> tables[] = {
+        {"signal", [](Form9& w) { return w.signalTable(); }},
     };
     return tables;
 }
 
-void Form8::showEvent(QShowEvent* event)
+void Form9::showEvent(QShowEvent* event)
 {
     ProgramWindow::showEvent(event);
     sinceFrame_.invalidate();
@@ -291,7 +291,7 @@ void Form8::showEvent(QShowEvent* event)
     draw();
 }
 
-void Form8::hideEvent(QHideEvent* event)
+void Form9::hideEvent(QHideEvent* event)
 {
     idle_.stop();
     ProgramWindow::hideEvent(event);

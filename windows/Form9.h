@@ -27,11 +27,11 @@ namespace vexlo {
 
 class PictureBox;
 
-class Form8 : public ProgramWindow {
+class Form9 : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit Form8(Program& program);
-    ~Form8() override;
+    explicit Form9(Program& program);
+    ~Form9() override;
 
     // Controls, by the names they carry.
     QLabel *Counter, *CounterFormula, *CounterPeriod;  // the counter
@@ -58,7 +58,7 @@ public:
     // before one is complete. The picture's context menu saves it.
     QString signalTable();
     // The table above, as scenarios export it: "signal".
-    static std::span<const TableRow<Form8>> Tables();
+    static std::span<const TableRow<Form9>> Tables();
 
     // Frames drawn since the window was made: none while it is hidden.
     int framesDrawn() const { return frames_; }
