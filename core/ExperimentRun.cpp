@@ -227,37 +227,47 @@ bool AnyFrontToCome(const ExperimentState& s)
     return false;
 }
 
-// One step with every front from its own emission: the fronts due are
-// emitted, and each that has reached the receiver by the end of the step is
-// received at its exact moment, in the order of arrival, which is that of
-// emission while both bodies are slower than the signal. No front waits for
-// another, so the signal may take any number of periods to arrive.
-std::optional<RunEnding> EmissionStep(ExperimentState& s, RunHost& host)
+// Each front of `arriving` (followed to the receiver) that has reached it by
+// the end of the step is received at its exact moment, in the order of
+// arrival, which is that of emission while both bodies are slower than the
+// signal; its radius at the end of the step is the current front's. A
+// cone's fronts go on past the receiver, drawn whole. True when the last
+// period the records hold has been received.
+bool ReceiveArrivedFronts(ExperimentState& s, RunHost& host, FrontsInFlight& arriving)
 {
-    Advance(s);
-    MeasureDistance(s, host, s.PeriodNo);
-    bool changed = EmitDueFronts(s);
-
+    const bool cone = s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2] > s.Vs * s.Vs;
     bool lastPeriod = false;
-    while (const Front* next = s.Fronts.firstToArrive()) {
+    while (const Front* next = arriving.firstToArrive()) {
         if (next->arrives > s.Tcur)
             break;
         const int k = next->period;
         const Real t = next->arrives;
-        // A cone is drawn whole: its fronts go on past the receiver.
-        if (s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2] > s.Vs * s.Vs)
+        if (cone)
             s.FrontsPassed.add(*next);
-        s.Fronts.remove(k);
+        arriving.remove(k);
         s.FrontArrived = 1;
-        changed = true;
         lastPeriod = RecordReception(s, host, k, {t, ReceiverAt(s, t), SourceAt(s, t)});
         if (lastPeriod || s.StopFlag == 1)
             break;  // the rest, if any, at the next step
     }
-    const Front* current = s.Fronts.find(s.PeriodNo);
+    const Front* current = arriving.find(s.PeriodNo);
     s.Radius = current ? current->radius(s.Tcur, s.Vs) : Real(0);
+    return lastPeriod;
+}
+
+// One step with every front from its own emission: the fronts due are
+// emitted, and each that has reached the receiver by the end of the step is
+// received at its exact moment. No front waits for another, so the signal
+// may take any number of periods to arrive.
+std::optional<RunEnding> EmissionStep(ExperimentState& s, RunHost& host)
+{
+    Advance(s);
+    MeasureDistance(s, host, s.PeriodNo);
+    const std::int32_t received = s.FrontsReceived;
+    const bool emitted = EmitDueFronts(s);
+    const bool lastPeriod = ReceiveArrivedFronts(s, host, s.Fronts);
     // Whether a front is still to come changes only when one is emitted or received.
-    if (!lastPeriod && changed && !AnyFrontToCome(s)) {
+    if (!lastPeriod && (emitted || s.FrontsReceived != received) && !AnyFrontToCome(s)) {
         if (s.StepCount == s.NC0)
             host.refresh();
         return RunEnding::NoFrontToCome;
