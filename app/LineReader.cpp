@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineReader.h"
 
+#include "core/TextHead.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -59,7 +61,7 @@ QString LineReader::rest()
 void LineReader::expectEnd()
 {
     if (!atEnd())
-        fail(QStringLiteral("unexpected text: %1").arg(line_->mid(pos_)));
+        fail(QStringLiteral("unexpected text: %1").arg(QuotedHead(line_->mid(pos_))));
 }
 
 int LineReader::whole(const QString& what)
@@ -69,7 +71,7 @@ int LineReader::whole(const QString& what)
     bool ok = false;
     const int v = digits.match(w).hasMatch() ? w.toInt(&ok) : 0;
     if (!ok)
-        fail(QStringLiteral("bad number for %1: %2 (a whole number)").arg(what, w));
+        fail(QStringLiteral("bad number for %1: %2 (a whole number)").arg(what, QuotedHead(w)));
     return v;
 }
 
@@ -81,7 +83,7 @@ double LineReader::real(const QString& what)
     bool ok = false;
     const double v = c.toDouble(w, &ok);
     if (!ok || !std::isfinite(v))
-        fail(QStringLiteral("bad number for %1: %2").arg(what, w));
+        fail(QStringLiteral("bad number for %1: %2").arg(what, QuotedHead(w)));
     return v;
 }
 
@@ -94,12 +96,14 @@ void LineReader::target(Command& c, bool windowAlone)
     c.control = dot < 0 ? QString() : t.mid(dot + 1);
     const QStringList& windows = names_->windows;
     if (!windows.contains(c.window))
-        fail(QStringLiteral("unknown window %1 (%2..%3)").arg(c.window, windows.first(), windows.last()));
+        fail(QStringLiteral("unknown window %1 (%2..%3)").arg(QuotedHead(c.window), windows.first(), windows.last()));
     static const QRegularExpression name(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*$)"));
     if (dot < 0 && !windowAlone)
-        fail(QStringLiteral("%1: which control? (WINDOW.CONTROL)").arg(t));
-    if (dot >= 0 && !name.match(c.control).hasMatch())
-        fail(QStringLiteral("bad control name: %1").arg(t));
+        fail(QStringLiteral("%1: which control? (WINDOW.CONTROL)").arg(QuotedHead(t)));
+    // No control has a name of more than a few letters: a longer one is a
+    // slip, and would make every message that names it as long.
+    if (dot >= 0 && (!name.match(c.control).hasMatch() || c.control.size() > QuotedHeadLength))
+        fail(QStringLiteral("bad control name: %1").arg(QuotedHead(t)));
 }
 
 }  // namespace vexlo::script

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptControls.h"
 
+#include "core/TextHead.h"
 #include "surfaces/PictureBox.h"
 #include "windows/BoundedTextBox.h"
 #include "windows/Program.h"
 #include "windows/ProgramWindow.h"
+#include "windows/TextBox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +41,7 @@ void ChooseItem(QWidget* w, const Command& c)
         for (int i = 0; i < list->count(); ++i)
             items << list->itemText(i);
         throw ScriptError(c.line,
-                          QStringLiteral("%1 offers %2, not %3").arg(c.target(), items.join(QStringLiteral(", ")), c.text));
+                          QStringLiteral("%1 offers %2, not %3").arg(c.target(), items.join(QStringLiteral(", ")), QuotedHead(c.text)));
     }
     if (list->isEnabled())
         list->setCurrentIndex(index);
@@ -49,7 +52,7 @@ void MoveSlider(QWidget* w, const Command& c)
     bool ok = false;
     const int value = c.text.trimmed().toInt(&ok);
     if (!ok)
-        throw ScriptError(c.line, QStringLiteral("%1 takes a whole number, not %2").arg(c.target(), c.text));
+        throw ScriptError(c.line, QStringLiteral("%1 takes a whole number, not %2").arg(c.target(), QuotedHead(c.text)));
     if (w->isEnabled())
         As<QAbstractSlider>(w)->setValue(value);
 }
@@ -150,6 +153,20 @@ void ClickControl(QWidget* w, const Command& c)
     button->click();
 }
 
+QAction* FindMenuEntry(Program& program, const Command& c)
+{
+    ProgramWindow* w = program.window(c.window);
+    if (!w || c.control.isEmpty() || w->findChild<QWidget*>(c.control))
+        return nullptr;
+    return w->findChild<QAction*>(c.control);
+}
+
+void ClickMenuEntry(QAction* entry)
+{
+    if (entry->isEnabled())
+        entry->trigger();
+}
+
 PictureBox& Picture(QWidget* w, const Command& c)
 {
     auto* picture = As<PictureBox>(w);
@@ -164,6 +181,13 @@ QString ControlText(QWidget* w, const Command& c)
     if (!kind || !kind->text)
         throw ScriptError(c.line, QStringLiteral("%1 has no text to print").arg(c.target()));
     return kind->text(w);
+}
+
+QString ShownText(QWidget* w, const Command& c)
+{
+    if (const auto* box = As<TextBox>(w); box && !box->hasFocus())
+        return box->shownText();
+    return ControlText(w, c);
 }
 
 }  // namespace vexlo::script

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace vexlo::script {
 
 ScriptNames ProgramNames() { return {Program::WindowNames(), Program::TableNames()}; }
@@ -46,24 +48,40 @@ void Runner::performTopLevel(const Command& c)
 
 std::vector<const Command*> Runner::waiting() const
 {
+    std::vector<std::pair<long long, const Command*>> byOrder;
+    for (const TimedQueue* queue : {&atPeriod_, &atStep_})
+        for (const auto& [key, at] : *queue)
+            byOrder.emplace_back(key.second, at.get());
+    std::sort(byOrder.begin(), byOrder.end());
     std::vector<const Command*> out;
-    for (const Timed& t : timed_)
-        if (!t.fired)
-            out.push_back(t.at.get());
+    for (const auto& [order, at] : byOrder)
+        out.push_back(at);
     return out;
 }
 
-bool Runner::due(const Command& at) const
+std::shared_ptr<const Command> Runner::takeDue()
 {
-    if (at.atPeriod)
-        return program_.state().PeriodNo >= at.n;
-    return yieldsSinceClick_ >= at.n;
+    TimedQueue* from = nullptr;
+    TimedQueue::iterator first;
+    const auto look = [&](TimedQueue& queue, long long now) {
+        for (auto it = queue.begin(); it != queue.end() && it->first.first <= now; ++it)
+            if (!from || it->first.second < first->first.second)
+                from = &queue, first = it;
+    };
+    look(atPeriod_, program_.state().PeriodNo);
+    look(atStep_, yieldsSinceClick_);
+    if (!from)
+        return nullptr;
+    std::shared_ptr<const Command> at = std::move(first->second);
+    from->erase(first);
+    return at;
 }
 
 // Runs inside the stepping loop's yield, where a user's click lands during a
-// run. A timed click may start a nested run whose yields come back here, so
-// each command is marked done before it is performed and the list is looked
-// through again after every one.
+// run. A timed click may start a nested run whose yields come back here (and
+// may start the period count again), so each command is taken out before it
+// is performed and what is due is looked for again after every one; of the
+// commands due at once, the one registered first goes first.
 void Runner::onYield()
 {
     ++yieldsSinceClick_;
@@ -71,11 +89,7 @@ void Runner::onYield()
         program_.state().StopFlag = 1;
         return;
     }
-    for (std::size_t i = 0; i < timed_.size(); ++i) {
-        if (timed_[i].fired || !due(*timed_[i].at))
-            continue;
-        timed_[i].fired = true;
-        const std::shared_ptr<const Command> at = timed_[i].at;
+    while (const std::shared_ptr<const Command> at = takeDue()) {
         program_.flushDisplay();
         try {
             perform(*at->timed);
@@ -86,7 +100,6 @@ void Runner::onYield()
             program_.state().StopFlag = 1;
             return;
         }
-        i = std::size_t(-1);
     }
 }
 
@@ -97,6 +110,10 @@ void Runner::perform(const Command& c)
     c.verb->perform(*this, c);
 }
 
-void Runner::addTimed(const Command& at) { timed_.push_back({std::make_shared<Command>(at), false}); }
+void Runner::addTimed(const Command& at)
+{
+    TimedQueue& queue = at.atPeriod ? atPeriod_ : atStep_;
+    queue.emplace(std::pair{static_cast<long long>(at.n), registered_++}, std::make_shared<Command>(at));
+}
 
 }  // namespace vexlo::script

@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,19 +58,22 @@ public:
     void addTimed(const Command& at);
 
 private:
-    struct Timed {
-        std::shared_ptr<const Command> at;  // the at-period / at-step command
-        bool fired = false;
-    };
+    // Timed commands of one clock (the period or the steps) not yet
+    // performed, by the count they wait for, then in the order they were
+    // registered: those due are the first ones, so a yield looks at the front.
+    using TimedQueue = std::map<std::pair<long long, long long>, std::shared_ptr<const Command>>;
 
     void performTopLevel(const Command& command);
     void onYield();
-    bool due(const Command& at) const;
+    // Takes the due command registered first out of its queue; none when
+    // nothing is due.
+    std::shared_ptr<const Command> takeDue();
 
     Program& program_;
     RecordedDialogs& dialogs_;
     Output out_;
-    std::vector<Timed> timed_;
+    TimedQueue atPeriod_, atStep_;
+    long long registered_ = 0;
     long long yieldsSinceClick_ = 0;
     // A fault of a timed command inside a run: the run is stopped and the
     // fault raised once the click that started it returns.

@@ -9,9 +9,11 @@
 #include "ScriptRunner.h"
 
 #include "core/Answer.h"
+#include "core/EchoRecord.h"
 #include "core/MachCone.h"
 #include "core/NumberText.h"
 #include "core/StateQuantities.h"
+#include "core/TextHead.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 #include "windows/Dialogs.h"
@@ -65,7 +67,7 @@ void ReadAnswer(LineReader& r, Command& c)
 {
     const QString a = r.requiredWord(QStringLiteral("yes, no or file"));
     if (a != QLatin1String("yes") && a != QLatin1String("no"))
-        r.fail(QStringLiteral("answer yes, no or file, not %1").arg(a));
+        r.fail(QStringLiteral("answer yes, no or file, not %1").arg(QuotedHead(a)));
     c.answer = a == QLatin1String("yes") ? AnswerYes : AnswerNo;
     if (!r.atEnd()) {
         c.count = r.whole(QStringLiteral("COUNT"));
@@ -159,7 +161,7 @@ void ReadExport(LineReader& r, Command& c)
     const QStringList& tables = r.names().tables;
     c.what = r.requiredWord(QStringLiteral("which table"));
     if (!tables.contains(c.what))
-        r.fail(QStringLiteral("export %1: no such table (%2)").arg(c.what, tables.join(QStringLiteral(", "))));
+        r.fail(QStringLiteral("export %1: no such table (%2)").arg(QuotedHead(c.what), tables.join(QStringLiteral(", "))));
     c.text = r.restAfterOneBlank();
     if (c.text.isEmpty())
         r.fail(QStringLiteral("export %1: missing FILE").arg(c.what));
@@ -186,22 +188,32 @@ void ReadExportSound(LineReader& r, Command& c)
         r.fail(QStringLiteral("export sound: missing FILE"));
 }
 
-// VX1|VX2|Q FROM TO N [M]
+// VX1|VX2|VX3|Q FROM TO N [M [FRONTS]]
 void ReadSeries(LineReader& r, Command& c)
 {
-    const QString varied = r.requiredWord(QStringLiteral("VX1, VX2 or Q"));
+    const QString varied = r.requiredWord(QStringLiteral("VX1, VX2, VX3 or Q"));
     if (varied == QLatin1String("VX1"))
         c.series.varied = SweptQuantity::ReceiverSpeed;
     else if (varied == QLatin1String("VX2"))
         c.series.varied = SweptQuantity::SourceSpeed;
+    else if (varied == QLatin1String("VX3"))
+        c.series.varied = SweptQuantity::ReflectorSpeed;
     else if (varied == QLatin1String("Q"))
         c.series.varied = SweptQuantity::Angle;
     else
-        r.fail(QStringLiteral("series of VX1, VX2 or Q, not %1").arg(varied));
+        r.fail(QStringLiteral("series of VX1, VX2, VX3 or Q, not %1").arg(varied));
     c.series.from = r.real(QStringLiteral("FROM"));
     c.series.to = r.real(QStringLiteral("TO"));
     c.series.points = r.whole(QStringLiteral("N"));
     c.series.lastPeriod = r.atEnd() ? DefaultLastPeriod : r.whole(QStringLiteral("M"));
+    // «Фронты от излучения» as the dialog holds it: ticked unless 0.
+    c.series.emissionFronts = true;
+    if (!r.atEnd()) {
+        const int fronts = r.whole(QStringLiteral("FRONTS"));
+        if (fronts != 0 && fronts != 1)
+            r.fail(QStringLiteral("FRONTS is 1 or 0, not %1").arg(fronts));
+        c.series.emissionFronts = fronts == 1;
+    }
     r.expectEnd();
 }
 
@@ -209,7 +221,14 @@ void ReadSeries(LineReader& r, Command& c)
 
 void Set(Runner& r, const Command& c) { SetControl(Find(r.program(), c), c); }
 
-void Click(Runner& r, const Command& c) { ClickControl(Find(r.program(), c), c); }
+// A button, a check box, an option, or an entry of the window's menus.
+void Click(Runner& r, const Command& c)
+{
+    if (QAction* entry = FindMenuEntry(r.program(), c))
+        ClickMenuEntry(entry);
+    else
+        ClickControl(Find(r.program(), c), c);
+}
 
 void Answer(Runner& r, const Command& c) { r.dialogs().queueAnswers(c.answer, c.count); }
 
@@ -229,6 +248,11 @@ void Print(Runner& r, const Command& c)
     r.print(QStringLiteral("%1 = %2").arg(c.target(), OneLine(ControlText(Find(r.program(), c), c))));
 }
 
+void PrintShown(Runner& r, const Command& c)
+{
+    r.print(QStringLiteral("%1 shown = %2").arg(c.target(), OneLine(ShownText(Find(r.program(), c), c))));
+}
+
 void PrintTitle(Runner& r, const Command& c)
 {
     r.print(QStringLiteral("%1 title = %2").arg(c.window, OneLine(Find(r.program(), c)->windowTitle())));
@@ -243,6 +267,21 @@ void PrintState(Runner& r, const Command& c)
 {
     r.print(QStringLiteral("%1 = %2").arg(c.quantity.text(),
                                           OneLine(QuantityValueText(r.program().state(), c.quantity))));
+}
+
+// The last complete period of an echo run: the reflector's own ratio, the
+// echo's and the beat, as `print state` writes numbers.
+void PrintEcho(Runner& r, const Command&)
+{
+    const std::optional<EchoPeriod> e = LastEchoPeriod(r.program().state());
+    if (!e) {
+        r.print(QStringLiteral("echo: no complete period of an echo run"));
+        return;
+    }
+    r.print(QStringLiteral("echo(%1): reflector %2, echo %3, beat %4 Hz")
+                .arg(e->period)
+                .arg(SeventeenDigitText(e->reflector.value()), SeventeenDigitText(e->echo.value()),
+                     SeventeenDigitText(e->beat.value())));
 }
 
 // Each front in flight: its period, when and where it was sent, and its
@@ -302,7 +341,7 @@ void PrintGeometry(Runner& r, const Command& c)
 
 ScriptError CannotWrite(const Command& c, const Written& written)
 {
-    return ScriptError(c.line, QStringLiteral("cannot write %1: %2").arg(c.text, written.fault));
+    return ScriptError(c.line, QStringLiteral("cannot write %1: %2").arg(QuotedHead(c.text, 2 * QuotedHeadLength), written.fault));
 }
 
 // The scenario names the file: a link standing there is refused, as for the
@@ -332,7 +371,7 @@ void OpenExperiment(Runner& r, const Command& c)
 {
     const QString path = ReadyExperimentFile(c.text);
     if (path.isEmpty())
-        throw ScriptError(c.line, QStringLiteral("no ready experiment %1 in %2").arg(c.text, ExperimentsFolder()));
+        throw ScriptError(c.line, QStringLiteral("no ready experiment %1 in %2").arg(QuotedHead(c.text), ExperimentsFolder()));
     r.program().setups().open(path);
 }
 
@@ -373,37 +412,87 @@ void RunSeries(Runner& r, const Command& c)
     dialog.cmdRun->click();
 }
 
+// --- what a command read holds, on one line ---------------------------------
+
+QString Words(const Command& c) { return QString::fromLatin1(c.verb->words); }
+
+QString InBrackets(const QString& text) { return QStringLiteral(" [") + text + QLatin1Char(']'); }
+
+QString DescribeVerb(const Command& c) { return Words(c); }
+
+QString DescribeTarget(const Command& c) { return Words(c) + QLatin1Char(' ') + c.target(); }
+
+QString DescribeTargetAndText(const Command& c) { return DescribeTarget(c) + InBrackets(c.text); }
+
+QString DescribeFile(const Command& c) { return Words(c) + InBrackets(c.text); }
+
+QString DescribeName(const Command& c) { return Words(c) + QLatin1Char(' ') + c.text; }
+
+QString DescribeAnswer(const Command& c)
+{
+    return Words(c) + (c.answer == AnswerYes ? QStringLiteral(" yes ") : QStringLiteral(" no ")) +
+           QString::number(c.count);
+}
+
+QString DescribeTimed(const Command& c)
+{
+    return Words(c) + QLatin1Char(' ') + QString::number(c.n) + QStringLiteral(": ") + c.timed->verb->describe(*c.timed);
+}
+
+QString DescribeMouse(const Command& c)
+{
+    return DescribeTarget(c) + QLatin1Char(' ') + ShortestRoundTripText(c.x) + QLatin1Char(' ') +
+           ShortestRoundTripText(c.y);
+}
+
+QString DescribeQuantity(const Command& c) { return Words(c) + QLatin1Char(' ') + c.quantity.text(); }
+
+QString DescribeExport(const Command& c) { return Words(c) + QLatin1Char(' ') + c.what + InBrackets(c.text); }
+
+QString DescribeSeries(const Command& c)
+{
+    const SeriesPlan& p = c.series;
+    return Words(c) + QLatin1Char(' ') + QString::number(int(p.varied)) + QLatin1Char(' ') +
+           ShortestRoundTripText(p.from) + QLatin1Char(' ') + ShortestRoundTripText(p.to) + QLatin1Char(' ') +
+           QString::number(p.points) + QLatin1Char(' ') + QString::number(p.lastPeriod) + QLatin1Char(' ') +
+           QString::number(int(p.emissionFronts));
+}
+
 // --- the verbs ----------------------------------------------------------------
 
 constexpr VerbRow Verbs[] = {
-    {"set", ReadControlAndText, Set, Before::Nothing},
-    {"click", ReadControl, Click, Before::CountingSteps},
-    {"answer", ReadAnswer, Answer, Before::Nothing},
-    {"answer file", ReadAnswerFile, AnswerFile, Before::Nothing},
-    {"at-period", ReadAtPeriod, Timed, Before::Nothing},
-    {"at-step", ReadAtStep, Timed, Before::Nothing},
-    {"mouse", ReadMouse, Mouse, Before::Nothing},
-    {"print", ReadPrint, Print, Before::ShowingTheScreen},
-    {"print state", ReadPrintState, PrintState, Before::ShowingTheScreen},
-    {"print report", ReadNothingMore, PrintReport, Before::ShowingTheScreen},
-    {"print fronts", ReadNothingMore, PrintFronts, Before::ShowingTheScreen},
-    {"print cone", ReadNothingMore, PrintCone, Before::ShowingTheScreen},
-    {"print windows", ReadNothingMore, PrintWindows, Before::ShowingTheScreen},
-    {"print geometry", ReadPrintGeometry, PrintGeometry, Before::ShowingTheScreen},
-    {"print title", ReadWindow, PrintTitle, Before::ShowingTheScreen},
-    {"print tooltip", ReadControl, PrintTooltip, Before::ShowingTheScreen},
-    {"save", ReadSave, Save, Before::ShowingTheScreen},
-    {"export", ReadExport, Export, Before::ShowingTheScreen},
-    {"open", ReadFile, Open, Before::Nothing},
-    {"open experiment", ReadExperimentName, OpenExperiment, Before::Nothing},
-    {"save setup", ReadFile, SaveSetup, Before::ShowingTheScreen},
-    {"export sound", ReadExportSound, ExportSound, Before::ShowingTheScreen},
+    {"set", ReadControlAndText, Set, DescribeTargetAndText, Before::Nothing},
+    {"click", ReadControl, Click, DescribeTarget, Before::CountingSteps},
+    {"answer", ReadAnswer, Answer, DescribeAnswer, Before::Nothing},
+    {"answer file", ReadAnswerFile, AnswerFile, DescribeFile, Before::Nothing},
+    {"at-period", ReadAtPeriod, Timed, DescribeTimed, Before::Nothing},
+    {"at-step", ReadAtStep, Timed, DescribeTimed, Before::Nothing},
+    {"mouse", ReadMouse, Mouse, DescribeMouse, Before::Nothing},
+    {"print", ReadPrint, Print, DescribeTarget, Before::ShowingTheScreen},
+    {"print shown", ReadControl, PrintShown, DescribeTarget, Before::ShowingTheScreen},
+    {"print state", ReadPrintState, PrintState, DescribeQuantity, Before::ShowingTheScreen},
+    {"print report", ReadNothingMore, PrintReport, DescribeVerb, Before::ShowingTheScreen},
+    {"print echo", ReadNothingMore, PrintEcho, DescribeVerb, Before::ShowingTheScreen},
+    {"print fronts", ReadNothingMore, PrintFronts, DescribeVerb, Before::ShowingTheScreen},
+    {"print cone", ReadNothingMore, PrintCone, DescribeVerb, Before::ShowingTheScreen},
+    {"print windows", ReadNothingMore, PrintWindows, DescribeVerb, Before::ShowingTheScreen},
+    {"print geometry", ReadPrintGeometry, PrintGeometry, DescribeTarget, Before::ShowingTheScreen},
+    {"print title", ReadWindow, PrintTitle, DescribeTarget, Before::ShowingTheScreen},
+    {"print tooltip", ReadControl, PrintTooltip, DescribeTarget, Before::ShowingTheScreen},
+    {"save", ReadSave, Save, DescribeTargetAndText, Before::ShowingTheScreen},
+    {"export", ReadExport, Export, DescribeExport, Before::ShowingTheScreen},
+    {"open", ReadFile, Open, DescribeFile, Before::Nothing},
+    {"open experiment", ReadExperimentName, OpenExperiment, DescribeName, Before::Nothing},
+    {"save setup", ReadFile, SaveSetup, DescribeFile, Before::ShowingTheScreen},
+    {"export sound", ReadExportSound, ExportSound, DescribeFile, Before::ShowingTheScreen},
     // Its runs are a click's: at-step counts from here, and during a series
     // the timed commands have their turn after each point.
-    {"series", ReadSeries, RunSeries, Before::CountingSteps},
+    {"series", ReadSeries, RunSeries, DescribeSeries, Before::CountingSteps},
 };
 
 }  // namespace
+
+std::span<const VerbRow> VerbTable() { return Verbs; }
 
 const VerbRow& ReadVerb(LineReader& r)
 {
@@ -439,7 +528,7 @@ const VerbRow& ReadVerb(LineReader& r)
         }
     }
     if (!found)
-        r.fail(QStringLiteral("unknown command %1").arg(lineWords.front().first));
+        r.fail(QStringLiteral("unknown command %1").arg(QuotedHead(lineWords.front().first)));
     r = lineWords[std::size_t(foundWords - 1)].second;
     return *found;
 }

@@ -112,6 +112,8 @@ int main(int argc, char** argv)
     // The set-ups opened or saved last, kept for the next start.
     program.setups().rememberIn(std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")));
     program.form1().StatusBar->rememberSound();
+    // How the windows show what they hold, as the user chose last.
+    program.rememberViewIn(std::make_unique<QSettings>(QStringLiteral("vexlo4"), QStringLiteral("vexlo4")));
     program.start();
     // A set-up on the command line (or double-clicked on the desktop), once
     // the window is there for its message, should it be refused.

@@ -20,6 +20,7 @@
 #include <clocale>
 #include <cstdio>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -84,22 +85,66 @@ void OnlyOffscreen()
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-}  // namespace
+// The scenario to perform: the file it came from and its commands, read
+// whole and checked.
+struct Scenario {
+    QString fileName;
+    vexlo::script::Script script;
+};
 
-int main(int argc, char** argv)
+// A fault of the scenario at `line` of its file, said on standard error.
+int Fault(const QString& fileName, int line, const QString& message)
 {
-    OnlyOffscreen();
-    vexlo::QuietOffscreenNotes();
-    QCoreApplication::setApplicationName(QStringLiteral("vexlo4-script"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VEXLO_VERSION));
-    // Qt sees the program's name alone: its options (-platform, -display,
-    // -qwindowgeometry, -plugin, ...) are unknown options of the runner.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    // Numbers follow the locale chosen below, never the C library's.
-    std::setlocale(LC_NUMERIC, "C");
-    vexlo::SetUpAppLook(app);
+    WriteLine(stderr, QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(message));
+    return ScriptFault;
+}
 
+// The command line's locale and language before the scenario's own "#!
+// --locale", "#! --language", set before the program starts; the status to
+// exit with where one is unknown.
+std::optional<int> SetLocaleAndLanguage(const QCommandLineParser& commandLine, const Scenario& scenario)
+{
+    const QString& fileName = scenario.fileName;
+    vexlo::CommandLine firstLine;
+    firstLine.parser.addOption(LocaleOption());
+    firstLine.parser.addOption(LanguageOption());
+    if (const QString error = firstLine.read(QStringList{fileName} + scenario.script.options()); !error.isEmpty())
+        return Fault(fileName, 1, error);
+    const bool localeGiven = commandLine.isSet(QStringLiteral("locale"));
+    const QCommandLineParser& localeFrom = localeGiven ? commandLine : firstLine.parser;
+    if (localeFrom.isSet(QStringLiteral("locale"))) {
+        const QString localeName = localeFrom.value(QStringLiteral("locale"));
+        const std::optional<QLocale> locale = LocaleNamed(localeName);
+        if (!locale) {
+            if (localeGiven)
+                WriteLine(stderr, QStringLiteral("vexlo4-script: unknown locale %1").arg(localeName));
+            return localeGiven ? UsageFault : Fault(fileName, 1, QStringLiteral("unknown locale %1").arg(localeName));
+        }
+        // Before the program: the boxes' start texts follow the locale.
+        QLocale::setDefault(*locale);
+    }
+    const QString language = QStringLiteral("language");
+    const QCommandLineParser& languageFrom = Given(commandLine, firstLine.parser, language);
+    if (languageFrom.isSet(language)) {
+        const QString code = languageFrom.value(language);
+        if (!vexlo::Language::instance().set(code)) {
+            const QString error = QStringLiteral("unknown language %1 (the program has %2)")
+                                      .arg(code, vexlo::Language::available().join(QStringLiteral(", ")));
+            if (&languageFrom == &commandLine) {
+                WriteLine(stderr, QStringLiteral("vexlo4-script: ") + error);
+                return UsageFault;
+            }
+            return Fault(fileName, 1, error);
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads the command line and the scenario file it names, and sets the
+// locale and the language: the scenario, or the status to exit with where
+// there is nothing to perform (help, version, a fault).
+std::variant<Scenario, int> ReadArguments(int argc, char** argv)
+{
     vexlo::CommandLine commandLine;
     commandLine.addHelpAndVersion(
         QStringLiteral("Performs a scenario file over the program's windows, kept off the screen, and\n"
@@ -118,73 +163,67 @@ int main(int argc, char** argv)
         WriteLine(stderr, QStringLiteral("vexlo4-script: cannot read %1: %2").arg(fileName, file.errorString()));
         return UsageFault;
     }
-    const auto fault = [&](int line, const QString& message) {
-        WriteLine(stderr, QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(message));
-        return ScriptFault;
-    };
-
     // Read with its bounds and checked whole before anything is performed.
-    std::optional<vexlo::script::Script> script;
+    std::optional<Scenario> scenario;
     try {
-        script.emplace(vexlo::script::ReadScenario(file), vexlo::script::ProgramNames());
+        scenario.emplace(Scenario{fileName, vexlo::script::Script(vexlo::script::ReadScenario(file),
+                                                                  vexlo::script::ProgramNames())});
     } catch (const vexlo::script::ScriptError& e) {
-        return fault(e.line(), e.message());
+        return Fault(fileName, e.line(), e.message());
     }
     file.close();
+    if (const std::optional<int> status = SetLocaleAndLanguage(commandLine.parser, *scenario))
+        return *status;
+    return std::move(*scenario);
+}
 
-    // The command line's locale and language before the scenario's own "#! --locale", "#! --language".
-    vexlo::CommandLine firstLine;
-    firstLine.parser.addOption(LocaleOption());
-    firstLine.parser.addOption(LanguageOption());
-    if (const QString error = firstLine.read(QStringList{fileName} + script->options()); !error.isEmpty())
-        return fault(1, error);
-    const bool localeGiven = commandLine.parser.isSet(QStringLiteral("locale"));
-    const QCommandLineParser& localeFrom = localeGiven ? commandLine.parser : firstLine.parser;
-    if (localeFrom.isSet(QStringLiteral("locale"))) {
-        const QString localeName = localeFrom.value(QStringLiteral("locale"));
-        const std::optional<QLocale> locale = LocaleNamed(localeName);
-        if (!locale) {
-            if (localeGiven)
-                WriteLine(stderr, QStringLiteral("vexlo4-script: unknown locale %1").arg(localeName));
-            return localeGiven ? UsageFault : fault(1, QStringLiteral("unknown locale %1").arg(localeName));
-        }
-        // Before the program: the boxes' start texts follow the locale.
-        QLocale::setDefault(*locale);
-    }
-    const QString language = QStringLiteral("language");
-    const QCommandLineParser& languageFrom = Given(commandLine.parser, firstLine.parser, language);
-    if (languageFrom.isSet(language)) {
-        const QString code = languageFrom.value(language);
-        if (!vexlo::Language::instance().set(code)) {
-            const QString error = QStringLiteral("unknown language %1 (the program has %2)")
-                                      .arg(code, vexlo::Language::available().join(QStringLiteral(", ")));
-            if (&languageFrom == &commandLine.parser) {
-                WriteLine(stderr, QStringLiteral("vexlo4-script: ") + error);
-                return UsageFault;
-            }
-            return fault(1, error);
-        }
-    }
-
+// Performs the scenario over the program's windows: 0, or ScriptFault at
+// its first fault.
+int Perform(const Scenario& scenario)
+{
     int status = 0;
-    {
-        vexlo::RecordedDialogs dialogs;
-        vexlo::Program program(dialogs);
-        vexlo::script::Runner runner(program, dialogs, [](const QString& line) { WriteLine(stdout, line); });
-        program.start();
-        QCoreApplication::processEvents();
-        try {
-            runner.run(*script);
-            for (const vexlo::script::Command* c : runner.waiting())
-                WriteLine(
-                    stderr,
-                    QStringLiteral("%1:%2: note: not performed, the run never came to it").arg(fileName).arg(c->line));
-        } catch (const vexlo::script::ScriptError& e) {
-            status = fault(e.line(), e.message());
-        }
-        program.closeAllWindows();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vexlo::RecordedDialogs dialogs;
+    vexlo::Program program(dialogs);
+    vexlo::script::Runner runner(program, dialogs, [](const QString& line) { WriteLine(stdout, line); });
+    program.start();
+    QCoreApplication::processEvents();
+    try {
+        runner.run(scenario.script);
+        for (const vexlo::script::Command* c : runner.waiting())
+            WriteLine(stderr, QStringLiteral("%1:%2: note: not performed, the run never came to it")
+                                  .arg(scenario.fileName)
+                                  .arg(c->line));
+    } catch (const vexlo::script::ScriptError& e) {
+        status = Fault(scenario.fileName, e.line(), e.message());
     }
+    program.closeAllWindows();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    OnlyOffscreen();
+    // Qt's own event dispatcher rather than glib's: nothing in the runner
+    // needs a glib main loop, and the stepping loop's yield through glib's
+    // took half of a run.
+    qputenv("QT_NO_GLIB", "1");
+    vexlo::QuietOffscreenNotes();
+    QCoreApplication::setApplicationName(QStringLiteral("vexlo4-script"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEXLO_VERSION));
+    // Qt sees the program's name alone: its options (-platform, -display,
+    // -qwindowgeometry, -plugin, ...) are unknown options of the runner.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    // Numbers follow the locale chosen below, never the C library's.
+    std::setlocale(LC_NUMERIC, "C");
+    vexlo::SetUpAppLook(app);
+
+    std::variant<Scenario, int> read = ReadArguments(argc, argv);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
+    return Perform(std::get<Scenario>(read));
 }

@@ -11,11 +11,14 @@
 #include "surfaces/ImageSurface.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/RecordImage.h"
+#include "surfaces/ReportView.h"
 #include "tests/support/DesignRun.h"
 #include "windows/AppLook.h"
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/Form4.h"
+#include "windows/Form8.h"
 #include "windows/LargePicture.h"
 #include "windows/Program.h"
 
@@ -101,7 +104,7 @@ void RefreshAtPeriod(benchmark::State& state)
         scene.draw(picture, s, true, true, grid);
     }
 }
-BENCHMARK(RefreshAtPeriod)->Arg(1)->Arg(99)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefreshAtPeriod)->Arg(1)->Arg(2)->Arg(99)->Unit(benchmark::kMicrosecond);
 
 // The picture at a projector's 1920 × 1080 drawn from its operations: a
 // frame after four refreshes of the model (a frame of a screen at 5000
@@ -144,15 +147,22 @@ void DefaultRunWithReport(benchmark::State& state)
             session.program.open<LargePicture>().showFullScreen();
             QCoreApplication::processEvents();
         }
+        long steps = 0;
+        SetYieldHook([&] { ++steps; });
         QElapsedTimer timer;
         timer.start();
         session.f.Command1->click();
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
+        state.counters["steps"] = double(steps);
+        state.counters["steps by time"] = (session.program.state().Tcur / session.program.state().dt).value();
         // The run ends when the start of period 100 arrives, as a stop does.
         if (session.program.state().PeriodNo != 100)
             state.SkipWithError("the run did not reach the end of the arrays");
         state.counters["periods"] = session.program.state().PeriodNo;
         state.counters["report prints"] = double(session.program.report().prints().size());
+        // The pixels the report window keeps of its page.
+        if (auto* report = static_cast<Form4*>(session.program.window(QStringLiteral("Form4"))))
+            state.counters["report pixels KiB"] = double(report->picMain->pixelBytes()) / 1024;
         // The picture's operations kept beside its pixels, layers included.
         const PictureRecord& record = session.f.Picture1->surface().record();
         state.counters["record KiB"] = double(record.bytes()) / 1024;
@@ -162,8 +172,9 @@ void DefaultRunWithReport(benchmark::State& state)
 }
 BENCHMARK(DefaultRunWithReport)->ArgName("large")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// A refresh at which the period's layer is painted anew (as at every
-// reception): its sine, its texts and the markers of the received periods.
+// A refresh at which a label of the current period changes: the layer of
+// the current texts is painted anew, the sine's and the received periods'
+// are laid again as they are.
 void RefreshRepaintingPeriod(benchmark::State& state)
 {
     const int p = int(state.range(0));
@@ -180,6 +191,28 @@ void RefreshRepaintingPeriod(benchmark::State& state)
     }
 }
 BENCHMARK(RefreshRepaintingPeriod)->Arg(2)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// The refresh at which the start of period p has been received: the
+// history's layers of period p - 1 kept, those of period p drawn (the
+// sine and the received periods grow by a period, the current texts change).
+void RefreshAtReception(benchmark::State& state)
+{
+    const int p = int(state.range(0));
+    const ExperimentState before = StateAtPeriod(p - 1), after = StateAtPeriod(p);
+    ImageSurface picture(QSize(783, 338));
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExperimentState s = before;
+        scene.draw(picture, s, true, true, grid);
+        s = after;
+        state.ResumeTiming();
+        scene.draw(picture, s, true, true, grid);
+    }
+    state.counters["record KiB"] = double(picture.record().bytes()) / 1024;
+}
+BENCHMARK(RefreshAtReception)->Arg(2)->Arg(99)->Unit(benchmark::kMicrosecond);
 
 // The grid laid again over the three circles of a front that grows.
 void GridOverFront(benchmark::State& state)
@@ -199,25 +232,28 @@ void GridOverFront(benchmark::State& state)
 BENCHMARK(GridOverFront)->Unit(benchmark::kMicrosecond);
 
 // The default run with the report, unpaced, to the end of the records, in
-// the program's own model (emission = 0) and with every front grown from its
-// own emission (1); the processor time of the whole click.
+// the program's own model (emission = 0), with every front grown from its
+// own emission (1), and as an echo run with «Отражатель» on at its start
+// place (2); the processor time of the whole click.
 void DefaultRunByModel(benchmark::State& state)
 {
     for (auto _ : state) {
         Session session(true);
-        session.f.EmissionFronts->setChecked(state.range(0) != 0);
+        session.f.EmissionFronts->setChecked(state.range(0) == 1);
+        if (state.range(0) == 2)
+            session.program.open<Form8>().Check1->setChecked(true);
         timespec from{}, to{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &from);
         session.f.Command1->click();
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &to);
         state.SetIterationTime(double(to.tv_sec - from.tv_sec) + 1e-9 * double(to.tv_nsec - from.tv_nsec));
         const ExperimentState& s = session.program.state();
-        if (s.PeriodNo != 100 || s.EmissionFronts != state.range(0))
+        if (s.PeriodNo != 100 || s.EmissionFronts != (state.range(0) != 0) || s.Echo != (state.range(0) == 2))
             state.SkipWithError("the run did not reach the end of the arrays in its model");
         state.counters["steps"] = (s.Tcur / s.dt).value();
     }
 }
-BENCHMARK(DefaultRunByModel)->ArgName("emission")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(
+BENCHMARK(DefaultRunByModel)->ArgName("model")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(
     benchmark::kSecond);
 
 // A refresh with emission fronts, NC0 steps after the last one, in three

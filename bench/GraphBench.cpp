@@ -4,14 +4,20 @@
 // the report's table laid out), with the report window open.
 
 #include "core/NumberText.h"
+#include "surfaces/ImageSurface.h"
+#include "surfaces/PictureBox.h"
 #include "windows/Dialogs.h"
 #include "windows/Form1.h"
 #include "windows/Program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace vexlo {
 namespace {
@@ -68,6 +74,46 @@ void Sweep(benchmark::State& state)
         session.clickAndShow(state, f.Command12);
 }
 BENCHMARK(Sweep)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The process's resident memory, from /proc/self/statm.
+double ResidentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20) : 0;
+}
+
+// The memory the program holds after range(0) sweeps on one frame (the report
+// window open, so that each sweep's table replaces the last): what keeps
+// growing with the sweeps is what the window keeps of each curve.
+void SweepsOnOneFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        GraphSession session;
+        QElapsedTimer timer;
+        timer.start();
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            session.f.Command12->click();
+            QCoreApplication::processEvents();
+        }
+        state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
+        const struct mallinfo2 heap = mallinfo2();
+        state.counters["resident_MiB"] = ResidentMiB();
+        state.counters["heap_MiB"] = double(heap.uordblks + heap.hblkhd) / (1 << 20);
+        // Of that, the picture's operations, which give way to its pixels at
+        // their own bound (PictureRecord::LimitBytes), and the rest.
+        const double record = double(session.f.Picture1->surface().record().bytes());
+        state.counters["record_MiB"] = record / (1 << 20);
+        state.counters["heap_besides_record_MiB"] = (double(heap.uordblks + heap.hblkhd) - record) / (1 << 20);
+        // The table computes every curve again: after one sweep only, so
+        // that its room does not stand in the next figures.
+        if (state.range(0) == 1)
+            state.counters["table_rows"] = double(session.f.sweepTable().count(QLatin1Char('\n')));
+    }
+}
+BENCHMARK(SweepsOnOneFrame)->Arg(1)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The 20 points and their table, printed on a report cleared before each
 // press: the report is not cleared by the points, and one repaint of it draws

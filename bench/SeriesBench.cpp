@@ -5,6 +5,7 @@
 // run through «Начать эксперимент», which yields at every step.
 
 #include "core/ExperimentSeries.h"
+#include "core/SeriesTable.h"
 #include "tests/support/DesignRun.h"
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
@@ -49,6 +50,8 @@ void SeriesOfTheDefaultExample(benchmark::State& state)
 }
 BENCHMARK(SeriesOfTheDefaultExample)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same runs, with the inputs of the example's boxes: the table must be
+// the button's, and the steps a point are counted.
 void SeriesRunsAlone(benchmark::State& state)
 {
     ExperimentState s = test::DesignRun();
@@ -59,12 +62,23 @@ void SeriesRunsAlone(benchmark::State& state)
         start.X[1] = 86.60254, start.Y[1] = 50, start.VX[1] = 6, start.X[2] = 50, start.VX[2] = 10;
         return RunInputsOf(start);
     }();
+    long steps = 0;
+    std::vector<SeriesPoint> points;
     for (auto _ : state) {
-        const std::vector<SeriesPoint> points =
-            MeasureSeries(s, typed, TwentyPoints(), {}, [] { return true; }, [](const SeriesPoint&) { return true; });
+        points = MeasureSeries(
+            s, typed, TwentyPoints(), {}, [&] { return ++steps, true; }, [](const SeriesPoint&) { return true; });
         if (FailedPoints(points) != 0)
             state.SkipWithError("not every point was measured");
     }
+    state.counters["steps a point"] = double(steps) / double(state.iterations()) / TwentyPoints().points;
+
+    RecordedDialogs dialogs;
+    Program program(dialogs);
+    program.start();
+    program.form1().seriesDialog().fill(TwentyPoints());
+    program.form1().seriesDialog().cmdRun->click();
+    if (program.form1().seriesTable() != SeriesTable(TwentyPoints(), points).text())
+        state.SkipWithError("the runs are not those of the button");
 }
 BENCHMARK(SeriesRunsAlone)->Unit(benchmark::kMillisecond);
 

@@ -52,6 +52,14 @@ void PlaceReceiverAtTimeZero(ExperimentState& s)
     s.Tn1[0] = 0;
 }
 
+void PlaceReflectorAtTimeZero(ExperimentState& s)
+{
+    s.X[3] = s.X[3] - s.T00 * s.VX[3];
+    s.Y[3] = s.Y[3] - s.T00 * s.VY[3];
+    s.Xn3 = s.X[3];
+    s.Yn3 = s.Y[3];
+}
+
 void CountTransmitterPeriods(ExperimentState& s)
 {
     s.PeriodSpan = Real(1) / s.T00;

@@ -23,6 +23,10 @@ void RecordFirstPeriod(ExperimentState& s);
 // Xn1(0), Yn1(0), Tn1(0) = 0.
 void PlaceReceiverAtTimeZero(ExperimentState& s);
 
+// Moves the reflector of an echo run back one period and records it there,
+// at time 0: Xn3, Yn3.
+void PlaceReflectorAtTimeZero(ExperimentState& s);
+
 // Nv0, the transmitter periods in one T00; PeriodSpan = 1/T00.
 void CountTransmitterPeriods(ExperimentState& s);
 

@@ -16,6 +16,14 @@ void DrawingSurface::drawLayer(SurfaceLayer&, const LayerKey&,
     paint(*this);
 }
 
+void DrawingSurface::drawLayerInParts(SurfaceLayer& layer, const LayerKey& key, std::size_t head,
+                                      std::size_t partSize,
+                                      const std::function<void(DrawingSurface&, std::size_t firstPart)>& paint)
+{
+    layer.drawInParts(head, partSize);
+    drawLayer(layer, key, [&](DrawingSurface& surface) { paint(surface, layer.partsKept()); });
+}
+
 float ToSingle(Real v)
 {
     if (std::fabs(v.value()) > FLT_MAX)

@@ -41,6 +41,13 @@ public:
     // of its texts.
     virtual void drawLayer(SurfaceLayer& layer, const LayerKey& key,
                            const std::function<void(DrawingSurface&)>& paint);
+    // A layer that grows in parts, one after another, each drawn over those
+    // before (a part a received period): `key` is `head` values, then
+    // `partSize` values for each part. `paint` draws the parts from the one
+    // it is given on; a surface that keeps the pixels of a drawing from a key
+    // that this one extends by whole parts paints only the parts added.
+    void drawLayerInParts(SurfaceLayer& layer, const LayerKey& key, std::size_t head, std::size_t partSize,
+                          const std::function<void(DrawingSurface&, std::size_t firstPart)>& paint);
 };
 
 // Single precision, as the picture areas take their coordinates; larger

@@ -179,24 +179,46 @@ std::optional<RunEnding> Step(ExperimentState& s, RunHost& host)
 }
 
 // Where a body moving uniformly is at time t: the receiver from its place at
-// time 0, the source from where it emitted period 1 at time 0.
+// time 0, the source from where it emitted period 1 at time 0, the reflector
+// of an echo run from its place at time 0.
 PlanePoint ReceiverAt(const ExperimentState& s, Real t) { return {s.Xn1[0] + s.VX[1] * t, s.Yn1[0] + s.VY[1] * t}; }
 PlanePoint SourceAt(const ExperimentState& s, Real t) { return {s.Xn2[1] + s.VX[2] * t, s.Yn2[1] + s.VY[2] * t}; }
+PlanePoint ReflectorAt(const ExperimentState& s, Real t) { return {s.Xn3 + s.VX[3] * t, s.Yn3 + s.VY[3] * t}; }
+
+// A body in uniform motion that fronts are followed to: where it is at time 0
+// and its velocity. Only a receiver may be faster than the signal and run
+// ahead of a front for good; the reflector is slower than it.
+struct Target {
+    PlanePoint atTimeZero, velocity;
+    bool mayRunAhead = false;
+};
+
+Target Receiver(const ExperimentState& s) { return {{s.Xn1[0], s.Yn1[0]}, {s.VX[1], s.VY[1]}, true}; }
+Target Reflector(const ExperimentState& s) { return {{s.Xn3, s.Yn3}, {s.VX[3], s.VY[3]}}; }
+
+// When the front leaving `centre` at `emitted` reaches `target`; NeverArrives
+// for a receiver faster than the signal that runs ahead of it.
+Real ArrivalAt(const ExperimentState& s, const Target& target, Real emitted, PlanePoint centre)
+{
+    const std::optional<Real> arrives = FrontArrivalTime(centre, emitted, s.Vs, target.atTimeZero, 0, target.velocity);
+    if (arrives)
+        return *arrives;
+    if (!target.mayRunAhead)  // a reflector as fast as the signal, running ahead of it
+        throw CalcError("a front that never reaches the body it is followed to");
+    return NeverArrives;
+}
 
 // When the front of period k, sent from (Xn2(k), Yn2(k)) at Tn2(k), reaches
-// the receiver in its uniform motion; NeverArrives for a receiver faster
-// than the signal that runs ahead of it.
+// the receiver.
 Real ArrivalAtReceiver(const ExperimentState& s, int k)
 {
-    const std::optional<Real> arrives =
-        FrontArrivalTime({s.Xn2[k], s.Yn2[k]}, s.Tn2[k], s.Vs, {s.Xn1[0], s.Yn1[0]}, 0, {s.VX[1], s.VY[1]});
-    return arrives.value_or(NeverArrives);
+    return ArrivalAt(s, Receiver(s), s.Tn2[k], {s.Xn2[k], s.Yn2[k]});
 }
 
 // Every front whose emission time has come leaves from the source's place
-// then, its arrival at the receiver solved at once: the motions are
-// uniform. True when any was emitted.
-bool EmitDueFronts(ExperimentState& s)
+// then, its arrival at `target` (the receiver, or the reflector of an echo
+// run) solved at once: the motions are uniform. True when any was emitted.
+bool EmitDueFronts(ExperimentState& s, const Target& target)
 {
     bool emitted = false;
     for (int k = s.Fronts.lastEmitted() + 1; k <= PeriodArray::Last && s.Tn2[k] <= s.Tcur; ++k) {
@@ -204,7 +226,7 @@ bool EmitDueFronts(ExperimentState& s)
         f.period = k;
         f.emitted = s.Tn2[k];
         f.centre = {s.Xn2[k], s.Yn2[k]};
-        f.arrives = ArrivalAtReceiver(s, k);
+        f.arrives = ArrivalAt(s, target, f.emitted, f.centre);
         s.Fronts.add(f);
         emitted = true;
     }
@@ -213,7 +235,8 @@ bool EmitDueFronts(ExperimentState& s)
 
 // Some front in flight or still to be emitted will reach the receiver, or
 // every front of the records has. Only a receiver faster than the signal
-// leaves fronts behind for good.
+// leaves fronts behind for good. Not for an echo run, whose fronts in
+// flight toward the reflector are not the receiver's.
 bool AnyFrontToCome(const ExperimentState& s)
 {
     if (s.FrontsReceived >= PeriodArray::Last)
@@ -227,12 +250,13 @@ bool AnyFrontToCome(const ExperimentState& s)
     return false;
 }
 
-// Each front of `arriving` (followed to the receiver) that has reached it by
-// the end of the step is received at its exact moment, in the order of
-// arrival, which is that of emission while both bodies are slower than the
-// signal; its radius at the end of the step is the current front's. A
-// cone's fronts go on past the receiver, drawn whole. True when the last
-// period the records hold has been received.
+// Each front of `arriving` (followed to the receiver: the fronts of the
+// emission model or the echoes) that has reached it by the end of the step
+// is received at its exact moment, in the order of arrival, which is that of
+// emission while both bodies are slower than the signal; its radius at the
+// end of the step is the current front's. A cone's fronts go on past the
+// receiver, drawn whole. True when the last period the records hold has
+// been received.
 bool ReceiveArrivedFronts(ExperimentState& s, RunHost& host, FrontsInFlight& arriving)
 {
     const bool cone = s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2] > s.Vs * s.Vs;
@@ -264,7 +288,7 @@ std::optional<RunEnding> EmissionStep(ExperimentState& s, RunHost& host)
     Advance(s);
     MeasureDistance(s, host, s.PeriodNo);
     const std::int32_t received = s.FrontsReceived;
-    const bool emitted = EmitDueFronts(s);
+    const bool emitted = EmitDueFronts(s, Receiver(s));
     const bool lastPeriod = ReceiveArrivedFronts(s, host, s.Fronts);
     // Whether a front is still to come changes only when one is emitted or received.
     if (!lastPeriod && (emitted || s.FrontsReceived != received) && !AnyFrontToCome(s)) {
@@ -273,6 +297,46 @@ std::optional<RunEnding> EmissionStep(ExperimentState& s, RunHost& host)
         return RunEnding::NoFrontToCome;
     }
     return EndStep(s, host, lastPeriod);
+}
+
+// Every front that has reached the reflector by the end of the step is
+// reflected: the start of its period reached the reflector then and there
+// (Tk3, Xk3, Yk3, one index back as Tk1), and a reflected front leaves from
+// that moment and place, its arrival at the receiver solved at once. Fronts
+// reach a reflector slower than the signal in the order of their emission.
+void ReflectArrivedFronts(ExperimentState& s)
+{
+    std::vector<Front>& outgoing = s.Fronts.fronts();
+    while (!outgoing.empty() && outgoing.front().arrives <= s.Tcur) {
+        const Front arrived = outgoing.front();
+        const int k = arrived.period;
+        s.Fronts.remove(k);
+        const PlanePoint at = ReflectorAt(s, arrived.arrives);
+        s.Tk3[k - 1] = arrived.arrives;
+        s.Xk3[k - 1] = at.x;
+        s.Yk3[k - 1] = at.y;
+        Front echo;
+        echo.period = k;
+        echo.emitted = arrived.arrives;
+        echo.centre = at;
+        echo.arrives = ArrivalAt(s, Receiver(s), echo.emitted, echo.centre);
+        s.Echoes.add(echo);
+    }
+}
+
+// One step of an echo run: the fronts due leave the source toward the
+// reflector, those that have reached it are sent on toward the receiver, and
+// each echo that has reached the receiver by the end of the step is received
+// as the fronts of the emission model are.
+std::optional<RunEnding> EchoStep(ExperimentState& s, RunHost& host)
+{
+    Advance(s);
+    s.X[3] = s.VX[3] * s.dt + s.X[3];
+    s.Y[3] = s.VY[3] * s.dt + s.Y[3];
+    MeasureDistance(s, host, s.PeriodNo);
+    EmitDueFronts(s, Reflector(s));
+    ReflectArrivedFronts(s);
+    return EndStep(s, host, ReceiveArrivedFronts(s, host, s.Echoes));
 }
 
 }  // namespace
@@ -289,9 +353,9 @@ RunEnding RunExperimentLoop(ExperimentState& s, RunHost& host)
 {
     try {
         // Going on after every front still to come was left behind: nothing to wait for.
-        if (s.EmissionFronts != 0 && s.Fronts.lastEmitted() > 0 && !AnyFrontToCome(s))
+        if (s.Echo == 0 && s.EmissionFronts != 0 && s.Fronts.lastEmitted() > 0 && !AnyFrontToCome(s))
             return RunEnding::NoFrontToCome;
-        const auto step = s.EmissionFronts != 0 ? EmissionStep : Step;
+        const auto step = s.Echo != 0 ? EchoStep : s.EmissionFronts != 0 ? EmissionStep : Step;
         while (true)
             if (const std::optional<RunEnding> ending = step(s, host))
                 return *ending;

@@ -8,7 +8,9 @@
 // period is followed at a time, its front grown from the previous reception
 // step by step; with emission fronts (EmissionFronts) every front grows from
 // its own emission, as many in flight at once as there are, and each arrives
-// at the moment solved exactly within its step.
+// at the moment solved exactly within its step. An echo run (Echo) follows
+// each front to a moving reflector first and its reflection on to the
+// receiver, both moments solved exactly.
 
 #include "Answer.h"
 #include "ExperimentState.h"

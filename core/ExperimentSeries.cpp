@@ -2,6 +2,7 @@
 #include "ExperimentSeries.h"
 
 #include "Answer.h"
+#include "EchoRecord.h"
 #include "ConventionalPeriod.h"
 #include "ExperimentRun.h"
 #include "ExperimentStart.h"
@@ -23,6 +24,9 @@ void ReadBodies(ExperimentState& s, const RunInputs& in)
     s.VY = in.VY;
     s.Vs = in.Vs;
     s.Scale = in.Scale;
+    s.Echo = in.Echo;
+    if (in.Echo != 0)  // an echo run is one of emission fronts
+        s.EmissionFronts = 1;
 }
 
 // The run of a point: automatic, nothing shown, No to the propagation
@@ -73,6 +77,12 @@ void Average(const ExperimentState& s, int lastPeriod, SeriesPoint& p)
     p.spread = spread.value();
     p.periods = int(ratios.size());
     p.outcome = PointOutcome::Measured;
+    if (s.Echo != 0) {
+        Real echo = 0;
+        for (int i = FirstAveragedPeriod; i <= lastPeriod; ++i)
+            echo += EchoFormulasOfPeriod(s, i).classical;
+        p.echo = (echo / n).value();
+    }
 }
 
 }  // namespace
@@ -90,11 +100,13 @@ RunInputs RunInputsOf(const ExperimentState& s)
     in.T00 = s.T00;
     in.dt = s.dt;
     in.NC0 = s.NC0;
+    in.Echo = s.Echo;
     return in;
 }
 
-void StartRun(ExperimentState& s, const RunInputs& in)
+void StartRun(ExperimentState& s, const RunInputs& in, bool emissionFronts)
 {
+    s.EmissionFronts = emissionFronts ? 1 : 0;
     // "Задать T00, с"
     ReadBodies(s, in);
     s.T00 = in.T00;
@@ -105,6 +117,9 @@ void StartRun(ExperimentState& s, const RunInputs& in)
     ReadBodies(s, in);
     s.dt = in.dt;
     s.NC0 = in.NC0;
+    // An echo run follows a reflector slower than the signal only.
+    if (in.Echo != 0 && !ReflectorSlowerThanSignal(s))
+        throw CalcError("a reflector not slower than the signal");
     PrepareRun(s);
     ResetRunFlags(s);
     PlanPeriods(s);
@@ -135,6 +150,7 @@ RunInputs VariedInputs(const ExperimentState& s, const RunInputs& typed, SweptQu
     switch (varied) {
     case SweptQuantity::ReceiverSpeed: in.VX[1] = Real(value) * typed.Vs; break;
     case SweptQuantity::SourceSpeed: in.VX[2] = Real(value) * typed.Vs; break;
+    case SweptQuantity::ReflectorSpeed: in.VX[3] = Real(value) * typed.Vs; break;
     case SweptQuantity::Angle: {
         const Real dX = typed.X[1] - typed.X[2], dY = typed.Y[1] - typed.Y[2];
         const Real distance = sqrt(dX * dX + dY * dY);
@@ -147,42 +163,41 @@ RunInputs VariedInputs(const ExperimentState& s, const RunInputs& typed, SweptQu
     return in;
 }
 
+std::optional<double> SeriesFormulaRatio(const ExperimentState& s, const RunInputs& typed, SweptQuantity varied,
+                                         double value, const FormulaChoice& f)
+{
+    const bool angles = varied == SweptQuantity::Angle;
+    ExperimentState scratch = s;
+    try {
+        const RunInputs at = VariedInputs(s, typed, varied, value);
+        scratch.Vs = at.Vs;
+        scratch.X = at.X;
+        scratch.Y = at.Y;
+        scratch.VX = at.VX;
+        scratch.VY = {};  // the formulas are those of motion along X
+        // Across angles the angle is the line of sight the series sets up:
+        // from the source where it emits the start of period 2 to the
+        // receiver, which is what formula (3) takes from the emission point.
+        // Along X the line of sight is the X axis.
+        Real alpha = angles ? Real(value) : Real(0);
+        if (const std::optional<Real> r = SampleRatio(scratch, f, false, alpha, true))
+            return r->value();
+    } catch (const CalcError&) {
+    }
+    return std::nullopt;
+}
+
 std::array<std::optional<double>, FormulaFamilyCount> FamilyRatios(const ExperimentState& s, const RunInputs& typed,
                                                                    SweptQuantity varied, double value,
                                                                    const FormulaChoice& controls)
 {
     std::array<std::optional<double>, FormulaFamilyCount> ratios{};
-    const bool angles = varied == SweptQuantity::Angle;
-    // Formula (3) takes angles from 0,1° on and places the source from the
-    // receiver's height above it: an angle below that is the same direction
-    // within the turn, and one still below it the receiver at 0,1°.
-    const double retardedAngle = angles && value < SmallestRetardedAngle
-                                     ? std::max(std::fmod(std::fmod(value, 360) + 360, 360), SmallestRetardedAngle)
-                                     : value;
-    RunInputs at, retardedAt;
-    try {
-        at = VariedInputs(s, typed, varied, value);
-        retardedAt = retardedAngle == value ? at : VariedInputs(s, typed, varied, retardedAngle);
-    } catch (const CalcError&) {
+    // The formulas are those of the signal going straight from the source to
+    // the receiver: none across the reflector's speed.
+    if (varied == SweptQuantity::ReflectorSpeed)
         return ratios;
-    }
-    ExperimentState scratch = s;
-    for (int k = 0; k < FormulaFamilyCount; ++k) {
-        const FormulaChoice f = FamilyChoice(FormulaFamilies()[k], controls);
-        const bool retarded = angles && f.formula == FormulaChoice::Formula::Retarded3;
-        const RunInputs& where = retarded ? retardedAt : at;
-        scratch.Vs = where.Vs;
-        scratch.X = where.X;
-        scratch.Y = where.Y;
-        scratch.VX = where.VX;
-        scratch.VY = {};  // the formulas are those of motion along X
-        Real alpha = angles ? Real(retarded ? retardedAngle : value) : Real(0);
-        try {
-            if (const std::optional<Real> r = SampleRatio(scratch, f, retarded, alpha))
-                ratios[k] = r->value();
-        } catch (const CalcError&) {
-        }
-    }
+    for (int k = 0; k < FormulaFamilyCount; ++k)
+        ratios[k] = SeriesFormulaRatio(s, typed, varied, value, FamilyChoice(FormulaFamilies()[k], controls));
     return ratios;
 }
 
@@ -194,14 +209,17 @@ SeriesPoint MeasurePoint(ExperimentState& s, const RunInputs& typed, const Serie
     SeriesPoint p;
     p.value = value;
     try {
-        StartRun(s, VariedInputs(s, typed, plan.varied, value));
+        const RunInputs in = VariedInputs(s, typed, plan.varied, value);
+        if (plan.emissionFronts) {
+            ExperimentState speeds;
+            speeds.VX = in.VX, speeds.VY = in.VY, speeds.Vs = in.Vs;
+            if (!BodiesSlowerThanSignal(speeds)) {
+                p.outcome = PointOutcome::TooFast;
+                return p;
+            }
+        }
+        StartRun(s, in, plan.emissionFronts);
     } catch (const CalcError&) {
-        p.outcome = PointOutcome::Failed;
-        return p;
-    }
-    // The mean ratio is that of periods heard in the order of emission: a
-    // body at or above the signal speed makes a point the series cannot measure.
-    if (FasterThanSignalRun(s)) {
         p.outcome = PointOutcome::Failed;
         return p;
     }
@@ -246,8 +264,12 @@ std::vector<SeriesPoint> MeasureSeries(ExperimentState& s, const RunInputs& type
 
 int FailedPoints(const std::vector<SeriesPoint>& points)
 {
-    return int(std::count_if(points.begin(), points.end(),
-                             [](const SeriesPoint& p) { return p.outcome != PointOutcome::Measured; }));
+    return int(points.size()) - PointsEnded(points, PointOutcome::Measured);
+}
+
+int PointsEnded(const std::vector<SeriesPoint>& points, PointOutcome outcome)
+{
+    return int(std::count_if(points.begin(), points.end(), [&](const SeriesPoint& p) { return p.outcome == outcome; }));
 }
 
 }  // namespace vexlo

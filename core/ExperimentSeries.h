@@ -28,6 +28,7 @@ struct RunInputs {
     BodyPair X{}, Y{}, VX{}, VY{};
     Real Vs, Scale, T00, dt;
     std::int32_t NC0 = 0;
+    std::int16_t Echo = 0;  // an echo run: the reflector, body 3, is on
 
     bool operator==(const RunInputs&) const = default;
 };
@@ -36,10 +37,11 @@ struct RunInputs {
 RunInputs RunInputsOf(const ExperimentState& s);
 
 // The set-up of "Задать T00, с" and the start of "Начать эксперимент" for
-// these inputs: the first period's geometry, Nv0, the cleared records, the
-// factors, the planned periods and the run flags. CalcError where either
-// handler would show its computing message.
-void StartRun(ExperimentState& s, const RunInputs& in);
+// these inputs, in the model `emissionFronts` chooses: the first period's
+// geometry, Nv0, the cleared records, the factors, the planned periods and
+// the run flags. CalcError where either handler would show its computing
+// message.
+void StartRun(ExperimentState& s, const RunInputs& in, bool emissionFronts = false);
 
 constexpr int MinSeriesPoints = 2;
 constexpr int MaxSeriesPoints = 200;
@@ -55,6 +57,9 @@ struct SeriesPlan {
     double from = -0.5, to = 0.5;  // speeds in parts of Vs, angles in degrees
     int points = 11;               // N
     int lastPeriod = DefaultLastPeriod;  // M
+    // Each run with every front from its own emission ("Фронты от излучения"),
+    // or one period at a time, as the program's model has it.
+    bool emissionFronts = false;
 
     bool operator==(const SeriesPlan&) const = default;
 };
@@ -66,15 +71,16 @@ bool PlanInBounds(const SeriesPlan& plan);
 // ends exactly as typed.
 double SeriesValue(const SeriesPlan& plan, int k);
 
-// The inputs with the one value changed: VX(1) or VX(2) = value·Vs, or the
-// receiver on the circle around the source through its typed place, at the
-// angle `value` (degrees) from the X axis.
+// The inputs with the one value changed: VX(1), VX(2) or the reflector's
+// VX(3) = value·Vs, or the receiver on the circle around the source through
+// its typed place, at the angle `value` (degrees) from the X axis.
 RunInputs VariedInputs(const ExperimentState& s, const RunInputs& typed, SweptQuantity varied, double value);
 
 enum class PointOutcome {
     Measured,
     Failed,       // "Ошибка решения": a speed above Vs, a division by zero, the end of the arrays
     Propagation,  // the propagation warning: a signal needed longer than T00, where the model no longer holds
+    TooFast,      // with emission fronts, a body not slower than the signal
     Interrupted,  // stopped from outside before period M, or no window left: no point of the series
 };
 
@@ -86,12 +92,25 @@ struct SeriesPoint {
     // The ratio by (2), (3), (4-1) .. (4-5) at this value; none where the
     // formula has no value (a speed not below Vs).
     std::array<std::optional<double>, FormulaFamilyCount> byFamily{};
+    // An echo series: the echo's ratio in the frame of the medium, at the
+    // paths each averaged period recorded, averaged as the observed is.
+    std::optional<double> echo;
 };
 
-// The ratio each family gives at `value`, as one sample of the sweep across
+// The ratio formula `f` gives at `value`, as one sample of the sweep across
 // `varied` evaluates it: the varied inputs, speeds along X, the line of sight
-// at the angle `value` or along X. Worked out in a copy of `s`, which only
-// lends its constants and v0; a family that cannot be evaluated is none.
+// along X or at the angle `value`, which for formula (3) is the line of sight
+// from the emission point (the series places the receiver at that angle from
+// where the source emits the start of period 2). The classical formulas have
+// a value wherever each body is slower than the signal, whatever their
+// relative speed. Worked out in a copy of `s`, which only lends its constants
+// and v0; none where it cannot be evaluated.
+std::optional<double> SeriesFormulaRatio(const ExperimentState& s, const RunInputs& typed, SweptQuantity varied,
+                                         double value, const FormulaChoice& f);
+
+// The ratio each family gives at `value`, by SeriesFormulaRatio; none across
+// the reflector's speed, as they are formulas of the signal going straight
+// from the source to the receiver.
 std::array<std::optional<double>, FormulaFamilyCount> FamilyRatios(const ExperimentState& s, const RunInputs& typed,
                                                                    SweptQuantity varied, double value,
                                                                    const FormulaChoice& controls);
@@ -117,5 +136,7 @@ std::vector<SeriesPoint> MeasureSeries(ExperimentState& s, const RunInputs& type
 
 // How many of the points were not measured.
 int FailedPoints(const std::vector<SeriesPoint>& points);
+// How many of the points ended so.
+int PointsEnded(const std::vector<SeriesPoint>& points, PointOutcome outcome);
 
 }  // namespace vexlo

@@ -33,7 +33,7 @@ void PrepareRun(ExperimentState& s)
                            &s.Yn2, &s.Yk1, &s.Yk2})
         a->fill(0);
     // Nothing an earlier run worked out from its records stays to be read.
-    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1, &s.ArrivalNo})
+    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1, &s.ArrivalNo, &s.Tk3, &s.Xk3, &s.Yk3})
         a->fill(0);
 
     MoveSourceBackOnePeriod(s);
@@ -44,23 +44,25 @@ void PrepareRun(ExperimentState& s)
     s.Xn2[0] = s.X[2];
     s.Yn2[0] = s.Y[2];
     PlaceReceiverAtTimeZero(s);
+    PlaceReflectorAtTimeZero(s);
 
     s.V[1] = sqrt(s.VX[1] * s.VX[1] + s.VY[1] * s.VY[1]);
     s.V[2] = sqrt(s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2]);
+    s.V[3] = sqrt(s.VX[3] * s.VX[3] + s.VY[3] * s.VY[3]);
     const Real dVX = s.VX[1] - s.VX[2], dVY = s.VY[1] - s.VY[2];
     s.V12 = sqrt(dVX * dVX + dVY * dVY);
     const std::optional<Real> G = Factor(s, s.V12);
-    s.G = G.value_or(NoFactor);
     const std::optional<Real> G2 = Factor(s, s.V[2]);
-    s.G2 = G2.value_or(NoFactor);
     const std::optional<Real> G1 = Factor(s, s.V[1]);
-    s.G1 = G1.value_or(NoFactor);
+    s.G2 = G2 ? Floored(*G2) : Real(NoFactor);
+    s.G1 = G1 ? Floored(*G1) : Real(NoFactor);
+    // Two bodies slower than the signal whose relative speed is at or above
+    // it leave G at its floor (the formulas of such points do not use it);
+    // a body faster than the signal leaves it no factor.
     if (G)
-        s.G = Floored(s.G);
-    if (G1)
-        s.G1 = Floored(s.G1);
-    if (G2)
-        s.G2 = Floored(s.G2);
+        s.G = Floored(*G);
+    else
+        s.G = G1 && G2 ? Floored(Real(0)) : Real(NoFactor);
 
     s.SgnVX1 = SignOf(s.VX[1]);
     s.SgnVX2 = SignOf(s.VX[2]);
@@ -91,6 +93,7 @@ void ResetRunFlags(ExperimentState& s)
     s.FrontsReceived = 0;
     s.Fronts.clear();
     s.FrontsPassed.clear();
+    s.Echoes.clear();
 }
 
 namespace {
@@ -116,6 +119,15 @@ bool BodiesSlowerThanLight(const ExperimentState& s) { return BodiesSlowerThan(s
 bool FasterThanSignalRun(const ExperimentState& s)
 {
     return s.EmissionFronts != 0 && (s.V[1] >= s.Vs || s.V[2] >= s.Vs);
+}
+
+bool ReflectorSlowerThanSignal(const ExperimentState& s)
+{
+    try {
+        return sqrt(s.VX[3] * s.VX[3] + s.VY[3] * s.VY[3]) < s.Vs;
+    } catch (const CalcError&) {
+        return false;
+    }
 }
 
 void PlanPeriods(ExperimentState& s)

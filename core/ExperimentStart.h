@@ -36,6 +36,10 @@ bool BodiesSlowerThanLight(const ExperimentState& s);
 // relativistic factors have no meaning there.
 bool FasterThanSignalRun(const ExperimentState& s);
 
+// The reflector of an echo run slower than the signal too: every front then
+// reaches it, in the order of emission, and its reflection the receiver.
+bool ReflectorSlowerThanSignal(const ExperimentState& s);
+
 // The planned emission times and places of periods 1 to 100.
 void PlanPeriods(ExperimentState& s);
 

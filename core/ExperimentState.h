@@ -2,7 +2,8 @@
 #pragma once
 // The one record of the whole program run: every quantity of the model and
 // the working values the windows share. Index 1 of the pairs is the receiver,
-// index 2 the source; element 0 plays no part.
+// index 2 the source, index 3 the reflector of an echo run; element 0 plays
+// no part.
 
 #include "FrontsInFlight.h"
 #include "PeriodArray.h"
@@ -15,7 +16,7 @@
 
 namespace vexlo {
 
-using BodyPair = std::array<Real, 3>;
+using BodyPair = std::array<Real, 4>;
 
 struct ExperimentState {
     // --- shared by all windows -------------------------------------------
@@ -58,6 +59,13 @@ struct ExperimentState {
     // From a source faster than the signal: the fronts that have reached the
     // receiver and go on growing in the picture of the cone they form.
     FrontsInFlight FrontsPassed;
+    // An echo run (1): every front goes from the source to the reflector, body
+    // 3, and from there a reflected front (Echoes) from the moment and place
+    // of its reflection to the receiver; 0 without a reflector. An echo run
+    // is one of emission fronts: EmissionFronts is 1 with it.
+    std::int16_t Echo = 0;
+    FrontsInFlight Echoes;
+    Real Xn3, Yn3;           // the reflector at time 0
     Real Tcur;               // model time
     Real Tmark;              // model time of the last manual-mode jump
     Real R;                  // emission point of the current period to the receiver
@@ -87,6 +95,9 @@ struct ExperimentState {
     // receiver; 0 while it has not. With a body faster than the signal the
     // fronts arrive in another order than they were emitted.
     PeriodArray ArrivalNo;
+    // An echo run: the start of period i + 1 reached the reflector then and
+    // there, as Tk1(i) is its echo's reception.
+    PeriodArray Tk3, Xk3, Yk3;
 };
 
 // The constants that the main window's start-up sets.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExperimentTable.h"
 
+#include "EchoRecord.h"
 #include "ExperimentStart.h"
 #include "HeardPeriods.h"
 #include "PeriodAnalysis.h"
@@ -19,6 +20,10 @@ CsvTable ExperimentTable(const ExperimentState& s, const FormulaChoice& choice)
     const bool asHeard = FasterThanSignalRun(s);
     if (asHeard)
         header << Tr("Tables", "обратный порядок");
+    // An echo run adds where and when each start was reflected.
+    const bool echo = s.Echo != 0;
+    if (echo)
+        header << EchoTableHeadings();
     CsvTable table(header);
     std::vector<int> periods;
     if (asHeard)
@@ -34,9 +39,13 @@ CsvTable ExperimentTable(const ExperimentState& s, const FormulaChoice& choice)
                                   s.Tk1[i - 1].value(), s.Xk1[i - 1].value(), s.Yk1[i - 1].value(), dT,
                                   CsvComputed([&] { return s.Nv0 / (s.Tk1[i] - s.Tk1[i - 1]); }),
                                   CsvComputed([&] { return TheoreticalFrequency(s, choice, i); }),
-                                  CsvComputed([&] { return TheoreticalFrequency(s, choice, i + 1); }), s.An[i].value()};
+                                  CsvComputed([&] { return TheoreticalFrequency(s, choice, i + 1); }),
+                                  s.An[i].value()};
         if (asHeard)
             row.push_back(HeardInReverse(s, i) ? 1.0 : 0.0);
+        if (echo)
+            for (const CsvField& f : EchoTableFields(s, i))
+                row.push_back(f);
         table.addRow(std::move(row));
     }
     return table;

@@ -7,6 +7,8 @@
 #include "PolarAngle.h"
 #include "SingleValues.h"
 
+#include <initializer_list>
+
 namespace vexlo {
 
 namespace {
@@ -52,9 +54,30 @@ QString Row(const ExperimentState& s, int i, SweptQuantity swept, Real u)
            FormatNumber(ratio) + CrLf;
 }
 
+// A picture that draws nothing but takes every coordinate as a picture
+// does, in single precision, so that a sweep made again fails where the
+// drawn one did.
+class UndrawnPicture : public DrawingSurface {
+public:
+    void setUserScale(Real x1, Real y1, Real x2, Real y2) override { take({x1, y1, x2, y2}); }
+    void clear() override {}
+    void drawLine(Real x1, Real y1, Real x2, Real y2, Colour) override { take({x1, y1, x2, y2}); }
+    void drawCircle(Real x, Real y, Real r, Colour) override { take({x, y, r}); }
+    void drawPoint(Real x, Real y, Colour) override { take({x, y}); }
+    void setCursor(Real x, Real y) override { take({x, y}); }
+    void drawText(const QString&) override {}
+
+private:
+    static void take(std::initializer_list<Real> values)
+    {
+        for (Real v : values)
+            ToSingle(v);
+    }
+};
+
 }  // namespace
 
-std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept)
+std::vector<const char*> SampleLabels(const FormulaChoice& f, SweptQuantity swept)
 {
     const bool corrected = f.aberration != FormulaChoice::Aberration::None;
     std::vector<const char*> labels;
@@ -81,21 +104,33 @@ std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept)
             labels.push_back("2 как 3-2");
         break;
     }
+    return labels;
+}
+
+std::vector<Colour> SampleColours(const FormulaChoice& f, SweptQuantity swept)
+{
     std::vector<Colour> colours;
-    for (const char* label : labels)
+    for (const char* label : SampleLabels(f, swept))
         colours.push_back(FormulaColour(QString::fromUtf8(label)));
     return colours;
 }
 
-std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool retarded, Real& alpha)
+std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool retarded, Real& alpha,
+                                bool anyRelativeSpeed)
 {
     s.An[1] = s.Qn1[1] = s.Qn2[1] = s.Qn12[1] = alpha;
     s.Q = alpha / s.DegPerRad;
 
-    if (!SetSpeeds(s))
+    const bool relativeAboveSignal = !SetSpeeds(s);
+    if (relativeAboveSignal && !(anyRelativeSpeed && f.formula != Formula::Relativity44 && abs(s.VX[1]) < s.Vs &&
+                                 abs(s.VX[2]) < s.Vs))
         return std::nullopt;
     ProjectSpeedsOnLineOfSight(s, f);
+    if (relativeAboveSignal)
+        s.V12 = 0;  // the factors of the bodies alone: G at its floor below
     SetRelativisticFactors(s);
+    if (relativeAboveSignal)
+        s.G = 0;
     FloorFactors(s);
     SetRelativeSpeedOnLineOfSight(s);
 
@@ -119,10 +154,14 @@ std::optional<Real> SampleRatio(ExperimentState& s, const FormulaChoice& f, bool
 }
 
 SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuantity swept, DrawingSurface& picture,
-                          Report& report, bool clearReport, std::vector<SweepSample>* samples)
+                          Report& report, bool clearReport, std::vector<SweepSample>* samples,
+                          std::optional<SweepPart> part)
 {
     if (samples)
         samples->clear();
+    // No formula of the signal straight from the source depends on the reflector.
+    if (swept == SweptQuantity::ReflectorSpeed)
+        return SweepOutcome::Plotted;
     if (abs(s.VX[1]) > s.Vs || abs(s.VX[2]) > s.Vs)
         return SweepOutcome::SpeedAboveSignal;
     if (clearReport)
@@ -141,13 +180,18 @@ SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuant
 
     for (int i = 0; i < SweepSamples; ++i) {
         Real u;  // the swept speed
+        // The part's value at sample i, its ends as given.
+        const auto inPart = [&] {
+            return Real(part->from) + Real(i) * (Real(part->to) - Real(part->from)) / Real(SweepSamples - 1);
+        };
         switch (swept) {
-        case SweptQuantity::ReceiverSpeed: u = s.VX[1] = Real(i) * s.Vs / 2500 - s.Vs; break;
-        case SweptQuantity::SourceSpeed: u = s.VX[2] = Real(i) * s.Vs / 2500 - s.Vs; break;
-        case SweptQuantity::Angle: alpha = Real(i) * 90 / 2500; break;
+        case SweptQuantity::ReceiverSpeed: u = s.VX[1] = part ? inPart() * s.Vs : Real(i) * s.Vs / 2500 - s.Vs; break;
+        case SweptQuantity::SourceSpeed: u = s.VX[2] = part ? inPart() * s.Vs : Real(i) * s.Vs / 2500 - s.Vs; break;
+        case SweptQuantity::Angle: alpha = part ? inPart() : Real(i) * 90 / 2500; break;
+        case SweptQuantity::ReflectorSpeed: break;
         }
         // A speed or the relative speed not below Vs: no point, no row, not counted.
-        const std::optional<Real> ratio = SampleRatio(s, f, retarded, alpha);
+        const std::optional<Real> ratio = SampleRatio(s, f, retarded, alpha, part && part->anyRelativeSpeed);
         if (!ratio)
             continue;
 
@@ -167,6 +211,29 @@ SweepOutcome SweepFormula(ExperimentState& s, const FormulaChoice& f, SweptQuant
     }
     report.PrintToReport(599.3, s.TextLine);
     return SweepOutcome::Plotted;
+}
+
+SweepStart SweepStartOf(const ExperimentState& s)
+{
+    return {s.Vs, s.v0, s.GraphScale, s.DegPerRad, s.Pi, s.Million, s.X, s.Y, s.VX, s.VY};
+}
+
+std::vector<SweepSample> SweepSamplesFrom(const SweepStart& start, const FormulaChoice& f, SweptQuantity swept,
+                                          std::optional<SweepPart> part)
+{
+    ExperimentState s;
+    s.Vs = start.Vs, s.v0 = start.v0, s.GraphScale = start.GraphScale;
+    s.DegPerRad = start.DegPerRad, s.Pi = start.Pi, s.Million = start.Million;
+    s.X = start.X, s.Y = start.Y, s.VX = start.VX, s.VY = start.VY;
+    UndrawnPicture picture;
+    NoReport report;
+    std::vector<SweepSample> samples;
+    try {
+        SweepFormula(s, f, swept, picture, report, false, &samples, part);
+    } catch (const CalcError&) {
+        // The sweep ended at this sample, as the drawn one did.
+    }
+    return samples;
 }
 
 }  // namespace vexlo

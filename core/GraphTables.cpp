@@ -73,7 +73,7 @@ SweepCurve NewSweepCurve(const FormulaChoice& f, SweptQuantity swept, const Expe
     const bool emissionAngles = swept == SweptQuantity::Angle && f.formula == Formula::Retarded3;
     if (emissionAngles)
         words << Held("Y1", s.Y[1]) << Held("Y2", s.Y[2]);
-    return {swept, words.join(QStringLiteral("; ")), emissionAngles, {}};
+    return {swept, words.join(QStringLiteral("; ")), emissionAngles, f, SweepStartOf(s)};
 }
 
 CsvTable SweepTable(const std::vector<SweepCurve>& curves)
@@ -96,10 +96,13 @@ CsvTable SweepTable(const std::vector<SweepCurve>& curves)
     CsvTable table(header);
 
     // Each curve's samples by index.
+    std::vector<std::vector<SweepSample>> samples;
+    for (const SweepCurve& c : curves)
+        samples.push_back(SweepSamplesFrom(c.start, c.formula, c.swept, c.part));
     std::vector<std::vector<const SweepSample*>> at(curves.size(),
                                                     std::vector<const SweepSample*>(SweepSamples, nullptr));
     for (std::size_t n = 0; n < curves.size(); ++n)
-        for (const SweepSample& sample : curves[n].samples)
+        for (const SweepSample& sample : samples[n])
             if (sample.i >= 0 && sample.i < SweepSamples)
                 at[n][std::size_t(sample.i)] = &sample;
 

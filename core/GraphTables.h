@@ -16,17 +16,21 @@
 
 namespace vexlo {
 
-// One curve of "Построить график в функции от" as its table keeps it.
+// One curve of "Построить график в функции от" as its table keeps it: what
+// it was drawn from, its samples computed again for the table (a sweep is
+// deterministic), so that a curve costs the same however many are drawn.
 struct SweepCurve {
     SweptQuantity swept;
-    QString name;                      // the swept quantity, the formula, its options, what was held fixed
-    bool emissionAngles;               // formula (3) across angles: the line of sight is the emission angle
-    std::vector<SweepSample> samples;  // every sample drawn, in order
+    QString name;         // the swept quantity, the formula, its options, what was held fixed
+    bool emissionAngles;  // formula (3) across angles: the line of sight is the emission angle
+    FormulaChoice formula;
+    SweepStart start;
+    std::optional<SweepPart> part{};  // the part of the swept quantity a series' frame shows
 };
 
-// A curve with no samples yet, named from the formula controls and from the
-// values the sweep is about to start from (Vs, the speed held fixed, and for
-// formula (3) across angles the bodies' Y).
+// The curve of the sweep about to start from `s`, named from the formula
+// controls and from those values (Vs, the speed held fixed, and for formula
+// (3) across angles the bodies' Y).
 SweepCurve NewSweepCurve(const FormulaChoice& f, SweptQuantity swept, const ExperimentState& s);
 
 // The curves drawn since the last frame, one column each: a row per sample

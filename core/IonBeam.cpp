@@ -83,39 +83,50 @@ void IonBeamFrequencies(ExperimentState& s, DrawingSurface& picture, Real X, con
         first = last = ToInt32(s.RadiusDrawn * 2);
     s.StopFlag = 0;  // the crossing not marked yet
 
+    // A quotient that comes again is worked out once, where it first comes:
+    // the same numbers, failing where they would, in fewer divisions.
     for (int k = first; k <= last; ++k) {
         s.PeriodNo = k;
-        s.VX[1] = c * Real(k) / IonBeamSteps;
+        const Real VX1 = c * Real(k) / IonBeamSteps;
+        s.VX[1] = VX1;
         s.VX[2] = 0;
-        s.V12 = s.VX[1] - s.VX[2];
-        s.G = sqrt(Real(1) - s.V12 * s.V12 / (c * c));
-        if (s.G < FactorFloor)
-            s.G = FactorFloor;
+        const Real V12 = VX1 - Real(0);
+        s.V12 = V12;
+        Real G = sqrt(Real(1) - V12 * V12 / (c * c));
+        if (G < FactorFloor)
+            G = FactorFloor;
+        s.G = G;
 
         // Lasers that the moving ions see at v0, by (4-3).
-        s.v1n[1] = v0 * (Real(1) + s.V12 / c) / s.G;
-        s.v1k[1] = v0 * (Real(1) - s.V12 / c) / s.G;
+        const Real beta = V12 / c;
+        Real vp = v0 * (Real(1) + beta) / G;
+        s.v1n[1] = vp;
+        Real va = v0 * (Real(1) - beta) / G;
+        s.v1k[1] = va;
         if (choice.experimentLasers)
             for (const ExperimentLasers& row : Lasers)
                 if (ExperimentSpeed(choice) == row.speed) {
-                    s.v1n[1] = Real(row.vpTHz) * Tera;
-                    s.v1k[1] = Real(row.vaTHz) * Tera;
+                    s.v1n[1] = vp = Real(row.vpTHz) * Tera;
+                    s.v1k[1] = va = Real(row.vaTHz) * Tera;
                 }
 
         // What the ions perceive, by (2).
-        s.Tcur = (Real(1) - s.VX[1] / c) * s.v1n[1];
-        s.R = (s.VX[1] / c + 1) * s.v1k[1];
+        const Real speed = VX1 / c;
+        const Real v0p = (Real(1) - speed) * vp;
+        s.Tcur = v0p;
+        const Real v0a = (speed + 1) * va;
+        s.R = v0a;
         // Points at 20 graph units or higher are left out.
-        const Real x = GraphXFromSpeed(s.VX[1] / c);
-        if (const Real y = GraphYFromRatio(s, s.Tcur / v0); y < 20)
+        const Real x = GraphXFromSpeed(speed);
+        if (const Real y = GraphYFromRatio(s, v0p / v0); y < 20)
             picture.drawPoint(x, y, AlongColour);
-        if (const Real y = GraphYFromRatio(s, s.R / v0); y < 20)
+        if (const Real y = GraphYFromRatio(s, v0a / v0); y < 20)
             picture.drawPoint(x, y, AgainstColour);
         if (samples)  // a sample that has reached the picture
-            samples->push_back({k, (Real(k) / IonBeamSteps).value(), s.v1n[1].value(), s.v1k[1].value(),
-                                s.Tcur.value(), s.R.value()});
+            samples->push_back(
+                {k, (Real(k) / IonBeamSteps).value(), vp.value(), va.value(), v0p.value(), v0a.value()});
 
-        if (s.Tcur / s.R < 1 && s.StopFlag == 0) {
+        if (v0p / v0a < 1 && s.StopFlag == 0) {
             s.StopFlag = 1;
             if (choice.experimentLasers) {
                 picture.setCursor(15, 16);

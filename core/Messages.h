@@ -38,6 +38,19 @@ inline QString NoFrontToComeMessage()
     return Tr("Messages", "Приемник движется быстрее сигнала и ушел от фронтов: ни один следующий фронт его не "
                           "догонит. Опыт остановлен");
 }
+// An echo run follows a source and a receiver slower than the signal only:
+// each front then reaches the reflector in the order of emission, and its
+// reflection the receiver.
+inline QString EchoBodiesSlowerThanSignalMessage()
+{
+    return Tr("Messages", "В опыте с отражателем источник и приемник должны двигаться медленнее сигнала: скорость "
+                          "каждого меньше Vs");
+}
+// An echo run follows a reflector slower than the signal only.
+inline QString ReflectorSlowerThanSignalMessage()
+{
+    return Tr("Messages", "В опыте с отражателем отражатель должен двигаться медленнее сигнала: его скорость меньше Vs");
+}
 // A picture that could not be written to its file, in every window.
 inline QString PictureSaveMessage() { return Tr("Messages", "Ошибка сохранения изображения"); }
 

@@ -176,6 +176,14 @@ QString Longest(qsizetype low, qsizetype high, const std::function<QString(qsize
     return best;
 }
 
+// A number as the boxes write one: sign, whole part, fraction, exponent.
+const QRegularExpression& NumberForm()
+{
+    static const QRegularExpression number(QStringLiteral(
+        "^\\s*([+\\-\\x{2212}]?)(\\d+)(?:([.,])(\\d*))?(?:[eE]([+\\-\\x{2212}]?)(\\d+))?\\s*$"));
+    return number;
+}
+
 }  // namespace
 
 QString FittedText(const QString& text, const std::function<bool(const QString&)>& fits)
@@ -183,9 +191,7 @@ QString FittedText(const QString& text, const std::function<bool(const QString&)
     if (fits(text))
         return text;
     const QString more(QChar(0x2026));
-    static const QRegularExpression number(QStringLiteral(
-        "^\\s*([+\\-\\x{2212}]?)(\\d+)(?:([.,])(\\d*))?(?:[eE]([+\\-\\x{2212}]?)(\\d+))?\\s*$"));
-    const QRegularExpressionMatch m = number.match(text);
+    const QRegularExpressionMatch m = NumberForm().match(text);
     QString shown;
     if (m.hasMatch()) {
         const QString sign = m.captured(1), whole = m.captured(2), fraction = m.captured(4);
@@ -227,6 +233,27 @@ QString FittedText(const QString& text, const std::function<bool(const QString&)
         shown = Longest(1, text.size() - 1, [&](qsizetype k) { return text.left(k) + more; }, fits);
     }
     return shown.isNull() ? more : shown;
+}
+
+QString ReadableNumber(const QString& text, int digits)
+{
+    const QRegularExpressionMatch m = NumberForm().match(text);
+    if (!m.hasMatch())
+        return text;
+    // The significant digits the text carries: no leading zeros, no trailing ones.
+    const QString all = m.captured(2) + m.captured(4);
+    qsizetype first = 0, last = all.size();
+    while (first < last && all[first] == QLatin1Char('0'))
+        ++first;
+    while (last > first && all[last - 1] == QLatin1Char('0'))
+        --last;
+    if (last - first <= digits)
+        return text;
+    try {
+        return FormatGeneral(ParseNumber(text).value(), digits);
+    } catch (const InputError&) {
+        return text;  // written with the other locale's separator
+    }
 }
 
 QString StartText(const char* designText)

@@ -72,6 +72,13 @@ std::optional<double> LocaleFreeValue(const QString& localeFree);
 // whether a text fits the box; where `text` does, it is shown as it is.
 QString FittedText(const QString& text, const std::function<bool(const QString&)>& fits);
 
+// A box's number as a reader takes it in: where its text carries more than
+// `digits` significant digits (the last of them noise of the arithmetic, as
+// in 304,999999999868), its value rounded to `digits` significant digits in
+// the general form of FormatNumber, trailing zeros dropped (305); a number of
+// no more digits, and any other text, as it is.
+QString ReadableNumber(const QString& text, int digits);
+
 // A start text of the window layout, written with a decimal comma, in the
 // form of the user's locale: the same number with the locale's separator.
 QString StartText(const char* designText);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PeriodAnalysis.h"
 
+#include "EchoRecord.h"
 #include "ExperimentStart.h"
 #include "HeardPeriods.h"
 #include "MachCone.h"
@@ -153,7 +154,8 @@ QString SummaryRow(const ExperimentState& s, const WorkedPeriods& worked, int i)
 // The summary of observed against computed frequency, one row per period.
 // With a body faster than the signal, in the order the periods were heard,
 // with when each began to be heard and a mark on those heard in reverse;
-// then when the cone, if any, passed the receiver.
+// then when the cone, if any, passed the receiver. In an echo run the
+// echo's table after it.
 QString SummaryTable(const ExperimentState& s, const WorkedPeriods& worked)
 {
     QString table = Tr("Report", "№ периода      угол       наблюдаемая частота     расчетная частота ");
@@ -162,6 +164,8 @@ QString SummaryTable(const ExperimentState& s, const WorkedPeriods& worked)
         for (int i = 1; i <= CompletePeriods(s); ++i)
             if (PeriodComplete(s, i))
                 table += SummaryRow(s, worked, i) + CrLf;
+        if (s.Echo != 0)
+            table += CrLf + EchoReportTable(s);
         return table;
     }
     table += Tr("Report", "    начало приема, с") + CrLf;

@@ -70,4 +70,13 @@ void DrawInitialGeometry(DrawingSurface& picture, ExperimentState& s, bool withT
     DrawLabelPair(picture, s.Xn1[1], s.Yn1[1], S, SceneLabel("Xn1", 1, s.Xn1[1]), SceneLabel("Tn1", 1, s.Tn1[1]));
 }
 
+void DrawReflectorStart(DrawingSurface& picture, const ExperimentState& s)
+{
+    const Real S = s.Scale;
+    const Real x0 = s.X[3] - s.T00 * s.VX[3], y0 = s.Y[3] - s.T00 * s.VY[3];
+    picture.drawLine(x0 / S, y0 / S, s.X[3] / S, s.Y[3] / S, SceneColour::Reflector);
+    picture.drawCircle(x0 / S, y0 / S, DotRadius, SceneColour::Reflector);
+    picture.drawCircle(s.X[3] / S, s.Y[3] / S, DotRadius, SceneColour::Reflector);
+}
+
 }  // namespace vexlo

@@ -16,6 +16,9 @@ constexpr Colour Receiver = RgbColor(0, 0, 250);
 constexpr Colour Marker = RgbColor(0, 250, 0);
 constexpr Colour Simultaneous = RgbColor(255, 0, 255);
 constexpr Colour PaintOver = RgbColor(250, 250, 250);
+// The reflector of an echo run and the fronts it sends on.
+constexpr Colour Reflector = RgbColor(210, 105, 0);
+constexpr Colour Echo = RgbColor(255, 140, 0);
 }  // namespace SceneColour
 
 // The scene's user scale: x from SceneLeft to SceneRight, y from SceneTop
@@ -42,5 +45,9 @@ void DrawLabelPair(DrawingSurface& picture, Real x, Real y, Real scale, const QS
 // The bodies at times 0 and T00 joined by lines, and (withTexts) their
 // coordinates and times.
 void DrawInitialGeometry(DrawingSurface& picture, ExperimentState& s, bool withTexts);
+
+// The reflector of an echo run, typed into X(3), Y(3) at time T00: its dots
+// at times 0 and T00 joined by its path between them.
+void DrawReflectorStart(DrawingSurface& picture, const ExperimentState& s);
 
 }  // namespace vexlo

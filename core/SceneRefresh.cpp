@@ -36,10 +36,11 @@ void DrawFront(DrawingSurface& picture, ExperimentState& s, int p, Real S)
 }
 
 // A front of the emission model is drawn again only once it has grown by
-// this much, in grid units, since it was last drawn: under a pixel of the
-// picture, so that it grows smoothly, while a front that grows more slowly is
-// not drawn again on the same pixels at every refresh.
-constexpr double FrontQuantum = 0.04;
+// this much, in grid units, since it was last drawn: about a pixel of the
+// main picture (783 pixels for 41 units), so that it grows smoothly, while a
+// front that grows more slowly is not drawn again on the same pixels at
+// every refresh.
+constexpr double FrontQuantum = 0.05;
 // Closer than this, in grid units, a circle may share pixels with another.
 constexpr double PixelReach = 0.1;
 
@@ -60,58 +61,100 @@ double OutlineGap(double x1, double y1, double r1, double x2, double y2, double 
     return std::max({d - r1 - r2, std::abs(r1 - r2) - d, 0.0});
 }
 
-// Every front in flight, each from its own centre: a front that has grown by
-// FrontQuantum is painted over where it was drawn and drawn at its radius
-// now. All painting over comes first, so
-// that no front drawn in this frame is painted over by another; a front not
-// drawn anew whose outline comes within a pixel of a band painted over is
-// drawn again where it was. With `every`, each front is drawn anew, as
-// after the cone's edges, which touch them all, have been painted over.
-void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S, bool every)
+// A list of fronts in flight as one frame draws it, in the order of
+// emission: the colour of its fronts, and which of them have grown, have
+// been painted over, and where each was drawn before this frame (m).
+struct FramedFronts {
+    std::vector<Front*> fronts;
+    Colour colour;
+    std::vector<char> grown, paintedOver;
+    std::vector<double> wasDrawn;
+};
+
+// The fronts of `lists` in one, in the order of emission.
+std::vector<Front*> InOrderOfEmission(std::initializer_list<FrontsInFlight*> lists)
 {
-    // Those still on their way to the receiver, and those of a cone that
-    // have passed it, in the order of emission.
     std::vector<Front*> all;
-    for (FrontsInFlight* list : {&s.Fronts, &s.FrontsPassed})
+    for (FrontsInFlight* list : lists)
         for (Front& f : list->fronts())
             all.push_back(&f);
     std::sort(all.begin(), all.end(), [](const Front* a, const Front* b) { return a->period < b->period; });
-    const auto fronts = [&](std::size_t i) -> Front& { return *all[i]; };
-    const std::size_t n = all.size();
-    std::vector<char> grown(n, 0), paintedOver(n, 0);
-    std::vector<double> wasDrawn(n);  // where each was drawn before this frame, m
+    return all;
+}
+
+// Each front of the list that has grown by FrontQuantum since it was last
+// drawn (with `every`, each front) is painted over where it was drawn.
+void PaintOverGrown(DrawingSurface& picture, const ExperimentState& s, Real S, FramedFronts& list, bool every)
+{
+    const std::vector<Front*>& fronts = list.fronts;
+    const std::size_t n = fronts.size();
+    list.grown.assign(n, 0);
+    list.paintedOver.assign(n, 0);
+    list.wasDrawn.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        wasDrawn[i] = fronts(i).radiusDrawn.value();
-        Front& f = fronts(i);
+        list.wasDrawn[i] = fronts[i]->radiusDrawn.value();
+        Front& f = *fronts[i];
         const Real r = f.radius(s.Tcur, s.Vs);
         if (!every && f.radiusDrawn != 0 && r / S - f.radiusDrawn / S < FrontQuantum)
             continue;
-        grown[i] = 1;
+        list.grown[i] = 1;
         const Real cx = f.centre.x / S, cy = f.centre.y / S, drawn = f.radiusDrawn / S;
         // One outline on the same pixels covers the one drawn there.
         if (f.radiusDrawn != 0 && CircleInView(cx.value(), cy.value(), drawn.value())) {
             picture.drawCircle(cx, cy, drawn, SceneColour::PaintOver);
-            paintedOver[i] = 1;
+            list.paintedOver[i] = 1;
         }
     }
+}
+
+// Each grown front of the list drawn at its radius now; a front not drawn
+// anew whose outline comes within a pixel of a band painted over is drawn
+// again where it was.
+void DrawGrown(DrawingSurface& picture, const ExperimentState& s, Real S, FramedFronts& list)
+{
+    const std::vector<Front*>& fronts = list.fronts;
+    const std::size_t n = fronts.size();
     const auto nearBand = [&](std::size_t j, std::size_t i) {
-        const Front &a = fronts(j), &b = fronts(i);
-        const double gap = OutlineGap(a.centre.x.value(), a.centre.y.value(), wasDrawn[j], b.centre.x.value(),
-                                      b.centre.y.value(), wasDrawn[i]);
+        const Front &a = *fronts[j], &b = *fronts[i];
+        const double gap = OutlineGap(a.centre.x.value(), a.centre.y.value(), list.wasDrawn[j], b.centre.x.value(),
+                                      b.centre.y.value(), list.wasDrawn[i]);
         return gap < PixelReach * S.value();
     };
     for (std::size_t i = 0; i < n; ++i) {
-        Front& f = fronts(i);
-        const bool damaged = !grown[i] && ((i > 0 && paintedOver[i - 1] && nearBand(i, i - 1)) ||
-                                           (i + 1 < n && paintedOver[i + 1] && nearBand(i, i + 1)));
-        if (!grown[i] && !damaged)
+        Front& f = *fronts[i];
+        const bool damaged = !list.grown[i] && ((i > 0 && list.paintedOver[i - 1] && nearBand(i, i - 1)) ||
+                                                (i + 1 < n && list.paintedOver[i + 1] && nearBand(i, i + 1)));
+        if (!list.grown[i] && !damaged)
             continue;
-        if (grown[i])
+        if (list.grown[i])
             f.radiusDrawn = f.radius(s.Tcur, s.Vs);
         const Real cx = f.centre.x / S, cy = f.centre.y / S, r = f.radiusDrawn / S;
         if (CircleInView(cx.value(), cy.value(), r.value()))
-            picture.drawCircle(cx, cy, r, SceneColour::Front);
+            picture.drawCircle(cx, cy, r, list.colour);
     }
+}
+
+// Every front in flight, each from its own centre (with those of a cone
+// that have passed the receiver), and in an echo run every reflected front,
+// each from where it was reflected, in a colour of its own; the fronts of an
+// echo run `gone` from flight since the last frame painted over where they
+// were drawn. All painting over comes first, so that no front drawn in this
+// frame is painted over by another. With `every`, each front is drawn anew,
+// as after the cone's edges, which touch them all, have been painted over.
+void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S, const std::vector<Front>& gone,
+                        bool every)
+{
+    for (const Front& f : gone) {
+        const Real cx = f.centre.x / S, cy = f.centre.y / S, drawn = f.radiusDrawn / S;
+        if (CircleInView(cx.value(), cy.value(), drawn.value()))
+            picture.drawCircle(cx, cy, drawn, SceneColour::PaintOver);
+    }
+    FramedFronts lists[] = {{InOrderOfEmission({&s.Fronts, &s.FrontsPassed}), SceneColour::Front, {}, {}, {}},
+                            {InOrderOfEmission({&s.Echoes}), SceneColour::Echo, {}, {}, {}}};
+    for (FramedFronts& list : lists)
+        PaintOverGrown(picture, s, S, list, every);
+    for (FramedFronts& list : lists)
+        DrawGrown(picture, s, S, list);
 }
 
 // The first k from `from` to `to` at which `reached` holds, for a `reached`
@@ -130,7 +173,10 @@ int FirstReached(int from, int to, Reached reached)
     return from;
 }
 
-void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
+// The points of periods `firstPeriod` + 1 to p - 1 of the sine, 2000 a
+// period, from the last point of the period before, so that the curve drawn
+// from the record runs on where it was left.
+void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S, int firstPeriod)
 {
     const Real x0 = s.Xn2[1] / S;
     const int last = (p - 1) * 2000;
@@ -161,14 +207,18 @@ void DrawSine(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
         first = FirstReached(1, last, [&](int k) { return rising ? x(k) >= lo : x(k) <= hi; });
         end = FirstReached(1, last, [&](int k) { return rising ? x(k) > hi : x(k) < lo; }) - 1;
     }
-    for (int k = first; k <= end; ++k)
+    for (int k = std::max(first, firstPeriod * 2000); k <= end; ++k)
         picture.drawPoint(x(k), y(k), SceneColour::Marker);
 }
 
 void DrawCurrentTexts(DrawingSurface& picture, const ExperimentState& s, int p, Real S)
 {
     DrawLabelPair(picture, s.Xn1[0], s.Yn1[0], S, SceneLabel("Xn1", 0, s.Xn1[0]), SceneLabel("Tn1", 0, s.Tn1[0]));
-    DrawLabelPair(picture, s.Xn2[1], s.Yn2[1], S, SceneLabel("Xn2", 1, s.Xn2[1]), SceneLabel("Tn2", 1, 0));
+    // Once period 1 is received its labels are written there again, over
+    // these and to the same pixels: left to that.
+    const QString emitted = SceneLabel("Tn2", 1, 0);
+    if (p < 2 || SceneLabel("Tn2", 1, s.Tn2[1]) != emitted)
+        DrawLabelPair(picture, s.Xn2[1], s.Yn2[1], S, SceneLabel("Xn2", 1, s.Xn2[1]), emitted);
     DrawLabelPair(picture, s.Xn2[p], s.Yn2[p], S, SceneLabel("Xn2", p, s.Xn2[p]), SceneLabel("Tn2", p, s.Tn2[p]));
 }
 
@@ -199,7 +249,13 @@ void DrawReceivedPeriod(DrawingSurface& picture, const ExperimentState& s, int k
         Dot(picture, s.Xk2[k], s.Yk2[k], S, SceneColour::Source);
     Dot(picture, s.Xn1[k], s.Yn1[k], S, SceneColour::Receiver);
     Dot(picture, s.Xk1[k - 1], s.Yk1[k - 1], S, SceneColour::Receiver);
-    picture.drawLine(s.Xk1[k - 1] / S, s.Yk1[k - 1] / S, s.Xn2[k] / S, s.Yn2[k] / S, SceneColour::Marker);
+    if (s.Echo != 0) {  // the signal's path: from the emission to the reflection, and on to the reception
+        Dot(picture, s.Xk3[k - 1], s.Yk3[k - 1], S, SceneColour::Reflector);
+        picture.drawLine(s.Xk1[k - 1] / S, s.Yk1[k - 1] / S, s.Xk3[k - 1] / S, s.Yk3[k - 1] / S, SceneColour::Marker);
+        picture.drawLine(s.Xk3[k - 1] / S, s.Yk3[k - 1] / S, s.Xn2[k] / S, s.Yn2[k] / S, SceneColour::Marker);
+    } else {
+        picture.drawLine(s.Xk1[k - 1] / S, s.Yk1[k - 1] / S, s.Xn2[k] / S, s.Yn2[k] / S, SceneColour::Marker);
+    }
     picture.drawLine(s.Xn2[k + 1] / S, s.Yn2[k + 1] / S, s.Xn1[k] / S, s.Yn1[k] / S, SceneColour::Simultaneous);
 
     const Real behind = s.Xk1[k - 1] / S - Real(s.SgnVX1) * 2.3;
@@ -263,30 +319,63 @@ void DrawEdges(DrawingSurface& picture, const ConeEdges& e, Real S, Colour colou
     picture.drawLine(e.apex.x / S, e.apex.y / S, e.right.x / S, e.right.y / S, colour);
 }
 
-// Everything the history layer is drawn from, written into `key` (whose room
-// is kept from one refresh to the next). Reading these elements fails only
-// where drawing them would.
-void HistoryKey(LayerKey& key, const ExperimentState& s, int p, bool withSine, bool withTexts)
+// What the layers of the history are drawn from, written into their keys
+// (whose room is kept from one refresh to the next): the sine's head, then a
+// part a period; the current texts'; the received periods' head, then a part
+// a period. Reading these elements fails only where drawing them would.
+constexpr std::size_t SineHead = 3, SinePart = 1;
+constexpr std::size_t ReceivedHead = 7, ReceivedPart = 17;
+
+void SineKey(LayerKey& key, const ExperimentState& s, int p)
 {
-    const Real current[] = {p, s.Scale, s.PeriodSpan, Real(withSine), Real(withTexts), Real(s.SgnVX1),
-                            Real(s.SgnVX2), s.Xn2[1], s.Yn2[1], s.Xn1[0], s.Yn1[0], s.Tn1[0], s.Xn2[p], s.Yn2[p],
-                            s.Tn2[p]};
-    constexpr std::size_t PerPeriod = 15;
+    key.assign({s.Scale.value(), s.PeriodSpan.value(), s.Xn2[1].value()});
+    for (int k = 1; k <= p - 1; ++k)
+        key.push_back(k);
+}
+
+void CurrentKey(LayerKey& key, const ExperimentState& s, int p)
+{
+    key.assign({double(p), s.Scale.value(), s.Xn2[1].value(), s.Yn2[1].value(), s.Tn2[1].value(), s.Xn1[0].value(),
+                s.Yn1[0].value(), s.Tn1[0].value(), s.Xn2[p].value(), s.Yn2[p].value(), s.Tn2[p].value()});
+}
+
+void ReceivedKey(LayerKey& key, const ExperimentState& s, int p, bool withTexts)
+{
+    const Real head[ReceivedHead] = {s.Scale, s.PeriodSpan, s.Xn2[1], Real(withTexts), Real(s.SgnVX1), Real(s.SgnVX2),
+                                    Real(s.Echo)};
     const int highest = HighestDrawn(s, p);
-    key.resize(std::size(current) + PerPeriod * std::size_t(std::max(highest, 0)));
+    key.resize(ReceivedHead + ReceivedPart * std::size_t(std::max(highest, 0)));
     double* v = key.data();
-    for (Real r : current)
+    for (Real r : head)
         *v++ = r.value();
     for (int k = 1; k <= highest; ++k) {
-        const Real period[PerPeriod] = {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)),
-                                        s.Xn1[k], s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1],
-                                        s.Xn2[k + 1], s.Yn2[k + 1], Real(Drawn(s, k))};
+        const Real period[ReceivedPart] = {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)),
+                                           s.Xn1[k], s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1],
+                                           s.Xn2[k + 1], s.Yn2[k + 1], s.Xk3[k - 1], s.Yk3[k - 1], Real(Drawn(s, k))};
         for (Real r : period)
             *v++ = r.value();
     }
 }
 
 }  // namespace
+
+// An echo run keeps the picture to the fronts in flight: a front reflected
+// goes on as its echo, and an echo received has done its work. Each such
+// front drawn in the last frame of this run is gone.
+std::vector<Front> SceneRefresh::goneFromFlight(const ExperimentState& s)
+{
+    std::vector<Front> gone;
+    if (s.Echo == 0 || s.Tcur < drawnAt_)  // no echo run, or a new run since
+        return gone;
+    const auto collect = [&](const std::vector<Front>& drawn, const FrontsInFlight& now) {
+        for (const Front& f : drawn)
+            if (f.radiusDrawn != 0 && !now.find(f.period))
+                gone.push_back(f);
+    };
+    collect(drawnOut_, s.Fronts);
+    collect(drawnBack_, s.Echoes);
+    return gone;
+}
 
 void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSine, bool withTexts,
                         SurfaceLayer& gridLayer)
@@ -296,9 +385,14 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     const Real S = s.Scale;
 
     const bool coneMoves = paintOverCone(picture, S);
-    if (s.EmissionFronts != 0)
-        DrawFrontsInFlight(picture, s, S, coneMoves);
-    else
+    if (s.EmissionFronts != 0) {
+        DrawFrontsInFlight(picture, s, S, goneFromFlight(s), coneMoves);
+        if (s.Echo != 0) {
+            drawnOut_ = s.Fronts.fronts();
+            drawnBack_ = s.Echoes.fronts();
+            drawnAt_ = s.Tcur;
+        }
+    } else
         DrawFront(picture, s, p, S);
     DrawSceneGrid(picture, gridLayer);
 
@@ -306,29 +400,39 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     picture.drawLine(s.Xn1[0] / S, s.Yn1[0] / S, s.X[1] / S, s.Y[1] / S, SceneColour::Receiver);
     picture.drawLine(s.Xn2[0] / S, s.Yn2[0] / S, s.X[2] / S, s.Y[2] / S, SceneColour::Source);
     picture.drawLine(s.Xn2[1] / S, s.Yn2[1] / S, s.Xn1[0] / S, s.Yn1[0] / S, SceneColour::Simultaneous);
+    const bool echo = s.Echo != 0;
+    if (echo)  // the reflector's path so far
+        picture.drawLine(s.Xn3 / S, s.Yn3 / S, s.X[3] / S, s.Y[3] / S, SceneColour::Reflector);
 
     bodiesKey_.assign({S.value(), s.Xn1[0].value(), s.Yn1[0].value(), s.Xn2[0].value(), s.Yn2[0].value(),
-                       s.Xn2[p].value(), s.Yn2[p].value()});
+                       s.Xn2[p].value(), s.Yn2[p].value(), double(echo), s.Xn3.value(), s.Yn3.value()});
     picture.drawLayer(bodies_, bodiesKey_, [&](DrawingSurface& layer) {
         Dot(layer, s.Xn1[0], s.Yn1[0], S, SceneColour::Receiver);
         Dot(layer, s.Xn2[0], s.Yn2[0], S, SceneColour::Source);
         Dot(layer, s.Xn2[p], s.Yn2[p], S, SceneColour::Source);
+        if (echo)
+            Dot(layer, s.Xn3, s.Yn3, S, SceneColour::Reflector);
     });
 
     // The source's travel in one period, in grid units.
     if (withSine)
         s.PeriodSpan = s.T00 * s.VX[2] / S;
 
-    HistoryKey(historyKey_, s, p, withSine, withTexts);
-    picture.drawLayer(history_, historyKey_, [&](DrawingSurface& layer) {
-        if (withSine)
-            DrawSine(layer, s, p, S);
-        if (withTexts)
-            DrawCurrentTexts(layer, s, p, S);
-        for (int k = 1; k <= HighestDrawn(s, p); ++k)
-            if (Drawn(s, k))
-                DrawReceivedPeriod(layer, s, k, S, withTexts);
-    });
+    SineKey(sineKey_, s, p);
+    CurrentKey(currentKey_, s, p);
+    ReceivedKey(receivedKey_, s, p, withTexts);
+    if (withSine)
+        picture.drawLayerInParts(sine_, sineKey_, SineHead, SinePart, [&](DrawingSurface& layer, std::size_t kept) {
+            DrawSine(layer, s, p, S, int(kept));
+        });
+    if (withTexts)
+        picture.drawLayer(current_, currentKey_, [&](DrawingSurface& layer) { DrawCurrentTexts(layer, s, p, S); });
+    picture.drawLayerInParts(received_, receivedKey_, ReceivedHead, ReceivedPart,
+                             [&](DrawingSurface& layer, std::size_t kept) {
+                                 for (int k = int(kept) + 1; k <= HighestDrawn(s, p); ++k)
+                                     if (Drawn(s, k))
+                                         DrawReceivedPeriod(layer, s, k, S, withTexts);
+                             });
 
     if (s.EmissionFronts != 0)
         drawCone(picture, s, S);

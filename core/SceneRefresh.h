@@ -2,7 +2,8 @@
 #pragma once
 // The scene at a display refresh of a running experiment: the growing front
 // (with emission fronts, every front in flight, and the cone of a source
-// faster than the signal with its half-angle),
+// faster than the signal with its half-angle; in an echo run the reflected
+// fronts too, and the reflector),
 // the paths, the transmitter's sine, the texts of the current state and, for
 // every period received, where its start was emitted and received. Nothing is
 // cleared: each frame is drawn over the last one, and only the front circle of
@@ -24,6 +25,8 @@ public:
     void draw(DrawingSurface& picture, ExperimentState& s, bool withSine, bool withTexts, SurfaceLayer& gridLayer);
 
 private:
+    std::vector<Front> goneFromFlight(const ExperimentState& s);
+
     // The edges of the cone at the apex, the source now.
     void drawCone(DrawingSurface& picture, const ExperimentState& s, Real S);
     bool paintOverCone(DrawingSurface& picture, Real S);
@@ -34,9 +37,16 @@ private:
         PlanePoint label;
     };
     std::optional<ConeDrawn> coneDrawn_;
-    SurfaceLayer bodies_;   // the dots of the start positions and of the current emission point
-    SurfaceLayer history_;  // the sine, the texts, the received periods
-    LayerKey bodiesKey_, historyKey_;  // room kept from one refresh to the next
+    // The fronts of an echo run as the last frame drew them, and its time.
+    std::vector<Front> drawnOut_, drawnBack_;
+    Real drawnAt_;
+    SurfaceLayer bodies_;  // the dots of the start positions and of the current emission point
+    // The sine, a period a part; the texts of the current state; the
+    // received periods, one a part. Laid in this order, as they would be
+    // drawn; the parts grow with the run, and only what a new period adds is
+    // painted.
+    SurfaceLayer sine_, current_, received_;
+    LayerKey bodiesKey_, sineKey_, currentKey_, receivedKey_;  // room kept from one refresh to the next
 };
 
 }  // namespace vexlo

@@ -23,12 +23,24 @@ std::optional<double> Difference(const SeriesPoint& p, int k)
     return CsvComputed([&] { return Real(p.mean) - Real(*p.byFamily[k]); });
 }
 
+// An echo series: the observed minus the echo's formula.
+std::optional<double> EchoDifference(const SeriesPoint& p)
+{
+    if (p.outcome != PointOutcome::Measured || !p.echo)
+        return std::nullopt;
+    return CsvComputed([&] { return Real(p.mean) - Real(*p.echo); });
+}
+
+bool Echo(const SeriesPlan& plan) { return plan.varied == SweptQuantity::ReflectorSpeed; }
+
 QStringList Headings(const SeriesPlan& plan)
 {
     QStringList h{QStringLiteral("№"), VariedHeading(plan.varied), QStringLiteral("v/v0"), Tr("Tables", "разброс"),
                   Tr("Tables", "периодов")};
     for (int k = 0; k < FormulaFamilyCount; ++k)
         h << QStringLiteral("(%1)").arg(Family(k)) << Tr("Tables", "опыт-(%1)").arg(Family(k));
+    if (Echo(plan))
+        h << Tr("Tables", "(эхо)") << Tr("Tables", "опыт-(эхо)");
     return h;
 }
 
@@ -37,8 +49,11 @@ QString Six(std::optional<double> v) { return v ? FormatNumber(TruncateTo(*v, 10
 
 QString Why(PointOutcome outcome)
 {
-    return outcome == PointOutcome::Propagation ? Tr("Tables", "время сигнала больше T00")
-                                                : Tr("Tables", "ошибка решения");
+    switch (outcome) {
+    case PointOutcome::Propagation: return Tr("Tables", "время сигнала больше T00");
+    case PointOutcome::TooFast: return Tr("Tables", "тело не медленнее Vs");
+    default: return Tr("Tables", "ошибка решения");
+    }
 }
 
 }  // namespace
@@ -48,6 +63,7 @@ QString VariedHeading(SweptQuantity varied)
     switch (varied) {
     case SweptQuantity::ReceiverSpeed: return QStringLiteral("VX1/Vs");
     case SweptQuantity::SourceSpeed: return QStringLiteral("VX2/Vs");
+    case SweptQuantity::ReflectorSpeed: return QStringLiteral("VX3/Vs");
     case SweptQuantity::Angle: break;
     }
     return Tr("Tables", "Q, град");
@@ -65,9 +81,34 @@ CsvTable SeriesTable(const SeriesPlan& plan, const std::vector<SeriesPoint>& poi
             row.push_back(p.byFamily[k]);
             row.push_back(Difference(p, k));
         }
+        if (Echo(plan)) {
+            row.push_back(p.echo);
+            row.push_back(EchoDifference(p));
+        }
         table.addRow(std::move(row));
     }
     return table;
+}
+
+QString SeriesFailureMessage(const std::vector<SeriesPoint>& points)
+{
+    const int failed = FailedPoints(points);
+    if (failed == 0)
+        return {};
+    QString text = Tr("Messages", "Не рассчитано точек серии: %1 из %2")
+                       .arg(FormatNumber(failed), FormatNumber(int(points.size())));
+    if (const int n = PointsEnded(points, PointOutcome::Propagation))
+        text += QStringLiteral("\n") + Tr("Messages", "сигнал шел дольше условного периода T00: %1; "
+                                                      "с «Фронты от излучения» такого ограничения нет")
+                                           .arg(FormatNumber(n));
+    if (const int n = PointsEnded(points, PointOutcome::TooFast))
+        text += QStringLiteral("\n") +
+                Tr("Messages", "источник или приемник не медленнее сигнала: %1").arg(FormatNumber(n));
+    if (const int n = PointsEnded(points, PointOutcome::Failed))
+        text += QStringLiteral("\n") +
+                Tr("Messages", "ошибка решения (скорость выше Vs, деление на ноль, конец записей): %1")
+                    .arg(FormatNumber(n));
+    return text;
 }
 
 QString SeriesReportText(const SeriesPlan& plan, const std::vector<SeriesPoint>& points)
@@ -88,6 +129,8 @@ QString SeriesReportText(const SeriesPlan& plan, const std::vector<SeriesPoint>&
         fields << FormatNumber(p.periods);
         for (int k = 0; k < FormulaFamilyCount; ++k)
             fields << Six(p.byFamily[k]) << Six(Difference(p, k));
+        if (Echo(plan))
+            fields << Six(p.echo) << Six(EchoDifference(p));
         text += QStringLiteral("  ") + fields.join(Gap) + CrLf;
     }
     if (const int failed = FailedPoints(points))

@@ -27,4 +27,8 @@ CsvTable SeriesTable(const SeriesPlan& plan, const std::vector<SeriesPoint>& poi
 // series was stopped before its last point, where.
 QString SeriesReportText(const SeriesPlan& plan, const std::vector<SeriesPoint>& points);
 
+// What the end of a series says when points failed: how many, and a line for
+// each cause with its count; empty when every point was measured.
+QString SeriesFailureMessage(const std::vector<SeriesPoint>& points);
+
 }  // namespace vexlo

@@ -3,12 +3,13 @@
 
 #include "LineBound.h"
 #include "NumberText.h"
+#include "StrictJson.h"
+#include "TextHead.h"
 #include "Texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,10 @@ QString LineText(const QByteArray& text, qsizetype offset)
     return Tr("Messages", "строка %1").arg(text.left(offset).count('\n') + 1);
 }
 
+// The keys of a path as a message names them: "windows.Form1.Text1", its
+// head alone when a key is long.
+QString KeyPath(const QStringList& path) { return QuotedHead(path.join(QLatin1Char('.')), 2 * QuotedHeadLength); }
+
 // Where a key is: the line of its name, found by looking for each name of
 // its path in turn after the one before, and the path itself.
 QString KeyText(const QByteArray& text, const QStringList& path)
@@ -109,17 +114,15 @@ QString KeyText(const QByteArray& text, const QStringList& path)
             break;
         at = found;
     }
-    return LineText(text, at) + Tr("Messages", ", ключ ") + path.join(QLatin1Char('.'));
+    return LineText(text, at) + Tr("Messages", ", ключ ") + KeyPath(path);
 }
 
-QString ParseFault(const QByteArray& text, const QJsonParseError& e)
+// Where the text leaves JSON's grammar: its line, and the key whose value
+// it is in.
+QString GrammarPlace(const QByteArray& text, const JsonError& e)
 {
-    if (e.error == QJsonParseError::IllegalUTF8String)
-        return Tr("Messages", "текст не в кодировке UTF-8");
-    if (e.offset >= text.trimmed().size() || e.error == QJsonParseError::UnterminatedObject ||
-        e.error == QJsonParseError::UnterminatedArray || e.error == QJsonParseError::UnterminatedString)
-        return Tr("Messages", "файл обрывается: постановка записана в нем не до конца");
-    return Tr("Messages", "это не текст JSON, каким записываются постановки");
+    return e.keys.isEmpty() ? LineText(text, e.offset)
+                            : LineText(text, e.offset) + Tr("Messages", ", ключ ") + KeyPath(e.keys);
 }
 
 // A whole number held by a JSON value, or none.
@@ -144,13 +147,15 @@ public:
                                      .arg(SetupSizeLimit / (1024 * 1024)));
         if (text_.trimmed().isEmpty())
             throw SetupError({}, Tr("Messages", "файл пуст"));
-        QJsonParseError e;
-        const QJsonDocument doc = QJsonDocument::fromJson(text_, &e);
-        if (e.error != QJsonParseError::NoError)
-            throw SetupError(LineText(text_, e.offset), ParseFault(text_, e));
+        QJsonValue doc;
+        try {
+            doc = ReadStrictJson(text_);
+        } catch (const JsonError& e) {
+            throw SetupError(GrammarPlace(text_, e), e.what);
+        }
         if (!doc.isObject())
             throw SetupError(LineText(text_, 0), NotASetup());
-        const QJsonObject top = doc.object();
+        const QJsonObject top = doc.toObject();
         readFormat(top);
 
         for (auto it = top.begin(); it != top.end(); ++it)
@@ -299,20 +304,29 @@ private:
         return out;
     }
 
+    // A text a box takes whole: a longer one would be cut where the box ends.
+    QString boxText(const QString& text, const QStringList& path) const
+    {
+        if (text.size() > LongestBoxText)
+            fail(path, Tr("Messages", "текст длиннее %1 знаков: поле столько не держит").arg(LongestBoxText));
+        return text;
+    }
+
     SetupValue box(const QJsonValue& v, const QStringList& path) const
     {
         if (v.isDouble())
             return SetupValue::Number(ShortestRoundTripText(v.toDouble()));
         if (v.isString()) {
-            if (!LocaleNumber(v.toString()))
+            const QString text = boxText(v.toString(), path);
+            if (!LocaleNumber(text))
                 fail(path, Tr("Messages",
                               "«%1» — не число (числа записываются с точкой: \"86.6\", \"1E-3\"; "
                               "текст, который не число, — {\"text\": \"…\"})")
-                               .arg(v.toString()));
-            return SetupValue::Number(v.toString());
+                               .arg(QuotedHead(text)));
+            return SetupValue::Number(text);
         }
         if (v.isObject() && v.toObject().size() == 1 && v.toObject().value(QLatin1String("text")).isString())
-            return SetupValue::Text(v.toObject().value(QLatin1String("text")).toString());
+            return SetupValue::Text(boxText(v.toObject().value(QLatin1String("text")).toString(), path));
         fail(path, Tr("Messages", "ожидается число в кавычках (\"86.6\") или текст {\"text\": \"…\"}"));
     }
 

@@ -21,6 +21,9 @@ inline constexpr int SetupFormatVersion = 1;
 // No set-up comes near this: anything larger is not one.
 inline constexpr qint64 SetupSizeLimit = 4 * 1024 * 1024;
 inline const QString SetupFileSuffix = QStringLiteral("vexlo");
+// The most a one-line box holds (QLineEdit's longest text): a set-up's box
+// text or number beyond it is refused rather than cut.
+inline constexpr qsizetype LongestBoxText = 32767;
 
 // What one control holds.
 struct SetupValue {

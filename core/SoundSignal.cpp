@@ -24,6 +24,13 @@ RecordedSignals RecordedPeriods(const ExperimentState& s)
         out.received.push_back({start, end, i - 1});
         out.emitted.push_back({s.Tn2[i].value(), s.Tn2[i].value() + T00, i - 1});
     }
+    // An echo comes back while the transmitter goes on sending: in an echo
+    // run the transmitter is heard in every period it has sent by the end of
+    // the last echo, so that the two sound together and their beat is heard.
+    if (s.Echo != 0 && !out.received.empty())
+        for (int i = out.emitted.back().index + 2;
+             i <= PeriodArray::Last && s.Tn2[i].value() + T00 <= out.received.back().end; ++i)
+            out.emitted.push_back({s.Tn2[i].value(), s.Tn2[i].value() + T00, i - 1});
     return out;
 }
 

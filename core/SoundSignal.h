@@ -56,7 +56,8 @@ struct RecordedSignals {
 // The periods whose reception is complete, from the recorded arrays, which
 // stay as they are: the complete periods 1, 2, ... as long as the two ends
 // of each are received at different moments; with a body faster than the
-// signal also those registered backwards.
+// signal also those registered backwards. In an echo run the transmitter's
+// periods go on to the last it sent before the last echo period ended.
 RecordedSignals RecordedPeriods(const ExperimentState& s);
 
 // What a run plays at model time t: the tone of the last period registered

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StateQuantities.h"
 
+#include "TextHead.h"
+
 #include <QRegularExpression>
 
 #include <charconv>
@@ -29,6 +31,7 @@ const Quantity Quantities[] = {
     FIELD(VXsys), FIELD(CalcAngle1), FIELD(CalcAngle2), FIELD(IonEnergy), FIELD(IonMass),
 
     FIELD(UnitFactor), FIELD(Scale), FIELD(dt), FIELD(NC0), FIELD(StepCount), FIELD(PeriodNo), FIELD(StartsReceived), FIELD(FrontsReceived), FIELD(EmissionFronts),
+    FIELD(Echo), FIELD(Xn3), FIELD(Yn3),
     FIELD(Tcur),
     FIELD(Tmark), FIELD(R), FIELD(Radius), FIELD(RadiusDrawn), FIELD(FrontArrived), FIELD(StopFlag), FIELD(WarnArmed),
     FIELD(Answer), FIELD(SgnVX1), FIELD(SgnVX2), FIELD(SgnVY2), FIELD(Nv0), FIELD(PeriodSpan), FIELD(Pi),
@@ -37,7 +40,7 @@ const Quantity Quantities[] = {
 
     FIELD(Tn2), FIELD(Tn1), FIELD(Xn2), FIELD(Yn2), FIELD(Xn1), FIELD(Yn1), FIELD(Tk1), FIELD(Xk1), FIELD(Yk1),
     FIELD(Xk2), FIELD(Yk2), FIELD(An), FIELD(Qn1), FIELD(Qn2), FIELD(Qn12), FIELD(dT), FIELD(v1n), FIELD(v1k),
-    FIELD(v1), FIELD(ArrivalNo),
+    FIELD(v1), FIELD(ArrivalNo), FIELD(Tk3), FIELD(Xk3), FIELD(Yk3),
 };
 #undef FIELD
 
@@ -46,14 +49,14 @@ const Quantity& Find(const QString& name)
     for (const Quantity& q : Quantities)
         if (name == QLatin1String(q.name))
             return q;
-    throw QuantityError("no quantity " + name.toStdString());
+    throw QuantityError("no quantity " + QuotedHead(name).toStdString());
 }
 
 // The highest index a quantity takes; none for a plain value.
 std::optional<int> LastIndex(const Field& field)
 {
     if (std::holds_alternative<BodyPair S::*>(field))
-        return 2;
+        return 3;
     if (std::holds_alternative<PeriodArray S::*>(field))
         return PeriodArray::Last;
     return std::nullopt;
@@ -85,13 +88,13 @@ QuantityRef ParseQuantityRef(const QString& text)
     static const QRegularExpression form(QStringLiteral(R"(^([A-Za-z_][A-Za-z0-9_]*)(?:\(\s*([+-]?\d+)\s*\))?$)"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch())
-        throw QuantityError("not a quantity: " + text.toStdString() + " (write NAME or NAME(I))");
+        throw QuantityError("not a quantity: " + QuotedHead(text).toStdString() + " (write NAME or NAME(I))");
     QuantityRef ref{m.captured(1), std::nullopt};
     if (m.hasCaptured(2)) {
         bool ok = false;
         const int index = m.captured(2).toInt(&ok);
         if (!ok)
-            throw QuantityError("index out of range: " + m.captured(2).toStdString());
+            throw QuantityError("index out of range: " + QuotedHead(m.captured(2)).toStdString());
         ref.index = index;
     }
     Check(ref);

@@ -32,7 +32,7 @@ struct QuantityRef {
 };
 
 // Reads "NAME" or "NAME(I)" (blanks allowed around I); checks that the
-// quantity exists and takes the index: the pairs 0..2, the per-period arrays
+// quantity exists and takes the index: the pairs 0..3, the per-period arrays
 // 0..100, the rest none.
 QuantityRef ParseQuantityRef(const QString& text);
 

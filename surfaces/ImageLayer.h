@@ -22,19 +22,21 @@ public:
     ImageLayer();
     bool valid() const override { return valid_; }
 
-private:
-    friend class ImageSurface;
-    // Consecutive pixels; the offset counts pixels from the first pixel of
-    // the image, row after row.
+    // Consecutive pixels of a row; the offset counts pixels from the first
+    // pixel of the image, row after row.
     struct Run {
         std::uint32_t offset;
         std::uint32_t length;
     };
+
+private:
+    friend class ImageSurface;
     bool valid_ = false;
     LayerKey key_;
     QSize size_;
     double scale_[4] = {};
     QPointF cursorAfter_;
+    bool movesCursor_ = false;  // the painting sets the cursor or writes a text
     // What the layer painted, as operations: laid in a surface's record.
     SharedRecord drawing_;
     std::uint64_t id_;

@@ -58,6 +58,75 @@ std::uint64_t Bits(unsigned from, unsigned to)
     return below & ~((std::uint64_t(1) << from) - 1);
 }
 
+// Every pixel a layer paints is made opaque (no smoothing anywhere), so that
+// laying the layer over is writing its pixels, and marked in `painted`; those
+// within `rect` are looked at, and `count` counts the marked ones.
+void MarkPainted(QImage& pixels, std::vector<std::uint64_t>& painted, std::size_t& count, const QRect& rect)
+{
+    const int width = pixels.width();
+    QRgb* bits = reinterpret_cast<QRgb*>(pixels.bits());
+    for (int row = rect.top(); row <= rect.bottom(); ++row) {
+        for (int col = rect.left(); col <= rect.right(); ++col) {
+            const std::uint32_t at = std::uint32_t(row) * std::uint32_t(width) + std::uint32_t(col);
+            QRgb& pixel = bits[at];
+            if (pixel == 0) {
+                // Mostly nothing is painted: four pixels at a time.
+                for (const QRgb* ahead = &pixel + 1;
+                     col + 4 <= rect.right() && (ahead[0] | ahead[1] | ahead[2] | ahead[3]) == 0; ahead += 4)
+                    col += 4;
+                continue;
+            }
+            if (qAlpha(pixel) == 0) {
+                pixel = 0;
+                continue;
+            }
+            pixel |= 0xFF000000u;
+            std::uint64_t& word = painted[at / 64];
+            const std::uint64_t bit = std::uint64_t(1) << (at % 64);
+            count += (word & bit) == 0;
+            word |= bit;
+        }
+    }
+}
+
+// Calls `take` with each stretch of consecutive marked pixels from `at` to
+// `stop` - 1 within each word of the marks, a word at a time.
+template <class Take>
+Q_ALWAYS_INLINE void ForEachMarkedStretch(const std::uint64_t* painted, std::uint32_t at, std::uint32_t stop,
+                                          Take take)
+{
+    while (at < stop) {
+        const std::uint32_t word = at / 64;
+        const std::uint32_t wordStop = std::min(stop, (word + 1) * 64);
+        std::uint64_t hit = painted[word] & Bits(at % 64, wordStop - word * 64);
+        while (hit != 0) {
+            const unsigned first = unsigned(std::countr_zero(hit));
+            const unsigned count = unsigned(std::countr_one(hit >> first));
+            take(word * 64 + first, count);
+            hit &= count + first == 64 ? 0 : ~std::uint64_t(0) << (first + count);
+        }
+        at = wordStop;
+    }
+}
+
+// The runs of marked pixels in the rows of `rect`, between its columns,
+// appended row by row.
+void AddRuns(std::vector<ImageLayer::Run>& runs, const std::vector<std::uint64_t>& painted, int width,
+             const QRect& rect)
+{
+    for (int row = rect.top(); row <= rect.bottom(); ++row) {
+        const std::uint32_t start = std::uint32_t(row) * std::uint32_t(width) + std::uint32_t(rect.left());
+        const std::uint32_t stop = std::uint32_t(row) * std::uint32_t(width) + std::uint32_t(rect.right()) + 1;
+        ForEachMarkedStretch(painted.data(), start, stop, [&](std::uint32_t pixel, std::uint32_t count) {
+            // A run goes on from the last word's.
+            if (!runs.empty() && runs.back().offset + runs.back().length == pixel && pixel != start)
+                runs.back().length += count;
+            else
+                runs.push_back({pixel, count});
+        });
+    }
+}
+
 }  // namespace
 
 // The pixels of a 32-bit image (whose rows have no padding), set one by one.
@@ -167,7 +236,8 @@ QFont ImageSurface::textFont()
 ImageSurface::ImageSurface(QSize size, QColor background)
     : image_(size.expandedTo(QSize(1, 1)),
              background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
-      background_(background), font_(textFont()), id_(NextSurfaceId()), record_(image_.size(), background)
+      width_(image_.width()), height_(image_.height()), background_(background), font_(textFont()),
+      id_(NextSurfaceId()), record_(image_.size(), background)
 {
     image_.fill(background_);
     const QFontMetrics metrics(font_);
@@ -180,7 +250,8 @@ ImageSurface::ImageSurface(QSize size, QColor background)
 }
 
 ImageSurface::ImageSurface(QImage canvas, const ImageSurface& like)
-    : image_(std::move(canvas)), background_(Qt::transparent), font_(like.font_), lineSpacing_(like.lineSpacing_),
+    : image_(std::move(canvas)), width_(image_.width()), height_(image_.height()), background_(Qt::transparent),
+      font_(like.font_), lineSpacing_(like.lineSpacing_),
       ascent_(like.ascent_), maxAdvance_(like.maxAdvance_), left_(like.left_), top_(like.top_), right_(like.right_),
       bottom_(like.bottom_), cursor_(like.cursor_), cursorX_(like.cursorX_), cursorY_(like.cursorY_),
       id_(NextSurfaceId()), record_(image_.size(), Qt::transparent)
@@ -222,8 +293,8 @@ void ImageSurface::notify()
 void ImageSurface::include(const QRect& pixels)
 {
     const int left = std::max(pixels.left(), 0), top = std::max(pixels.top(), 0);
-    const int right = std::min(pixels.right(), image_.width() - 1);
-    const int bottom = std::min(pixels.bottom(), image_.height() - 1);
+    const int right = std::min(pixels.right(), width_ - 1);
+    const int bottom = std::min(pixels.bottom(), height_ - 1);
     if (left > right || top > bottom)
         return;
     if (drawn_.isEmpty())
@@ -266,8 +337,8 @@ const QImage& ImageSurface::image()
 
 QPointF ImageSurface::toPixel(float x, float y) const
 {
-    return QPointF((double(x) - left_) * image_.width() / (double(right_) - left_),
-                   (double(y) - top_) * image_.height() / (double(bottom_) - top_));
+    return QPointF((double(x) - left_) * width_ / (double(right_) - left_),
+                   (double(y) - top_) * height_ / (double(bottom_) - top_));
 }
 
 QPointF ImageSurface::toUser(QPointF pixel) const
@@ -400,10 +471,11 @@ void ImageSurface::drawCircle(Real x, Real y, Real r, Colour colour)
 
 void ImageSurface::drawPoint(Real x, Real y, Colour colour)
 {
-    const QPointF at = toPixel(ToSingle(x), ToSingle(y));
+    const float fx = ToSingle(x), fy = ToSingle(y);
+    const QPointF at = toPixel(fx, fy);
     limitChanges();
-    if (at.x() > -1 && at.y() > -1 && at.x() < image_.width() + 1 && at.y() < image_.height() + 1) {
-        record_.point(ToSingle(x), ToSingle(y), colour);
+    if (at.x() > -1 && at.y() > -1 && at.x() < width_ + 1 && at.y() < height_ + 1) {
+        record_.point(fx, fy, colour);
         boundRecord();
         Pixels pixels(*this);
         const QPoint px = Rounded(at);
@@ -417,6 +489,7 @@ void ImageSurface::setCursor(Real x, Real y)
 {
     cursorX_ = ToSingle(x);
     cursorY_ = ToSingle(y);
+    cursorMoved_ = true;
     cursorScale_ = record_.scaleIndex();
     cursor_ = toPixel(cursorX_, cursorY_);
 }
@@ -452,6 +525,7 @@ void ImageSurface::drawText(const QString& text)
         ++lineNo;
     }
     cursor_ = QPointF(0, y + lineSpacing_);
+    cursorMoved_ = true;
     // Where the next text goes, unless the cursor is set again.
     const QPointF next = toUser(cursor_);
     cursorX_ = float(next.x());
@@ -465,12 +539,16 @@ void ImageSurface::drawLayer(SurfaceLayer& handle, const LayerKey& key,
 {
     ImageLayer& layer = handle.pixels<ImageLayer>();
     const double scale[4] = {left_, top_, right_, bottom_};
+    const bool sameImage = layer.valid_ && layer.size_ == image_.size() && std::equal(scale, scale + 4, layer.scale_);
     // Keys equal to the bit paint the same; compared as bytes, at once.
-    const bool reusable = layer.valid_ && layer.key_.size() == key.size() &&
-                          (key.empty() || std::memcmp(layer.key_.data(), key.data(), key.size() * sizeof(double)) == 0) &&
-                          layer.size_ == image_.size() && std::equal(scale, scale + 4, layer.scale_);
-    if (!reusable)
-        paintLayer(layer, key, paint);
+    const bool reusable =
+        sameImage && layer.key_.size() == key.size() &&
+        (key.empty() || std::memcmp(layer.key_.data(), key.data(), key.size() * sizeof(double)) == 0);
+    const std::size_t kept = sameImage && !reusable ? handle.partsInCommon(layer.key_, key) : 0;
+    if (kept > 0)
+        addToLayer(layer, handle, key, paint, kept);
+    else if (!reusable)
+        paintLayer(layer, handle, key, paint);
     record_.layer(layer.drawing_, layer.id_);
     boundRecord();
     endPainting();
@@ -486,14 +564,11 @@ void ImageSurface::drawLayer(SurfaceLayer& handle, const LayerKey& key,
     layer.laidOn_ = id_;
     layer.laidAt_ = changeCount();
     include(layer.bounds_);
-    cursor_ = layer.cursorAfter_;
-    cursorX_ = float(toUser(cursor_).x());
-    cursorY_ = float(toUser(cursor_).y());
-    cursorScale_ = record_.scaleIndex();
+    placeCursor(layer.cursorAfter_);
     notify();
 }
 
-void ImageSurface::paintLayer(ImageLayer& layer, const LayerKey& key,
+void ImageSurface::paintLayer(ImageLayer& layer, SurfaceLayer& handle, const LayerKey& key,
                               const std::function<void(DrawingSurface&)>& paint)
 {
     layer.valid_ = false;
@@ -517,63 +592,96 @@ void ImageSurface::paintLayer(ImageLayer& layer, const LayerKey& key,
     try {
         paint(scratch);
     } catch (...) {
-        // What was painted before the failure stays, as if drawn directly.
-        record_.layer(std::make_shared<const PictureRecord>(std::move(scratch.record_)), 0);
-        boundRecord();
-        endPainting();
-        QPainter(&image_).drawImage(0, 0, scratch.image());
-        forgetChanges();
-        include(scratch.drawn_);
-        notify();
+        keepFailedPainting(scratch, std::make_shared<const PictureRecord>(std::move(scratch.record_)));
         throw;
     }
     scratch.endPainting();
     layer.pixels_ = std::move(scratch.image_);
     layer.bounds_ = scratch.drawn_;
-
-    // Every pixel of the layer is opaque (no smoothing anywhere), so laying
-    // it over is writing its pixels.
-    layer.runs_.clear();
     layer.pixelCount_ = 0;
-    const int width = layer.pixels_.width();
-    layer.painted_.assign((std::size_t(width) * std::size_t(layer.pixels_.height()) + 63) / 64, 0);
-    const QRect& b = layer.bounds_;
-    QRgb* bits = reinterpret_cast<QRgb*>(layer.pixels_.bits());
-    for (int row = b.top(); row <= b.bottom(); ++row) {
-        bool inRun = false;
-        for (int col = b.left(); col <= b.right(); ++col) {
-            const std::uint32_t at = std::uint32_t(row) * std::uint32_t(width) + std::uint32_t(col);
-            QRgb& pixel = bits[at];
-            if (pixel == 0) {
-                // Mostly nothing is painted: four pixels at a time.
-                for (const QRgb* ahead = &pixel + 1;
-                     col + 4 <= b.right() && (ahead[0] | ahead[1] | ahead[2] | ahead[3]) == 0; ahead += 4)
-                    col += 4;
-                inRun = false;
-                continue;
-            }
-            if (qAlpha(pixel) == 0) {
-                pixel = 0;
-                inRun = false;
-                continue;
-            }
-            pixel |= 0xFF000000u;
-            layer.painted_[at / 64] |= std::uint64_t(1) << (at % 64);
-            ++layer.pixelCount_;
-            if (inRun)
-                ++layer.runs_.back().length;
-            else
-                layer.runs_.push_back({at, 1});
-            inRun = true;
-        }
-    }
+    layer.painted_.assign((std::size_t(layer.pixels_.width()) * std::size_t(layer.pixels_.height()) + 63) / 64, 0);
+    MarkPainted(layer.pixels_, layer.painted_, layer.pixelCount_, layer.bounds_);
+    layer.runs_.clear();
+    AddRuns(layer.runs_, layer.painted_, layer.pixels_.width(), layer.bounds_);
     layer.key_ = key;
     layer.size_ = image_.size();
     const double scale[4] = {left_, top_, right_, bottom_};
     std::copy(scale, scale + 4, layer.scale_);
     layer.cursorAfter_ = scratch.cursor_;
+    layer.movesCursor_ = scratch.cursorMoved_;
     layer.drawing_ = std::make_shared<const PictureRecord>(std::move(scratch.record_));
+    // A layer in parts keeps its drawing as parts, to which the next ones are added.
+    if (handle.drawnInParts())
+        layer.drawing_ = PictureRecord::WithPart(nullptr, layer.drawing_);
     layer.valid_ = true;
+}
+
+void ImageSurface::addToLayer(ImageLayer& layer, SurfaceLayer& handle, const LayerKey& key,
+                              const std::function<void(DrawingSurface&)>& paint, std::size_t kept)
+{
+    layer.valid_ = false;
+    layer.laidOn_ = 0;
+    ImageSurface scratch(std::move(layer.pixels_), *this);
+    handle.setPartsKept(kept);
+    try {
+        paint(scratch);
+    } catch (...) {
+        handle.setPartsKept(0);
+        include(layer.bounds_);
+        if (!scratch.cursorMoved_ && layer.movesCursor_)
+            scratch.cursor_ = layer.cursorAfter_;
+        keepFailedPainting(scratch, PictureRecord::WithPart(
+                                        layer.drawing_, std::make_shared<const PictureRecord>(std::move(scratch.record_))));
+        layer.drawing_.reset();
+        throw;
+    }
+    handle.setPartsKept(0);
+    scratch.endPainting();
+    layer.pixels_ = std::move(scratch.image_);
+    // What the parts added painted is marked; the runs of its rows are found again.
+    const QRect added = scratch.drawn_;
+    if (!added.isEmpty()) {
+        MarkPainted(layer.pixels_, layer.painted_, layer.pixelCount_, added);
+        layer.bounds_ = layer.bounds_.isEmpty() ? added : layer.bounds_ | added;
+        const int width = layer.pixels_.width();
+        const auto startOfRow = [&](int row) {
+            return std::lower_bound(layer.runs_.begin(), layer.runs_.end(), std::uint32_t(row) * std::uint32_t(width),
+                                    [](const ImageLayer::Run& run, std::uint32_t at) { return run.offset < at; });
+        };
+        std::vector<ImageLayer::Run> runs;
+        AddRuns(runs, layer.painted_, width,
+                QRect(QPoint(layer.bounds_.left(), added.top()), QPoint(layer.bounds_.right(), added.bottom())));
+        const auto from = layer.runs_.erase(startOfRow(added.top()), startOfRow(added.bottom() + 1));
+        layer.runs_.insert(from, runs.begin(), runs.end());
+    }
+    layer.key_ = key;
+    // The cursor is where the last painting that moved it left it.
+    if (scratch.cursorMoved_ || !layer.movesCursor_)
+        layer.cursorAfter_ = scratch.cursor_;
+    layer.movesCursor_ = layer.movesCursor_ || scratch.cursorMoved_;
+    layer.drawing_ =
+        PictureRecord::WithPart(layer.drawing_, std::make_shared<const PictureRecord>(std::move(scratch.record_)));
+    layer.valid_ = true;
+}
+
+void ImageSurface::keepFailedPainting(ImageSurface& scratch, SharedRecord drawing)
+{
+    record_.layer(drawing, 0);
+    boundRecord();
+    endPainting();
+    QPainter(&image_).drawImage(0, 0, scratch.image());
+    forgetChanges();
+    include(scratch.drawn_);
+    placeCursor(scratch.cursor_);
+    notify();
+}
+
+void ImageSurface::placeCursor(QPointF pixel)
+{
+    cursor_ = pixel;
+    cursorX_ = float(toUser(cursor_).x());
+    cursorY_ = float(toUser(cursor_).y());
+    cursorScale_ = record_.scaleIndex();
 }
 
 void ImageSurface::layAll(const ImageLayer& layer)
@@ -599,22 +707,12 @@ void ImageSurface::layChangedSince(const ImageLayer& layer, std::uint64_t count)
                 pixels.set(change.offset, own[change.offset]);
             continue;
         }
-        // A longer run is looked at a word of the layer's bits at a time.
-        const std::uint32_t stop = change.offset + change.length;
-        for (std::uint32_t at = change.offset; at < stop;) {
-            const std::uint32_t word = at / 64;
-            const std::uint32_t wordStop = std::min(stop, (word + 1) * 64);
-            // Each stretch of consecutive painted pixels at once.
-            std::uint64_t hit = painted[word] & Bits(at % 64, wordStop - word * 64);
-            while (hit != 0) {
-                const unsigned first = unsigned(std::countr_zero(hit));
-                const unsigned count = unsigned(std::countr_one(hit >> first));
-                const std::uint32_t pixel = word * 64 + first;
-                pixels.span<false>(pixel, count, own + pixel);
-                hit &= count + first == 64 ? 0 : ~std::uint64_t(0) << (first + count);
-            }
-            at = wordStop;
-        }
+        // A longer run is looked at a word of the layer's bits at a time, each
+        // stretch of consecutive painted pixels at once.
+        ForEachMarkedStretch(painted, change.offset, change.offset + change.length,
+                             [&](std::uint32_t pixel, std::uint32_t count) {
+                                 pixels.span<false>(pixel, count, own + pixel);
+                             });
     }
 }
 

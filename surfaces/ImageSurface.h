@@ -74,7 +74,15 @@ private:
     void limitChanges();
     // The pixels changed in a way the log does not hold.
     void forgetChanges();
-    void paintLayer(ImageLayer& layer, const LayerKey& key, const std::function<void(DrawingSurface&)>& paint);
+    void paintLayer(ImageLayer& layer, SurfaceLayer& handle, const LayerKey& key,
+                    const std::function<void(DrawingSurface&)>& paint);
+    // Paints the parts after the first `kept` over the layer's pixels.
+    void addToLayer(ImageLayer& layer, SurfaceLayer& handle, const LayerKey& key,
+                    const std::function<void(DrawingSurface&)>& paint, std::size_t kept);
+    // After a painting failed on `scratch`: what it painted stays, as if drawn directly.
+    void keepFailedPainting(ImageSurface& scratch, SharedRecord drawing);
+    // The cursor at a pixel place, in the current user scale.
+    void placeCursor(QPointF pixel);
     void layAll(const ImageLayer& layer);
     void layChangedSince(const ImageLayer& layer, std::uint64_t count);
     // Widens drawn_ to hold the part of `pixels` on the image.
@@ -83,6 +91,7 @@ private:
     void boundRecord();
 
     QImage image_;
+    int width_ = 0, height_ = 0;  // of image_, which keeps its size
     QColor background_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;
@@ -95,6 +104,7 @@ private:
     // The cursor as set, in the user scale it was set in.
     float cursorX_ = 0, cursorY_ = 0;
     std::uint16_t cursorScale_ = 0;
+    bool cursorMoved_ = false;  // by setCursor or drawText, since this surface was made
     std::function<void()> changed_;
 
     std::uint64_t id_;  // tells this surface from every other one

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QPainter;
 
 namespace vexlo {
 
@@ -27,8 +28,15 @@ public:
 
     // A new outer size, with a new blank kept image of the new inner size and
     // the default user scale; the surface before it is gone, so take
-    // surface() afresh. The same size keeps the picture as it is.
+    // surface() afresh. The same size keeps the picture as it is. The widget
+    // takes that size times its zoom.
     void setOuterSize(const QSize& outer);
+    // The widget `zoom` times its outer size, the kept image as it is: a
+    // larger picture box shows the picture drawn from its operations at its
+    // own pixels, and reports presses in the same user units.
+    void setZoom(double zoom);
+    // The outer size of the kept image's picture box, at zoom 1.
+    QSize outerSize() const { return outer_; }
 
     // While deferred, drawing only marks the picture as changed; present()
     // shows the changes. A running experiment shows its frames this way at the
@@ -39,6 +47,14 @@ public:
     // A press of the left button at user coordinates (x, y), as a mouse press
     // there reports it; scripted runs press the picture this way.
     void pressAt(float x, float y);
+    // The user point of the picture under the widget's point `at`, and the
+    // widget's point where the user point (x, y) shows.
+    QPointF userAt(QPointF at) const;
+    QPointF widgetAt(float x, float y) const;
+
+    // Drawn over the picture on the screen alone, never into the kept image
+    // (what is saved): `paint` gets a painter in the widget's coordinates.
+    void setOverlay(std::function<void(QPainter& painter)> paint);
 
     // "Сохранить как…": the picture to the file chooseSaveFile names, by its
     // ending: the kept image as PNG or BMP, or drawn from its operations as
@@ -82,9 +98,15 @@ private:
     void showDescription();
 
     std::unique_ptr<ImageSurface> surface_;
-    // Above a device pixel ratio of 1 the picture is drawn from its
-    // operations at the display's own pixels; at 1 the kept image is shown.
+    // Larger than its kept image, or above a device pixel ratio of 1, the
+    // picture is drawn from its operations at the display's own pixels; at
+    // its own size and 1 the kept image is shown.
     RecordImage sharp_;
+    bool drawnSharp() const;
+    void showMarksWhole(QPainter& p) const;
+    QSize outer_;
+    double zoom_ = 1;
+    std::function<void(QPainter&)> overlay_;
     QAction* saveAs_;
     QAction* copy_;
     bool deferred_ = false;

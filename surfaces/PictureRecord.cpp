@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <unordered_set>
 
 namespace vexlo {
@@ -13,10 +14,18 @@ namespace {
 
 using Kind = RecordItem::Kind;
 
+// Ids are taken from the shared count in blocks, so that the many points of
+// a curve, each of which changes its item, do not each touch it.
 std::uint64_t NextItemId()
 {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
+    constexpr std::uint64_t Block = 4096;
+    static std::atomic<std::uint64_t> taken{0};
+    thread_local std::uint64_t next = 0, end = 0;
+    if (next == end) {
+        next = taken.fetch_add(Block) + 1;
+        end = next + Block;
+    }
+    return next++;
 }
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v)
@@ -101,7 +110,7 @@ void PictureRecord::clear()
     byCentre_.clear();
     byLayer_.clear();
     live_ = dead_ = 0;
-    bytes_ = 0;
+    bytes_ = pixelBytes_ = 0;
 }
 
 std::uint16_t PictureRecord::setScale(const UserScale& scale)
@@ -339,6 +348,31 @@ void PictureRecord::point(float x, float y, Colour colour)
     // Consecutive points are kept together by colour; a point drawn again at
     // once in another colour (a curve's variants) takes the place of the first.
     constexpr int Behind = 4;
+    // Mostly the point is new: one look at the items it may join.
+    {
+        RecordItem* joins = nullptr;
+        bool again = false;
+        int seen = 0;
+        for (std::size_t i = items_.size(); i-- > 0 && seen < Behind && !again;) {
+            RecordItem& item = items_[i];
+            if (item.kind == Kind::Dead)
+                continue;
+            if (item.kind != Kind::Dots)
+                break;
+            ++seen;
+            again = item.scale == current_ && item.data->dots.back() == QPointF(x, y);
+            if (!joins && item.scale == current_ && item.colour == colour)
+                joins = &item;
+        }
+        if (!again && joins && joins->data.use_count() == 1) {
+            std::vector<QPointF>& dots = joins->data->dots;
+            const std::size_t room = dots.capacity();
+            dots.emplace_back(x, y);
+            bytes_ += (dots.capacity() - room) * sizeof(QPointF);
+            changed(*joins);
+            return;
+        }
+    }
     auto trailingDots = [this](auto&& visit) {
         int seen = 0;
         for (std::size_t i = items_.size(); i-- > 0 && seen < Behind;) {
@@ -372,11 +406,16 @@ void PictureRecord::point(float x, float y, Colour colour)
     trailingDots([&](std::size_t, RecordItem& item) {
         if (item.scale != current_ || item.colour != colour)
             return false;
-        bytes_ -= itemBytes(item);
-        if (item.data.use_count() > 1)
+        if (item.data.use_count() > 1) {
+            bytes_ -= itemBytes(item);
             item.data = std::make_shared<RecordItem::Data>(*item.data);
-        item.data->dots.emplace_back(x, y);
-        bytes_ += itemBytes(item);
+            bytes_ += itemBytes(item);
+        }
+        // Only the room of the dots changes what the item holds.
+        std::vector<QPointF>& dots = item.data->dots;
+        const std::size_t room = dots.capacity();
+        dots.emplace_back(x, y);
+        bytes_ += (dots.capacity() - room) * sizeof(QPointF);
         changed(item);
         added = true;
         return true;
@@ -415,28 +454,72 @@ void PictureRecord::text(float x, float y, std::uint16_t scale, int line, const 
     compactIfSparse();
 }
 
+void PictureRecord::leaveOut(std::size_t i, const PictureRecord& drawing)
+{
+    RecordItem& old = items_[i];
+    const SharedRecord rest = withoutRepeats(old.data->layer, drawing);
+    if (rest == old.data->layer)
+        return;
+    if (!rest) {
+        remove(i);
+        return;
+    }
+    bytes_ -= itemBytes(old);
+    auto data = std::make_shared<RecordItem::Data>(*old.data);
+    data->layer = rest;
+    old.data = std::move(data);
+    bytes_ += itemBytes(old);
+    changed(old);
+}
+
 SharedRecord PictureRecord::withoutRepeats(const SharedRecord& oldDrawing, const PictureRecord& drawing) const
 {
     const PictureRecord& old = *oldDrawing;
+    // A drawing in parts that holds every part of the old one repeats it
+    // whole: told by the parts alone, without looking into them.
+    std::unordered_set<const PictureRecord*> layers;
+    for (const RecordItem& item : drawing.items_)
+        if (item.kind == Kind::Layer)
+            layers.insert(item.data->layer.get());
+    if (!layers.empty() && std::all_of(old.items_.begin(), old.items_.end(), [&](const RecordItem& item) {
+            return item.kind == Kind::Dead || (item.kind == Kind::Layer && layers.count(item.data->layer.get()));
+        }))
+        return nullptr;
+
+    // What the new drawing covers, its parts' operations included.
     std::unordered_set<std::uint64_t> shapes;
     std::unordered_set<std::uint64_t> points;
-    for (const RecordItem& item : drawing.items_) {
+    const std::function<void(const PictureRecord&)> gather = [&](const PictureRecord& ops) {
+        for (const RecordItem& item : ops.items_) {
+            if (Covers(item.kind))
+                shapes.insert(shapeKey(item, ops.scales_));
+            else if (item.kind == Kind::Layer)
+                gather(*item.data->layer);
+            else if (item.kind == Kind::Dots)
+                for (const QPointF& p : item.data->dots)
+                    points.insert(Mix(Mix(ScaleHash(ops.scales_[item.scale]), Bits(float(p.x()))), Bits(float(p.y()))));
+        }
+    };
+    gather(drawing);
+    // An old part goes when the new drawing holds it or repeats all of it.
+    const std::function<bool(const RecordItem&, const PictureRecord&)> repeatedIn = [&](const RecordItem& item,
+                                                                                      const PictureRecord& ops) {
         if (Covers(item.kind))
-            shapes.insert(shapeKey(item, drawing.scales_));
-        else if (item.kind == Kind::Dots)
-            for (const QPointF& p : item.data->dots)
-                points.insert(Mix(Mix(ScaleHash(drawing.scales_[item.scale]), Bits(float(p.x()))), Bits(float(p.y()))));
-    }
-    auto repeated = [&](const RecordItem& item) {
-        if (Covers(item.kind))
-            return shapes.count(shapeKey(item, old.scales_)) != 0;
+            return shapes.count(shapeKey(item, ops.scales_)) != 0;
+        if (item.kind == Kind::Layer) {
+            const PictureRecord& part = *item.data->layer;
+            return layers.count(&part) != 0 || std::all_of(part.items_.begin(), part.items_.end(), [&](const RecordItem& sub) {
+                       return sub.kind == Kind::Dead || repeatedIn(sub, part);
+                   });
+        }
         if (item.kind != Kind::Dots)
             return false;
-        const std::uint64_t scale = ScaleHash(old.scales_[item.scale]);
+        const std::uint64_t scale = ScaleHash(ops.scales_[item.scale]);
         return std::all_of(item.data->dots.begin(), item.data->dots.end(), [&](const QPointF& p) {
             return points.count(Mix(Mix(scale, Bits(float(p.x()))), Bits(float(p.y())))) != 0;
         });
     };
+    const auto repeated = [&](const RecordItem& item) { return repeatedIn(item, old); };
     std::size_t kept = 0, dropped = 0;
     for (const RecordItem& item : old.items_) {
         if (item.kind == Kind::Dead)
@@ -489,35 +572,42 @@ void PictureRecord::layer(const SharedRecord& drawing, std::uint64_t layerId)
             }
         }
         // A new drawing of the layer: what it draws again leaves the old ones.
-        for (std::size_t i : same) {
-            RecordItem& old = items_[i];
-            const SharedRecord rest = withoutRepeats(old.data->layer, *drawing);
-            if (rest == old.data->layer)
-                continue;
-            if (!rest) {
-                remove(i);
-                continue;
-            }
-            bytes_ -= itemBytes(old);
-            auto data = std::make_shared<RecordItem::Data>(*old.data);
-            data->layer = rest;
-            old.data = std::move(data);
-            bytes_ += itemBytes(old);
-            changed(old);
-        }
-    }
-    // Drawn before as operations of their own and now in the layer.
-    for (const RecordItem& sub : drawing->items_) {
-        if (!Covers(sub.kind))
-            continue;
-        std::vector<std::size_t> same;
-        auto [from, to] = byShape_.equal_range(shapeKey(sub, drawing->scales_));
-        for (auto it = from; it != to; ++it)
-            if (SameShape(items_[it->second], scales_, sub, drawing->scales_))
-                same.push_back(it->second);
         for (std::size_t i : same)
-            remove(i);
+            leaveOut(i, *drawing);
     }
+    // What it draws anew (of a drawing in parts, the part added last) leaves
+    // what the earlier drawings of other layers left behind: a layer that
+    // took over a thing another one drew before.
+    const PictureRecord& added = !drawing->items_.empty() && drawing->items_.back().kind == Kind::Layer
+                                     ? *drawing->items_.back().data->layer
+                                     : *drawing;
+    std::unordered_set<std::uint64_t> later;  // the layers of the items above
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        if (items_[i].kind != Kind::Layer)
+            continue;
+        const std::uint64_t id = items_[i].data->layerId;
+        if (id != layerId && (id == 0 || !later.insert(id).second))
+            leaveOut(i, added);
+    }
+    // Drawn before as operations of their own and now in the layer; of a
+    // drawing in parts, in the part added last (the others were looked at
+    // when they came).
+    const auto coveredBy = [&](const PictureRecord& ops) {
+        for (const RecordItem& sub : ops.items_) {
+            if (!Covers(sub.kind))
+                continue;
+            std::vector<std::size_t> same;
+            auto [from, to] = byShape_.equal_range(shapeKey(sub, ops.scales_));
+            for (auto it = from; it != to; ++it)
+                if (SameShape(items_[it->second], scales_, sub, ops.scales_))
+                    same.push_back(it->second);
+            for (std::size_t i : same)
+                remove(i);
+        }
+    };
+    coveredBy(*drawing);
+    if (!drawing->items_.empty() && drawing->items_.back().kind == Kind::Layer)
+        coveredBy(*drawing->items_.back().data->layer);
     RecordItem& item = append(Kind::Layer, 0, 0, 0, 0, 0);
     item.data = std::make_shared<RecordItem::Data>();
     item.data->layer = drawing;
@@ -527,13 +617,32 @@ void PictureRecord::layer(const SharedRecord& drawing, std::uint64_t layerId)
     compactIfSparse();
 }
 
+SharedRecord PictureRecord::WithPart(const SharedRecord& parts, const SharedRecord& part)
+{
+    if (parts && (!part || part->empty()))
+        return parts;
+    auto drawing = std::make_shared<PictureRecord>(part->size_, Qt::transparent, part->limit_);
+    drawing->lineSpacing_ = part->lineSpacing_;
+    drawing->ascent_ = part->ascent_;
+    if (parts) {
+        for (const RecordItem& item : parts->items_)
+            if (item.kind != Kind::Dead)
+                drawing->items_.push_back(item);
+        drawing->live_ = parts->live_;
+        drawing->bytes_ = parts->bytes_;
+    }
+    drawing->layer(part, 0);
+    return drawing;
+}
+
 void PictureRecord::replaceByPixels(const QImage& pixels)
 {
     clear();
     RecordItem& item = append(Kind::Pixels, 0, 0, 0, 0, 0);
     item.data = std::make_shared<RecordItem::Data>();
     item.data->pixels = pixels.copy();
-    bytes_ += itemBytes(item);
+    pixelBytes_ = itemBytes(item);
+    bytes_ += pixelBytes_;
 }
 
 }  // namespace vexlo

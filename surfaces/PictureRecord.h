@@ -106,6 +106,11 @@ public:
     void layer(const SharedRecord& drawing, std::uint64_t layerId);
     // Everything so far gives way to these pixels of the whole picture.
     void replaceByPixels(const QImage& pixels);
+    // The drawing of a layer drawn in parts: the parts of `parts` (a drawing
+    // this made, or none), then `part` laid over them. What the parts share
+    // with the drawing before them is shared, not copied, and a record that
+    // lays the new drawing drops the old one at the cost of its parts alone.
+    static SharedRecord WithPart(const SharedRecord& parts, const SharedRecord& part);
 
     // In drawing order; skip the Dead ones.
     const std::vector<RecordItem>& items() const { return items_; }
@@ -117,8 +122,10 @@ public:
     std::uint64_t serial() const { return serial_; }
     // What the record holds, in bytes, its layers' drawings included.
     std::size_t bytes() const { return bytes_; }
-    // Past the limit, the record should give way to the pixels.
-    bool overLimit() const { return bytes_ > limit_ || scalesFull_; }
+    // Past the limit, the record should give way to the pixels. What is drawn
+    // over pixels that replaced the operations counts, not those pixels: a
+    // picture larger than the limit would give way again at every operation.
+    bool overLimit() const { return bytes_ - pixelBytes_ > limit_ || scalesFull_; }
     std::size_t limitBytes() const { return limit_; }
 
     // The items of every kind, Dead ones aside, layers' drawings counted
@@ -142,6 +149,8 @@ private:
     // The part of `old` that `drawing` does not draw again: `old` itself when
     // it repeats nothing, null when it repeats everything.
     SharedRecord withoutRepeats(const SharedRecord& old, const PictureRecord& drawing) const;
+    // Leaves out of the drawing of layer item `i` what `drawing` draws again.
+    void leaveOut(std::size_t i, const PictureRecord& drawing);
 
     QSize size_;
     QColor background_;
@@ -153,6 +162,7 @@ private:
     std::vector<RecordItem> items_;
     std::size_t live_ = 0, dead_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t pixelBytes_ = 0;  // of the pixels the operations gave way to
     std::uint64_t revision_ = 0;
     std::uint64_t serial_;
 

@@ -79,8 +79,8 @@ void RecordImage::markItem(const RecordItem& item, const std::vector<UserScale>&
                     pen);
         break;
     case Kind::Circle: {
-        const double r = std::fabs(item.c) * painter.unit(scales[item.scale]);
-        markRing(painter.place(scales[item.scale], item.a, item.b), r - pen, r + pen);
+        const auto [centre, r] = painter.circleOf(item, scales[item.scale]);
+        markRing(centre, r - pen, r + pen);
         break;
     }
     case Kind::Band: {
@@ -127,7 +127,38 @@ QRegion RecordImage::markedRegion() const
     return region & QRegion(image_.rect());
 }
 
+QRectF RecordImage::FittedArea(QSize picture, QSize image)
+{
+    // As update() fits it.
+    const double factor =
+        std::min(double(image.width()) / picture.width(), double(image.height()) / picture.height());
+    return QRectF(QPointF((image.width() - picture.width() * factor) / 2, (image.height() - picture.height() * factor) / 2),
+                  QSizeF(picture) * factor);
+}
+
 QRect RecordImage::update(const PictureRecord& record, QSize size, QColor surround)
+{
+    if (!startFrame(record, size, surround))
+        return QRect();
+    RecordPainter painter(record, factor_, origin_);
+    painter.setLeastMarkRadius(leastMark_);
+    painter.setCurveStyle(curveStyle_);
+    std::vector<RecordItem> now;
+    now.reserve(record.items().size());
+    for (const RecordItem& item : record.items())
+        if (item.kind != Kind::Dead)
+            now.push_back(item);
+    if (!full_)
+        markChanges(now, record, painter);
+    const QRect changed = paintFrame(now, record, painter);
+    shown_ = std::move(now);
+    shownScales_ = record.scales();
+    shownRevision_ = record.revision();
+    full_ = false;
+    return changed;
+}
+
+bool RecordImage::startFrame(const PictureRecord& record, QSize size, QColor surround)
 {
     size = size.expandedTo(QSize(1, 1));
     if (image_.size() != size || record_ != record.serial() || pictureSize_ != record.size() || surround_ != surround) {
@@ -142,75 +173,73 @@ QRect RecordImage::update(const PictureRecord& record, QSize size, QColor surrou
         rows_ = (size.height() + Tile - 1) / Tile;
         marked_.assign(std::size_t(columns_) * std::size_t(rows_), 0);
         full_ = true;
-    } else if (!full_ && record.revision() == shownRevision_) {
-        return QRect();
+        return true;
     }
+    return full_ || record.revision() != shownRevision_;
+}
 
-    RecordPainter painter(record, factor_, origin_);
-    std::vector<RecordItem> now;
-    now.reserve(record.items().size());
-    for (const RecordItem& item : record.items())
-        if (item.kind != Kind::Dead)
-            now.push_back(item);
-
-    if (!full_) {
-        // What is in both, and whether it is still in the same order.
-        std::unordered_map<std::uint64_t, std::size_t> before;
-        before.reserve(shown_.size());
-        for (std::size_t i = 0; i < shown_.size(); ++i)
-            before.emplace(shown_[i].id, i);
-        std::vector<char> kept(shown_.size(), 0);
-        std::size_t lastKept = 0;
-        bool inOrder = true;
-        std::vector<const RecordItem*> added;
-        for (const RecordItem& item : now) {
-            const auto it = before.find(item.id);
-            if (it == before.end()) {
-                added.push_back(&item);
+void RecordImage::markChanges(const std::vector<RecordItem>& now, const PictureRecord& record,
+                              const RecordPainter& painter)
+{
+    // What is in both, and whether it is still in the same order.
+    std::unordered_map<std::uint64_t, std::size_t> before;
+    before.reserve(shown_.size());
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        before.emplace(shown_[i].id, i);
+    std::vector<char> kept(shown_.size(), 0);
+    std::size_t lastKept = 0;
+    bool inOrder = true;
+    std::vector<const RecordItem*> added;
+    for (const RecordItem& item : now) {
+        const auto it = before.find(item.id);
+        if (it == before.end()) {
+            added.push_back(&item);
+            continue;
+        }
+        if (it->second < lastKept)
+            inOrder = false;
+        lastKept = it->second;
+        kept[it->second] = 1;
+    }
+    std::fill(marked_.begin(), marked_.end(), 0);
+    if (!inOrder) {
+        full_ = true;
+        return;
+    }
+    // A band that grew changes only between its old and new edges.
+    std::vector<char> paired(added.size(), 0);
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        if (kept[i])
+            continue;
+        const RecordItem& old = shown_[i];
+        bool done = false;
+        for (std::size_t j = 0; j < added.size() && !done; ++j) {
+            const RecordItem& band = *added[j];
+            if (paired[j] || !SameBand(old, shownScales_, band, record.scales()))
                 continue;
-            }
-            if (it->second < lastKept)
-                inOrder = false;
-            lastKept = it->second;
-            kept[it->second] = 1;
+            const double u = painter.unit(record.scales()[band.scale]);
+            const double pen = factor_ * 1.5 + 2;
+            const QPointF c = painter.place(record.scales()[band.scale], band.a, band.b);
+            const double oldLo = (old.kind == Kind::Band ? old.c : std::fabs(old.c)) * u;
+            const double oldHi = (old.kind == Kind::Band ? old.d : std::fabs(old.c)) * u;
+            markRing(c, std::min(oldHi, band.d * u) - pen, std::max(oldHi, band.d * u) + pen);
+            markRing(c, std::min(oldLo, band.c * u) - pen, std::max(oldLo, band.c * u) + pen);
+            paired[j] = 1;
+            done = true;
         }
-        std::fill(marked_.begin(), marked_.end(), 0);
-        if (!inOrder) {
-            full_ = true;
-        } else {
-            // A band that grew changes only between its old and new edges.
-            std::vector<char> paired(added.size(), 0);
-            for (std::size_t i = 0; i < shown_.size(); ++i) {
-                if (kept[i])
-                    continue;
-                const RecordItem& old = shown_[i];
-                bool done = false;
-                for (std::size_t j = 0; j < added.size() && !done; ++j) {
-                    const RecordItem& band = *added[j];
-                    if (paired[j] || !SameBand(old, shownScales_, band, record.scales()))
-                        continue;
-                    const double u = painter.unit(record.scales()[band.scale]);
-                    const double pen = factor_ * 1.5 + 2;
-                    const QPointF c = painter.place(record.scales()[band.scale], band.a, band.b);
-                    const double oldLo = (old.kind == Kind::Band ? old.c : std::fabs(old.c)) * u;
-                    const double oldHi = (old.kind == Kind::Band ? old.d : std::fabs(old.c)) * u;
-                    markRing(c, std::min(oldHi, band.d * u) - pen, std::max(oldHi, band.d * u) + pen);
-                    markRing(c, std::min(oldLo, band.c * u) - pen, std::max(oldLo, band.c * u) + pen);
-                    paired[j] = 1;
-                    done = true;
-                }
-                if (!done)
-                    markItem(old, shownScales_, painter);
-            }
-            for (std::size_t j = 0; j < added.size(); ++j)
-                if (!paired[j])
-                    markItem(*added[j], record.scales(), painter);
-            const auto count = std::count(marked_.begin(), marked_.end(), char(1));
-            if (count * 10 > std::ptrdiff_t(marked_.size()) * 6)
-                full_ = true;
-        }
+        if (!done)
+            markItem(old, shownScales_, painter);
     }
+    for (std::size_t j = 0; j < added.size(); ++j)
+        if (!paired[j])
+            markItem(*added[j], record.scales(), painter);
+    const auto count = std::count(marked_.begin(), marked_.end(), char(1));
+    if (count * 10 > std::ptrdiff_t(marked_.size()) * 6)
+        full_ = true;
+}
 
+QRect RecordImage::paintFrame(const std::vector<RecordItem>& now, const PictureRecord& record, RecordPainter& painter)
+{
     QRect changed;
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -239,11 +268,6 @@ QRect RecordImage::update(const PictureRecord& record, QSize size, QColor surrou
             ++partFrames_;
         }
     }
-    p.end();
-    shown_ = std::move(now);
-    shownScales_ = record.scales();
-    shownRevision_ = record.revision();
-    full_ = false;
     return changed;
 }
 

@@ -84,7 +84,8 @@ void RecordPainter::paintDots(QPainter& painter, const RecordItem& item, const U
 {
     const std::vector<QPointF>& dots = item.data->dots;
     const QColor colour = ToQColor(item.colour);
-    QPen pen(colour, factor_, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+    QPen pen(colour, factor_, curveStyle_ ? curveStyle_(item.colour, scale) : Qt::SolidLine, Qt::RoundCap,
+             Qt::BevelJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const double join = JoinedPoints * factor_;
@@ -165,9 +166,9 @@ void RecordPainter::paintItem(QPainter& painter, const RecordItem& item, const s
         // between two circles: cheap to build, and filled only where the
         // painter is held.
         const double u = unit(scale);
-        const double inner = (item.kind == Kind::Band ? item.c : std::fabs(item.c)) * u - factor_ / 2;
-        const double outer = (item.kind == Kind::Band ? item.d : std::fabs(item.c)) * u + factor_ / 2;
-        const QPointF centre = place(scale, item.a, item.b);
+        auto [centre, radius] = circleOf(item, scale);
+        const double inner = (item.kind == Kind::Band ? item.c * u : radius) - factor_ / 2;
+        const double outer = (item.kind == Kind::Band ? item.d * u : radius) + factor_ / 2;
         QPainterPath ring;
         ring.setFillRule(Qt::OddEvenFill);
         ring.addEllipse(centre, outer, outer);
@@ -203,6 +204,21 @@ void RecordPainter::paintItem(QPainter& painter, const RecordItem& item, const s
     }
 }
 
+std::pair<QPointF, double> RecordPainter::circleOf(const RecordItem& item, const UserScale& scale) const
+{
+    QPointF centre = place(scale, item.a, item.b);
+    double radius = std::fabs(item.c) * unit(scale);
+    if (leastMark_ > 0 && IsMark(item) && area().adjusted(-radius, -radius, radius, radius).contains(centre)) {
+        radius = std::max(radius, leastMark_);
+        // Its outline wholly inside, where the picture is large enough to hold it.
+        const QRectF inside = area().adjusted(radius + factor_, radius + factor_, -radius - factor_, -radius - factor_);
+        if (inside.isValid())
+            centre = QPointF(std::clamp(centre.x(), inside.left(), inside.right()),
+                             std::clamp(centre.y(), inside.top(), inside.bottom()));
+    }
+    return {centre, radius};
+}
+
 QRectF RecordPainter::bounds(const RecordItem& item, const std::vector<UserScale>& scales) const
 {
     const UserScale& scale = scales[item.scale];
@@ -214,8 +230,8 @@ QRectF RecordPainter::bounds(const RecordItem& item, const std::vector<UserScale
     }
     case Kind::Circle:
     case Kind::Band: {
-        const double r = std::fabs(item.kind == Kind::Band ? item.d : item.c) * unit(scale) + pen;
-        const QPointF c = place(scale, item.a, item.b);
+        const auto [c, radius] = circleOf(item, scale);
+        const double r = (item.kind == Kind::Band ? std::fabs(item.d) * unit(scale) : radius) + pen;
         return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r);
     }
     case Kind::Dots: {

@@ -13,6 +13,9 @@
 #include <QRectF>
 #include <QRegion>
 
+#include <functional>
+#include <utility>
+
 namespace vexlo {
 
 class RecordPainter {
@@ -31,6 +34,19 @@ public:
     // Paints only what may show within `region` (null: everything).
     void setOnly(const QRegion* region) { only_ = region; }
 
+    // On a screen: the marks of measured and typed points (IsMark) at least
+    // `radius` device pixels in radius and wholly inside the picture, moved in
+    // from its edge where they would be cut.
+    void setLeastMarkRadius(double radius) { leastMark_ = radius; }
+    // The pen style of the curves of points drawn in `scale`, by their colour
+    // (a projector's legend tells curves of like colours apart by it).
+    void setCurveStyle(std::function<Qt::PenStyle(Colour, const UserScale&)> style) { curveStyle_ = std::move(style); }
+
+    // A mark of a point: a circle in colour 1, black.
+    static bool IsMark(const RecordItem& item) { return item.kind == RecordItem::Kind::Circle && item.colour == 1; }
+    // Where a circle is painted on the device and its radius, a mark as
+    // setLeastMarkRadius makes it.
+    std::pair<QPointF, double> circleOf(const RecordItem& item, const UserScale& scale) const;
     // The device place of a user point of `scale`.
     QPointF place(const UserScale& scale, float x, float y) const;
     // Device pixels per horizontal user unit of `scale`.
@@ -57,6 +73,8 @@ private:
     QPointF origin_;
     QFont font_;
     const QRegion* only_ = nullptr;
+    double leastMark_ = 0;
+    std::function<Qt::PenStyle(Colour, const UserScale&)> curveStyle_;
 };
 
 }  // namespace vexlo

@@ -28,6 +28,9 @@ constexpr int BandWidthStep = 256;
 
 int BandOf(int row) { return row / BandHeight; }
 
+// A band as wide as its ink needs, in whole steps.
+int BandWidth(int inkWidth) { return (inkWidth + BandWidthStep - 1) / BandWidthStep * BandWidthStep; }
+
 }  // namespace
 
 ReportView::ReportView(QWidget* parent, int minWidth)
@@ -45,7 +48,9 @@ ReportView::ReportView(QWidget* parent, int minWidth)
 void ReportView::clear()
 {
     prints_.clear();
+    inkOfBand_.clear();
     bands_.clear();
+    keptBytes_ = 0;
     widestLine_ = 0;
     lowestBottom_ = 0;
     textChanged();
@@ -68,48 +73,116 @@ void ReportView::print(Real y, const QString& text)
     }
     prints_.push_back({y.value(), text});
     textChanged();
-    ink(row, lines);
+    for (const auto& [band, bandLines] : noteInk(prints_.size() - 1, row, lines))
+        drawInto(bands_[band].image, band, bandLines);
     fitContent();
-    update(0, row - lineSpacing_, width(),
-           int(std::min(RowLimit, double(lines.size() + 2) * lineSpacing_)));
+    update(0, ClampedRow((row - lineSpacing_) * zoom_), width(),
+           int(std::min(RowLimit, double(lines.size() + 2) * lineSpacing_ * zoom_ + (zoom_ != 1))));
 }
 
-// Draws the lines into every band they reach, widening a band where a line
-// runs past it; a line wholly above the page's top is never seen.
-void ReportView::ink(int row, const QStringList& lines)
+std::map<int, std::vector<std::pair<int, const QString*>>> ReportView::noteInk(std::size_t index, int row,
+                                                                                const QStringList& lines)
 {
     const QFontMetrics metrics(font_);
-    std::map<int, std::vector<std::pair<int, const QString*>>> linesOfBand;
-    std::map<int, int> widthOfBand;
+    std::map<int, std::vector<std::pair<int, const QString*>>> keptLines;
+    forEachLineInBands(row, lines, [&](int band, int top, qsizetype n) {
+        Ink& ink = inkOfBand_[band];
+        if (ink.prints.empty() || ink.prints.back() != index)
+            ink.prints.push_back(index);
+        const double right = (metrics.horizontalAdvance(lines[n]) + lineSpacing_) * zoom_;
+        ink.width = std::max(ink.width, int(std::min(RowLimit, right)) + (zoom_ != 1));
+        if (bands_.count(band))
+            keptLines[band].emplace_back(top, &lines[n]);
+    });
+    return keptLines;
+}
+
+void ReportView::setZoom(double zoom)
+{
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    inkOfBand_.clear();
+    bands_.clear();
+    keptBytes_ = 0;
+    for (std::size_t i = 0; i < prints_.size(); ++i)
+        noteInk(i, ClampedRow(ReportRow(prints_[i].y)), ReportLines(prints_[i].text));
+    fitContent();
+    update();
+}
+
+// A line reaches the bands from the line above it to the line below, where
+// glyphs may stand out of it, at the page's zoom; a line wholly above the
+// page's top is never seen.
+template <class Take>
+void ReportView::forEachLineInBands(int row, const QStringList& lines, Take take) const
+{
+    const auto zoomed = [this](double v) { return int(std::clamp(v * zoom_, -RowLimit, RowLimit)); };
     int lineTop = row;
-    for (const QString& line : lines) {
-        if (!line.isEmpty() && lineTop + 2 * lineSpacing_ > 0) {
-            const int right = metrics.horizontalAdvance(line) + lineSpacing_;
-            const int last = BandOf(int(std::min(RowLimit, double(lineTop) + 2 * lineSpacing_ - 1)));
-            for (int band = BandOf(std::max(0, lineTop - lineSpacing_)); band <= last; ++band) {
-                linesOfBand[band].emplace_back(lineTop, &line);
-                widthOfBand[band] = std::max(widthOfBand[band], right);
-            }
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (!lines[n].isEmpty() && lineTop + 2 * lineSpacing_ > 0) {
+            const int last = BandOf(zoomed(double(lineTop) + 2 * lineSpacing_) - 1);
+            for (int band = BandOf(std::max(0, zoomed(lineTop - lineSpacing_))); band <= last; ++band)
+                take(band, lineTop, n);
         }
         lineTop = ClampedRow(double(lineTop) + lineSpacing_);
     }
-    for (const auto& [band, bandLines] : linesOfBand) {
-        QImage& image = bands_[band];
-        const int needed = (widthOfBand[band] + BandWidthStep - 1) / BandWidthStep * BandWidthStep;
-        if (image.width() < needed) {
-            QImage wider(needed, BandHeight, QImage::Format_Grayscale8);
-            wider.fill(Qt::white);
-            if (!image.isNull())
-                QPainter(&wider).drawImage(0, 0, image);
-            image = std::move(wider);
+}
+
+QImage& ReportView::band(int index)
+{
+    auto kept = bands_.find(index);
+    if (kept == bands_.end()) {
+        kept = bands_.emplace(index, Kept{}).first;
+        for (std::size_t n : inkOfBand_[index].prints) {
+            const ReportPrint& p = prints_[n];
+            const QStringList lines = ReportLines(p.text);
+            std::vector<std::pair<int, const QString*>> bandLines;
+            forEachLineInBands(ClampedRow(ReportRow(p.y)), lines, [&](int band, int top, qsizetype line) {
+                if (band == index)
+                    bandLines.emplace_back(top, &lines[line]);
+            });
+            drawInto(kept->second.image, index, bandLines);
         }
-        QPainter p(&image);
-        p.setFont(font_);
-        p.setPen(Qt::black);
-        p.setBackgroundMode(Qt::TransparentMode);
-        p.translate(0, -band * BandHeight);
-        for (const auto& [top, line] : bandLines)
-            p.drawText(QPoint(0, top + ascent_), *line);
+    }
+    kept->second.shown = repaints_;
+    return kept->second.image;
+}
+
+// Draws the lines over what the band holds, widening it to what its ink needs.
+void ReportView::drawInto(QImage& image, int index, const std::vector<std::pair<int, const QString*>>& lines)
+{
+    const int needed = BandWidth(inkOfBand_[index].width);
+    if (image.width() < needed) {
+        QImage wider(needed, BandHeight, QImage::Format_Grayscale8);
+        wider.fill(Qt::white);
+        if (!image.isNull())
+            QPainter(&wider).drawImage(0, 0, image);
+        keptBytes_ += std::size_t(wider.sizeInBytes()) - std::size_t(image.sizeInBytes());
+        image = std::move(wider);
+    }
+    QPainter p(&image);
+    p.setFont(font_);
+    p.setPen(Qt::black);
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.translate(0, -index * BandHeight);
+    if (zoom_ != 1)
+        p.scale(zoom_, zoom_);
+    for (const auto& [top, line] : lines)
+        p.drawText(QPoint(0, top + ascent_), *line);
+}
+
+void ReportView::dropBands(std::uint64_t shownFrom)
+{
+    while (keptBytes_ > KeptPixelBytes) {
+        auto oldest = bands_.end();
+        for (auto it = bands_.begin(); it != bands_.end(); ++it)
+            if (it->second.shown < shownFrom && (oldest == bands_.end() || it->second.shown < oldest->second.shown))
+                oldest = it;
+        if (oldest == bands_.end())
+            return;
+        keptBytes_ -= std::size_t(oldest->second.image.sizeInBytes());
+        bands_.erase(oldest);
     }
 }
 
@@ -151,7 +224,9 @@ void ReportView::announceText()
 
 void ReportView::fitContent()
 {
-    const QSize content(std::max(minWidth_, widestLine_), std::max(ReportPageHeight, lowestBottom_));
+    const QSize content = (QSizeF(std::max(minWidth_, widestLine_), std::max(ReportPageHeight, lowestBottom_)) * zoom_)
+                              .toSize()
+                              .boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     if (content == size())
         return;
     resize(content);
@@ -163,13 +238,16 @@ void ReportView::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     QPainter p(this);
     p.fillRect(area, Qt::white);
-    const auto end = bands_.upper_bound(BandOf(std::max(0, area.bottom())));
-    for (auto it = bands_.lower_bound(BandOf(std::max(0, area.top()))); it != end; ++it) {
-        const QRect band(0, it->first * BandHeight, it->second.width(), BandHeight);
-        const QRect shown = band & area;
-        if (!shown.isEmpty())
-            p.drawImage(shown.topLeft(), it->second, shown.translated(0, -band.top()));
+    const std::uint64_t repaint = ++repaints_;
+    const auto end = inkOfBand_.upper_bound(BandOf(std::max(0, area.bottom())));
+    for (auto it = inkOfBand_.lower_bound(BandOf(std::max(0, area.top()))); it != end; ++it) {
+        const QRect place(0, it->first * BandHeight, BandWidth(it->second.width), BandHeight);
+        if (const QRect shown = place & area; !shown.isEmpty()) {
+            const QImage& image = band(it->first);
+            p.drawImage(shown.topLeft(), image, shown.translated(0, -place.top()));
+        }
     }
+    dropBands(repaint);
 }
 
 }  // namespace vexlo

@@ -29,9 +29,10 @@ run="fonts-liberation2 qt6-translations-l10n"
 # Running it with no display, on a virtual X server: xvfb-run, which needs xauth.
 screen="xvfb xauth"
 # The tests; the test of the sound file reads it back with sox's soxi and
-# Python's wave module, and the saved PDF pictures are rasterized (pdftoppm)
-# to compare them with the kept image.
-tests="libgtest-dev sox python3 poppler-utils"
+# Python's wave module, the saved PDF pictures are rasterized (pdftoppm)
+# to compare them with the kept image, and a window on the virtual screen is
+# resized as a window manager would (xdotool).
+tests="libgtest-dev sox python3 poppler-utils xdotool"
 # Installing and packaging: the desktop entry and metainfo checked with their
 # validators, the type of the set-up files as a desktop's MIME database reads
 # it (update-mime-database), and CPack's Debian package, which finds its

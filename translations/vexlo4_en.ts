@@ -459,6 +459,10 @@ with the set-up.</translation>
         <source>Сигнал</source>
         <translation>Signal</translation>
     </message>
+    <message>
+        <source>Отражатель включен</source>
+        <translation>Reflector on</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -467,60 +471,8 @@ with the set-up.</translation>
         <translation>A siren passes a listener (sound)</translation>
     </message>
     <message>
-        <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20 000 колебаний сирены.
-
-Что нажать:
-1. «Задать T00, с»: сирена и слушатель за период до начала опыта.
-2. «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 41 с), — «Остановить».
-
-На что смотреть: фронт каждого периода догоняет слушателя (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
-
-Что получается: в 1-м периоде слушатель принимает 10 993,8 Гц (по формуле (3) 10 992,5 Гц), в 19-м, после проезда, — 9 172,6 Гц (по формуле тоже 9 172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10 996,7 Гц при приближении и f·Vs/(Vs + V) = 9 169,0 Гц при удалении.
-
-Выберите «Лоренц (2)» и повторите опыт: формула (2) берет луч зрения в момент приема и при проезде отстает от наблюдаемой частоты на период.
-
-Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845). Трубачи играли один тон на открытой платформе поезда между Утрехтом и Маарсеном; музыканты у дороги слышали его выше, пока поезд приближался, и ниже, когда он удалялся, — как предсказал Доплер (1842).</source>
-        <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20 000 oscillations of the siren.
-
-What to press:
-1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
-2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
-
-What to watch: the front of each period catches up with the listener (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
-
-What comes out: in the 1st period the listener receives 10 993.8 Hz (by formula (3) 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
-
-Choose &quot;Lorentz (2)&quot; and repeat the experiment: formula (2) takes the line of sight at the moment of reception and, as the siren passes, lags a period behind the observed frequency.
-
-The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845). Trumpeters played one tone on an open car of a train between Utrecht and Maarssen; musicians by the track heard it higher while the train approached and lower as it receded, as Doppler had predicted (1842).</translation>
-    </message>
-    <message>
         <source>Слушатель едет к неподвижному источнику (звук)</source>
         <translation>A listener drives toward a source at rest (sound)</translation>
-    </message>
-    <message>
-        <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10 000 колебаний источника.
-
-Что нажать:
-1. «Задать T00, с».
-2. «Начать эксперимент»; когда № условного периода дойдет до 9 (T ≈ 8 с), — «Остановить».
-
-На что смотреть: источник посылает фронт каждую секунду, а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
-
-Что получается: со 2-го периода слушатель принимает 10 906,3 Гц — классическое f·(Vs + V)/Vs = 10 000·361/331 = 10 906,34 Гц в пределах 0,1 Гц (погрешность шага по времени); в 1-м периоде, с которого опыт начинается, — 10 908,7 Гц. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
-
-Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845): трубачи были и на поезде, и у дороги, так что двигался то источник, то слушатель; в обоих случаях тон был выше при сближении и ниже при удалении.</source>
-        <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10 000 oscillations of the source.
-
-What to press:
-1. &quot;Set T00, s&quot;.
-2. &quot;Start experiment&quot;; when the number of the conventional period reaches 9 (T ≈ 8 s), &quot;Stop&quot;.
-
-What to watch: the source sends a front every second, and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
-
-What comes out: from the 2nd period on the listener receives 10 906.3 Hz, the classical f·(Vs + V)/Vs = 10 000·361/331 = 10 906.34 Hz within 0.1 Hz (the error of the time step); in the 1st period, with which the experiment begins, 10 908.7 Hz. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
-
-The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
     </message>
     <message>
         <source>Поперечный эффект Доплера (свет, луч зрения под 90°)</source>
@@ -577,6 +529,66 @@ The published result: H. E. Ives, G. R. Stilwell, &quot;An experimental study of
         <translation>Lithium ions in storage rings: two lasers and time dilation</translation>
     </message>
     <message>
+        <source>Кюндиг (1963): поглотитель на роторе центрифуги</source>
+        <translation>Kündig (1963): the absorber on a centrifuge&apos;s rotor</translation>
+    </message>
+    <message>
+        <source>Летучая мышь (излучатель и приемник вместе) летит вдоль оси X со скоростью 5 м/с и кричит на 40 кГц; мотылек — отражатель — в 3 м впереди летит ей навстречу со скоростью 1 м/с. Звук в воздухе 343 м/с. Здесь движется и сам «радар» — мышь.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 21 мс), — «Остановить».
+
+На что смотреть: красные фронты идут от мыши к мотыльку, оранжевые — от мотылька к мыши, которая летит им навстречу. В отчете после сводной таблицы — таблица эха.
+
+Что получается: мотылек принимает 40 710,06 Гц = 40 000·344/338, мышь слышит эхо 41 424,27 Гц = 40 000·(344/338)·(348/342): биения 1 424,27 Гц, одни и те же в каждом периоде. Формула по лучам зрения с относительной скоростью 6 м/с, 40 000·(343 + 6)/(343 − 6), дает 41 424,33 Гц: в системе воздуха она верна лишь приближенно, так как мышь сама движется в воздухе. Со «Звук» → «вместе» в опыте, идущем в заданном темпе, при тоне передатчика 440 Гц слышны биения около 15,7 Гц (440·0,0356).
+
+Опубликованный разбор: двойной доплеровский сдвиг эха, f′ = f·(v ± vприемника)/(v ∓ vисточника) дважды — сначала мотылек приемник, затем источник: OpenStax, «University Physics», т. 1 (2016), разд. 17.7 «The Doppler Effect»; D. Halliday, R. Resnick, J. Walker, «Fundamentals of Physics», 10-е изд. (2014), гл. 17 — эхо, по которому охотится летучая мышь.</source>
+        <translation>A bat (emitter and receiver together) flies along the X axis at 5 m/s and calls at 40 kHz; a moth, the reflector, 3 m ahead flies toward it at 1 m/s. Sound travels at 343 m/s in air. Here the &quot;radar&quot;, the bat, moves too.
+
+What to press:
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 6 (T ≈ 21 ms), &quot;Stop&quot;.
+
+What to watch: red fronts go from the bat to the moth, orange ones from the moth to the bat, which flies toward them. After the summary table the report gives the table of the echo.
+
+What comes out: the moth receives 40 710.06 Hz = 40 000·344/338, the bat hears the echo at 41 424.27 Hz = 40 000·(344/338)·(348/342): a beat of 1 424.27 Hz, the same in every period. The formula by lines of sight with the relative speed of 6 m/s, 40 000·(343 + 6)/(343 − 6), gives 41 424.33 Hz: in the frame of the air it holds only approximately, since the bat itself moves through the air. With &quot;Sound&quot; → &quot;together&quot; in an experiment run at a chosen pace, with the transmitter&apos;s tone at 440 Hz, a beat of about 15.7 Hz is heard (440·0.0356).
+
+The published analysis: the double Doppler shift of an echo, f′ = f·(v ± v_receiver)/(v ∓ v_source) twice — first the moth is the receiver, then the source: OpenStax, &quot;University Physics&quot;, vol. 1 (2016), sec. 17.7 &quot;The Doppler Effect&quot;; D. Halliday, R. Resnick, J. Walker, &quot;Fundamentals of Physics&quot;, 10th ed. (2014), ch. 17 — the echo by which a bat hunts.</translation>
+    </message>
+    <message>
+        <source>Ультразвук кровотока: эхо от крови (5 МГц, 60°)</source>
+        <translation>Ultrasound of blood flow: the echo from blood (5 MHz, 60°)</translation>
+    </message>
+    <message>
+        <source>Ультразвуковой датчик (излучатель и приемник в одной точке, в начале координат) посылает 5 МГц вдоль оси X; кровь — отражатель — течет со скоростью 0,5 м/с под углом 60° к лучу, к датчику: VX3 = −0,25 м/с, VY3 = 0,433 м/с (0,5·sin 60°). Скорость звука в мягких тканях 1 540 м/с. Клетка крови в 15,4 мм от датчика пересекает ось луча в середине 4-го периода, когда луч и ее скорость образуют ровно 60°: отсюда ее место в момент T00 в окне «Отражатель» (Y3n = −5,4 мкм).
+
+Условный период T00 = 1 мкс вмещает 5 колебаний датчика, шаг 10 нс; за опыт клетка сдвигается на несколько микрометров, а клетка сетки на рисунке — 0,5 мм.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 24 мкс), — «Остановить».
+
+На что смотреть: красные фронты идут от датчика к крови, оранжевые — обратно. В отчете после сводной таблицы — таблица эха: моменты отражения и приема, частота, которую принимает сама кровь, частота эха, формулы эха и биения.
+
+Что получается: в 4-м периоде кровь принимает 5 000 811,69 Гц, биения — 1 623,64 Гц: точная классическая формула (c + v·cos θ)/(c − v·cos θ) дает те же 1 623,64 Гц, а формула учебника 2·f0·v·cos θ/c = 2 · 5·10⁶ · 0,5 · 0,5 / 1 540 = 1 623,38 Гц пренебрегает v·cos θ рядом с c. От периода к периоду биения меняются на 0,08 Гц (1 623,88; 1 623,80; 1 623,72; 1 623,64 Гц): клетка пересекает луч, и угол между ее скоростью и лучом зрения меняется; поэтому прибору и нужен точный угол.
+
+Опубликованный пример: J. T. Bushberg, J. A. Seibert, E. M. Leidholdt, J. M. Boone, «The Essential Physics of Medical Imaging», 3-е изд. (2012), гл. 14 «Ultrasound»: доплеровский сдвиг f_D = 2·f0·v·cos θ / c при c = 1 540 м/с в мягких тканях; для 5 МГц, 0,5 м/с и 60° — 1 623 Гц.</source>
+        <translation>An ultrasound probe (emitter and receiver at one point, the origin) sends 5 MHz along the X axis; blood, the reflector, flows at 0.5 m/s at 60° to the beam, toward the probe: VX3 = −0.25 m/s, VY3 = 0.433 m/s (0.5·sin 60°). The speed of sound in soft tissue is 1 540 m/s. A blood cell 15.4 mm from the probe crosses the axis of the beam in the middle of the 4th period, when the beam and its velocity make exactly 60°: hence its place at time T00 in the &quot;Reflector&quot; window (Y3n = −5.4 µm).
+
+The conventional period T00 = 1 µs holds 5 oscillations of the probe, the step is 10 ns; during the experiment the cell moves a few micrometres, while a square of the picture&apos;s grid is 0.5 mm.
+
+What to press:
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 6 (T ≈ 24 µs), &quot;Stop&quot;.
+
+What to watch: red fronts go from the probe to the blood, orange ones back. After the summary table the report gives the table of the echo: the moments of reflection and reception, the frequency the blood itself receives, the echo&apos;s frequency, the formulas of the echo and the beat.
+
+What comes out: in the 4th period the blood receives 5 000 811.69 Hz and the beat is 1 623.64 Hz: the exact classical formula (c + v·cos θ)/(c − v·cos θ) gives the same 1 623.64 Hz, while the textbook&apos;s formula 2·f0·v·cos θ/c = 2 · 5·10⁶ · 0.5 · 0.5 / 1 540 = 1 623.38 Hz neglects v·cos θ beside c. From period to period the beat changes by 0.08 Hz (1 623.88; 1 623.80; 1 623.72; 1 623.64 Hz): the cell crosses the beam, and the angle between its velocity and the line of sight changes; that is why the device needs the angle exactly.
+
+The published example: J. T. Bushberg, J. A. Seibert, E. M. Leidholdt, J. M. Boone, &quot;The Essential Physics of Medical Imaging&quot;, 3rd ed. (2012), ch. 14 &quot;Ultrasound&quot;: the Doppler shift f_D = 2·f0·v·cos θ / c with c = 1 540 m/s in soft tissue; for 5 MHz, 0.5 m/s and 60°, 1 623 Hz.</translation>
+    </message>
+    <message>
         <source>Линию ионов ⁷Li⁺ (v0 = 546,467 ТГц) в накопительном кольце возбуждают два лазера: vp светит вдоль пучка, va — навстречу. Ионы принимают их частоты сдвинутыми по формуле Доплера; оба лазера попадают в линию ионов, когда vp·va = v0² (формула (4-3)), и тогда частоты, которые видят ионы, совпадают: v0p = v0a. По точке пересечения двух кривых находят скорость ионов.
 
 Что нажать:
@@ -585,6 +597,8 @@ The published result: H. E. Ives, G. R. Stilwell, &quot;An experimental study of
 3. Впишите 0,064 в окошко рядом с «+взять va, vp для» и снова «Очистить график», «Li+»: пересечение при V/Vsv = 0,0638; затем 0,03: при 0,0302. Каждое пересечение лежит в пределах 0,0005 от скорости опыта.
 
 Проверка: лазеры опыта при 0,338 c, 777,21 и 384,226 ТГц, дают vp·va = 298 624 ТГц², а v0² = 546,467² = 298 626 ТГц²: они действительно сходятся на линии ионов (так же 582,49·512,671 и 563,209·530,222 для 0,064 c и 0,03 c).
+
+Кривые «Li+» построены по классической формуле (2): v0p = vp·(1 − β), v0a = va·(1 + β). Они пересекаются при той же скорости, что и по теории относительности (условие vp/va = (1 + β)/(1 − β) у них общее), но на высоте 0,941: по классике ионы при 0,338 c видели бы оба лазера на 6 % ниже своей линии. По теории относительности (формула (4-3)) при этой скорости оба лазера приходятся точно на ν0 — это и есть точка опыта.
 
 Опубликованные результаты:
 — S. Reinhardt и др., «Test of relativistic time dilation with fast optical atomic clocks at different velocities», Nature Physics 3, 861–864 (2007): ионы при 0,064 c и 0,030 c; замедление времени подтверждено, параметр Мансури — Сексла |α̂| ≤ 8,4·10⁻⁸.
@@ -598,29 +612,123 @@ What to press:
 
 A check: the experiment&apos;s lasers at 0.338 c, 777.21 and 384.226 THz, give vp·va = 298 624 THz², and v0² = 546.467² = 298 626 THz²: they do meet on the ions&apos; line (likewise 582.49·512.671 and 563.209·530.222 for 0.064 c and 0.03 c).
 
+The curves of &quot;Li+&quot; are drawn by the classical formula (2): v0p = vp·(1 − β), v0a = va·(1 + β). They cross at the same speed as by relativity (the condition vp/va = (1 + β)/(1 − β) is common to both), but at a height of 0.941: classically the ions at 0.338 c would see both lasers 6 % below their line. By relativity (formula (4-3)) both lasers fall exactly on ν0 at that speed, and that is the experiment&apos;s point.
+
 The published results:
 — S. Reinhardt et al., &quot;Test of relativistic time dilation with fast optical atomic clocks at different velocities&quot;, Nature Physics 3, 861–864 (2007): ions at 0.064 c and 0.030 c; time dilation confirmed, the Mansouri–Sexl parameter |α̂| ≤ 8.4·10⁻⁸.
 — B. Botermann et al., &quot;Test of time dilation using stored Li⁺ ions as clocks at relativistic speed&quot;, Physical Review Letters 113, 120405 (2014): ions at 0.338 c; the relation γ·√(1 − β²) = 1 holds to ±2.3·10⁻⁹.</translation>
     </message>
     <message>
-        <source>Кюндиг (1963): поглотитель на роторе центрифуги</source>
-        <translation>Kündig (1963): the absorber on a centrifuge&apos;s rotor</translation>
+        <source>Радар (передатчик и приемник в одной точке, в начале координат) стоит у дороги; автомобиль — отражатель — едет прямо на него со скоростью 100 км/ч = 27,78 м/с и в момент T00 находится в 30 м. Частота радара 24,125 ГГц, сигнал идет со скоростью света 299 792 458 м/с. Окно «Отражатель» (меню «Опыты») задает место и скорость автомобиля; отражатель включен.
+
+Волны в 24 ГГц по одной не проследить: условный период T00 = 20 нс вмещает Nv0 = 482,5 колебаний радара, а момент, когда фронт каждого условного периода достигает автомобиля и когда его эхо возвращается к радару, программа находит точно. Опыт измеряет отношение частот; биения — это отношение·v0 − v0.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 6 (T ≈ 0,28 мкс), — «Остановить».
+
+На что смотреть: красные фронты идут от радара к автомобилю, оранжевые — от автомобиля обратно к радару. В отчете после сводной таблицы — таблица эха: моменты отражения Tk3 и приема Tk1 начала каждого периода, частота, которую принимает сам автомобиль, частота эха, три формулы эха и биения.
+
+Что получается: автомобиль принимает 24 125 002 235,34 Гц, эхо возвращается с частотой 24 125 004 470,69 Гц, биения — 4 470,69 Гц в каждом периоде. Все три формулы эха дают то же: у неподвижного радара классическая формула совпадает с (Vs + v·cos θ1)/(Vs − v·cos θ2) и с релятивистской (1 + β)/(1 − β), которая для света и отражателя, идущего прямо на радар, точна.
+
+Опубликованный расчет: по частоте биений прямого и отраженного сигналов, Δf = 2·v·f0/c, радар и показывает скорость (R. Nave, HyperPhysics, «Police RADAR», Georgia State University); при 24,125 ГГц и 100 км/ч Δf = 2 · 27,78 · 24,125·10⁹ / 299 792 458 = 4 470,7 Гц. Так же поверяют радары K-диапазона: имитатор сдвигает принятый сигнал 24 ГГц на доплеровский сдвиг автомобиля от 25 до 200 км/ч — C. Weil, D. Camell, D. Novotny, R. Johnk (NIST), «Across-the-Road Photo Traffic Radars: New Calibration Techniques», Microwave &amp; Radar Week, Варшава (2004).</source>
+        <translation>The radar (transmitter and receiver at one point, the origin) stands by the road; a car, the reflector, drives straight at it at 100 km/h = 27.78 m/s and at time T00 is 30 m away. The radar&apos;s frequency is 24.125 GHz, the signal travels at the speed of light, 299 792 458 m/s. The &quot;Reflector&quot; window (menu &quot;Experiments&quot;) holds the car&apos;s place and speed; the reflector is on.
+
+Waves of 24 GHz cannot be followed one by one: the conventional period T00 = 20 ns holds Nv0 = 482.5 oscillations of the radar, and the moments at which the front of each conventional period reaches the car and its echo comes back to the radar are found exactly. The experiment measures the ratio of the frequencies; the beat is ratio·v0 − v0.
+
+What to press:
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 6 (T ≈ 0.28 µs), &quot;Stop&quot;.
+
+What to watch: red fronts go from the radar to the car, orange ones from the car back to the radar. After the summary table the report gives the table of the echo: the moments of reflection Tk3 and of reception Tk1 of the start of each period, the frequency the car itself receives, the echo&apos;s frequency, three formulas of the echo and the beat.
+
+What comes out: the car receives 24 125 002 235.34 Hz, the echo comes back at 24 125 004 470.69 Hz, the beat is 4 470.69 Hz in every period. All three formulas of the echo give the same: for a radar at rest the classical formula equals (Vs + v·cos θ1)/(Vs − v·cos θ2) and the relativistic (1 + β)/(1 − β), which is exact for light and a reflector coming straight at the radar.
+
+The published calculation: the radar shows the speed from the beat of the direct and the reflected signals, Δf = 2·v·f0/c (R. Nave, HyperPhysics, &quot;Police RADAR&quot;, Georgia State University); at 24.125 GHz and 100 km/h Δf = 2 · 27.78 · 24.125·10⁹ / 299 792 458 = 4 470.7 Hz. K-band radars are calibrated the same way: a simulator shifts the 24 GHz signal it receives by the Doppler shift of a car at 25 to 200 km/h — C. Weil, D. Camell, D. Novotny, R. Johnk (NIST), &quot;Across-the-Road Photo Traffic Radars: New Calibration Techniques&quot;, Microwave &amp; Radar Week, Warsaw (2004).</translation>
+    </message>
+    <message>
+        <source>Летучая мышь и мотылек: эхо от движущейся цели (звук)</source>
+        <translation>A bat and a moth: the echo from a moving target (sound)</translation>
     </message>
     <message>
         <source>Кюндиг поставил поглотитель гамма-квантов ⁵⁷Fe (14,4 кэВ) на край ротора ультрацентрифуги, в 9,3 см от оси, а источник — в центр, и по сдвигу линии поглощения (эффект Мессбауэра) измерил поперечный эффект Доплера для вращающегося поглотителя.
 
 Что нажать: «Очистить рисунок», «Построить график» (теория «СТО=» 0,5·b², движется поглотитель), «Поставить на график точку». Для сравнения можно выбрать «СТО точно» и «Классика» и снова «Построить график».
 
-На что смотреть: при V = 300 м/с СТО дает dv/v = 0,5·b² = V²/2c² = 5,0069E-13 (конец красной кривой). Точка поставлена по измеренному коэффициенту: 1,0065·V²/2c² = 5,0395E-13 — на 0,65 % выше кривой при погрешности опыта 1,1 %.
+«Классика» здесь — √(1 + b²) − 1: сигнал пересекает движение поглотителя под прямым углом и, по классике, приходит к нему со скоростью √(c² + V²). До членов порядка b² это совпадает с СТО (b²/2), и при скоростях ротора кривые не различить; классическая же кинематика с источником в центре ротора не дает никакого сдвига: расстояние от источника до поглотителя не меняется.
 
-Опубликованный результат: W. Kündig, «Measurement of the transverse Doppler effect in an accelerated system», Physical Review 129, 2371–2375 (1963): сдвиг линии ΔE/E = −(1,0065 ± 0,011)·v²/2c², то есть замедление времени на вращающемся поглотителе в согласии с теорией относительности. Позднейшая переобработка его данных (A. L. Kholmetskii и др., Physica Scripta 77, 035302, 2008) дает иной коэффициент; вопрос обсуждается.</source>
+На что смотреть: при V = 300 м/с СТО дает dv/v = 0,5·b² = V²/2c² = 5,0069E-13 (конец красной кривой). Точка поставлена по измеренному коэффициенту: 1,0065·V²/2c² = 5,0395E-13 — на 0,65 % выше кривой при погрешности опыта 1,1 %. Знак: программа откладывает dv/v &gt; 0 — поглотитель по своим замедленным часам принимает частоту выше; Кюндиг записывает тот же сдвиг линии поглощения с обратным знаком, ΔE/E = −k·v²/2c².
+
+Опубликованный результат: W. Kündig, «Measurement of the transverse Doppler effect in an accelerated system», Physical Review 129, 2371–2375 (1963): сдвиг линии ΔE/E = −(1,0065 ± 0,011)·v²/2c², то есть замедление времени на вращающемся поглотителе в согласии с теорией относительности. Позднейшая переобработка его данных (A. L. Kholmetskii и др., Physica Scripta 77, 035302, 2008) дает k = 1,192 ± 0,011 (при 300 м/с dv/v = 5,9683E-13: впишите его в «dv/v» и поставьте вторую точку); вопрос обсуждается.</source>
         <translation>Kündig put an absorber of ⁵⁷Fe gamma rays (14.4 keV) at the rim of an ultracentrifuge&apos;s rotor, 9.3 cm from the axis, and the source at the centre, and from the shift of the absorption line (the Mössbauer effect) measured the transverse Doppler effect for the rotating absorber.
 
 What to press: &quot;Clear picture&quot;, &quot;Plot graph&quot; (the theory &quot;SR=&quot; 0.5·b², the absorber moves), &quot;Mark point on graph&quot;. For comparison choose &quot;SR exact&quot; and &quot;Classical&quot; and press &quot;Plot graph&quot; again.
 
-What to watch: at V = 300 m/s SR gives dv/v = 0.5·b² = V²/2c² = 5.0069E-13 (the end of the red curve). The point is placed by the measured coefficient: 1.0065·V²/2c² = 5.0395E-13, 0.65 % above the curve with an experimental error of 1.1 %.
+&quot;Classical&quot; here is √(1 + b²) − 1: the signal crosses the absorber&apos;s motion at a right angle and, classically, reaches it at a speed of √(c² + V²). To the order b² this is the same as relativity (b²/2), and at rotor speeds the curves cannot be told apart; classical kinematics with the source at the rotor&apos;s centre gives no shift at all: the distance from the source to the absorber does not change.
 
-The published result: W. Kündig, &quot;Measurement of the transverse Doppler effect in an accelerated system&quot;, Physical Review 129, 2371–2375 (1963): the line&apos;s shift ΔE/E = −(1.0065 ± 0.011)·v²/2c², that is, time dilation on the rotating absorber in agreement with relativity. A later reanalysis of his data (A. L. Kholmetskii et al., Physica Scripta 77, 035302, 2008) gives another coefficient; the question is under discussion.</translation>
+What to watch: at V = 300 m/s SR gives dv/v = 0.5·b² = V²/2c² = 5.0069E-13 (the end of the red curve). The point is placed by the measured coefficient: 1.0065·V²/2c² = 5.0395E-13, 0.65 % above the curve with an experimental error of 1.1 %. The sign: the program plots dv/v &gt; 0, the absorber receiving a higher frequency by its slower clock; Kündig writes the same shift of the absorption line with the opposite sign, ΔE/E = −k·v²/2c².
+
+The published result: W. Kündig, &quot;Measurement of the transverse Doppler effect in an accelerated system&quot;, Physical Review 129, 2371–2375 (1963): the line&apos;s shift ΔE/E = −(1.0065 ± 0.011)·v²/2c², that is, time dilation on the rotating absorber in agreement with relativity. A later reanalysis of his data (A. L. Kholmetskii et al., Physica Scripta 77, 035302, 2008) gives k = 1.192 ± 0.011 (at 300 m/s dv/v = 5.9683E-13: type it into &quot;dv/v&quot; and mark a second point); the question is under discussion.</translation>
+    </message>
+    <message>
+        <source>Радар скорости: эхо от автомобиля (24,125 ГГц)</source>
+        <translation>A speed radar: the echo from a car (24.125 GHz)</translation>
+    </message>
+    <message>
+        <source>Сирена (источник, 10 кГц) едет вдоль оси X со скоростью 30 м/с (108 км/ч) и проезжает мимо слушателя (приемника), который стоит в 50 м от дороги. Скорость звука 331 м/с; условный период 2 с — это 20 000 колебаний сирены.
+
+Что нажать:
+1. «Задать T00, с»: сирена и слушатель за период до начала опыта.
+2. «Начать эксперимент»; когда сирена уедет далеко и № условного периода дойдет до 21 (T ≈ 41 с), — «Остановить».
+Чтобы повторить опыт на чистом рисунке, сначала нажмите «Очистить рисунок»: «Задать T00, с» и «Начать эксперимент» рисуют поверх прежнего рисунка.
+
+На что смотреть: отмечено «Фронты от излучения» — фронт каждого периода растет от точки, где сирена его послала, и все фронты в пути видны сразу: впереди сирены они сгущаются, позади редеют (подписи времен и координат выключены, «+ текст расчетов»); отчет сравнивает наблюдаемую частоту (из моментов приема) с расчетной по формуле Сорвела (3), которая берет луч зрения из точки, где сирена послала сигнал.
+
+Что получается: в 1-м периоде слушатель принимает 10 992,5 Гц (по формуле (3) тоже 10 992,5 Гц), в 19-м, после проезда, — 9 172,6 Гц (по формуле тоже 9 172,6 Гц). Вдали от слушателя (периоды 1–7 и 13–19) наблюдаемая и расчетная частоты совпадают в пределах 3 Гц; при проезде (9–11-й периоды) тон падает. Классические пределы вдали: f·Vs/(Vs − V) = 10 996,7 Гц при приближении и f·Vs/(Vs + V) = 9 169,0 Гц при удалении.
+
+Выберите «Лоренц (2)» и повторите опыт: формула (2) берет луч зрения не из точки, где сирена послала сигнал, а по одновременным положениям сирены и слушателя в момент p·T00 и при проезде опережает наблюдаемую частоту на период: в 9-м периоде по формуле (2) 10 374 Гц (столько же по формуле (3) в 10-м), а слушатель принимает 10 851 Гц.
+
+Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845). Трубачи играли один тон на открытой платформе поезда между Утрехтом и Маарсеном; музыканты у дороги слышали его выше, пока поезд приближался, и ниже, когда он удалялся, — как предсказал Доплер (1842).</source>
+        <translation>A siren (the source, 10 kHz) drives along the X axis at 30 m/s (108 km/h) and passes a listener (the receiver) standing 50 m from the road. The speed of sound is 331 m/s; the conventional period of 2 s is 20 000 oscillations of the siren.
+
+What to press:
+1. &quot;Set T00, s&quot;: the siren and the listener one period before the experiment begins.
+2. &quot;Start experiment&quot;; when the siren is far away and the number of the conventional period reaches 21 (T ≈ 41 s), &quot;Stop&quot;.
+To repeat the experiment on a clean picture, press &quot;Clear picture&quot; first: &quot;Set T00, s&quot; and &quot;Start experiment&quot; draw over the picture that is there.
+
+What to watch: &quot;Fronts from emission&quot; is ticked: the front of each period grows from the point where the siren sent it, and all the fronts on their way show at once, bunched ahead of the siren and spread out behind it (the labels of times and coordinates are off, &quot;+ times, coords&quot;); the report compares the observed frequency (from the moments of reception) with that computed by Sorvel&apos;s formula (3), which takes the line of sight from the point where the siren sent the signal.
+
+What comes out: in the 1st period the listener receives 10 992.5 Hz (by formula (3) also 10 992.5 Hz), in the 19th, after passing, 9 172.6 Hz (by the formula also 9 172.6 Hz). Far from the listener (periods 1–7 and 13–19) the observed and computed frequencies agree within 3 Hz; as the siren passes (periods 9–11) the tone falls. The classical limits far away: f·Vs/(Vs − V) = 10 996.7 Hz approaching and f·Vs/(Vs + V) = 9 169.0 Hz receding.
+
+Choose &quot;Lorentz (2)&quot; and repeat the experiment: formula (2) takes the line of sight not from the point where the siren sent the signal but from the simultaneous places of the siren and the listener at the moment p·T00, and as the siren passes it leads the observed frequency by a period: in the 9th period formula (2) gives 10 374 Hz (as much as formula (3) in the 10th), while the listener receives 10 851 Hz.
+
+The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845). Trumpeters played one tone on an open car of a train between Utrecht and Maarssen; musicians by the track heard it higher while the train approached and lower as it receded, as Doppler had predicted (1842).</translation>
+    </message>
+    <message>
+        <source>Источник (10 кГц) стоит в начале координат, слушатель (приемник) едет прямо на него со скоростью 30 м/с. Скорость звука 331 м/с; условный период 1 с — это 10 000 колебаний источника.
+
+Что нажать:
+1. «Задать T00, с».
+2. «Начать эксперимент»; когда № условного периода дойдет до 15 (T ≈ 14 с; в 11 с слушатель проезжает источник), — «Остановить».
+Чтобы повторить опыт на чистом рисунке, сначала нажмите «Очистить рисунок»: «Задать T00, с» и «Начать эксперимент» рисуют поверх прежнего рисунка.
+
+На что смотреть: источник посылает фронт каждую секунду (отмечено «Фронты от излучения»: каждый фронт растет от источника с момента, когда тот его послал), а слушатель, двигаясь навстречу, встречает фронты чаще. Отчет сравнивает наблюдаемую частоту с расчетной по формуле Лоренца (2).
+
+Что получается: до проезда, в периодах 1–11, слушатель принимает 10 906,34 Гц — классическое f·(Vs + V)/Vs = 10 000·361/331 = 10 906,34 Гц до последнего знака: прием каждого фронта находится точно, без погрешности шага; проехав источник, — 9 093,66 Гц = f·(Vs − V)/Vs = 10 000·301/331. В отличие от движущегося источника, здесь длина волны не меняется: растет только скорость, с которой слушатель пересекает фронты.
+
+Опубликованный опыт: C. H. D. Buys Ballot, «Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler», Annalen der Physik und Chemie 66, 321–351 (1845): трубачи были и на поезде, и у дороги, так что двигался то источник, то слушатель; в обоих случаях тон был выше при сближении и ниже при удалении.</source>
+        <translation>The source (10 kHz) stands at the origin; the listener (the receiver) drives straight toward it at 30 m/s. The speed of sound is 331 m/s; the conventional period of 1 s is 10 000 oscillations of the source.
+
+What to press:
+1. &quot;Set T00, s&quot;.
+2. &quot;Start experiment&quot;; when the number of the conventional period reaches 15 (T ≈ 14 s; at 11 s the listener drives through the source), &quot;Stop&quot;.
+To repeat the experiment on a clean picture, press &quot;Clear picture&quot; first: &quot;Set T00, s&quot; and &quot;Start experiment&quot; draw over the picture that is there.
+
+What to watch: the source sends a front every second (&quot;Fronts from emission&quot; is ticked: each front grows from the source from the moment it sent it), and the listener, moving toward them, meets the fronts more often. The report compares the observed frequency with that computed by Lorentz&apos;s formula (2).
+
+What comes out: before the pass, in periods 1–11, the listener receives 10 906.34 Hz, the classical f·(Vs + V)/Vs = 10 000·361/331 = 10 906.34 Hz to the last digit: the reception of each front is found exactly, with no error of the step; past the source, 9 093.66 Hz = f·(Vs − V)/Vs = 10 000·301/331. Unlike with a moving source, the wavelength does not change here: only the speed at which the listener crosses the fronts grows.
+
+The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf der Niederländischen Eisenbahn, nebst gelegentlichen Bemerkungen zur Theorie des Hrn. Prof. Doppler&quot;, Annalen der Physik und Chemie 66, 321–351 (1845): there were trumpeters both on the train and by the track, so that now the source moved and now the listener; in both cases the tone was higher while they approached and lower as they receded.</translation>
     </message>
 </context>
 <context>
@@ -713,10 +821,6 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
     <message>
         <source>Чтобы выбрать демонстрацию и расчет, нажмите нужную кнопку: «Начать эксперимент» (клавиша F5) запускает вычислительный эксперимент, «Построить график в функции от» строит графики, а кнопки «Расчет и по VX1 и по VX2 с VXsys=», «Расчет по VX1 или VX2 при Alfa=» и «X=» дают отдельные значения. Но сначала выберите формулу в рамке «теоретические расчеты по формуле». Числа в подписях переключателей — это номера формул в статье об эффекте Доплера.</source>
         <translation>To choose a demonstration and a calculation, press the button you need: &quot;Start experiment&quot; (key F5) starts the computational experiment, &quot;Plot the graph as a function of&quot; plots graphs, and the buttons &quot;Calc. by VX1 and VX2 at VXsys=&quot;, &quot;Calculate by VX1 or VX2 at Alfa=&quot; and &quot;X=&quot; give single values. But first choose the formula in the frame &quot;theoretical calculation by formula&quot;. The numbers in the captions of the options are the numbers of the formulas in an article on the Doppler effect.</translation>
-    </message>
-    <message>
-        <source>Причем, если мы выбираем переключатель «СТО (4-4)», то можно отметить еще и один из ее вариантов (4-1), (4-2) или (4-3). Флажок «v(4-5)» превращает формулу Лоренца (2) в формулу Айвса (4-5): формула Лоренца умножается на отношение двух релятивистских множителей, найденных по скоростям VX1 и VX2. Если отмечен флажок «+cos», эти множители считаются по проекциям скоростей на луч зрения.</source>
-        <translation>If you choose the option &quot;SR (4-4)&quot;, you may also tick one of its variants (4-1), (4-2) or (4-3). The check box &quot;v(4-5)&quot; turns Lorentz&apos;s formula (2) into Ives&apos;s formula (4-5): Lorentz&apos;s formula is multiplied by the ratio of two relativistic factors found from the speeds VX1 and VX2. With &quot;+cos&quot; ticked, these factors are computed from the projections of the velocities on the line of sight.</translation>
     </message>
     <message>
         <source>А, если мы в рамке &lt;dv1, dv2&gt; выбираем «прибл.» или «точно», то к формулам добавляются поправки на аберрацию (3-2), приближенные или точные. С формулой Сорвела (3) график все равно строится для текущих углов. Схемы (3-2-1) и (3-2-2) выбираются флажком «v0=v0+dv2». Флажок «L/L0» переводит расчеты с частот на длины волн.</source>
@@ -847,10 +951,6 @@ The published result: W. Kündig, &quot;Measurement of the transverse Doppler ef
         <translation>The calculator also converts the speed, energy and mass of ions into one another, and one of its buttons opens the window of the experiments with Mössbauer centrifuges.</translation>
     </message>
     <message>
-        <source>На этой форме для того, чтобы построить график, задайте максимальную скорость «Vmax, м/с» и максимальный сдвиг «dv/v max», масштабы осей «MV, (м/с)/см» и «Mdv/v, ед/см», выберите, что движется — поглотитель или излучатель, и теорию: «Классика», «СТО=» с коэффициентом K при b^2 или «СТО точно».</source>
-        <translation>In that window, to plot a graph, set the highest speed &quot;Vmax, m/s&quot; and the largest shift &quot;dv/v max&quot;, the axis scales &quot;MV, (m/s)/cm&quot; and &quot;Mdv/v, 1/cm&quot;, choose what moves, the absorber or the emitter, and the theory: &quot;Classical&quot;, &quot;SR=&quot; with the coefficient K of b^2, or &quot;SR exact&quot;.</translation>
-    </message>
-    <message>
         <source>Теперь осталось нажать на кнопку «Построить график». Рисунок сохраняется в файл кнопкой «Сохранить рисунок как» с номером из окошка рядом с ней, экспериментальная точка ставится кнопкой «Поставить на график точку», а кнопка «Очистить рисунок» рисует сетку заново с новыми масштабами.</source>
         <translation>Now press the button &quot;Plot graph&quot;. The picture is saved to a file with the button &quot;Save picture No.&quot; under the number in the box beside it, a measured point is marked with the button &quot;Mark point on graph&quot;, and the button &quot;Clear picture&quot; draws the grid anew with the new scales.</translation>
     </message>
@@ -887,6 +987,18 @@ Licence: GNU GPL version 3 or later (%2). This is free software: you may redistr
     <message>
         <source>А, если Вы хотите услышать эффект Доплера, отметьте флажок «Звук» внизу окна и задайте темп: приемник звучит с частотой каждого принятого периода, а передатчик — с частотой 440 Гц или другой, выбранной в списке, так что отношение частот то же, что в отчете. Кнопка «Сохранить звук…» в окне отчета записывает сигналы передатчика (слева) и приемника (справа) в файл .wav.</source>
         <translation>If you want to hear the Doppler effect, tick the check box &quot;Sound&quot; at the bottom of the window and set a pace: the receiver sounds at the frequency of each received period, and the transmitter at 440 Hz or another frequency chosen in the list, so that the ratio of the frequencies is that of the report. The button &quot;Save sound…&quot; in the report window writes the signals of the transmitter (left) and the receiver (right) to a .wav file.</translation>
+    </message>
+    <message>
+        <source>На этой форме для того, чтобы построить график, задайте максимальную скорость «Vmax, м/с» и максимальный сдвиг «dv/v max», масштабы осей «MV, (м/с)/см» и «Mdv/v, ед/см», выберите, что движется — поглотитель или излучатель, и теорию: «Классика», «СТО=» с коэффициентом K при b^2 или «СТО точно». «Классика» — это sqrt(1 + b^2) - 1: сигнал пересекает движение поглотителя под прямым углом и, по классике, приходит к нему со скоростью sqrt(c^2 + V^2); до членов порядка b^2 она совпадает с СТО, а классическая кинематика с источником в центре ротора вовсе не дает сдвига.</source>
+        <translation>In that window, to plot a graph, set the highest speed &quot;Vmax, m/s&quot; and the largest shift &quot;dv/v max&quot;, the axis scales &quot;MV, (m/s)/cm&quot; and &quot;Mdv/v, 1/cm&quot;, choose what moves, the absorber or the emitter, and the theory: &quot;Classical&quot;, &quot;SR=&quot; with the coefficient K of b^2, or &quot;SR exact&quot;. &quot;Classical&quot; is sqrt(1 + b^2) - 1: the signal crosses the absorber&apos;s motion at a right angle and, classically, reaches it at a speed of sqrt(c^2 + V^2); to the order b^2 it agrees with relativity, while classical kinematics with the source at the rotor&apos;s centre gives no shift at all.</translation>
+    </message>
+    <message>
+        <source>А, если Вы отметите флажок «Фронты от излучения» (под окошками координат), то в автоматическом режиме фронт каждого периода растет от своего момента и точки излучения, сколько бы фронтов ни было в пути, и приходит к приемнику в момент, найденный точно внутри шага. Тогда сигнал может идти сколько угодно периодов и предупреждения о времени распространения нет, а источник и приемник должны двигаться медленнее сигнала. На рисунке видны все фронты в пути: впереди движущегося источника они сгущаются, позади редеют. Серия опытов делает свои опыты так же, когда отмечен такой же флажок в ее окне.</source>
+        <translation>If you tick the check box &quot;Fronts from emission&quot; (below the coordinate boxes), then in automatic mode the front of each period grows from its own moment and point of emission, however many fronts are on their way, and reaches the receiver at the moment found exactly within the step. Then the signal may take any number of periods, there is no warning about the propagation time, and the source and the receiver must move slower than the signal. The picture shows all the fronts on their way: bunched ahead of a moving source and spread out behind it. A series of experiments makes its experiments the same way when the same check box in its window is ticked.</translation>
+    </message>
+    <message>
+        <source>Причем, если мы выбираем переключатель «СТО (4-4)», то можно отметить еще и один из ее вариантов (4-1), (4-2) или (4-3). Сама формула (4-4), v0*(1 - V*cos/Vs) по относительной скорости V, — не формула СТО, а общая для всех теорий формула первого порядка по V/Vs: в ней классические и релятивистские отношения частот совпадают. Формулы СТО — это (4-2) и (4-3). В них V*cos — проекция относительной скорости VX1 - VX2 на луч зрения от источника к приемнику; у приближающегося источника она отрицательна, и (4-2) дает ему красное смещение: 0,734 при 0,3*Vs, как у удаляющегося по СТО, а (4-3) — синее, 1,363. Флажок «v(4-5)» превращает формулу Лоренца (2) в формулу Айвса (4-5): формула Лоренца умножается на отношение двух релятивистских множителей, найденных по скоростям VX1 и VX2. Если отмечен флажок «+cos», эти множители считаются по проекциям скоростей на луч зрения.</source>
+        <translation>If you choose the option &quot;SR (4-4)&quot;, you may also tick one of its variants (4-1), (4-2) or (4-3). Formula (4-4) itself, v0*(1 - V*cos/Vs) by the relative speed V, is not a formula of special relativity but the formula of the first order in V/Vs common to all theories: in it the classical and the relativistic frequency ratios agree. The formulas of special relativity are (4-2) and (4-3). In them V*cos is the projection of the relative velocity VX1 - VX2 on the line of sight from the source to the receiver; for an approaching source it is negative, and (4-2) gives it a red shift: 0.734 at 0.3*Vs, as relativity gives a receding source, while (4-3) gives a blue one, 1.363. The check box &quot;v(4-5)&quot; turns Lorentz&apos;s formula (2) into Ives&apos;s formula (4-5): Lorentz&apos;s formula is multiplied by the ratio of two relativistic factors found from the speeds VX1 and VX2. With &quot;+cos&quot; ticked, these factors are computed from the projections of the velocities on the line of sight.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1094,38 @@ Licence: GNU GPL version 3 or later (%2). This is free software: you may redistr
     <message>
         <source>Сигнал приемника</source>
         <translation>Receiver signal</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Читаемые числа</source>
+        <translation>Readable numbers</translation>
+    </message>
+    <message>
+        <source>Масштаб окон</source>
+        <translation>Window scale</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>Отражатель…</source>
+        <translation>Reflector…</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1336,66 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>Приемник движется быстрее сигнала и ушел от фронтов: ни один следующий фронт его не догонит. Опыт остановлен</source>
         <translation>The receiver moves faster than the signal and has left the fronts behind: no front to come will reach it. The experiment has stopped</translation>
     </message>
+    <message>
+        <source>знак U+%1 в кавычках как есть: в JSON он записывается как \u%1</source>
+        <translation>the character U+%1 as it is within quotes: JSON writes it as \u%1</translation>
+    </message>
+    <message>
+        <source>«%1» — число вне пределов чисел двойной точности</source>
+        <translation>«%1» is a number beyond the range of double precision</translation>
+    </message>
+    <message>
+        <source>«\u%1» — половина суррогатной пары без второй половины: такого знака нет</source>
+        <translation>«\u%1» is half of a surrogate pair without its other half: there is no such character</translation>
+    </message>
+    <message>
+        <source>после \u ожидаются четыре шестнадцатеричные цифры</source>
+        <translation>four hexadecimal digits are expected after \u</translation>
+    </message>
+    <message>
+        <source>В опыте с отражателем отражатель должен двигаться медленнее сигнала: его скорость меньше Vs</source>
+        <translation>In an experiment with a reflector the reflector must move slower than the signal: at a speed below Vs</translation>
+    </message>
+    <message>
+        <source>текст длиннее %1 знаков: поле столько не держит</source>
+        <translation>a text longer than %1 characters: the box holds no more</translation>
+    </message>
+    <message>
+        <source>ошибка решения (скорость выше Vs, деление на ноль, конец записей): %1</source>
+        <translation>calculation error (a speed above Vs, a division by zero, the end of the records): %1</translation>
+    </message>
+    <message>
+        <source>ключ «%1» повторяется</source>
+        <translation>the key «%1» comes twice</translation>
+    </message>
+    <message>
+        <source>«\%1» — такого знака после \ в JSON нет (есть \&quot; \\ \/ \b \f \n \r \t \uXXXX)</source>
+        <translation>«\%1»: JSON has no such character after \ (it has \&quot; \\ \/ \b \f \n \r \t \uXXXX)</translation>
+    </message>
+    <message>
+        <source>списки и объекты вложены глубже %1 уровней</source>
+        <translation>lists and objects nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>источник или приемник не медленнее сигнала: %1</source>
+        <translation>the source or the receiver not slower than the signal: %1</translation>
+    </message>
+    <message>
+        <source>«%1» — число записано не по правилам JSON (так: 86.6, -0.5, 1E-3)</source>
+        <translation>«%1» is a number not written by the rules of JSON (thus: 86.6, -0.5, 1E-3)</translation>
+    </message>
+    <message>
+        <source>сигнал шел дольше условного периода T00: %1; с «Фронты от излучения» такого ограничения нет</source>
+        <translation>the signal took longer than the conventional period T00: %1; with &quot;Fronts from emission&quot; there is no such limit</translation>
+    </message>
+    <message>
+        <source>после конца текста JSON в файле есть еще что-то</source>
+        <translation>the file goes on after the end of the JSON text</translation>
+    </message>
+    <message>
+        <source>В опыте с отражателем источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
+        <translation>In an experiment with a reflector the source and the receiver must move slower than the signal: each at a speed below Vs</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1234,6 +1438,94 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>частота передатчика v0</source>
         <translation>transmitter frequency v0</translation>
+    </message>
+    <message>
+        <source>dv/v точки</source>
+        <translation>dv/v of the point</translation>
+    </message>
+    <message>
+        <source>V ротора, м/с</source>
+        <translation>rotor V, m/s</translation>
+    </message>
+    <message>
+        <source>Alfa, град</source>
+        <translation>Alfa, deg</translation>
+    </message>
+    <message>
+        <source>Li+, не формула: v0a/v0, лазер va, как его видят ионы</source>
+        <translation>Li+, no formula: v0a/v0, the laser va as the ions perceive it</translation>
+    </message>
+    <message>
+        <source>(4-2) v=v0*G/(1-V/Vs): вариант формулы СТО</source>
+        <translation>(4-2) v=v0*G/(1-V/Vs): a variant of the SR formula</translation>
+    </message>
+    <message>
+        <source>(4-1) v=v(4-4)/G: вариант формулы СТО</source>
+        <translation>(4-1) v=v(4-4)/G: a variant of the SR formula</translation>
+    </message>
+    <message>
+        <source>%1 м/с</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <source>формула</source>
+        <translation>formula</translation>
+    </message>
+    <message>
+        <source>Li+, не формула: v0p/v0, лазер vp, как его видят ионы</source>
+        <translation>Li+, no formula: v0p/v0, the laser vp as the ions perceive it</translation>
+    </message>
+    <message>
+        <source>V/Vsv иона</source>
+        <translation>V/Vsv of the ion</translation>
+    </message>
+    <message>
+        <source>dL(dv)</source>
+        <translation>dL(dv)</translation>
+    </message>
+    <message>
+        <source>Сорвел (3): луч зрения из точки, где источник излучил сигнал</source>
+        <translation>Sorvel (3): the line of sight from where the source emitted the signal</translation>
+    </message>
+    <message>
+        <source>Айвс (4-5) v=v(2)*G2/G1: формула Лоренца с релятивистскими множителями</source>
+        <translation>Ives (4-5) v=v(2)*G2/G1: the Lorentz formula with the relativistic factors</translation>
+    </message>
+    <message>
+        <source>v/v0 (Y)</source>
+        <translation>v/v0 (Y)</translation>
+    </message>
+    <message>
+        <source>v1, Гц</source>
+        <translation>v1, Hz</translation>
+    </message>
+    <message>
+        <source>СТО (4-4) v=v0*(1-V/Vs): формула первого порядка по V/Vs</source>
+        <translation>SR (4-4) v=v0*(1-V/Vs): the formula to first order in V/Vs</translation>
+    </message>
+    <message>
+        <source>(4-3) v=v0*G/(1+V/Vs): вариант формулы СТО</source>
+        <translation>(4-3) v=v0*G/(1+V/Vs): a variant of the SR formula</translation>
+    </message>
+    <message>
+        <source>время движения сигнала, с</source>
+        <translation>signal travel time, s</translation>
+    </message>
+    <message>
+        <source>Формула Лоренца (2) с поправками на аберрацию dv1, dv2, как в (3-2)</source>
+        <translation>The Lorentz formula (2) with the aberration corrections dv1, dv2, as in (3-2)</translation>
+    </message>
+    <message>
+        <source>X = V/Vs</source>
+        <translation>X = V/Vs</translation>
+    </message>
+    <message>
+        <source>Лоренц (2): луч зрения по одновременным положениям тел</source>
+        <translation>Lorentz (2): the line of sight between the simultaneous positions of the bodies</translation>
+    </message>
+    <message>
+        <source>(3-2): формула Сорвела (3) с поправками на аберрацию dv1, dv2</source>
+        <translation>(3-2): the Sorvel formula (3) with the aberration corrections dv1, dv2</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1666,22 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>    начало приема, с</source>
         <translation>    heard from, s</translation>
     </message>
+    <message>
+        <source> отражатель: v0·(Vs - V3·n1)/(Vs - V2·n1); классика: он же·(Vs - V1·n2)/(Vs - V3·n2); по лучам зрения: v0·(Vs + v·cos θ1)/(Vs - v·cos θ2); СТО: v0·(1 + β)/(1 - β), β = v·cos θ1/Vs</source>
+        <translation> reflector: v0·(Vs - V3·n1)/(Vs - V2·n1); classical: the same·(Vs - V1·n2)/(Vs - V3·n2); by lines of sight: v0·(Vs + v·cos θ1)/(Vs - v·cos θ2); relativity: v0·(1 + β)/(1 - β), β = v·cos θ1/Vs</translation>
+    </message>
+    <message>
+        <source> эхо: начало периода i достигло отражателя в Tk3(i-1) и вернулось к приемнику в Tk1(i-1); частоты, Гц</source>
+        <translation> echo: the start of period i reached the reflector at Tk3(i-1) and came back to the receiver at Tk1(i-1); frequencies in Hz</translation>
+    </message>
+    <message>
+        <source> n1 - от точки излучения к точке отражения, n2 - от нее к точке приема; v·cos θ1, v·cos θ2 - скорость отражателя к источнику и к приемнику вдоль n1 и n2</source>
+        <translation> n1 - from the point of emission to the point of reflection, n2 - from there to the point of reception; v·cos θ1, v·cos θ2 - the reflector&apos;s speed toward the source and toward the receiver along n1 and n2</translation>
+    </message>
+    <message>
+        <source>№ периода   Tk3(i-1)   Tk1(i-1)   отражатель   по формуле   эхо   классика   по лучам зрения   СТО   биения, Гц</source>
+        <translation>period No.   Tk3(i-1)   Tk1(i-1)   reflector   by formula   echo   classical   by lines of sight   relativity   beat, Hz</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
@@ -1444,6 +1752,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>принято в периоде %1: %2    %3: %4</source>
         <translation>received in period %1: %2    %3: %4</translation>
+    </message>
+    <message>
+        <source>эхо в периоде %1: биения %2    сдвиг у отражателя %3</source>
+        <translation>echo in period %1: beat %2    shift at the reflector %3</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1923,38 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>расчетная частота, Гц</source>
         <translation>computed frequency, Hz</translation>
+    </message>
+    <message>
+        <source>опыт-(эхо)</source>
+        <translation>observed − (echo)</translation>
+    </message>
+    <message>
+        <source>Tk3(i-1), с</source>
+        <translation>Tk3(i-1), s</translation>
+    </message>
+    <message>
+        <source>Xk3(i-1), м</source>
+        <translation>Xk3(i-1), m</translation>
+    </message>
+    <message>
+        <source>биения, Гц</source>
+        <translation>beat, Hz</translation>
+    </message>
+    <message>
+        <source>тело не медленнее Vs</source>
+        <translation>body not slower than Vs</translation>
+    </message>
+    <message>
+        <source>Yk3(i-1), м</source>
+        <translation>Yk3(i-1), m</translation>
+    </message>
+    <message>
+        <source>Nv0/dT3(i), Гц</source>
+        <translation>Nv0/dT3(i), Hz</translation>
+    </message>
+    <message>
+        <source>(эхо)</source>
+        <translation>(echo)</translation>
     </message>
 </context>
 <context>
@@ -2265,11 +2609,47 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>Принятое колебание над колебанием передатчика и наблюдаемая частота каждого периода с кривой выбранной формулы</source>
-        <translation>The received oscillation above the transmitter's, and the observed frequency of each period with the chosen formula's curve</translation>
+        <translation>The received oscillation above the transmitter&apos;s, and the observed frequency of each period with the chosen formula&apos;s curve</translation>
     </message>
     <message>
         <source>Сигнал приемника: принятое колебание и частота каждого периода</source>
         <translation>Receiver signal: the received oscillation and the frequency of each period</translation>
+    </message>
+    <message>
+        <source>Скорость отражателя вдоль оси X, м/с (км/с)</source>
+        <translation>Reflector&apos;s velocity along the X axis, m/s (km/s)</translation>
+    </message>
+    <message>
+        <source>Скорость отражателя вдоль оси Y, м/с (км/с)</source>
+        <translation>Reflector&apos;s velocity along the Y axis, m/s (km/s)</translation>
+    </message>
+    <message>
+        <source>Еще не рассчитано</source>
+        <translation>Not computed yet</translation>
+    </message>
+    <message>
+        <source>Закрыть окно; закрытое, оно забывает отражатель, и опыты идут без него</source>
+        <translation>Close the window; closed, it forgets the reflector, and the experiments run without it</translation>
+    </message>
+    <message>
+        <source>Координата X отражателя в момент T00, м (км)</source>
+        <translation>Reflector&apos;s X coordinate at time T00, m (km)</translation>
+    </message>
+    <message>
+        <source>Опыт с эхом: каждый фронт идет от источника к отражателю, а отраженный фронт — от места и момента отражения к приемнику; приемник может стоять рядом с источником, как в радаре</source>
+        <translation>An experiment with an echo: every front goes from the source to the reflector, and the reflected front from the place and moment of reflection to the receiver; the receiver may stand beside the source, as in a radar</translation>
+    </message>
+    <message>
+        <source>Опыты серии с фронтами от излучения: каждый фронт растет от своего момента и места излучения, и сигнал может идти сколько угодно периодов</source>
+        <translation>The series&apos; experiments with fronts from emission: every front grows from its own moment and place of emission, and the signal may take any number of periods</translation>
+    </message>
+    <message>
+        <source>Координата Y отражателя в момент T00, м (км)</source>
+        <translation>Reflector&apos;s Y coordinate at time T00, m (km)</translation>
+    </message>
+    <message>
+        <source>Варьировать скорость отражателя VX3, в долях Vs: серия опытов с эхом</source>
+        <translation>Vary the reflector&apos;s speed VX3, in units of Vs: a series of experiments with an echo</translation>
     </message>
 </context>
 <context>
@@ -2301,6 +2681,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Сигнал приемника Vexlo4</source>
         <translation>Receiver signal Vexlo4</translation>
+    </message>
+    <message>
+        <source>Отражатель</source>
+        <translation>Reflector</translation>
     </message>
 </context>
 </TS>

@@ -3,15 +3,20 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 
 namespace vexlo {
 
 namespace {
+
+// The program's font, in pixels: the one the layout was made for.
+constexpr int LayoutFontPixels = 11;
 
 // Fusion with the small indicators and spacings of the classic layout, whose
 // places and sizes leave check boxes and option buttons little room.
@@ -26,13 +31,24 @@ public:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
-            return 13;
+            return scaled(13, widget);
         case PM_CheckBoxLabelSpacing:
         case PM_RadioButtonLabelSpacing:
-            return 3;
+            return scaled(3, widget);
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
+    }
+
+private:
+    // As much larger as the widget's font, in a window shown larger than its
+    // layout; the layout's own at the program's font.
+    static int scaled(int pixels, const QWidget* widget)
+    {
+        if (!widget)
+            return pixels;
+        const int font = QFontInfo(widget->font()).pixelSize();
+        return font > LayoutFontPixels ? pixels * font / LayoutFontPixels : pixels;
     }
 };
 
@@ -43,7 +59,7 @@ void SetUpAppLook(QApplication& app)
     app.setStyle(new CompactStyle);
     // Liberation Sans has the metrics the captions were laid out for, and Cyrillic.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(LayoutFontPixels);
     app.setFont(font);
 }
 
@@ -63,12 +79,29 @@ namespace {
 
 QtMessageHandler QtDefaultHandler = nullptr;
 
+// Qt's notes on the platform it runs on, which a user of the program, a
+// scenario or a test can do nothing about: what the offscreen platform does
+// not do (raise a window, pass on its size hints, ...), its missing runtime
+// folder, whatever the platform's own categories only warn of (fonts looked
+// up slowly on a loaded machine), and Qt's own debugging and information
+// notes. A warning of anything else, and every critical or fatal message, is
+// a fault and goes on; so does the program's own debugging.
+bool PlatformNote(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return category.startsWith(QLatin1String("qt."));
+    if (type != QtWarningMsg)
+        return false;
+    return text.startsWith(QLatin1String("This plugin does not support ")) ||
+           text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+           category.startsWith(QLatin1String("qt.qpa."));
+}
+
 void WithoutOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
-        text == QLatin1String("This plugin does not support raise()"))
-        return;
-    QtDefaultHandler(type, context, text);
+    if (!PlatformNote(type, context, text))
+        QtDefaultHandler(type, context, text);
 }
 
 }  // namespace

@@ -17,9 +17,12 @@ void SetUpAppLook(QApplication& app);
 // installed; the translator installed, owned by `app`, or null.
 QTranslator* InstallQtTranslations(QCoreApplication& app, const QLocale& locale);
 
-// Qt's messages go to standard error as usual, but for the notes of the
-// offscreen platform (it has no runtime folder and stacks no windows), which
-// say nothing about a scripted run or a test. Before the application object.
+// Qt's messages go to standard error as usual, but for its notes on the
+// platform (the offscreen one has no runtime folder, stacks no windows, takes
+// no size hints; its categories' warnings, its debug and info messages),
+// which say nothing about a scripted run or a test: a scenario's standard
+// error holds its own faults and notes, and Qt's real faults. Before the
+// application object.
 void QuietOffscreenNotes();
 
 }  // namespace vexlo

@@ -56,14 +56,15 @@ void ExperimentHost::present()
 {
     texts_.present();
     form_.Picture1->present();
-    if (LargePicture* large = program_.window<LargePicture>())
-        large->tick();
-    if (Form9* signal = program_.window<Form9>())
-        signal->follow();
     if (running_) {
         const ExperimentState& s = program_.state();
         form_.StatusBar->showRun(s.PeriodNo, s.Tcur, s.dt, pace_.measuredRate());
     }
+    // After the status bar, whose run «Крупно» shows.
+    if (LargePicture* large = program_.window<LargePicture>())
+        large->tick();
+    if (Form9* signal = program_.window<Form9>())
+        signal->follow();
     sincePresent_.restart();
 }
 

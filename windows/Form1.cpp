@@ -364,7 +364,7 @@ void Form1::buildMenuBar()
 {
     MenuBar = BuildMenuBar(*this, program_, MainMenuRows());
     ClientArea->move(0, MenuBar->height());
-    setFixedSize(width(), MenuBar->height() + ClientArea->height());
+    setLayoutSize(QSize(width(), MenuBar->height() + ClientArea->height()));
 }
 
 void Form1::wireHandlers()

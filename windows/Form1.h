@@ -8,6 +8,7 @@
 
 #include "core/ExperimentSeries.h"
 #include "core/FormulaChoice.h"
+#include "core/GraphFrame.h"
 #include "core/GraphSweep.h"
 #include "core/GraphTables.h"
 #include "core/IonBeam.h"
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 
 #include <span>
+
+class QHelpEvent;
 
 namespace vexlo {
 
@@ -122,6 +125,15 @@ public:
 
     // --- clearing and saving the picture (Form1Picture.cpp) ---
     void Command5_Click();  // "Очистить рисунок"
+    // Drawn on since it was last cleared to the scene grid (at start, by
+    // «Очистить рисунок», or by opening a set-up).
+    bool pictureInUse() const;
+    // The picture shows the graph frame's coordinates now.
+    bool pictureIsAGraph() const;
+    // The formulas whose curves are on the graph frame (their legend rows, in
+    // the order first drawn), and whether «Li+» drew its lasers' curves there.
+    const std::vector<const LegendRow*>& curvesOnPicture() const { return curves_; }
+    bool ionBeamOnPicture() const { return ionBeamOnPicture_; }
     void Command6_Click();  // "Сохранить рисунок с №"
     // «Вписать»: "Масштаб рисунка" such that both bodies' paths up to the
     // end of the period in FitPeriod fit the scene; only the box is written.
@@ -191,11 +203,23 @@ private:
     void showTableActions();
     // A new frame or a cleared picture: no curves on it.
     void forgetSweepCurves();
+    // A curve of formula `f` across `swept` is on the frame.
+    void noteCurve(const FormulaChoice& f, SweptQuantity swept);
+    std::vector<const LegendRow*> curves_;
+    bool ionBeamOnPicture_ = false;
+    // Pointing at a formula of the legend names it.
+    bool showLegendTip(QHelpEvent* event);
+
+    // --- clearing the picture (Form1Picture.cpp) ---
+    // The picture as it is now is the scene grid alone.
+    void markPictureClean();
+    std::uint64_t cleanSerial_ = 0, cleanRevision_ = 0;
 
     // --- a series of experiments (Form1Series.cpp) ---
     void wireSeriesHandlers();
     // The frame, every formula's curve pressed for the series, and its points.
-    bool drawSeries(Real typedScale);
+    bool drawSeries();
+    GraphRanges seriesRanges() const;
     // The points of the series, measured and drawn one by one.
     void measureSeries();
     // The table in the report, and how many points failed.
@@ -208,6 +232,8 @@ private:
         std::vector<SeriesPoint> points;
         std::vector<FormulaChoice> curves;
         bool complete = false;
+        Real typedScale;   // "Масштаб графика" as read for the series
+        FrameUnits units;  // of the frame fitted to the series, for its points
     };
     Series series_;
     bool seriesMeasured_ = false;
@@ -218,8 +244,11 @@ private:
     void applyPreset(const Preset& preset);
 
     // Reads the unit option and the positions and speeds of both bodies, in
-    // the order a run reads them, each times the unit factor.
+    // the order a run reads them, each times the unit factor; then those of
+    // the reflector while it is on (zero otherwise).
     void readUnitsAndBodies();
+    // «Отражатель» is open and switched on: a run started now is an echo run.
+    bool reflectorOn();
 
     ExperimentState& s;
     Dialogs& dialogs_;

@@ -42,14 +42,27 @@ void Form1::Command1_Click()
         return;
     // Emission fronts in Auto mode; manual mode jumps from period to period
     // as the model of one period at a time does. Emission fronts follow a
-    // body faster than the signal too, but none is faster than light.
-    s.EmissionFronts = EmissionFronts->isChecked() && Check1->isChecked();
+    // body faster than the signal too, but none is faster than light. An
+    // echo run is one of emission fronts in either mode: in manual mode it
+    // asks after each period without jumping.
+    const bool echo = reflectorOn();
+    s.EmissionFronts = (EmissionFronts->isChecked() && Check1->isChecked()) || echo;
     if (s.EmissionFronts != 0 && !BodiesSlowerThanLight(s)) {
         dialogs_.message(MainTitle, FasterThanLightMessage());
         return;
     }
+    if (echo && !BodiesSlowerThanSignal(s)) {
+        dialogs_.message(MainTitle, EchoBodiesSlowerThanSignalMessage());
+        return;
+    }
+    if (echo && !ReflectorSlowerThanSignal(s)) {
+        dialogs_.message(MainTitle, ReflectorSlowerThanSignalMessage());
+        return;
+    }
 
     const bool prepared = ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
+        // What the records of this run hold from here on.
+        s.Echo = echo;
         PrepareRun(s);
         if (Check5->isChecked())
             PrintReportLegend(s, program_.report());

@@ -21,12 +21,33 @@
 #include "surfaces/PictureBox.h"
 
 #include <QAction>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace vexlo {
+
+namespace {
+
+// The tooltips a widget shows where `show` shows none of its own.
+class TipsOf : public QObject {
+public:
+    TipsOf(QObject* parent, std::function<bool(QHelpEvent*)> show) : QObject(parent), show_(std::move(show)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::ToolTip && show_(static_cast<QHelpEvent*>(event));
+    }
+
+private:
+    std::function<bool(QHelpEvent*)> show_;
+};
+
+}  // namespace
 
 void Form1::wireGraphHandlers()
 {
     connect(Picture1, &PictureBox::mousePressed, this, [this](float x, float y) { Picture1_MouseDown(x, y); });
+    Picture1->installEventFilter(new TipsOf(Picture1, [this](QHelpEvent* e) { return showLegendTip(e); }));
 
     // The numbers behind the last curves, for a spreadsheet.
     saveSweepTable_ = new QAction(Picture1);
@@ -59,6 +80,8 @@ void Form1::showTableActions()
 void Form1::forgetSweepCurves()
 {
     sweepCurves_.clear();
+    curves_.clear();
+    ionBeamOnPicture_ = false;
     showTableActions();
 }
 
@@ -101,17 +124,38 @@ void Form1::Command12_Click()
                                                        : SweptQuantity::ReceiverSpeed;
     const FormulaChoice formula = formulaChoice();
     SweepCurve curve = NewSweepCurve(formula, swept, s);
+    std::vector<SweepSample> drawn;
     ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
         const SweepOutcome outcome = SweepFormula(s, formula, swept, Picture1->surface(), program_.report(),
-                                                  Check5->isChecked(), &curve.samples);
+                                                  Check5->isChecked(), &drawn);
         if (outcome == SweepOutcome::SpeedAboveSignal)
             showSweepRefused();
     });
     // What was drawn, up to a failure, is a curve of the table.
-    if (!curve.samples.empty()) {
+    if (!drawn.empty()) {
         sweepCurves_.push_back(std::move(curve));
+        noteCurve(formula, swept);
         showTableActions();
     }
+}
+
+void Form1::noteCurve(const FormulaChoice& f, SweptQuantity swept)
+{
+    const LegendRow* row = &LegendRowOf(QString::fromUtf8(SampleLabels(f, swept).back()));
+    if (std::find(curves_.begin(), curves_.end(), row) == curves_.end())
+        curves_.push_back(row);
+}
+
+bool Form1::showLegendTip(QHelpEvent* event)
+{
+    if (!pictureIsAGraph())
+        return false;
+    const QPointF at = Picture1->userAt(event->pos());
+    const LegendRow* row = LegendRowAt(at.x(), at.y());
+    if (!row)
+        return false;
+    QToolTip::showText(event->globalPos(), Tr("Pictures", row->name), Picture1);
+    return true;
 }
 
 void Form1::showSweepRefused()
@@ -181,6 +225,7 @@ void Form1::Command20_Click()
     if (!samples.empty()) {
         lastIonBeam_ = std::move(samples);
         lastIonBeamV0_ = v0;
+        ionBeamOnPicture_ = true;
         showTableActions();
     }
 }

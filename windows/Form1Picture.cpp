@@ -25,6 +25,26 @@ void Form1::Command5_Click()
     picture.clear();
     DrawSceneGrid(picture, gridLayer_);
     forgetSweepCurves();
+    markPictureClean();
+}
+
+void Form1::markPictureClean()
+{
+    const PictureRecord& record = Picture1->surface().record();
+    cleanSerial_ = record.serial();
+    cleanRevision_ = record.revision();
+}
+
+bool Form1::pictureInUse() const
+{
+    const PictureRecord& record = Picture1->surface().record();
+    return record.serial() != cleanSerial_ || record.revision() != cleanRevision_;
+}
+
+bool Form1::pictureIsAGraph() const
+{
+    const PictureRecord& record = Picture1->surface().record();
+    return record.scales()[record.scaleIndex()] == UserScale{-21, 17, 20, -1};
 }
 
 // "Сохранить рисунок с №": "Vexlo", the number as typed, ".bmp", in the

@@ -12,6 +12,7 @@
 #include "ProgramWindow.h"
 #include "RunStatusBar.h"
 #include "SeriesDialog.h"
+#include "TextBox.h"
 #include "TextFile.h"
 
 #include "core/GraphFrame.h"
@@ -26,6 +27,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexlo {
 
@@ -51,8 +53,10 @@ void Form1::wireSeriesHandlers()
 
 SeriesDialog& Form1::seriesDialog()
 {
-    if (!seriesDialog_)
+    if (!seriesDialog_) {
         seriesDialog_ = new SeriesDialog(*this, program_);
+        ShowNumbersReadably(*seriesDialog_, program_.readableNumbers());
+    }
     return *seriesDialog_;
 }
 
@@ -87,6 +91,7 @@ void Form1::runSeries(const SeriesPlan& plan)
         readRunBoxes();
         s.T00 = BoxNumber(Text18);
         typed = RunInputsOf(s);
+        typed.Echo = reflectorOn();
     });
     if (!read)
         return;
@@ -95,11 +100,12 @@ void Form1::runSeries(const SeriesPlan& plan)
     const FormulaChoice formula = formulaChoice();
     const bool same = series_.complete && series_.plan == plan && series_.typed == typed && series_.v0 == s.v0;
     if (!same)
-        series_ = Series{plan, typed, s.v0, formula, {}, {}, false};
+        series_ = Series{plan, typed, s.v0, formula, {}, {}, false, typedScale, {}};
     series_.formula = formula;
+    series_.typedScale = typedScale;
     if (std::find(series_.curves.begin(), series_.curves.end(), formula) == series_.curves.end())
         series_.curves.push_back(formula);
-    if (!drawSeries(typedScale))
+    if (!drawSeries())
         return;
     if (!same) {
         measureSeries();
@@ -110,12 +116,42 @@ void Form1::runSeries(const SeriesPlan& plan)
     reportSeries(false);
 }
 
-bool Form1::drawSeries(Real typedScale)
+// The ranges the series' frame shows: its values across, and up the ratios
+// measured, with their spreads; before any point is measured, the ratios the
+// chosen formula gives at the series' values, where the points are expected.
+GraphRanges Form1::seriesRanges() const
+{
+    const SeriesPlan& plan = series_.plan;
+    GraphRanges r{std::min(plan.from, plan.to), std::max(plan.from, plan.to), HUGE_VAL, -HUGE_VAL};
+    const auto take = [&](double ratio) {
+        r.ratioLow = std::min(r.ratioLow, ratio);
+        r.ratioHigh = std::max(r.ratioHigh, ratio);
+    };
+    for (const SeriesPoint& p : series_.points)
+        if (p.outcome == PointOutcome::Measured) {
+            take(p.mean - p.spread);
+            take(p.mean + p.spread);
+        }
+    if (r.ratioLow > r.ratioHigh)
+        for (int k = 0; k < plan.points; ++k)
+            if (const std::optional<double> ratio =
+                    SeriesFormulaRatio(s, series_.typed, plan.varied, SeriesValue(plan, k), series_.formula))
+                take(*ratio);
+    if (r.ratioLow > r.ratioHigh)  // nothing to show: around 1
+        r.ratioLow = r.ratioHigh = 1;
+    return r;
+}
+
+bool Form1::drawSeries()
 {
     const SweptQuantity varied = series_.plan.varied;
+    const bool angles = varied == SweptQuantity::Angle;
     ImageSurface& picture = Picture1->surface();
     return ComputingStage(dialogs_, MainTitle, SolutionMessage(), [&] {
-        DrawGraphFrame(s, picture, typedScale, varied == SweptQuantity::Angle);
+        const GraphWindow window = DrawFittedGraphFrame(s, picture, series_.typedScale, angles, seriesRanges());
+        series_.units = UnitsOf(window);
+        // The curves where the table's ratios are: (2) and (3) at any relative speed.
+        const SweepPart across{AcrossAt(window.left, angles).value(), AcrossAt(window.right, angles).value(), true};
         forgetSweepCurves();
         // The curves' own tables have no place in the report beside the
         // series'; in the graph's table they are the curves on the frame.
@@ -124,16 +160,22 @@ bool Form1::drawSeries(Real typedScale)
         for (const FormulaChoice& f : series_.curves) {
             readSweepBoxes();
             SweepCurve curve = NewSweepCurve(f, varied, s);
-            refused |= SweepFormula(s, f, varied, picture, noTable, false, &curve.samples) ==
+            curve.part = across;
+            std::vector<SweepSample> drawn;
+            refused |= SweepFormula(s, f, varied, picture, noTable, false, &drawn, across) ==
                        SweepOutcome::SpeedAboveSignal;
-            if (!curve.samples.empty())
+            if (!drawn.empty()) {
                 sweepCurves_.push_back(std::move(curve));
+                noteCurve(f, varied);
+            }
         }
         showTableActions();
         if (refused)
             showSweepRefused();
+        if (varied == SweptQuantity::ReflectorSpeed)
+            DrawEchoCurve(s, picture, series_.typed);
         for (const SeriesPoint& p : series_.points)
-            DrawSeriesPoint(s, picture, varied, p);
+            DrawSeriesPoint(s, picture, varied, p, series_.units);
     });
 }
 
@@ -163,7 +205,7 @@ void Form1::measureSeries()
     int done = 0;
     const auto pointDone = [&](const SeriesPoint& p) {
         try {
-            DrawSeriesPoint(s, picture, plan.varied, p);
+            DrawSeriesPoint(s, picture, plan.varied, p, series_.units);
         } catch (const CalcError&) {
             // the frame drawn again meanwhile with a scale of 0: no place for it
         }
@@ -183,8 +225,10 @@ void Form1::measureSeries()
     seriesMeasured_ = true;
     saveSeriesTable_->setEnabled(true);
     // With no window left the program is ending: nobody to tell.
-    if (program_.anyWindowOpen())
-        reportSeries(true);
+    if (!program_.anyWindowOpen())
+        return;
+    drawSeries();  // the frame fitted to what was measured
+    reportSeries(true);
 }
 
 void Form1::reportSeries(bool measured)
@@ -195,9 +239,8 @@ void Form1::reportSeries(bool measured)
             599.3, SeriesReportText(series_.plan, series_.points),
             [plan = series_.plan, points = series_.points] { return SeriesReportText(plan, points); });
     }
-    if (const int failed = FailedPoints(series_.points); measured && failed > 0)
-        dialogs_.message(MainTitle, Tr("Messages", "Не рассчитано точек серии: %1 из %2")
-                                        .arg(FormatNumber(failed), FormatNumber(int(series_.points.size()))));
+    if (const QString failures = SeriesFailureMessage(series_.points); measured && !failures.isEmpty())
+        dialogs_.message(MainTitle, failures);
 }
 
 }  // namespace vexlo

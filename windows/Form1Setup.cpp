@@ -4,6 +4,7 @@
 #include "Form1.h"
 
 #include "Controls.h"
+#include "Form8.h"
 #include "HandlerStages.h"
 #include "Language.h"
 #include "Program.h"
@@ -23,6 +24,7 @@ void Form1::Form_Load()
 {
     SetConstants(s);
     DrawSceneGrid(Picture1->surface(), gridLayer_);
+    markPictureClean();
 }
 
 void Form1::Option4_Click()
@@ -68,6 +70,17 @@ void Form1::readUnitsAndBodies()
     s.Y[2] = BoxNumber(Text6) * s.UnitFactor;
     s.VX[2] = BoxNumber(Text4) * s.UnitFactor;
     s.VY[2] = BoxNumber(Text8) * s.UnitFactor;
+    // The reflector, while it is on; none otherwise, so that nothing of an
+    // earlier one stays in a run without it.
+    s.X[3] = s.Y[3] = s.VX[3] = s.VY[3] = 0;
+    if (reflectorOn())
+        program_.window<Form8>()->read(s);
+}
+
+bool Form1::reflectorOn()
+{
+    const Form8* reflector = program_.window<Form8>();
+    return reflector && reflector->on();
 }
 
 // "Задать T00, с": the typed positions are those at time T00; work out where
@@ -94,9 +107,12 @@ void Form1::Command13_Click()
         ImageSurface& picture = Picture1->surface();
         DrawSceneGrid(picture, gridLayer_);
         DrawInitialGeometry(picture, s, Check9->isChecked());
+        if (reflectorOn())
+            DrawReflectorStart(picture, s);
 
-        // Emission fronts (in Auto mode) need no signal to arrive within its period.
-        const bool emissionFronts = EmissionFronts->isChecked() && Check1->isChecked();
+        // Emission fronts (in Auto mode) need no signal to arrive within its
+        // period, nor does an echo run, which is one of emission fronts.
+        const bool emissionFronts = (EmissionFronts->isChecked() && Check1->isChecked()) || reflectorOn();
         if (PropagationExceedsPeriod(s) && !emissionFronts)
             dialogs_.message(PictureTitle,
                              Tr("Messages", "Расчетный период не должен быть меньше времени распространения сигнала"));

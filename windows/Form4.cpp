@@ -12,6 +12,7 @@
 #include "Program.h"
 #include "SoundFile.h"
 #include "TextFile.h"
+#include "WindowScale.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ Form4::Form4(Program& program)
     // scroll bars, which lie above it.
     picMain = new ReportView(picBox, int(std::lround(1.1 * picBox->width())));
     picMain->move(0, 0);
+    KeepOwnGeometry(picMain);  // as large as what is printed, placed by the scroll bars
 
     vsbScroll = new QScrollBar(Qt::Vertical, picBox);
     vsbScroll->setObjectName(QStringLiteral("vsbScroll"));
@@ -117,6 +119,7 @@ Form4::Form4(Program& program)
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &Form4::cmdCopy_Click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &Form4::cmdSave_Click);
     FollowLanguage(picMain, "report", [this] { printAgain(); });
+    setLeastSize(QSize(width(), Px(4500)));
 }
 
 Form4::~Form4() = default;
@@ -129,12 +132,36 @@ void Form4::fitScrollBars()
 {
     const QRect area = visibleArea();
     const QSize content = picMain->contentSize();
+    const int line = int(std::lround(picMain->lineSpacing() * picMain->zoom()));
     vsbScroll->setRange(0, std::max(0, content.height() - area.height()));
-    vsbScroll->setSingleStep(picMain->lineSpacing());
-    vsbScroll->setPageStep(std::max(1, area.height() - picMain->lineSpacing()));
+    vsbScroll->setSingleStep(line);
+    vsbScroll->setPageStep(std::max(1, area.height() - line));
     hsbScroll->setRange(0, std::max(0, content.width() - area.width()));
-    hsbScroll->setSingleStep(picMain->lineSpacing());
-    hsbScroll->setPageStep(std::max(1, area.width() - picMain->lineSpacing()));
+    hsbScroll->setSingleStep(line);
+    hsbScroll->setPageStep(std::max(1, area.width() - line));
+}
+
+void Form4::layoutScaled(double factor)
+{
+    // Lower than its layout on a small screen: the page shows less of itself,
+    // the rows below it as they are.
+    if (const int less = squeeze().height(); factor == 1 && less > 0) {
+        picBox->resize(picBox->width(), picBox->height() - less);
+        vsbScroll->resize(vsbScroll->width(), vsbScroll->height() - less);
+        for (QWidget* below : {static_cast<QWidget*>(hsbScroll), static_cast<QWidget*>(cmdCopy),
+                               static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdTable),
+                               static_cast<QWidget*>(txtSoundPeriod), static_cast<QWidget*>(cmdSound),
+                               findChild<QWidget*>(QStringLiteral("LabeltxtSoundPeriod"))})
+            below->move(below->x(), below->y() - less);
+    }
+    const double down = vsbScroll->maximum() > 0 ? double(vsbScroll->value()) / vsbScroll->maximum() : 0;
+    const double across = hsbScroll->maximum() > 0 ? double(hsbScroll->value()) / hsbScroll->maximum() : 0;
+    picMain->setZoom(factor);
+    fitScrollBars();
+    vsbScroll->setValue(int(std::lround(down * vsbScroll->maximum())));
+    hsbScroll->setValue(int(std::lround(across * hsbScroll->maximum())));
+    vsbScroll_Change();
+    hsbScroll_Change();
 }
 
 void Form4::clearReport()

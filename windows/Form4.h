@@ -62,6 +62,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The page larger with the window, where it was scrolled to.
+    void layoutScaled(double factor) override;
 
 private:
     void fitScrollBars();

@@ -6,14 +6,18 @@
 #include "Language.h"
 #include "Program.h"
 #include "TextFile.h"
+#include "WindowScale.h"
 
 #include "core/Messages.h"
+#include "core/NumberText.h"
 #include "core/Texts.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 
 #include <QAction>
+#include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexlo {
@@ -146,6 +150,7 @@ void Form5::buildControls()
     // Sized by the frame procedure at load.
     Picture4 = new PictureBox(inside_, QRect(0, 0, 1, 1));
     Picture4->setObjectName(QStringLiteral("Picture4"));
+    KeepOwnGeometry(Picture4);  // its size is the frame's, its place the scroll bars
 
     VScroll1 = ScrollBar(this, "VScroll1", Qt::Vertical, 9360, 0, 255, 5895);
     HScroll1 = ScrollBar(this, "HScroll1", Qt::Horizontal, 2400, 6000, 3495, 255);
@@ -166,6 +171,8 @@ void Form5::wireHandlers()
     connect(VScroll1, &QScrollBar::sliderMoved, this, &Form5::VScroll1_Change);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form5::HScroll1_Change);
     connect(HScroll1, &QScrollBar::sliderMoved, this, &Form5::HScroll1_Change);
+
+    Picture4->setOverlay([this](QPainter& p) { numberPoints(p); });
 
     auto* saveTable = new QAction(Picture4);
     ShowText(saveTable, "text", "Menus", QT_TRANSLATE_NOOP("Menus", "Сохранить таблицу…"));
@@ -212,17 +219,73 @@ void Form5::drawFrame()
     });
     if (!read)
         return;
-    ComputingStage(dialogs_, MainTitle, CalculationMessage(), [&] {
-        SetFrameExtents(frame);
-        const QSize size = FramePictureSize(frame.W, frame.H);
-        v_ = frame;
-        points_.clear();
-        Picture4->surface().clear();
-        Picture4->setOuterSize(size);
-        DrawCentrifugeFrame(Picture4->surface(), v_.W, v_.H);
-        VScroll1_Change();
-        HScroll1_Change();
-    });
+    ComputingStage(dialogs_, MainTitle, CalculationMessage(), [&] { showFrame(frame); });
+}
+
+void Form5::showFrame(CentrifugeValues frame)
+{
+    SetFrameExtents(frame);
+    const QSize size = FramePictureSize(frame.W, frame.H);
+    v_ = frame;
+    points_.clear();
+    Picture4->surface().clear();
+    Picture4->setOuterSize(size);
+    DrawCentrifugeFrame(Picture4->surface(), v_.W, v_.H);
+    VScroll1_Change();
+    HScroll1_Change();
+}
+
+void Form5::startAfresh()
+{
+    CentrifugeValues frame = v_;
+    try {
+        frame.Vmax = ParseNumber(Text1->text());
+        frame.MV = ParseNumber(Text3->text());
+        frame.dvmax = ParseNumber(Text2->text());
+        frame.Mdv = ParseNumber(Text4->text());
+        showFrame(frame);
+        return;
+    } catch (const InputError&) {
+    } catch (const CalcError&) {
+    }
+    try {
+        showFrame(v_);
+    } catch (const CalcError&) {
+    }
+}
+
+void Form5::numberPoints(QPainter& p) const
+{
+    if (points_.empty() || v_.MV.value() == 0 || v_.Mdv.value() == 0)
+        return;
+    const QFontMetrics metrics = Picture4->fontMetrics();
+    // Within what the viewport shows of the graph.
+    const QRect inside = Picture4->contentsRect() & Picture4->visibleRegion().boundingRect();
+    const float bottom = float(-v_.H.value() / 2);
+    // A number on a white ground, wholly inside the picture.
+    const auto number = [&](QString text, QPointF at, Qt::Alignment align) {
+        QRect box = metrics.boundingRect(text).adjusted(-2, 0, 2, 0);
+        box.moveTo(align & Qt::AlignHCenter ? int(at.x()) - box.width() / 2 : int(at.x()),
+                   int(at.y()) - box.height());
+        box.moveLeft(std::clamp(box.left(), inside.left(), std::max(inside.left(), inside.right() - box.width())));
+        box.moveTop(std::clamp(box.top(), inside.top(), std::max(inside.top(), inside.bottom() - box.height())));
+        p.fillRect(box, QColor(255, 255, 255, 220));
+        p.setPen(Qt::black);
+        p.drawText(box, Qt::AlignCenter, text);
+    };
+    for (const auto& [V, dv] : points_) {
+        const float x = float(V / v_.MV.value()), y = float(dv / v_.Mdv.value());
+        const QPointF point = Picture4->widgetAt(x, y), left = Picture4->widgetAt(0, y);
+        // A point off the graph, which the picture's edge cuts, has no numbers.
+        if (!QRectF(Picture4->contentsRect()).adjusted(-4, -4, 4, 4).contains(point))
+            continue;
+        const QPointF down(point.x(), std::min(Picture4->widgetAt(x, bottom).y(), double(inside.bottom())));
+        p.setPen(QPen(QColor(100, 100, 100), 1, Qt::DotLine));
+        p.drawLine(point, QPointF(point.x(), down.y()));
+        p.drawLine(point, QPointF(left.x(), point.y()));
+        number(Tr("Pictures", "%1 м/с").arg(FormatNumber(V)), QPointF(point.x(), down.y() - 2), Qt::AlignHCenter);
+        number(FormatNumber(dv), QPointF(left.x() + 3, point.y() - 3), Qt::AlignLeft);
+    }
 }
 
 // Over the last frame's range and scales, whatever the boxes hold now.
@@ -265,6 +328,13 @@ void Form5::Command2_Click()
 {
     if (!SavePictureNumbered(Picture4->surface(), Text6->text()))
         dialogs_.message(MainTitle, PictureSaveMessage());
+}
+
+void Form5::layoutScaled(double factor)
+{
+    Picture4->setZoom(factor);
+    VScroll1_Change();
+    HScroll1_Change();
 }
 
 // The vertical move keeps 4 pixels for the viewport's border, the horizontal

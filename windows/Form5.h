@@ -19,6 +19,8 @@
 
 #include <span>
 
+class QPainter;
+
 namespace vexlo {
 
 class Dialogs;
@@ -44,6 +46,9 @@ public:
 
     void Form_Load();
     void Command16_Click();  // "Очистить рисунок"
+    // A new lesson: the frame the boxes give, or where they give none the
+    // last good frame again, without its curves and points; no message.
+    void startAfresh();
     void Command1_Click();   // "Построить график"
     void Command3_Click();   // "Поставить на график точку"
     void Command2_Click();   // "Сохранить рисунок как"
@@ -62,12 +67,22 @@ public:
     // The table above, as scenarios export it: "centrifuge".
     static std::span<const TableRow<Form5>> Tables();
 
+protected:
+    // The graph larger with the window, moved within its viewport as before.
+    void layoutScaled(double factor) override;
+
 private:
     void buildControls();
     void wireHandlers();
     // Clears the graph, reads the range and scales, sizes the picture to
     // them and draws the grid.
     void drawFrame();
+    // The frame of `frame`'s range and scales drawn on a new picture; its
+    // failures (CalcError) change nothing.
+    void showFrame(CentrifugeValues frame);
+    // On the screen, over the graph: each point's speed and shift where its
+    // lines meet the axes, whose own numbers count grid units.
+    void numberPoints(QPainter& painter) const;
     CentrifugeTheory theory() const;
     CentrifugeMotion motion() const;
 

@@ -3,8 +3,11 @@
 
 #include "Controls.h"
 #include "Language.h"
+#include "Setups.h"
 
 #include "core/Texts.h"
+
+#include <algorithm>
 
 namespace vexlo {
 
@@ -41,6 +44,21 @@ Form6::Form6(Program& program)
     SetReadingOrder(*this, TabOrder);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
     FollowLanguage(this, "note", [this] { showNote(); });
+    setLeastSize(QSize(Px(3000), Px(2400)));
+}
+
+void Form6::layoutScaled(double factor)
+{
+    if (factor != 1 || squeeze() == QSize(0, 0))
+        return;
+    const int w = width(), h = height(), margin = Px(120);
+    Text1->resize(w - Text1->x() - margin, Text1->height());
+    Command1->move(w - margin - Command1->width(), h - margin - Command1->height());
+    // Beside the button while the remark fits there, else above it.
+    const bool beside = Label2->width() + 2 * margin <= Command1->x();
+    const int remarkTop = beside ? Command1->y() - 4 : Command1->y() - 4 - Label2->height();
+    Label2->setGeometry(margin, remarkTop, std::min(Label2->width(), w - 2 * margin), Label2->height());
+    Text2->setGeometry(margin, Text2->y(), w - 2 * margin, remarkTop - 6 - Text2->y());
 }
 
 void Form6::setNote(const QString& title, const QString& note)
@@ -48,19 +66,19 @@ void Form6::setNote(const QString& title, const QString& note)
     titleSource_ = title;
     noteSource_ = note;
     titleShown_ = Text1->text();
-    noteShown_ = Text2->toPlainText();
+    noteShown_ = this->note();
     showNote();
 }
 
 void Form6::showNote()
 {
     if (Text1->text() == titleShown_) {
-        Text1->setText(Tr("Experiments", titleSource_.toUtf8().constData()));
+        Text1->setText(ExperimentText(titleSource_));
         titleShown_ = Text1->text();
     }
-    if (Text2->toPlainText() == noteShown_) {
-        Text2->replaceText(Tr("Experiments", noteSource_.toUtf8().constData()));
-        noteShown_ = Text2->toPlainText();
+    if (note() == noteShown_) {
+        Text2->replaceText(ExperimentText(noteSource_));
+        noteShown_ = this->note();
     }
 }
 

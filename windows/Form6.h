@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace vexlo {
 
@@ -25,7 +26,11 @@ public:
     QLabel *Label1, *Label2;
 
     QString title() const { return Text1->text(); }
-    QString note() const { return Text2->toPlainText(); }
+    // The note as typed: toPlainText would make its no-break spaces plain ones.
+    QString note() const
+    {
+        return Text2->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    }
     // Shows `title` and `note` in the boxes as a set-up's file holds them. A
     // ready experiment's come with the program, in Russian: they show in the
     // language of the moment, and follow a change of the language until they
@@ -44,6 +49,10 @@ private:
 
     // Each text as its file holds it, and as the box last showed it.
     QString titleSource_, noteSource_, titleShown_, noteShown_;
+protected:
+    // Narrower or lower than its layout on a small screen: the note as large
+    // as the window leaves it, the remark and the button below it.
+    void layoutScaled(double factor) override;
 };
 
 }  // namespace vexlo

@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 #include "Form2.h"
+#include "Form8.h"
 #include "Form9.h"
 #include "Language.h"
 #include "LargePicture.h"
@@ -61,6 +62,18 @@ std::vector<MenuEntry> Languages(Program&)
     return out;
 }
 
+// «Масштаб окон»: each scale the windows offer, the one chosen ticked.
+std::vector<MenuEntry> WindowScales(Program& program)
+{
+    std::vector<MenuEntry> out;
+    for (int percent = Program::SmallestWindowScale; percent <= Program::LargestWindowScale;
+         percent += Program::WindowScaleStep)
+        out.push_back({Tr("Menus", "%1 %").arg(percent), QString(),
+                       [percent](Program& p) { p.chooseWindowScale(percent); },
+                       program.windowScale() == percent ? MenuEntry::Ticked : MenuEntry::Unticked});
+    return out;
+}
+
 // «Язык / Language» names itself in two languages in every language, so
 // that a user who cannot read the one shown still finds it.
 const MenuRow Rows[] = {
@@ -77,10 +90,26 @@ const MenuRow Rows[] = {
     {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuExperimentsLine", nullptr, nullptr, nullptr, false},
     {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuSeries", QT_TRANSLATE_NOOP("Menus", "Серия опытов…"), nullptr,
      [](Program& p) { p.form1().openSeriesDialog(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Опыты"), "mnuReflector", QT_TRANSLATE_NOOP("Menus", "Отражатель…"), nullptr,
+     [](Program& p) { p.open<Form8>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuLarge", QT_TRANSLATE_NOOP("Menus", "Крупно"), nullptr,
      [](Program& p) { p.open<LargePicture>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuSignal", QT_TRANSLATE_NOOP("Menus", "Сигнал приемника"), nullptr,
      [](Program& p) { p.open<Form9>(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Вид"), "mnuReadableNumbers", QT_TRANSLATE_NOOP("Menus", "Читаемые числа"), nullptr,
+     [](Program& p) { p.chooseReadableNumbers(!p.readableNumbers()); }, false, nullptr,
+     [](Program& p) { return p.readableNumbers(); }},
+    {QT_TRANSLATE_NOOP("Menus", "Вид"), "mnuViewLine", nullptr, nullptr, nullptr, false},
+    {QT_TRANSLATE_NOOP("Menus", "Вид"), "mnuWindowScale", QT_TRANSLATE_NOOP("Menus", "Масштаб окон"), nullptr, nullptr,
+     false, WindowScales},
+    {QT_TRANSLATE_NOOP("Menus", "Вид"), "mnuLarger", QT_TRANSLATE_NOOP("Menus", "Крупнее"), "Ctrl++; Ctrl+=",
+     [](Program& p) { p.chooseWindowScale(p.windowScale() + Program::WindowScaleStep); }, false, nullptr, nullptr,
+     true},
+    {QT_TRANSLATE_NOOP("Menus", "Вид"), "mnuSmaller", QT_TRANSLATE_NOOP("Menus", "Мельче"), "Ctrl+-",
+     [](Program& p) { p.chooseWindowScale(p.windowScale() - Program::WindowScaleStep); }, false, nullptr, nullptr,
+     true},
+    {QT_TRANSLATE_NOOP("Menus", "Вид"), "mnuLayoutSize", QT_TRANSLATE_NOOP("Menus", "Обычный размер"), "Ctrl+0",
+     [](Program& p) { p.chooseWindowScale(Program::SmallestWindowScale); }, false, nullptr, nullptr, true},
     {QT_TRANSLATE_NOOP("Menus", "Язык / Language"), "mnuLanguage", nullptr, nullptr, nullptr, false, Languages},
     // The description, which the button «About» opens too, and the version
     // with the licence, each named for what it shows.
@@ -177,8 +206,18 @@ QMenuBar* BuildMenuBar(QWidget& window, Program& program, std::span<const MenuRo
         ShowText(action, "text", "Menus", row.caption);
         action->setObjectName(QString::fromLatin1(row.name));
         if (row.shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+        if (row.everyWindow)
+            action->setShortcutContext(Qt::ApplicationShortcut);
         QObject::connect(action, &QAction::triggered, bar, [&program, handler = row.handler] { handler(program); });
+        if (row.ticked) {
+            // Ticked as the program has it whenever it shows, and after each choice.
+            action->setCheckable(true);
+            const auto tick = [&program, action, ticked = row.ticked] { action->setChecked(ticked(program)); };
+            tick();
+            QObject::connect(menu, &QMenu::aboutToShow, action, tick);
+            QObject::connect(action, &QAction::triggered, action, tick);
+        }
         if (row.waitsDuringRuns)
             program.lockDuringRuns(action);
     }

@@ -32,12 +32,16 @@ struct MenuRow {
     const char* menu;      // the menu it sits in; the menus follow the order of their first rows
     const char* name;      // the object name of its action ("mnuAbout"); a list's entries add 1, 2, ...
     const char* caption;   // null: a separator line, or a list's entries in place
-    const char* shortcut;  // portable text ("Ctrl+Shift+S"); null for none
+    const char* shortcut;  // portable text ("Ctrl+Shift+S"), several parted by "; "; null for none
     void (*handler)(Program&);
     bool waitsDuringRuns;  // it writes what a running experiment reads: disabled during runs
     // A list made afresh each time its menu opens (the recent set-ups, the
     // ready experiments): in a submenu titled `caption`, or in place.
     std::vector<MenuEntry> (*entries)(Program&) = nullptr;
+    // A choice on or off: whether it is on now (its handler turns it over).
+    bool (*ticked)(Program&) = nullptr;
+    // Its shortcut works in every window of the program, not only this one.
+    bool everyWindow = false;
 };
 
 // The rows of the main window's menus, in their order.

@@ -7,14 +7,18 @@
 #include "Form4.h"
 #include "Form5.h"
 #include "Form6.h"
+#include "Form8.h"
 #include "Form9.h"
 #include "LargePicture.h"
 
 #include "PictureSaving.h"
+#include "RunStatusBar.h"
 #include "Setups.h"
+#include "TextBox.h"
 #include "WindowPlace.h"
 
 #include <QAction>
+#include <QSettings>
 
 #include <algorithm>
 #include <functional>
@@ -68,6 +72,8 @@ const std::vector<WindowRow>& Rows()
         Row<Form6>("Form6", Hides, Below),
         // «Крупно», the main picture for a class.
         Row<LargePicture>("Form7", Discards),
+        // «Отражатель», the third body of an echo run.
+        Row<Form8>("Form8", Discards),
         // «Сигнал приемника», the received oscillation and its frequency.
         Row<Form9>("Form9", Discards),
     };
@@ -165,6 +171,9 @@ ProgramWindow* Program::getOrCreate(WindowSlot& s)
         ProgramWindow* w = s.row->create(*this);
         w->setObjectName(QString::fromLatin1(s.row->name));
         ServePictures(*w, dialogs_);
+        ShowNumbersReadably(*w, readableNumbers_);
+        if (windowScale_ != SmallestWindowScale)
+            w->zoomTo(windowScale_ / 100.0);
         if (s.row->discardedOnClose)
             forgetOnClose(s, w);
         s.window = w;
@@ -246,7 +255,9 @@ void Program::place(WindowSlot& slot)
     for (const WindowSlot& s : windows_)
         if (s.window && s.window != &w && s.window != static_cast<ProgramWindow*>(&main) && s.window->isVisible())
             others.push_back(s.window->frameGeometry());
-    MoveBeside(w, w.layoutPlace(), main, others);
+    // Where nothing is beside it, what a run needs in view stays clear: the
+    // main window's status bar with the pace.
+    MoveBeside(w, w.layoutPlace(), main, others, main.StatusBar->mapToGlobal(QPoint(0, 0)).y());
 }
 
 void Program::start() { show(form1()); }
@@ -287,8 +298,54 @@ void Program::setRunActive(bool active)
 void Program::flushDisplay()
 {
     form1().flushDisplay();
+    // «Крупно» as the state is now: a frame it holds back for its share of
+    // the processor would make what is read off it depend on the machine's load.
+    if (LargePicture* large = window<LargePicture>())
+        large->showAtOnce();
     if (Form9* signal = window<Form9>())
         signal->present();
+}
+
+void Program::setReadableNumbers(bool readable)
+{
+    readableNumbers_ = readable;
+    for (const WindowSlot& s : windows_)
+        if (s.window)
+            ShowNumbersReadably(*s.window, readable);
+}
+
+void Program::setWindowScale(int percent)
+{
+    windowScale_ = std::clamp(percent, SmallestWindowScale, LargestWindowScale);
+    for (const WindowSlot& s : windows_)
+        if (s.window)
+            s.window->zoomTo(windowScale_ / 100.0);
+}
+
+namespace {
+const QString ReadableNumbersKey = QStringLiteral("view/readableNumbers");
+const QString WindowScaleKey = QStringLiteral("view/windowScale");
+}  // namespace
+
+void Program::chooseReadableNumbers(bool readable)
+{
+    setReadableNumbers(readable);
+    if (viewSettings_)
+        viewSettings_->setValue(ReadableNumbersKey, readableNumbers_);
+}
+
+void Program::chooseWindowScale(int percent)
+{
+    setWindowScale(percent);
+    if (viewSettings_)
+        viewSettings_->setValue(WindowScaleKey, windowScale_);
+}
+
+void Program::rememberViewIn(std::unique_ptr<QSettings> settings)
+{
+    viewSettings_ = std::move(settings);
+    setReadableNumbers(viewSettings_->value(ReadableNumbersKey, true).toBool());
+    setWindowScale(viewSettings_->value(WindowScaleKey, SmallestWindowScale).toInt());
 }
 
 }  // namespace vexlo

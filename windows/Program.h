@@ -19,6 +19,7 @@
 #include <vector>
 
 class QAction;
+class QSettings;
 
 namespace vexlo {
 
@@ -108,6 +109,26 @@ public:
     // Brings the screen up to date with what a running experiment holds back.
     void flushDisplay();
 
+    // --- how the windows show what they hold ------------------------------
+    // «Читаемые числа»: the text boxes of every window show their numbers
+    // without the noise of the last digits, smaller rather than cut, and
+    // start texts greyed (TextBox); on at start.
+    bool readableNumbers() const { return readableNumbers_; }
+    void setReadableNumbers(bool readable);
+    // «Масштаб окон»: every window (but «Крупно», which takes any size) at
+    // this many percent of its layout's size, within its screen.
+    static constexpr int SmallestWindowScale = 100, LargestWindowScale = 200, WindowScaleStep = 25;
+    int windowScale() const { return windowScale_; }
+    // Taken within the offered range.
+    void setWindowScale(int percent);
+    // The user's choices in the menu «Вид», remembered where the program
+    // remembers them (rememberViewIn), unlike what the program sets itself.
+    void chooseReadableNumbers(bool readable);
+    void chooseWindowScale(int percent);
+    // The choices of «Вид» as the user last left them in `settings`, and
+    // every choice the user makes written there.
+    void rememberViewIn(std::unique_ptr<QSettings> settings);
+
 private:
     // A row of the registry and the window while it exists.
     struct WindowSlot {
@@ -136,6 +157,9 @@ private:
     std::vector<QPointer<ProgramWindow>> closed_;
     std::vector<QPointer<QObject>> lockedDuringRuns_;
     bool runActive_ = false;
+    bool readableNumbers_ = true;
+    int windowScale_ = SmallestWindowScale;
+    std::unique_ptr<QSettings> viewSettings_;
 };
 
 }  // namespace vexlo

@@ -5,11 +5,13 @@
 #include "Language.h"
 #include "Program.h"
 #include "WindowPlace.h"
+#include "WindowScale.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexlo {
@@ -41,9 +43,50 @@ ProgramWindow::ProgramWindow(Program& program, const char* title, const QRect& c
     static const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     setGeometry(PxRect(clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()));
-    setFixedSize(size());
+    setLayoutSize(size());
+    layoutFont_ = font();
     EnterPressesButtons(*this);
     layoutPlace_ = pos();
+}
+
+void ProgramWindow::setLayoutSize(QSize size)
+{
+    layoutSize_ = size;
+    resize(size);
+    setMinimumSize(size);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void ProgramWindow::zoomTo(double zoom)
+{
+    if (layout())
+        return;
+    resize((QSizeF(layoutSize_) * std::clamp(zoom, 1.0, 2.0)).toSize());
+    if (isVisible() && !isFullScreen() && !isMaximized())
+        FitOnScreen(*this);
+    else if (!isVisible())
+        scaleLayout();  // Qt tells a hidden window its size only when it shows
+}
+
+void ProgramWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scaleLayout();
+}
+
+void ProgramWindow::scaleLayout()
+{
+    // A window of a layout of Qt's, or one too small for its own that shows
+    // it in a scroll area, lays itself out.
+    if (layout())
+        return;
+    const double factor = LayoutFactor(layoutSize_, size());
+    if (!scaled_ && factor == 1 && size() == layoutSize_)
+        return;
+    scaled_ = true;
+    ScaleLayout(*this, layoutSize_, layoutFont_, factor);
+    factor_ = factor;
+    layoutScaled(factor);
 }
 
 void ProgramWindow::lockDuringRuns(QWidget* control) { program_.lockDuringRuns(control); }

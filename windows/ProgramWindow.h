@@ -32,6 +32,19 @@ public:
     // Where the layout puts the client area on the screen, in pixels.
     QPoint layoutPlace() const { return layoutPlace_; }
 
+    // The client area's size in the layout, the smallest at which the
+    // window shows its controls in their places (at factor 1); larger, it
+    // shows them larger (WindowScale.h), its proportions kept.
+    QSize layoutSize() const { return layoutSize_; }
+    // The factor the window shows its layout at now.
+    double layoutFactor() const { return factor_; }
+    // How much smaller than its layout the window is (a window that squeezes
+    // its layout on a small screen, see setLeastSize).
+    QSize squeeze() const { return (layoutSize_ - size()).expandedTo(QSize(0, 0)); }
+    // «Масштаб окон»: the window `zoom` times its layout's size (1 to 2),
+    // within its screen; a window of a layout of Qt's keeps its size.
+    void zoomTo(double zoom);
+
 signals:
     // The window is being closed (and, for a window that closing discards,
     // destroyed with what it holds).
@@ -41,11 +54,30 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Every window fits the screen it opens on, whatever the scale factor.
     void showEvent(QShowEvent* event) override;
+    // The layout drawn at the factor that fills the window.
+    void resizeEvent(QResizeEvent* event) override;
+
+    // The layout's size made `size`: the window's client area, which the
+    // window grows beyond the twips it was made with (a menu bar above).
+    void setLayoutSize(QSize size);
+    // A window whose layout squeezes (a page or a note that scrolls) may be
+    // made as small as `least` on a small screen, layoutScaled(1) squeezing it.
+    void setLeastSize(QSize least) { setMinimumSize(least); }
+
+    // After the controls took their places at `factor`: a window places
+    // those it keeps the geometry of (KeepOwnGeometry) itself.
+    virtual void layoutScaled(double factor) { Q_UNUSED(factor) }
 
     Program& program_;
 
 private:
+    void scaleLayout();
+
     QPoint layoutPlace_;
+    QSize layoutSize_;
+    QFont layoutFont_;
+    double factor_ = 1;
+    bool scaled_ = false;  // shown larger than its layout at least once
 };
 
 // Twips to pixels at 15 twips a pixel.

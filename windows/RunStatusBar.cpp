@@ -74,13 +74,11 @@ QString PaceText(int stepsPerSecond)
 }  // namespace
 
 template <class Control>
-Control* RunStatusBar::captioned(const char* name, const char* caption, const char* tip)
+Control* RunStatusBar::captioned(const Row& row)
 {
     auto* control = new Control(this);
-    ShowText(control, "text", "Captions", caption);
-    control->setObjectName(QLatin1String(name));
-    Describe(control, caption, tip);
-    addPermanentWidget(control);
+    ShowText(control, "text", "Captions", row.caption);
+    Describe(control, row.caption, row.tip);
     return control;
 }
 
@@ -100,6 +98,62 @@ QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> st
     return text;
 }
 
+std::span<const RunStatusBar::Row> RunStatusBar::Rows()
+{
+    // Buttons as wide as their captions: the bar is shared with the run's
+    // progress, its sound and its pace.
+    static const Row rows[] = {
+        {"FitButton", QT_TRANSLATE_NOOP("Captions", "Вписать"),
+         QT_TRANSLATE_NOOP("Tooltips", "Масштаб рисунка, при котором пути источника и приемника до конца "
+                                       "периода с этим номером видны целиком"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* { return bar.FitButton = bar.captioned<QToolButton>(row); }},
+        {"LabelFitPeriod", QT_TRANSLATE_NOOP("Captions", "до"),
+         QT_TRANSLATE_NOOP("Tooltips", "до конца периода с этим номером"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* {
+             auto* caption = new QLabel(&bar);
+             ShowText(caption, "text", "Captions", row.caption);
+             ShowText(caption, "toolTip", "Tooltips", row.tip);
+             return caption;
+         }},
+        {"FitPeriod", QT_TRANSLATE_NOOP("Captions", "до"),
+         QT_TRANSLATE_NOOP("Tooltips", "Номер периода, до конца которого пути тел должны быть видны"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* {
+             bar.FitPeriod = new QLineEdit(QStringLiteral("20"), &bar);
+             bar.FitPeriod->setFixedWidth(bar.FitPeriod->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+             Describe(bar.FitPeriod, row.caption, row.tip);
+             return bar.FitPeriod;
+         }},
+        {"LargeButton", QT_TRANSLATE_NOOP("Captions", "Крупно"),
+         QT_TRANSLATE_NOOP("Tooltips", "Рисунок крупно, для проектора (F11 — на весь экран)"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* {
+             return bar.LargeButton = bar.captioned<QToolButton>(row);
+         }},
+        {"SignalButton", QT_TRANSLATE_NOOP("Captions", "Сигнал"),
+         QT_TRANSLATE_NOOP("Tooltips", "Сигнал приемника: принятое колебание и частота каждого периода"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* {
+             return bar.SignalButton = bar.captioned<QToolButton>(row);
+         }},
+        {"SoundCheck", QT_TRANSLATE_NOOP("Captions", "Звук"),
+         QT_TRANSLATE_NOOP("Tooltips", "Слышать эксперимент, идущий в заданном темпе"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* { return bar.SoundCheck = bar.captioned<QCheckBox>(row); }},
+        {"SoundChoice", nullptr, QT_TRANSLATE_NOOP("Tooltips", "Чей сигнал слышен: приемника, передатчика или обоих"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* { return bar.makeSoundChoice(row); }},
+        {"SoundTone", nullptr,
+         QT_TRANSLATE_NOOP("Tooltips", "Частота, на которой слышен передатчик; все частоты — в том же отношении"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* { return bar.makeSoundTone(row); }},
+        {"LabelPaceBox", QT_TRANSLATE_NOOP("Captions", "Темп:"), nullptr,
+         [](RunStatusBar& bar, const Row& row) -> QWidget* {
+             auto* caption = new QLabel(&bar);
+             ShowText(caption, "text", "Captions", row.caption);
+             return caption;
+         }},
+        {"PaceBox", QT_TRANSLATE_NOOP("Captions", "Темп:"),
+         QT_TRANSLATE_NOOP("Tooltips", "Темп опыта: шагов модели в секунду; шаги и результаты от него не зависят"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* { return bar.makePaceBox(row); }},
+    };
+    return rows;
+}
+
 RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar"));
@@ -115,34 +169,26 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     addWidget(SeriesProgress);
     SeriesProgress->hide();
 
-    // Buttons as wide as their captions: the bar is shared with the run's
-    // progress, its sound and its pace.
-    FitButton = captioned<QToolButton>(
-        "FitButton", QT_TRANSLATE_NOOP("Captions", "Вписать"),
-        QT_TRANSLATE_NOOP("Tooltips", "Масштаб рисунка, при котором пути источника и приемника до конца "
-                                      "периода с этим номером видны целиком"));
-    auto* fitCaption = new QLabel(this);
-    ShowText(fitCaption, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "до"));
-    ShowText(fitCaption, "toolTip", "Tooltips", QT_TRANSLATE_NOOP("Tooltips", "до конца периода с этим номером"));
-    fitCaption->setObjectName(QStringLiteral("LabelFitPeriod"));
-    addPermanentWidget(fitCaption);
-    FitPeriod = new QLineEdit(QStringLiteral("20"), this);
-    FitPeriod->setObjectName(QStringLiteral("FitPeriod"));
-    fitCaption->setBuddy(FitPeriod);
-    FitPeriod->setFixedWidth(FitPeriod->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-    Describe(FitPeriod, QT_TRANSLATE_NOOP("Captions", "до"),
-             QT_TRANSLATE_NOOP("Tooltips", "Номер периода, до конца которого пути тел должны быть видны"));
-    addPermanentWidget(FitPeriod);
-    LargeButton = captioned<QToolButton>(
-        "LargeButton", QT_TRANSLATE_NOOP("Captions", "Крупно"),
-        QT_TRANSLATE_NOOP("Tooltips", "Рисунок крупно, для проектора (F11 — на весь экран)"));
-    SignalButton = captioned<QToolButton>(
-        "SignalButton", QT_TRANSLATE_NOOP("Captions", "Сигнал"),
-        QT_TRANSLATE_NOOP("Tooltips", "Сигнал приемника: принятое колебание и частота каждого периода"));
-    SoundCheck = captioned<QCheckBox>("SoundCheck", QT_TRANSLATE_NOOP("Captions", "Звук"),
-                                      QT_TRANSLATE_NOOP("Tooltips", "Слышать эксперимент, идущий в заданном темпе"));
+    for (const Row& row : Rows()) {
+        QWidget* control = row.make(*this, row);
+        control->setObjectName(QLatin1String(row.name));
+        addPermanentWidget(control);
+    }
+
+    // A label names the control beside it for a screen reader.
+    findChild<QLabel*>(QStringLiteral("LabelFitPeriod"))->setBuddy(FitPeriod);
+    findChild<QLabel*>(QStringLiteral("LabelPaceBox"))->setBuddy(PaceBox);
+
+    connect(SoundCheck, &QCheckBox::toggled, this, &RunStatusBar::soundChosen);
+    connect(SoundChoice, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);
+    connect(SoundTone, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);
+    connect(SoundTone, &QComboBox::activated, this, [this](int index) { preferTruePitch_ = index == TruePitchItem; });
+    connect(PaceBox, &QComboBox::currentIndexChanged, this, [this] { emit paceChosen(pace()); });
+}
+
+QComboBox* RunStatusBar::makeSoundChoice(const Row& row)
+{
     SoundChoice = new ChoiceBox(this);
-    SoundChoice->setObjectName(QStringLiteral("SoundChoice"));
     for (const ChannelsRow& c : Channels)
         SoundChoice->addItem(QString(), int(c.channels));
     FollowLanguage(SoundChoice, "items", [this] {
@@ -151,13 +197,14 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
             SoundChoice->setItemData(i, Tr("Tooltips", Channels[i].tip), Qt::ToolTipRole);
         }
     });
-    Describe(SoundChoice, nullptr,
-             QT_TRANSLATE_NOOP("Tooltips", "Чей сигнал слышен: приемника, передатчика или обоих"));
-    addPermanentWidget(SoundChoice);
+    Describe(SoundChoice, row.caption, row.tip);
+    return SoundChoice;
+}
+
+QComboBox* RunStatusBar::makeSoundTone(const Row& row)
+{
     SoundTone = new ChoiceBox(this);
-    SoundTone->setObjectName(QStringLiteral("SoundTone"));
-    Describe(SoundTone, nullptr,
-             QT_TRANSLATE_NOOP("Tooltips", "Частота, на которой слышен передатчик; все частоты — в том же отношении"));
+    Describe(SoundTone, row.caption, row.tip);
     for (const ToneRow& t : Tones)
         SoundTone->addItem(QString(), t.hz);
     FollowLanguage(SoundTone, "items", [this] {
@@ -181,31 +228,21 @@ RunStatusBar::RunStatusBar(QWidget* parent) : QStatusBar(parent)
     FollowLanguage(SoundTone->view(), "minimumWidth", [this] {
         SoundTone->view()->setMinimumWidth(SoundTone->view()->sizeHintForColumn(0) + 8);
     });
-    addPermanentWidget(SoundTone);
-    connect(SoundCheck, &QCheckBox::toggled, this, &RunStatusBar::soundChosen);
-    connect(SoundChoice, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);
-    connect(SoundTone, &QComboBox::currentIndexChanged, this, &RunStatusBar::soundChosen);
-    connect(SoundTone, &QComboBox::activated, this, [this](int index) { preferTruePitch_ = index == TruePitchItem; });
+    return SoundTone;
+}
 
-    auto* caption = new QLabel(this);
-    ShowText(caption, "text", "Captions", QT_TRANSLATE_NOOP("Captions", "Темп:"));
-    caption->setObjectName(QStringLiteral("LabelPaceBox"));
-    addPermanentWidget(caption);
+QComboBox* RunStatusBar::makePaceBox(const Row& row)
+{
     PaceBox = new ChoiceBox(this);
-    PaceBox->setObjectName(QStringLiteral("PaceBox"));
-    caption->setBuddy(PaceBox);
     for (const int stepsPerSecond : Paces)
         PaceBox->addItem(PaceText(stepsPerSecond), stepsPerSecond);
     FollowLanguage(PaceBox, "items", [this] {
         for (int i = 0; i < PaceBox->count(); ++i)
             PaceBox->setItemText(i, PaceText(PaceBox->itemData(i).toInt()));
     });
-    Describe(PaceBox, QT_TRANSLATE_NOOP("Captions", "Темп:"),
-             QT_TRANSLATE_NOOP("Tooltips", "Темп опыта: шагов модели в секунду; шаги и результаты от него не зависят"));
+    Describe(PaceBox, row.caption, row.tip);
     choosePace(0);
-    addPermanentWidget(PaceBox);
-
-    connect(PaceBox, &QComboBox::currentIndexChanged, this, [this] { emit paceChosen(pace()); });
+    return PaceBox;
 }
 
 int RunStatusBar::pace() const { return PaceBox->currentData().toInt(); }
@@ -218,8 +255,16 @@ void RunStatusBar::choosePace(int stepsPerSecond)
 
 void RunStatusBar::showRun(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond)
 {
+    lastRun_ = RunProgress{periodNo, Tcur, dt};
     FollowLanguage(RunStatus, "text",
                    [=, this] { RunStatus->setText(RunStatusText(periodNo, Tcur, dt, stepsPerSecond)); });
+    emit runShown();
+}
+
+void RunStatusBar::forgetRun()
+{
+    lastRun_.reset();
+    emit runShown();
 }
 
 SoundChannels RunStatusBar::soundChannels() const { return SoundChannels(SoundChoice->currentData().toInt()); }
@@ -291,10 +336,12 @@ void RunStatusBar::endSeries() { SeriesProgress->hide(); }
 
 void RunStatusBar::showLastPeriodReached(int periodNo, Real Tcur, Real dt)
 {
+    lastRun_ = RunProgress{periodNo, Tcur, dt};
     FollowLanguage(RunStatus, "text", [=, this] {
         RunStatus->setText(RunStatusText(periodNo, Tcur, dt, std::nullopt) + QStringLiteral("    ") +
                            Tr("StatusBar", "достигнут последний период"));
     });
+    emit runShown();
 }
 
 }  // namespace vexlo

@@ -19,6 +19,7 @@
 #include <QStatusBar>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vexlo {
@@ -26,6 +27,12 @@ namespace vexlo {
 // "Период: 12    T = 57,315 с    4980 шагов/с": the time to the step's
 // resolution; without a measured rate, no rate.
 QString RunStatusText(int periodNo, Real Tcur, Real dt, std::optional<double> stepsPerSecond);
+
+// How far the last run shown came: its period, model time and step.
+struct RunProgress {
+    int periodNo;
+    Real Tcur, dt;
+};
 
 // The paces the bar offers, in steps a second (0: no limit).
 std::vector<int> OfferedPaces();
@@ -59,6 +66,9 @@ public:
     void endSeries();
     // A run that has come to the last period the records hold.
     void showLastPeriodReached(int periodNo, Real Tcur, Real dt);
+    // The last run shown, until a new lesson forgets it; none before.
+    std::optional<RunProgress> lastRun() const { return lastRun_; }
+    void forgetRun();
 
     bool soundOn() const { return SoundCheck->isEnabled() && SoundCheck->isChecked(); }
     SoundChannels soundChannels() const;
@@ -79,14 +89,31 @@ public:
 
 signals:
     void paceChosen(int stepsPerSecond);
+    void runShown();  // lastRun() changed
     void soundChosen();  // on or off, the channels or the tone
 
 private:
-    // A control with its caption and tooltip, named `name`, at the bar's right.
+    // One control of the bar right of the run's line, in order: its name,
+    // caption and tooltip, and how it is made (which sets its member); the
+    // bar names it and adds it.
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        QWidget* (*make)(RunStatusBar& bar, const Row& row);
+    };
+    static std::span<const Row> Rows();
+
+    // A control with its caption and tooltip.
     template <class Control>
-    Control* captioned(const char* name, const char* caption, const char* tip);
+    Control* captioned(const Row& row);
+    // The lists of the sound and of the pace, filled and following the language.
+    QComboBox* makeSoundChoice(const Row& row);
+    QComboBox* makeSoundTone(const Row& row);
+    QComboBox* makePaceBox(const Row& row);
 
     bool preferTruePitch_ = false;
+    std::optional<RunProgress> lastRun_;
 };
 
 }  // namespace vexlo

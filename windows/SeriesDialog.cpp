@@ -18,10 +18,14 @@ const FrameChild<SeriesDialog> Varied[] = {
                             QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость приемника VX1, в долях Vs"), 120, 300,
                             735, false, &SeriesDialog::optReceiverSpeed_Click},
     OptionRow<SeriesDialog>{&SeriesDialog::optSourceSpeed, "optSourceSpeed", "VX2",
-                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость источника VX2, в долях Vs"), 1080, 300,
+                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать скорость источника VX2, в долях Vs"), 900, 300,
                             735, false, &SeriesDialog::optSourceSpeed_Click},
+    OptionRow<SeriesDialog>{&SeriesDialog::optReflectorSpeed, "optReflectorSpeed", "VX3",
+                            QT_TRANSLATE_NOOP("Tooltips",
+                                              "Варьировать скорость отражателя VX3, в долях Vs: серия опытов с эхом"),
+                            1680, 300, 735, false, &SeriesDialog::optReflectorSpeed_Click},
     OptionRow<SeriesDialog>{&SeriesDialog::optAngle, "optAngle", QT_TRANSLATE_NOOP("Captions", "углов Q"),
-                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать угол луча зрения Q, градусы"), 2040, 300, 1095,
+                            QT_TRANSLATE_NOOP("Tooltips", "Варьировать угол луча зрения Q, градусы"), 2460, 300, 1095,
                             false, &SeriesDialog::optAngle_Click},
 };
 
@@ -44,22 +48,32 @@ const BoxRow<SeriesDialog> Boxes[] = {
      "6"},
 };
 
+// Each point's run with every front from its own emission: ticked, a series
+// measures wherever both bodies are slower than the signal.
+const CheckRow<SeriesDialog> Checks[] = {
+    {&SeriesDialog::chkEmissionFronts, "chkEmissionFronts", QT_TRANSLATE_NOOP("Captions", "Фронты от излучения"),
+     QT_TRANSLATE_NOOP("Tooltips",
+                       "Опыты серии с фронтами от излучения: каждый фронт растет от своего момента и места излучения, "
+                       "и сигнал может идти сколько угодно периодов"),
+     120, 1470, 2415, true},
+};
+
 // A series writes what a run reads: never during a run, one at a time.
 const ButtonRow<SeriesDialog> Buttons[] = {
     {&SeriesDialog::cmdRun, "cmdRun", QT_TRANSLATE_NOOP("Captions", "Провести серию"),
-     QT_TRANSLATE_NOOP("Tooltips", "Провести серию опытов в главном окне и нанести ее точки на график"), 120, 1440,
+     QT_TRANSLATE_NOOP("Tooltips", "Провести серию опытов в главном окне и нанести ее точки на график"), 120, 1740,
      1575, &SeriesDialog::cmdRun_Click, WaitsDuringRuns},
     {&SeriesDialog::cmdStop, "cmdStop", QT_TRANSLATE_NOOP("Captions", "Остановить"),
-     QT_TRANSLATE_NOOP("Tooltips", "Остановить серию после текущей точки"), 1800, 1440, 1095,
+     QT_TRANSLATE_NOOP("Tooltips", "Остановить серию после текущей точки"), 1800, 1740, 1095,
      &SeriesDialog::cmdStop_Click},
     {&SeriesDialog::cmdClose, "cmdClose", QT_TRANSLATE_NOOP("Captions", "Закрыть"),
-     QT_TRANSLATE_NOOP("Tooltips", "Закрыть окно серии"), 3000, 1440, 855, &SeriesDialog::cmdClose_Click},
+     QT_TRANSLATE_NOOP("Tooltips", "Закрыть окно серии"), 3000, 1740, 855, &SeriesDialog::cmdClose_Click},
 };
 
 // The order Tab follows: what is varied, over what range, then the buttons.
 const char* const TabOrder[] = {
-    "optReceiverSpeed", "optSourceSpeed", "optAngle", "txtFrom", "txtTo", "txtPoints", "txtLastPeriod",
-    "cmdRun", "cmdStop", "cmdClose",
+    "optReceiverSpeed", "optSourceSpeed", "optReflectorSpeed", "optAngle", "txtFrom", "txtTo", "txtPoints",
+    "txtLastPeriod", "chkEmissionFronts", "cmdRun", "cmdStop", "cmdClose",
 };
 
 // The number of points or the last period, refused outside [low, high].
@@ -77,9 +91,10 @@ SeriesDialog::SeriesDialog(Form1& form, Program& program) : QDialog(&form), form
 {
     setObjectName(QStringLiteral("SeriesDialog"));
     ShowText(this, "windowTitle", "Windows", QT_TRANSLATE_NOOP("Windows", "Серия опытов"));
-    setFixedSize(Px(4080), Px(1740));
+    setFixedSize(Px(4080), Px(2040));
     BuildFrames(*this, this, Frames);
     BuildBoxes(*this, this, Boxes);
+    BuildChecks(*this, this, Checks);
     BuildButtons(*this, this, Buttons);
     SetReadingOrder(*this, TabOrder);
     EnterPressesButtons(*this);
@@ -95,6 +110,8 @@ void SeriesDialog::optReceiverSpeed_Click() { chooseKind(false); }
 
 void SeriesDialog::optSourceSpeed_Click() { chooseKind(false); }
 
+void SeriesDialog::optReflectorSpeed_Click() { chooseKind(false); }
+
 void SeriesDialog::optAngle_Click() { chooseKind(true); }
 
 void SeriesDialog::chooseKind(bool angles)
@@ -109,13 +126,15 @@ void SeriesDialog::chooseKind(bool angles)
 SeriesPlan SeriesDialog::readPlan() const
 {
     SeriesPlan plan;
-    plan.varied = optAngle->isChecked()   ? SweptQuantity::Angle
-                  : optSourceSpeed->isChecked() ? SweptQuantity::SourceSpeed
-                                         : SweptQuantity::ReceiverSpeed;
+    plan.varied = optAngle->isChecked()            ? SweptQuantity::Angle
+                  : optSourceSpeed->isChecked()    ? SweptQuantity::SourceSpeed
+                  : optReflectorSpeed->isChecked() ? SweptQuantity::ReflectorSpeed
+                                                   : SweptQuantity::ReceiverSpeed;
     plan.from = BoxNumber(txtFrom).value();
     plan.to = BoxNumber(txtTo).value();
     plan.points = BoxWholeNumberWithin(txtPoints, MinSeriesPoints, MaxSeriesPoints);
     plan.lastPeriod = BoxWholeNumberWithin(txtLastPeriod, MinLastPeriod, MaxLastPeriod);
+    plan.emissionFronts = chkEmissionFronts->isChecked();
     if (!PlanInBounds(plan))  // a step between the two values too large to be a number
         throw UnreadableBox(InputError("no step between the values"), txtTo);
     return plan;
@@ -123,13 +142,15 @@ SeriesPlan SeriesDialog::readPlan() const
 
 void SeriesDialog::fill(const SeriesPlan& plan)
 {
-    Select(plan.varied == SweptQuantity::Angle         ? optAngle
-           : plan.varied == SweptQuantity::SourceSpeed ? optSourceSpeed
-                                                       : optReceiverSpeed);
+    Select(plan.varied == SweptQuantity::Angle            ? optAngle
+           : plan.varied == SweptQuantity::SourceSpeed    ? optSourceSpeed
+           : plan.varied == SweptQuantity::ReflectorSpeed ? optReflectorSpeed
+                                                          : optReceiverSpeed);
     txtFrom->setText(FormatNumber(plan.from));
     txtTo->setText(FormatNumber(plan.to));
     txtPoints->setText(FormatNumber(plan.points));
     txtLastPeriod->setText(FormatNumber(plan.lastPeriod));
+    chkEmissionFronts->setChecked(plan.emissionFronts);
 }
 
 void SeriesDialog::setRunning(bool running) { cmdStop->setEnabled(running); }

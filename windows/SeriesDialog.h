@@ -7,6 +7,7 @@
 
 #include "core/ExperimentSeries.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -27,12 +28,15 @@ public:
     // apart from the main window's, whose child this dialog is.
     QGroupBox* fraVaried;
     QRadioButton *optReceiverSpeed, *optSourceSpeed, *optAngle;  // "VX1", "VX2", "углов Q"
+    QRadioButton* optReflectorSpeed;  // "VX3", the reflector of an echo run
     QLineEdit *txtFrom, *txtTo;                                  // "от", "до"
     QLineEdit *txtPoints, *txtLastPeriod;                        // "точек", "до периода"
+    QCheckBox* chkEmissionFronts;                                // "Фронты от излучения"
     QPushButton *cmdRun, *cmdStop, *cmdClose;  // "Провести серию", "Остановить", "Закрыть"
 
     void optReceiverSpeed_Click();  // "VX1"
     void optSourceSpeed_Click();    // "VX2"
+    void optReflectorSpeed_Click();  // "VX3"
     void optAngle_Click();          // "углов Q"
     void cmdRun_Click();            // "Провести серию"
     void cmdStop_Click();           // "Остановить"

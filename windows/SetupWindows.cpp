@@ -41,6 +41,7 @@ const SetupWindowRow Rows[] = {
      {{"Option3", "Option4"}, {"Option1", "Option5", "Option2"}},
      {},
      {}},
+    {"Form8", {"Text1", "Text2", "Text3", "Text4"}, {"Check1"}, {}, {}, {}},
     {"Form9", {"Text1"}, {}, {{"Option1", "Option2"}}, {}, {}},
 };
 
@@ -173,13 +174,20 @@ void LayOutSetup(Program& program, const SetupContents& setup)
                                         : program.open(held.name);
             LayOutWindow(*window, row, held);
         }
+    // The reflector belongs to the experiment of the main window: a set-up
+    // of the main window without it has none, and its window closes.
+    const auto holds = [&](const char* name) {
+        return std::any_of(setup.windows.begin(), setup.windows.end(),
+                           [&](const SetupWindow& w) { return w.name == QLatin1String(name); });
+    };
+    if (holds("Form1") && !holds("Form8"))
+        if (ProgramWindow* reflector = program.window(QStringLiteral("Form8")))
+            reflector->close();
     if (setup.pace)
         program.form1().StatusBar->choosePace(*setup.pace);
     // The transmitter frequency goes with the main window: the set-up's, or
     // the one the program starts with.
-    const bool holdsMain = std::any_of(setup.windows.begin(), setup.windows.end(),
-                                       [](const SetupWindow& w) { return w.name == QLatin1String("Form1"); });
-    if (setup.v0 || holdsMain) {
+    if (setup.v0 || holds("Form1")) {
         ExperimentState start;
         SetConstants(start);
         program.state().v0 = setup.v0 ? Real(LocaleFreeValue(*setup.v0).value_or(start.v0.value())) : start.v0;

@@ -3,13 +3,16 @@
 
 #include "Dialogs.h"
 #include "Form1.h"
+#include "Form5.h"
 #include "Form6.h"
 #include "Program.h"
+#include "RunStatusBar.h"
 #include "SetupWindows.h"
 #include "TextFile.h"
 
 #include "core/Messages.h"
 #include "core/SetupFile.h"
+#include "core/TextHead.h"
 #include "core/Texts.h"
 
 #include <QCoreApplication>
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMimeData>
 #include <QPlainTextEdit>
 
@@ -26,6 +30,9 @@ namespace vexlo {
 namespace {
 
 constexpr int RecentCount = 8;
+// At most a few seconds' wait for another instance of the program changing
+// the list; past it the list is changed all the same.
+constexpr int RecentLockMs = 3000;
 const QString RecentKey = QStringLiteral("recentSetups");
 QString SetupFilters() { return Tr("Files", "Постановки Vexlo4 (*.vexlo);;Все файлы (*)"); }
 
@@ -48,6 +55,14 @@ SetupContents ReadSetupFile(const QString& path)
 
 }  // namespace
 
+// A ready experiment's title or note comes with the program, in Russian: in
+// the language of the moment. A text that holds U+0000 is none of them (the
+// translations are looked up by C strings, which would end there).
+QString ExperimentText(const QString& text)
+{
+    return text.contains(QChar(0)) ? text : Tr("Experiments", text.toUtf8().constData());
+}
+
 QString ExperimentsFolder()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -67,7 +82,7 @@ std::vector<ReadyExperiment> ReadyExperiments()
     for (const QString& name : dir.entryList({QStringLiteral("*.") + SetupFileSuffix}, QDir::Files, QDir::Name)) {
         try {
             const QString path = dir.filePath(name);
-            out.push_back({path, Tr("Experiments", ReadSetupFile(path).title.toUtf8().constData())});
+            out.push_back({path, ExperimentText(ReadSetupFile(path).title)});
         } catch (const SetupError&) {
         }
     }
@@ -155,27 +170,56 @@ void Setups::rememberIn(std::unique_ptr<QSettings> settings)
     recent_ = settings_->value(RecentKey).toStringList().mid(0, RecentCount);
 }
 
+QStringList Setups::recent() const
+{
+    if (!settings_)
+        return recent_;
+    // What another instance of the program stored since.
+    settings_->sync();
+    return settings_->value(RecentKey).toStringList().mid(0, RecentCount);
+}
+
+// Another instance of the program may have changed the stored list since
+// this one read it: the list is read again, changed and stored at once,
+// under a lock the instances share, so that neither overwrites the other's.
+void Setups::changeRecent(const std::function<void(QStringList&)>& change)
+{
+    if (!settings_) {
+        change(recent_);
+        return;
+    }
+    // The settings' folder first: the first instance to store anything makes it.
+    QDir().mkpath(QFileInfo(settings_->fileName()).path());
+    QLockFile lock(settings_->fileName() + QStringLiteral(".recent.lock"));
+    lock.tryLock(RecentLockMs);
+    settings_->sync();
+    QStringList list = settings_->value(RecentKey).toStringList();
+    change(list);
+    recent_ = list.mid(0, RecentCount);
+    settings_->setValue(RecentKey, recent_);
+    settings_->sync();
+}
+
 void Setups::remember(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    recent_.removeAll(absolute);
-    recent_.prepend(absolute);
-    recent_ = recent_.mid(0, RecentCount);
-    if (settings_)
-        settings_->setValue(RecentKey, recent_);
+    changeRecent([&](QStringList& list) {
+        list.removeAll(absolute);
+        list.prepend(absolute);
+    });
 }
 
 void Setups::forget(const QString& path)
 {
-    recent_.removeAll(QFileInfo(path).absoluteFilePath());
-    if (settings_)
-        settings_->setValue(RecentKey, recent_);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    changeRecent([&](QStringList& list) { list.removeAll(absolute); });
 }
 
 void Setups::refuse(const QString& path, const QString& what)
 {
-    program_.dialogs().message(
-        MainTitle, Tr("Messages", "Постановка не открыта: %1\n%2").arg(QDir::toNativeSeparators(path), what));
+    program_.dialogs().message(MainTitle,
+                               Tr("Messages", "Постановка не открыта: %1\n%2")
+                                   .arg(QuotedHead(QDir::toNativeSeparators(path), 2 * QuotedHeadLength), what));
 }
 
 bool Setups::open(const QString& path)
@@ -194,6 +238,13 @@ bool Setups::open(const QString& path)
         return false;
     }
     LayOutSetup(program_, setup);
+    // A lesson starts on clean pictures: the scene grid, and the centrifuges'
+    // frame as the set-up's boxes give it; the last run's progress goes.
+    Form1& main = program_.form1();
+    main.Command5_Click();
+    main.StatusBar->forgetRun();
+    if (Form5* centrifuges = program_.window<Form5>())
+        centrifuges->startAfresh();
     // The notes window only when there is something to show in it, or to
     // clear; a ready experiment's title and note there in the language of the
     // moment, also from a copy of its file.
@@ -222,7 +273,7 @@ Written Setups::write(const QString& path, LinkRule links)
         setup.title = notes->titleToSave();
         setup.note = notes->noteToSave();
     }
-    const Written written = WriteTextFile(path, QString::fromUtf8(WriteSetup(setup)), links);
+    const Written written = WriteFileBytes(path, WriteSetup(setup), links);
     if (written) {
         remember(path);
         last_ = QFileInfo(path).absoluteFilePath();

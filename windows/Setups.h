@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct ReadyExperiment {
 // runs from it, else the installed one beside the program's folder; empty
 // when there is none.
 QString ExperimentsFolder();
+
+// A ready experiment's title or note in the language of the moment; a text of
+// the user's comes back as it is.
+QString ExperimentText(const QString& text);
 
 // The set-ups of that folder, in the order of their file names, with their
 // titles; a file that is no set-up is left out.
@@ -70,12 +75,14 @@ public:
     void openChosen(QWidget* parent);
     void saveChosen(QWidget* parent);
 
-    // The set-ups opened or saved last, newest first.
-    QStringList recent() const { return recent_; }
+    // The set-ups opened or saved last, newest first: as stored now, also
+    // by another instance of the program.
+    QStringList recent() const;
 
 private:
     void remember(const QString& path);
     void forget(const QString& path);
+    void changeRecent(const std::function<void(QStringList&)>& change);
     void refuse(const QString& path, const QString& what);
 
     Program& program_;

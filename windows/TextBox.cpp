@@ -2,22 +2,37 @@
 #include "TextBox.h"
 
 #include "core/NumberText.h"
+#include "core/Texts.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <cmath>
 
 namespace vexlo {
 
 namespace {
 // The line edit's own margins around its text, inside the frame's contents.
 constexpr int HorizontalMargin = 2, VerticalMargin = 1;
+// Digits enough for any number the program writes, less its arithmetic's noise.
+constexpr int ReadableDigits = 12;
+// A number too long for its box shows in a font down to this share of the
+// box's own, which still reads (8 pixels of 11), and then at fewer digits,
+// but never fewer than these.
+constexpr double SmallestFontShare = 0.7;
+constexpr int FewestDigits = 4;
+
+int PixelSizeOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
 }  // namespace
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TextBox::fit);
+    // A box whose start text is its name is known as such once it is named.
+    connect(this, &QObject::objectNameChanged, this, &TextBox::fit);
     fit();
 }
 
@@ -31,18 +46,84 @@ QRect TextBox::textArea() const
         .adjusted(HorizontalMargin, VerticalMargin, -HorizontalMargin, -VerticalMargin);
 }
 
+bool TextBox::notYetComputed() const { return !objectName().isEmpty() && text() == objectName(); }
+
+QFont TextBox::shownFont() const
+{
+    QFont f = font();
+    if (shownPixels_ > 0)
+        f.setPixelSize(shownPixels_);
+    return f;
+}
+
+void TextBox::setReadable(bool readable)
+{
+    if (readable == readable_)
+        return;
+    readable_ = readable;
+    shown_.clear();  // shown anew
+    fit();
+}
+
+void TextBox::fitReadably(int room)
+{
+    const QFont base = font();
+    const auto fitsAt = [&](const QString& t, int pixels) {
+        QFont f = base;
+        f.setPixelSize(pixels);
+        return QFontMetrics(f).horizontalAdvance(t) <= room;
+    };
+    const int full = PixelSizeOf(base);
+    const int smallest = std::min(full, std::max(1, int(std::ceil(full * SmallestFontShare))));
+    const QString twelve = ReadableNumber(text(), ReadableDigits);
+    for (int pixels = full; pixels >= smallest; --pixels)
+        if (fitsAt(twelve, pixels)) {
+            shown_ = twelve;
+            shownPixels_ = pixels == full ? 0 : pixels;
+            return;
+        }
+    shownPixels_ = smallest == full ? 0 : smallest;
+    QString fewer = twelve;
+    for (int digits = ReadableDigits - 1; digits >= FewestDigits; --digits) {
+        const QString rounded = ReadableNumber(text(), digits);
+        if (rounded == fewer)
+            continue;
+        fewer = rounded;
+        if (fitsAt(fewer, smallest)) {
+            shown_ = fewer;
+            return;
+        }
+    }
+    shown_ = FittedText(twelve, [&](const QString& t) { return fitsAt(t, smallest); });
+}
+
 void TextBox::fit()
 {
-    const QFontMetrics metrics = fontMetrics();
     // The cursor's pixel needs room too.
     const int room = textArea().width() - 1;
-    const QString shown = FittedText(text(), [&](const QString& t) { return metrics.horizontalAdvance(t) <= room; });
-    const QString tip = shown == text()          ? description_
-                        : description_.isEmpty() ? text()
-                                                 : text() + QLatin1Char('\n') + description_;
-    if (shown == shown_ && tip == toolTip())
+    const QString before = shown_;
+    const int pixelsBefore = shownPixels_;
+    if (readable_) {
+        fitReadably(room);
+    } else {
+        const QFontMetrics metrics = fontMetrics();
+        shown_ = FittedText(text(), [&](const QString& t) { return metrics.horizontalAdvance(t) <= room; });
+        shownPixels_ = 0;
+    }
+    const auto withDescription = [this](const QString& head) {
+        return description_.isEmpty() ? head : head + QLatin1Char('\n') + description_;
+    };
+    const QString tip = greyed()            ? withDescription(Tr("Tooltips", "Еще не рассчитано"))
+                        : shown_ == text() ? description_
+                                            : withDescription(text());
+    // A screen reader hears that a start text is no result, as the tip says.
+    if (!description_.isEmpty()) {
+        const QString heard = greyed() ? tip : description_;
+        if (accessibleDescription() != heard)
+            setAccessibleDescription(heard);
+    }
+    if (shown_ == before && shownPixels_ == pixelsBefore && tip == toolTip())
         return;
-    shown_ = shown;
     setToolTip(tip);
     update();
 }
@@ -69,21 +150,30 @@ void TextBox::changeEvent(QEvent* event)
 
 void TextBox::paintEvent(QPaintEvent* event)
 {
-    if (hasFocus() || shown_ == text()) {
+    if (hasFocus() || plain()) {
         QLineEdit::paintEvent(event);
         return;
     }
-    // The frame as the line edit draws it, and the shortened text in its place.
+    // The frame as the line edit draws it, and what the box shows in its place.
     QPainter p(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.setPen(greyed() ? palette().color(QPalette::PlaceholderText)
+                    : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const QFont font = shownFont();
+    p.setFont(font);
     // Centred in its line as the line edit centres its text.
     const QRect area = textArea();
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics metrics(font);
     p.drawText(QPoint(area.left(), area.top() + (area.height() - metrics.height() + 1) / 2 + metrics.ascent()),
                shown_);
+}
+
+void ShowNumbersReadably(QWidget& widget, bool readable)
+{
+    for (TextBox* box : widget.findChildren<TextBox*>())
+        box->setReadable(readable);
 }
 
 }  // namespace vexlo

@@ -5,7 +5,6 @@
 
 #include "core/Messages.h"
 
-#include <QIODevice>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,7 +12,7 @@ namespace vexlo {
 
 Written WriteFileBytes(const QString& path, const QByteArray& bytes, LinkRule links)
 {
-    return WriteWholeFile(path, links, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+    return WriteWholeFile(path, links, bytes);
 }
 
 Written WriteTextFile(const QString& path, const QString& text, LinkRule links)

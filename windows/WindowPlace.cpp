@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPlace.h"
 
+#include "WindowScale.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScrollArea>
@@ -16,6 +18,15 @@ namespace vexlo {
 
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
                    const QPoint& layoutPlace, const std::vector<QRect>& others)
+{
+    if (const std::optional<QPoint> beside = PlaceBesideIfRoom(mainFrame, frame, size, available, layoutPlace, others))
+        return *beside;
+    return FitWithin(QRect(layoutPlace, size), frame, available).topLeft();
+}
+
+std::optional<QPoint> PlaceBesideIfRoom(const QRect& mainFrame, const QMargins& frame, const QSize& size,
+                                        const QRect& available, const QPoint& layoutPlace,
+                                        const std::vector<QRect>& others)
 {
     const QRect layout = QRect(layoutPlace, size).marginsAdded(frame);
     const int width = layout.width(), height = layout.height();
@@ -51,7 +62,38 @@ QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& s
     });
     if (clear != beside.end())
         return clear->marginsRemoved(frame).topLeft();
-    return !beside.empty() ? beside.front().marginsRemoved(frame).topLeft() : inside.topLeft();
+    if (!beside.empty())
+        return beside.front().marginsRemoved(frame).topLeft();
+    return std::nullopt;
+}
+
+std::optional<QRect> PlaceInStrip(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QSize& least,
+                                  const QRect& available)
+{
+    const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
+    const int height = available.height() - frameHeight;
+    if (height < least.height())
+        return std::nullopt;
+    const std::pair<int, int> strips[] = {{mainFrame.right() + 1, available.right()},
+                                          {available.left(), mainFrame.left() - 1}};
+    for (const auto& [left, right] : strips) {
+        const int width = std::min(size.width(), right - left + 1 - frameWidth);
+        if (width >= least.width())
+            return QRect(left + frame.left(), available.top() + frame.top(), width, height);
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> PlaceAboveLine(const QRect& mainFrame, const QMargins& frame, const QSize& size,
+                                    const QSize& least, const QRect& available, int keepClear)
+{
+    const int top = std::max(available.top(), mainFrame.top()) + frame.top();
+    const int height =
+        std::min({size.height(), keepClear - frame.bottom() - top, available.bottom() + 1 - frame.bottom() - top});
+    const int width = std::min(size.width(), available.width() - frame.left() - frame.right());
+    if (height < least.height() || width < least.width())
+        return std::nullopt;
+    return QRect(available.right() - frame.right() - width + 1, top, width, height);
 }
 
 std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, const QSize& size,
@@ -89,15 +131,30 @@ bool MoveBelow(QWidget& window, const QWidget& main)
     return place.has_value();
 }
 
-void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others)
+void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others,
+                int keepClear)
 {
     const QScreen* screen = main.screen();
     if (!screen)
         return;
-    const QSize size = window.size();
-    window.setGeometry(QRect(PlaceBeside(main.frameGeometry(), FrameOf(main), size, screen->availableGeometry(),
-                                         layoutPlace, others),
-                             size));
+    const QSize size = window.size(), least = window.minimumSize();
+    const QRect mainFrame = main.frameGeometry(), available = screen->availableGeometry();
+    const QMargins frame = FrameOf(main);
+    if (const std::optional<QPoint> beside = PlaceBesideIfRoom(mainFrame, frame, size, available, layoutPlace, others)) {
+        window.setGeometry(QRect(*beside, size));
+        return;
+    }
+    // Made smaller where it can be: beside the main window, or above its status bar.
+    if (least.width() < size.width() || least.height() < size.height()) {
+        std::optional<QRect> place = PlaceInStrip(mainFrame, frame, size, least, available);
+        if (!place && keepClear >= 0)
+            place = PlaceAboveLine(mainFrame, frame, size, least, available, keepClear);
+        if (place) {
+            window.setGeometry(*place);
+            return;
+        }
+    }
+    window.setGeometry(QRect(PlaceBeside(mainFrame, frame, size, available, layoutPlace, others), size));
 }
 
 QRect FitWithin(const QRect& client, const QMargins& frame, const QRect& available)
@@ -114,14 +171,14 @@ QRect FitWithin(const QRect& client, const QMargins& frame, const QRect& availab
 namespace {
 
 // The controls of a window that has grown too large for the screen, moved
-// into a scroll area in their places.
-void ScrollContents(QWidget& window)
+// into a scroll area in their places, at the layout's own size.
+void ScrollContents(QWidget& window, const QSize& layout)
 {
     if (window.findChild<QScrollArea*>(QStringLiteral("FitScroll"), Qt::FindDirectChildrenOnly))
         return;
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("FitContents"));
-    contents->setFixedSize(window.size());
+    contents->setFixedSize(layout);
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
@@ -131,13 +188,16 @@ void ScrollContents(QWidget& window)
         child->setGeometry(place);
         child->setHidden(hidden);
     }
+    // A window shown larger before comes back to its layout's places and font.
+    ScaleLayout(*contents, layout, QApplication::font(), 1);
+    window.setFont(QApplication::font());
     auto* scroll = new QScrollArea(&window);
     scroll->setObjectName(QStringLiteral("FitScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(contents);
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    auto* layoutOfWindow = new QVBoxLayout(&window);
+    layoutOfWindow->setContentsMargins(0, 0, 0, 0);
+    layoutOfWindow->addWidget(scroll);
 }
 
 }  // namespace
@@ -146,19 +206,23 @@ void FitWithin(QWidget& window, const QMargins& frame, const QRect& available)
 {
     const QRect client = window.geometry();
     QRect fitted = FitWithin(client, frame, available);
-    if (fitted.size() != client.size() && !window.layout()) {
+    // Smaller than its layout (the least it may be made), a window of
+    // controls in places of their own shows them in a scroll area; larger, it
+    // shows its layout larger (WindowScale.h).
+    const QSize layout = window.minimumSize().isEmpty() ? client.size() : window.minimumSize();
+    const bool cut = !window.layout() && (fitted.width() < layout.width() || fitted.height() < layout.height());
+    if (cut) {
         // Room for the scroll bar across the side that was cut, where there is room.
         const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        QRect wider = client;
-        if (fitted.height() < client.height())
-            wider.setWidth(client.width() + bar);
-        if (fitted.width() < client.width())
-            wider.setHeight(client.height() + bar);
+        QRect wider(client.topLeft(), layout);
+        if (fitted.height() < layout.height())
+            wider.setWidth(layout.width() + bar);
+        if (fitted.width() < layout.width())
+            wider.setHeight(layout.height() + bar);
         fitted = FitWithin(wider, frame, available);
+        ScrollContents(window, layout);
     }
-    if (fitted.size() != client.size()) {
-        if (!window.layout())
-            ScrollContents(window);
+    if (cut || (window.layout() && fitted.size() != client.size())) {
         // A fixed window keeps its new size fixed; one of any size keeps its freedom.
         const bool fixed = window.minimumSize() == window.maximumSize();
         window.setMinimumSize(0, 0);

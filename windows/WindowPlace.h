@@ -27,6 +27,27 @@ namespace vexlo {
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
                    const QPoint& layoutPlace, const std::vector<QRect>& others = {});
 
+// The same where a place beside the main window within `available` exists;
+// none where only the layout's place moved inside would do.
+std::optional<QPoint> PlaceBesideIfRoom(const QRect& mainFrame, const QMargins& frame, const QSize& size,
+                                        const QRect& available, const QPoint& layoutPlace,
+                                        const std::vector<QRect>& others = {});
+
+// A window that can be made smaller than its layout (`least`, a page or a
+// note that scrolls), where nothing holds it beside the main window as it
+// is: its client area in the strip of `available` right (or else left) of
+// `mainFrame`, as tall as the strip and at most `size` wide, where `least`
+// fits there; none otherwise.
+std::optional<QRect> PlaceInStrip(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QSize& least,
+                                  const QRect& available);
+
+// Failing that: its client area at the right edge of `available`, from the
+// main window's top down to just above `keepClear` (the top of the main
+// window's status bar, whose pace a run needs in view), at least `least`
+// high; none where that is less.
+std::optional<QRect> PlaceAboveLine(const QRect& mainFrame, const QMargins& frame, const QSize& size,
+                                    const QSize& least, const QRect& available, int keepClear);
+
 // The top-left corner of the client area of a window of client size `size`
 // just below `mainFrame` and at its left, when the window with its `frame`
 // margins fits there within `available`; none otherwise.
@@ -39,8 +60,12 @@ bool MoveBelow(QWidget& window, const QWidget& main);
 
 // Moves `window`, before it is shown, beside `main` on main's screen (see
 // PlaceBeside), taking the frame the window system gives `main` for its own,
-// clear of the windows `others` where it can be.
-void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others);
+// clear of the windows `others` where it can be. Where there is no room
+// beside, a window whose least size (its minimum) is below its size goes
+// into the strip beside `main`, or else above `keepClear` (a line on the
+// screen, the top of the main window's status bar), made smaller.
+void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main, const std::vector<QRect>& others,
+                int keepClear = -1);
 
 // The client area of a window of client size `size` whose frame has
 // `frame` margins, at `place`, brought within `available`: as large as it

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/LineReader.h"
 #include "app/ScriptRunner.h"
 
 #include "core/NumberText.h"
@@ -19,40 +20,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace vexlo::script {
 namespace {
 
 std::string Str(const QString& s) { return s.toStdString(); }
 
-// A parsed command in one line, to compare with what a case expects.
-std::string Describe(const Command& c)
-{
-    const std::string verb = c.verb->words;
-    const std::string target = Str(c.target()), text = " [" + Str(c.text) + "]";
-    if (verb == "set" || verb == "save")
-        return verb + " " + target + text;
-    if (verb == "click" || verb == "print" || verb == "print geometry")
-        return verb + " " + target;
-    if (verb == "answer")
-        return verb + (c.answer == Dialogs::Yes ? " yes " : " no ") + std::to_string(c.count);
-    if (verb == "answer file" || verb == "open" || verb == "save setup")
-        return verb + text;
-    if (verb == "open experiment")
-        return verb + " " + Str(c.text);
-    if (verb == "at-period" || verb == "at-step")
-        return verb + " " + std::to_string(c.n) + ": " + Describe(*c.timed);
-    if (verb == "mouse")
-        return verb + " " + target + " " + Str(ShortestRoundTripText(c.x)) + " " + Str(ShortestRoundTripText(c.y));
-    if (verb == "print state")
-        return verb + " " + Str(c.quantity.text());
-    if (verb == "export")
-        return verb + " " + Str(c.what) + text;
-    if (verb == "series")
-        return verb + " " + std::to_string(int(c.series.varied)) + " " + Str(ShortestRoundTripText(c.series.from)) +
-               " " + Str(ShortestRoundTripText(c.series.to)) + " " + std::to_string(c.series.points) + " " +
-               std::to_string(c.series.lastPeriod);
-    return verb;
-}
+// A parsed command in one line, as its verb's row tells it.
+std::string Describe(const Command& c) { return Str(c.verb->describe(c)); }
 
 Command Parse(const char* line, int lineNo = 1)
 {
@@ -85,9 +62,11 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"mouse Form1.Picture1 1E1 0", "mouse Form1.Picture1 10 0"},
         {"print Form1.Text17", "print Form1.Text17"},
         {"print Form3.Text1", "print Form3.Text1"},
+        {"print shown Form1.Text12", "print shown Form1.Text12"},
         {"print state T00", "print state T00"},
         {"print state Tk1( 5 )", "print state Tk1(5)"},
         {"print report", "print report"},
+        {"print echo", "print echo"},
         {"print fronts", "print fronts"},
         {"print cone", "print cone"},
         {"print windows", "print windows"},
@@ -99,13 +78,65 @@ TEST(ScriptParsing, ReadsEveryCommand)
         {"open  ./experiment 4.vexlo", "open [ ./experiment 4.vexlo]"},
         {"open experiment 4-ives-stilwell", "open experiment 4-ives-stilwell"},
         {"save setup мой урок.vexlo", "save setup [мой урок.vexlo]"},
-        {"series VX2 -0.5 0.5 21 3", "series 1 -0.5 0.5 21 3"},
-        {"series VX1 0 .25 2", "series 0 0 0.25 2 6"},  // to period 6 unless told
-        {"series Q 180 0 5 98", "series 2 180 0 5 98"},
+        {"series VX2 -0.5 0.5 21 3", "series 1 -0.5 0.5 21 3 1"},
+        {"series VX1 0 .25 2", "series 0 0 0.25 2 6 1"},  // to period 6, emission fronts, unless told
+        {"series Q 180 0 5 98 0", "series 2 180 0 5 98 0"},  // one period at a time
+        {"series VX3 -0.3 0.3 7", "series 3 -0.3 0.3 7 6 1"},
         {"export series s.csv", "export series [s.csv]"},
+        {"print title Form3", "print title Form3"},
+        {"print tooltip Form1.Command13", "print tooltip Form1.Command13"},
+        {"export sound  урок.wav", "export sound [ урок.wav]"},
     };
-    for (const auto& [line, parsed] : cases)
+    std::set<std::string> read;
+    for (const auto& [line, parsed] : cases) {
         EXPECT_EQ(Parsed(line), parsed) << line;
+        read.insert(Parse(line).verb->words);
+    }
+    // Every verb of the table is among the cases.
+    for (const VerbRow& verb : VerbTable())
+        EXPECT_TRUE(read.count(verb.words)) << verb.words;
+}
+
+// The verbs that the code spans of a column of a table in a guide name: the
+// first span of each row's `column`, or with `everySpan` every span there.
+std::set<std::string> VerbsOfColumn(const QString& guide, const QString& header, int column, bool everySpan)
+{
+    std::set<std::string> verbs;
+    const QStringList lines = guide.split(QLatin1Char('\n'));
+    qsizetype row = lines.indexOf(header);
+    EXPECT_GE(row, 0) << Str(header);
+    for (row += 2; row > 1 && row < lines.size() && lines[row].startsWith(QLatin1Char('|')); ++row) {
+        // Cells split at the bars that are no escaped "\|".
+        const QStringList cells = QString(lines[row]).replace(QStringLiteral("\\|"), QStringLiteral("/")).split(QLatin1Char('|'));
+        const QString cell = cells.value(column + 1);
+        const QStringList spans = cell.split(QLatin1Char('`'));
+        for (qsizetype i = 1; i < spans.size(); i += 2) {
+            const QString code = spans[i];
+            LineReader reader(code, 1, ProgramNames());
+            try {
+                verbs.insert(ReadVerb(reader).words);
+            } catch (const ScriptError&) {
+            }
+            if (!everySpan)
+                break;
+        }
+    }
+    return verbs;
+}
+
+// The guide to the scenarios names every verb in its table of commands and
+// in its table of what the runner prints.
+TEST(ScriptParsing, TheGuideTellsEveryVerbInBothTables)
+{
+    QFile file(QStringLiteral(VEXLO_SOURCE_DIR "/docs/scripting.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    const std::set<std::string> commands = VerbsOfColumn(guide, QStringLiteral("| command | what it does |"), 0, false);
+    const std::set<std::string> printed = VerbsOfColumn(guide, QStringLiteral("| line | printed by |"), 1, true);
+    for (const VerbRow& verb : VerbTable()) {
+        EXPECT_TRUE(commands.count(verb.words)) << verb.words << " in the table of commands";
+        EXPECT_TRUE(printed.count(verb.words)) << verb.words << " in the table of what is printed";
+    }
 }
 
 TEST(ScriptParsing, RefusesWhatIsNoCommand)
@@ -135,6 +166,8 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"mouse Form1.Picture1 nan 0", "bad number for X"},
         {"mouse Form1.Picture1 1", "missing Y"},
         {"print", "missing what to print"},
+        {"print shown", "missing WINDOW.CONTROL"},
+        {"print shown Form1.Text12 now", "unexpected text: now"},
         {"print state", "not a quantity"},
         {"print state Foo", "no quantity Foo"},
         {"print state X", "needs an index"},
@@ -149,11 +182,13 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         {"open experiment", "missing NAME"},
         {"open experiment a b", "unexpected text: b"},
         {"save setup", "missing FILE"},
-        {"series VX3 0 1 5", "series of VX1, VX2 or Q, not VX3"},
+        {"series VX4 0 1 5", "series of VX1, VX2, VX3 or Q, not VX4"},
+        {"print echo now", "unexpected text"},
         {"series VX1 0,5 1 5", "bad number for FROM"},
         {"series VX1 0 1", "missing N"},
         {"series VX1 0 1 5.5", "bad number for N"},
-        {"series VX1 0 1 5 6 7", "unexpected text"},
+        {"series VX1 0 1 5 6 7", "FRONTS is 1 or 0, not 7"},
+        {"series VX1 0 1 5 6 1 0", "unexpected text"},
     };
     for (const auto& [line, message] : cases) {
         try {
@@ -162,6 +197,37 @@ TEST(ScriptParsing, RefusesWhatIsNoCommand)
         } catch (const ScriptError& e) {
             EXPECT_EQ(e.line(), 7) << line;
             EXPECT_NE(Str(e.message()).find(message), std::string::npos) << line << " -> " << Str(e.message());
+        }
+    }
+}
+
+// A word of half a million characters where a name, a number or an answer
+// goes: the fault quotes its head alone.
+TEST(ScriptParsing, AFaultQuotesOnlyTheHeadOfALongWord)
+{
+    const QString w(500'000, QLatin1Char('W'));
+    const QString lines[] = {
+        w + QStringLiteral(" Form1.Command13"),
+        QStringLiteral("click ") + w,
+        QStringLiteral("click ") + w + QStringLiteral(".Command1"),
+        QStringLiteral("click Form1.") + w,
+        QStringLiteral("click Form1.Command13 ") + w,
+        QStringLiteral("answer ") + w,
+        QStringLiteral("answer yes ") + w,
+        QStringLiteral("at-step ") + w + QStringLiteral(" print windows"),
+        QStringLiteral("mouse Form1.Picture1 ") + w + QStringLiteral(" 0"),
+        QStringLiteral("export ") + w + QStringLiteral(" x.csv"),
+        QStringLiteral("print state ") + w,
+        QStringLiteral("print state ") + w + QStringLiteral("(1)"),
+        QStringLiteral("print state Tk1(") + QString(5000, QLatin1Char('9')) + QStringLiteral(")"),
+    };
+    for (const QString& line : lines) {
+        try {
+            ParseCommand(line, 7, ProgramNames());
+            ADD_FAILURE() << "accepted: " << Str(line.left(40));
+        } catch (const ScriptError& e) {
+            EXPECT_LT(e.message().size(), 150) << Str(line.left(40)) << " -> " << Str(e.message().left(300));
+            EXPECT_TRUE(e.message().contains(QChar(0x2026))) << Str(e.message().left(300));
         }
     }
 }
@@ -536,7 +602,7 @@ TEST_F(ScriptedSession, SeriesTableReadBackMatchesTheReport)
                                           "set Form1.Text5 0\n"
                                           "set Form1.Text3 0\n"
                                           "click Form1.Check5\n"
-                                          "series VX2 -0.5 0.5 21 3\n"
+                                          "series VX2 -0.5 0.5 21 3 0\n"
                                           "export series %1\n")
                                .arg(csv)));
     QFile file(csv);
@@ -566,7 +632,8 @@ TEST_F(ScriptedSession, SeriesTableReadBackMatchesTheReport)
                 EXPECT_EQ(ParseNumber(shown[k]), TruncateTo(value, 1000000)) << where;
         }
     }
-    EXPECT_EQ(lines(), Lines{"message Vexlo4: Не рассчитано точек серии: 11 из 21"});
+    EXPECT_EQ(lines(), Lines{"message Vexlo4: Не рассчитано точек серии: 11 из 21\\nсигнал шел дольше условного "
+                             "периода T00: 11; с «Фронты от излучения» такого ограничения нет"});
 }
 
 // During a series the timed commands have their turn after every point:
@@ -665,6 +732,21 @@ TEST_F(TimedCommands, ThoseDueTogetherFireInFileOrder)
 
 // A timed click that starts a second run inside the yield: the nested run's
 // yields count on, and no command fires twice.
+// Kept by their counts, those due at once still fire in the order of the file.
+TEST_F(TimedCommands, ThoseDueTogetherFireInFileOrderWhateverTheirCounts)
+{
+    run("at-period 3 print state Tcur\n"
+        "at-step 2 print state StepCount\n"
+        "at-period 2 print state PeriodNo\n"
+        "at-step 1 print windows\n");
+    s.PeriodNo = 3;
+    YieldToWindows(program);
+    EXPECT_EQ(lines(), (Lines{"Tcur = 0", "PeriodNo = 3", "Form1"}));
+    YieldToWindows(program);
+    EXPECT_EQ(lines(), (Lines{"Tcur = 0", "PeriodNo = 3", "Form1", "StepCount = 0"}));
+    EXPECT_TRUE(runner.waiting().empty());
+}
+
 TEST_F(TimedCommands, ANestedRunKeepsCounting)
 {
     run("at-step 2 click Form1.Loop\n"

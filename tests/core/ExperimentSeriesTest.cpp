@@ -4,6 +4,7 @@
 #include "core/SeriesTable.h"
 
 #include "tests/support/DesignRun.h"
+#include "tests/support/ExactArrival.h"
 #include "tests/support/Locale.h"
 #include "tests/support/RecordingSurface.h"
 
@@ -310,11 +311,10 @@ TEST(Series, FamiliesAcrossAngles)
     const auto r = FamilyRatios(setUp.s, setUp.in, SweptQuantity::Angle, 60, {});
     EXPECT_NEAR(*r[Lorentz2], 1 / (1 - 0.5 * 0.5), 1e-9);
     EXPECT_NEAR(*r[Relativity44], 1 + 0.5 * 0.5, 1e-9);
-    // (3) from where the source emitted, behind where it is: the line of
-    // sight from there is flatter than 60°, the ratio above that of (2) and
-    // below that along the line of motion.
-    EXPECT_GT(*r[Retarded3], *r[Lorentz2]);
-    EXPECT_LT(*r[Retarded3], 1 / (1 - 0.5));
+    // (3) takes its line of sight from where the source emits, and that is
+    // the series' angle: the receiver is placed at 60° from the source at the
+    // emission of period 2's start. Not retarded again from there.
+    EXPECT_NEAR(*r[Retarded3], 1 / (1 - 0.5 * std::cos(60 * 3.14159265358979 / 180)), 1e-9);
     EXPECT_NEAR(*r[Ives45], *r[Lorentz2] * std::sqrt(0.75), 1e-9);
 
     // An angle and the same direction a turn on give the same (3); at 0° the
@@ -327,6 +327,117 @@ TEST(Series, FamiliesAcrossAngles)
         EXPECT_NEAR(*at[Retarded3], *there[Retarded3], 1e-5) << angle;
     }
     EXPECT_NEAR(*FamilyRatios(setUp.s, setUp.in, SweptQuantity::Angle, 0, {})[Retarded3], 2, 1e-5);
+}
+
+// With emission fronts a series measures wherever both bodies are slower
+// than the signal. The sound example (Vs 331 m/s, T00 5 s, dt 1E-3 s, the
+// receiver at 60 m/s, the source at 100 m/s) with the receiver 30 km ahead
+// on the X axis: over periods 2..6 the one varied speed runs from −0.9 to
+// 0.9 of Vs, the signals take up to 170 periods, and no point passes the
+// other body. Along one line the classical ratio (c − vr)/(c − vs) is exact
+// for every period.
+TEST(SeriesWithEmissionFronts, EveryPointAtUpToNineTenthsOfTheSignalSpeed)
+{
+    for (SweptQuantity varied : {SweptQuantity::ReceiverSpeed, SweptQuantity::SourceSpeed}) {
+        ExperimentState s;
+        SetConstants(s);
+        s.v0 = 10000;
+        RunInputs in;
+        in.Vs = 331, in.Scale = 50, in.T00 = 5, in.dt = 0.001, in.NC0 = 20;
+        in.X[1] = 30000, in.VX[1] = 60, in.X[2] = 500, in.VX[2] = 100;
+        SeriesPlan plan;
+        plan.varied = varied, plan.from = -0.9, plan.to = 0.9, plan.points = 19, plan.emissionFronts = true;
+        const std::vector<SeriesPoint> points =
+            MeasureSeries(s, in, plan, {}, [] { return true; }, [](const SeriesPoint&) { return true; });
+        ASSERT_EQ(points.size(), 19u);
+        EXPECT_EQ(FailedPoints(points), 0);
+        for (const SeriesPoint& p : points) {
+            const double vr = varied == SweptQuantity::ReceiverSpeed ? p.value * 331 : 60;
+            const double vs = varied == SweptQuantity::SourceSpeed ? p.value * 331 : 100;
+            EXPECT_NEAR(p.mean, (331 - vr) / (331 - vs), 1e-6) << p.value;
+            EXPECT_NEAR(p.mean, *p.byFamily[Retarded3], 1e-6) << p.value;
+            EXPECT_LT(p.spread, 1e-9) << p.value;
+        }
+    }
+}
+
+// The series' dialog range on the example of the main window, and why its
+// points fail one period at a time.
+TEST(SeriesWithEmissionFronts, TheDefaultRangeOnTheDefaultExample)
+{
+    RunInputs in;
+    in.Vs = 20, in.Scale = 5, in.dt = 0.001, in.NC0 = 20, in.T00 = 5;
+    in.X[1] = 86.60254, in.Y[1] = 50, in.VX[1] = 6, in.X[2] = 50, in.VX[2] = 10;
+    for (SweptQuantity varied : {SweptQuantity::ReceiverSpeed, SweptQuantity::SourceSpeed, SweptQuantity::Angle}) {
+        for (bool emission : {false, true}) {
+            ExperimentState s;
+            SetConstants(s);
+            SeriesPlan plan;
+            plan.varied = varied, plan.emissionFronts = emission;
+            if (varied == SweptQuantity::Angle)
+                plan.from = 0, plan.to = 180;
+            const std::vector<SeriesPoint> points =
+                MeasureSeries(s, in, plan, {}, [] { return true; }, [](const SeriesPoint&) { return true; });
+            ASSERT_EQ(points.size(), 11u);
+            if (emission) {
+                EXPECT_EQ(FailedPoints(points), 0) << int(varied);
+            } else {
+                EXPECT_GT(PointsEnded(points, PointOutcome::Propagation), 0) << int(varied);
+                EXPECT_TRUE(SeriesFailureMessage(points).contains(QStringLiteral("«Фронты от излучения»")));
+            }
+        }
+    }
+}
+
+// Across angles the receiver at rest, 3 km from the source at 30 m/s, which
+// moves 90 m a period: the mean ratio lies where the exact receptions put
+// it, and near (3) at the series' angle. The line of sight drifts from that
+// angle over the periods averaged, so the mean sits about 1.4 spreads of
+// its two periods from it; the retarded-again angle of the sweep, 1.4° off
+// at 90°, would put (3) tens of spreads away.
+TEST(SeriesWithEmissionFronts, AcrossAnglesTheRetardedFormulaAtTheSeriesAngle)
+{
+    ExperimentState s;
+    SetConstants(s);
+    RunInputs in;
+    in.Vs = 331, in.Scale = 50, in.dt = 0.001, in.NC0 = 20, in.T00 = 3;
+    in.X[1] = 3000, in.X[2] = 0, in.VX[2] = 30;
+    SeriesPlan plan;
+    plan.varied = SweptQuantity::Angle, plan.from = 0, plan.to = 180, plan.points = 7, plan.lastPeriod = 3;
+    plan.emissionFronts = true;
+    const std::vector<SeriesPoint> points =
+        MeasureSeries(s, in, plan, {}, [] { return true; }, [](const SeriesPoint&) { return true; });
+    ASSERT_EQ(FailedPoints(points), 0);
+    for (const SeriesPoint& p : points) {
+        const double a = p.value * 3.14159265358979 / 180;
+        // The receiver placed at the angle from the source at T00.
+        const test::Motion receiver{3000 * std::cos(a), 3000 * std::sin(a), 0, 0}, source{-90, 0, 30, 0};
+        const double exact = (test::ExactRatio(receiver, source, 331, 3, 2) + test::ExactRatio(receiver, source, 331, 3, 3)) / 2;
+        EXPECT_NEAR(p.mean, exact, 1e-9) << p.value;
+        const double retarded = 1 / (1 - 30.0 / 331 * std::cos(a));
+        EXPECT_NEAR(*p.byFamily[Retarded3], retarded, 1e-12) << p.value;
+        EXPECT_LE(std::abs(p.mean - retarded), 2 * p.spread + 1e-12) << p.value;
+    }
+}
+
+TEST(SeriesTable, TheEndMessageSaysWhyPointsFailed)
+{
+    const ScopedLocale ru("ru_RU");
+    std::vector<SeriesPoint> points(6);
+    const PointOutcome outcomes[] = {PointOutcome::Measured, PointOutcome::Propagation, PointOutcome::Propagation,
+                                     PointOutcome::TooFast,  PointOutcome::Failed,      PointOutcome::Measured};
+    for (std::size_t k = 0; k < points.size(); ++k)
+        points[k].outcome = outcomes[k];
+    EXPECT_EQ(SeriesFailureMessage(points).toStdString(),
+              "Не рассчитано точек серии: 4 из 6\n"
+              "сигнал шел дольше условного периода T00: 2; с «Фронты от излучения» такого ограничения нет\n"
+              "источник или приемник не медленнее сигнала: 1\n"
+              "ошибка решения (скорость выше Vs, деление на ноль, конец записей): 1");
+    points[1].outcome = points[2].outcome = points[3].outcome = PointOutcome::Measured;
+    EXPECT_EQ(SeriesFailureMessage(points).toStdString(),
+              "Не рассчитано точек серии: 1 из 6\nошибка решения (скорость выше Vs, деление на ноль, конец записей): 1");
+    points[4].outcome = PointOutcome::Measured;
+    EXPECT_TRUE(SeriesFailureMessage(points).isEmpty());
 }
 
 std::vector<SeriesPoint> TwoPoints()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/FileWrite.h"
 
+#include "tests/support/PlayedDisk.h"
 #include "tests/support/SpecialFiles.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 namespace vexlo {
@@ -132,6 +134,76 @@ TEST(WriteWholeFile, AFailedWriteKeepsTheOldFile)
     const Written missing = WriteNew(p.dir.filePath(QStringLiteral("no/such/folder")), LinkRule::Refuse);
     EXPECT_FALSE(missing);
     EXPECT_FALSE(missing.fault.isEmpty());
+}
+
+using test::Disk;
+using test::PlayedDisk;
+
+// The played disk in place of the system's for the test's time.
+class WriteWholeFileToAPlayedDisk : public ::testing::Test {
+    test::OnPlayedDisk disk_;
+};
+
+QByteArray Content(qsizetype n)
+{
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        bytes[i] = char('a' + i % 26);
+    return bytes;
+}
+
+// A disk that fills up part way, runs out of quota or fails, and a flush to
+// the disk that fails: the write is refused with the system's reason, and
+// the older file stays byte for byte, with nothing left beside it.
+TEST_F(WriteWholeFileToAPlayedDisk, AShortOrFailedWriteOrFlushKeepsTheOlderFile)
+{
+    const QByteArray content = Content(100'000);
+    struct Case {
+        const char* what;
+        PlayedDisk disk;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a full disk", {0, 1 << 30, ENOSPC, 0}, "No space left on device"},
+        {"a disk with room for a few bytes", {1, 1 << 30, ENOSPC, 0}, "No space left on device"},
+        {"a disk with room for a page", {4096, 1 << 30, ENOSPC, 0}, "No space left on device"},
+        {"a disk short of the last byte", {99'999, 1 << 30, ENOSPC, 0}, "No space left on device"},
+        {"a disk filling up in small writes", {50'000, 333, ENOSPC, 0}, "No space left on device"},
+        {"a quota used up", {8192, 1 << 30, EDQUOT, 0}, "Disk quota exceeded"},
+        {"a failing drive", {0, 1 << 30, EIO, 0}, "Input/output error"},
+        {"a flush that fails", {1 << 30, 1 << 30, ENOSPC, EIO}, "Input/output error"},
+        {"a flush of a quota", {1 << 30, 1 << 30, ENOSPC, EDQUOT}, "Disk quota exceeded"},
+    };
+    for (const Case& c : cases) {
+        Place p;
+        const QByteArray older = Content(5000).toUpper();
+        ASSERT_TRUE(test::MakeFile(p.out, older));
+        Disk = c.disk;
+        const Written written = WriteWholeFile(p.out, LinkRule::Refuse,
+                                               [&](QIODevice& file) { return file.write(content) == content.size(); });
+        EXPECT_EQ(written.fault.toStdString(), c.fault) << c.what;
+        QFile file(p.out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_EQ(file.readAll(), older) << c.what;
+        EXPECT_EQ(QDir(p.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1) << c.what;
+    }
+}
+
+// A disk that takes a few bytes at a time takes them all in the end, and
+// the file is flushed to it before it replaces the older one.
+TEST_F(WriteWholeFileToAPlayedDisk, WritesWhatADiskTakesInPiecesWhole)
+{
+    Place p;
+    ASSERT_TRUE(test::MakeFile(p.out, "older"));
+    const QByteArray content = Content(70'001);
+    Disk.perCall = 4093;
+    ASSERT_TRUE(WriteWholeFile(p.out, LinkRule::Refuse,
+                               [&](QIODevice& file) { return file.write(content) == content.size(); }));
+    QFile file(p.out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+    EXPECT_EQ(Disk.taken, content.size());
+    EXPECT_EQ(Disk.syncs, 1);
 }
 
 }  // namespace

@@ -102,6 +102,30 @@ TEST(GraphFrame, GridLabelsAxesAndLegend)
     EXPECT_THROW(FormulaColour(u"4-6"), std::invalid_argument);
 }
 
+// Pointing at a legend row, on its segment or its label, finds that row;
+// between the rows and away from the legend, none.
+TEST(GraphFrame, TheLegendRowUnderAPoint)
+{
+    const struct {
+        double x, y;
+        const char* label;  // null: none
+    } cases[] = {
+        {-3, 16.4, "4-1"},    {-1.2, 16.6, "4-1"},  {-0.1, 15.2, "4-2"}, {-4, 14.0, "4-3"},
+        {-2, 13.4, "4-4"},    {0, 16.4, "2"},       {3, 15.5, "4-5"},    {2.6, 14.7, "3"},
+        {1, 13.2, "3-2"},     {7.5, 12.6, "2 как 3-2"},
+        {-4.1, 16.4, nullptr}, {8.1, 12.4, nullptr}, {1, 11.8, nullptr}, {-3, 12.4, nullptr},
+        {10, 10, nullptr},    {-3, 16.95, nullptr},
+    };
+    for (const auto& c : cases) {
+        const LegendRow* row = LegendRowAt(c.x, c.y);
+        EXPECT_EQ(std::string(row ? row->label : ""), std::string(c.label ? c.label : "")) << c.x << " " << c.y;
+    }
+    // Each row names its formula.
+    for (const LegendRow& row : FormulaLegend())
+        EXPECT_NE(QString::fromUtf8(row.name).indexOf(QString::fromUtf8(row.label).section(QLatin1Char(' '), 0, 0)), -1)
+            << row.label;
+}
+
 TEST(GraphFrame, AngleLabelsInDegrees)
 {
     ScopedLocale locale("C");
@@ -193,6 +217,52 @@ TEST(GraphPoints, PressedPoint)
         }
         EXPECT_EQ(p.found, c.found);
     }
+}
+
+// A series from −0,08 to 0,08 of Vs, its ratios 0,92 .. 1,09: the frame shows
+// just that with a tenth to spare, so that its five points spread over the
+// picture, with grid lines at round steps; the graph's coordinates are
+// those of the whole frame.
+TEST(GraphFrame, FittedToASeriesOfSmallSpeeds)
+{
+    ScopedLocale locale("ru_RU");
+    ExperimentState s = WithScale(0);
+    RecordingSurface picture;
+    const GraphWindow w = DrawFittedGraphFrame(s, picture, 0.5, false, {-0.08, 0.08, 0.92, 1.09});
+    EXPECT_EQ(s.GraphScale, Real(0.25));
+    const double across = 0.16, up = 0.17;
+    EXPECT_NEAR(w.left.value(), 20 * (-0.08 - across / 10), 1e-12);
+    EXPECT_NEAR(w.right.value(), 20 * (0.08 + across / 10), 1e-12);
+    EXPECT_NEAR(w.bottom.value(), (0.92 - up / 10) / 0.25, 1e-12);
+    EXPECT_NEAR(w.top.value(), (1.09 + up * 0.45) / 0.25, 1e-12);
+    ASSERT_GE(picture.ops.size(), 2);
+    EXPECT_EQ(picture.ops[0], "clear");
+    EXPECT_EQ(picture.ops[1], QStringLiteral("scale %1 %2 %3 %4")
+                                  .arg(RecordingSurface::n(w.left), RecordingSurface::n(w.top),
+                                       RecordingSurface::n(w.right), RecordingSurface::n(w.bottom)));
+    // The five values of the series: from the picture's tenth to its nine tenths.
+    for (double v : {-0.08, -0.04, 0.0, 0.04, 0.08}) {
+        const double at = (GraphXFromSpeed(v) - w.left).value() / (w.right - w.left).value();
+        EXPECT_GE(at, 1.0 / 12 - 1e-9) << v;
+        EXPECT_LE(at, 11.0 / 12 + 1e-9) << v;
+    }
+    // Grid lines across at every 0,02 of Vs and up at every 0,05 of the ratio,
+    // each with its label; the speed axis at 0, no ratio axis (0 is far below).
+    QStringList labels;
+    for (const QString& op : picture.ops)
+        if (op.startsWith(QLatin1String("text ")))
+            labels << op.section(QLatin1Char('"'), 1, 1);
+    for (const char* label : {"-0,08", "-0,06", "-0,04", "-0,02", " 0", " 0,02", " 0,04", " 0,06", " 0,08", " 0,95",
+                              " 1", " 1,05", " 1,1", " 1,15"})
+        EXPECT_EQ(labels.count(QString::fromUtf8(label)), 1) << label;
+    EXPECT_EQ(labels.size(), 14 + int(FormulaLegend().size()));
+    // The speed axis and the legend's black (4-3).
+    EXPECT_EQ(picture.ops.filter(QStringLiteral("rgb(1,0,0)")).size(), 2);
+    // Points on it as large as on the whole frame.
+    const FrameUnits units = UnitsOf(w);
+    EXPECT_NEAR(units.across.value(), (w.right - w.left).value() / 41, 1e-12);
+    EXPECT_NEAR(units.up.value(), (w.top - w.bottom).value() / 18, 1e-12);
+    EXPECT_THROW(DrawFittedGraphFrame(s, picture, 0.5, false, {0, 1, 1, HUGE_VAL}), CalcError);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace vexlo {
@@ -251,6 +252,50 @@ TEST(GraphSweep, VariantColoursInTheirOrder)
     ASSERT_EQ(points.size(), 3 * 5000);
     EXPECT_EQ(points[0].section(' ', 0, 2), points[2].section(' ', 0, 2));
     EXPECT_TRUE(points[2].endsWith(QStringLiteral("rgb(0,180,0)")));
+}
+
+// A curve's samples are computed again for its table rather than kept: from
+// what the sweep read before its first sample they must come out as the
+// drawn sweep gave them, to the last bit and up to the same failure,
+// whatever the working values the state held before.
+TEST(GraphSweep, SamplesComputedAgainFromTheStartAreThoseDrawn)
+{
+    struct Case {
+        void (*adjust)(FormulaChoice&);
+        SweptQuantity swept;
+        double graphScale;
+        bool endsEarly;  // an overflow of a point's y ends the sweep partway
+    };
+    const Case cases[] = {
+        {[](FormulaChoice&) {}, SweptQuantity::ReceiverSpeed, 0.25, false},
+        {[](FormulaChoice& f) { f.ives45 = true, f.aberration = Aberration::Exact, f.correctSourceFirst = true; },
+         SweptQuantity::SourceSpeed, 0.25, false},
+        {[](FormulaChoice& f) { f.formula = Formula::Retarded3, f.aberration = Aberration::Approximate; },
+         SweptQuantity::Angle, 0.5, false},
+        {[](FormulaChoice& f) {
+             f.formula = Formula::Relativity44, f.variant42 = true, f.projectOnSight = true, f.wavelengths = true;
+         },
+         SweptQuantity::Angle, 0.25, false},
+        {[](FormulaChoice&) {}, SweptQuantity::SourceSpeed, 1.5 / FLT_MAX, true},
+    };
+    for (const Case& c : cases) {
+        FormulaChoice f;
+        c.adjust(f);
+        Sweep sweep;
+        ExperimentState& s = sweep.s;
+        s.v0 = 0.37, s.GraphScale = c.graphScale, s.Y[2] = -7, s.VY[1] = 0.5, s.VY[2] = 0.3;
+        // Working values a sweep writes before it reads them.
+        s.Q = 1.2, s.T00 = 9, s.V12 = 3, s.G = s.G1 = s.G2 = 0.7, s.v1calc = 5, s.An[1] = s.Qn1[1] = 33;
+        const SweepStart start = SweepStartOf(s);
+        std::vector<SweepSample> drawn;
+        try {
+            SweepFormula(s, f, c.swept, sweep.picture, sweep.report, false, &drawn);
+        } catch (const CalcError&) {
+        }
+        const std::size_t n = drawn.size();
+        EXPECT_TRUE(c.endsEarly ? n > 100 && n < 4900 : n > 3000) << n;
+        EXPECT_EQ(SweepSamplesFrom(start, f, c.swept), drawn) << int(c.swept) << ' ' << c.graphScale;
+    }
 }
 
 }  // namespace

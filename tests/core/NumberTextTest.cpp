@@ -236,5 +236,46 @@ TEST(FittedText, LongTextsTakeFewTries)
     EXPECT_LT(tries, 30);
 }
 
+// What a box shows of its number: the arithmetic's noise in the last of 15
+// digits rounded away at 12, the number and its form otherwise as written.
+TEST(ReadableNumber, RoundsAwayTheNoiseOfTheLastDigits)
+{
+    const struct {
+        const char* locale;
+        const char* text;
+        int digits;
+        const char* shown;
+    } cases[] = {
+        {"ru_RU", "304,999999999868", 12, "305"},
+        {"ru_RU", "1,25000000000008", 12, "1,25"},
+        {"ru_RU", "0,799999999999951", 12, "0,8"},
+        {"ru_RU", "1259,39999999993", 12, "1259,4"},
+        {"ru_RU", "-3,90700000000005", 12, "-3,907"},
+        {"C", "0.00442175722610466", 12, "0.0044217572261"},
+        {"ru_RU", "3,34467070206933E-27", 12, "3,34467070207E-27"},
+        {"ru_RU", "38860499999,9957", 12, "38860500000"},
+        {"ru_RU", "123456789012345", 12, "1,23456789012E+14"},
+        // Fewer digits, for a box too narrow for twelve.
+        {"ru_RU", "0,00442175722610466", 6, "0,00442176"},
+        {"C", "299792.5", 4, "2.998E+05"},
+        // Twelve digits or fewer, and trailing zeros, are no noise.
+        {"ru_RU", "299792,5", 12, "299792,5"},
+        {"ru_RU", "5,0395E-13", 12, "5,0395E-13"},
+        {"ru_RU", "86,60254", 12, "86,60254"},
+        {"ru_RU", "100000000000000", 12, "100000000000000"},
+        {"ru_RU", "1,50000000000000", 12, "1,50000000000000"},
+        {"ru_RU", "1E-3", 12, "1E-3"},
+        // Other texts, and a number in the other locale's form, as they are.
+        {"ru_RU", "Text13", 12, "Text13"},
+        {"ru_RU", "304.999999999868", 12, "304.999999999868"},
+        {"ru_RU", "", 12, ""},
+    };
+    for (const auto& c : cases) {
+        ScopedLocale locale(c.locale);
+        EXPECT_EQ(ReadableNumber(QString::fromUtf8(c.text), c.digits), QString::fromUtf8(c.shown))
+            << c.text << " to " << c.digits;
+    }
+}
+
 }  // namespace
 }  // namespace vexlo

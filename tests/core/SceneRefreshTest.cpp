@@ -225,6 +225,75 @@ TEST(SceneRefresh, TheConeOfASourceFasterThanTheSignal)
     EXPECT_EQ(next.ops.filter(QStringLiteral("rgb(150,0,0)")).size(), 2);
 }
 
+// An echo run: the reflected fronts in their own colour beside the outgoing
+// ones, and a front gone from flight (reflected, or its echo received)
+// painted over where the last frame drew it, so that the picture holds only
+// the fronts in flight; the reflector's path and dot in its colour.
+TEST(SceneRefresh, AnEchoRunDrawsBothWaysAndOnlyTheFrontsInFlight)
+{
+    ExperimentState s = DesignRun();
+    s.EmissionFronts = 1;
+    s.Echo = 1;
+    s.Xn3 = 150, s.Yn3 = 0, s.VX[3] = -2, s.X[3] = 128;
+    // At 11 s the front sent at 5 s from 50 m has grown to 120 m (24 units);
+    // the echo of period 1, reflected at 9 s from 150 m, to 40 m (8 units).
+    s.Fronts.add(FrontFrom(2, 5, 50, 0));
+    s.Echoes.add(FrontFrom(1, 9, 150, 0));
+    s.Tcur = 11;
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    RecordingSurface first;
+    scene.draw(first, s, false, false, grid);
+    EXPECT_EQ(FrontOps(first), (QStringList{"circle 10 0 24 rgb(255,0,0)", "circle 30 0 8 rgb(255,140,0)"}));
+    EXPECT_TRUE(first.ops.contains(QStringLiteral("line 30 0 25.6 0 rgb(210,105,0)")));
+    EXPECT_TRUE(first.ops.contains(QStringLiteral("circle 30 0 0.2 rgb(210,105,0)")));
+
+    // The outgoing front reflected and the echo received since: both painted
+    // over, the new echo drawn.
+    s.Fronts.remove(2);
+    s.Echoes.remove(1);
+    s.Echoes.add(FrontFrom(2, 10.9, 130, 0));
+    s.Tcur = 11.02;
+    RecordingSurface next;
+    scene.draw(next, s, false, false, grid);
+    EXPECT_EQ(FrontOps(next), (QStringList{"circle 10 0 24 rgb(250,250,250)", "circle 30 0 8 rgb(250,250,250)",
+                                           "circle 26 0 0.48 rgb(255,140,0)"}));
+
+    // Without an echo run nothing is painted over for fronts gone.
+    s.Echo = 0;
+    s.Echoes.clear();
+    s.Tcur = 11.5;
+    RecordingSurface plain;
+    scene.draw(plain, s, false, false, grid);
+    EXPECT_TRUE(FrontOps(plain).isEmpty());
+}
+
+// A period received in an echo run: its signal's path from the emission to
+// the reflection and on to the reception, the reflection marked, instead of
+// the straight line from the source.
+TEST(SceneRefresh, AnEchoPeriodShowsItsPathByTheReflector)
+{
+    for (const bool echo : {false, true}) {
+        SCOPED_TRACE(echo);
+        ExperimentState s = DesignRun();
+        s.EmissionFronts = 1;
+        s.Echo = echo;
+        s.PeriodNo = 2;
+        s.StartsReceived = 1, s.FrontsReceived = 1, s.ArrivalNo[1] = 1;  // the first front to arrive
+        s.Xk1[0] = 60, s.Yk1[0] = 50;   // the start of period 1 received there,
+        s.Xk3[0] = 140, s.Yk3[0] = 0;   // reflected there, emitted at the origin
+        RecordingSurface picture;
+        SceneRefresh scene;
+        SurfaceLayer grid;
+        scene.draw(picture, s, false, false, grid);
+        const QStringList& ops = picture.ops;
+        EXPECT_EQ(ops.contains(QStringLiteral("line 12 10 28 0 rgb(0,250,0)")), echo);
+        EXPECT_EQ(ops.contains(QStringLiteral("line 28 0 0 0 rgb(0,250,0)")), echo);
+        EXPECT_EQ(ops.contains(QStringLiteral("circle 28 0 0.2 rgb(210,105,0)")), echo);
+        EXPECT_EQ(ops.contains(QStringLiteral("line 12 10 0 0 rgb(0,250,0)")), !echo);
+    }
+}
+
 TEST(SceneRefresh, ZeroScaleFails)
 {
     ExperimentState s = DesignRun();

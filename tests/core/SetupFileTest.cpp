@@ -180,6 +180,22 @@ TEST(SetupFile, RefusesWhatIsNoSetupNamingTheLineOrKey)
          "ожидается число в кавычках"},
         {"a note's line too long", longNote, "строка 2, ключ note", "в заметке строка длиннее 10000 знаков"},
         {"a title too long", longTitle, "строка 1, ключ title", "название длиннее 10000 знаков"},
+        {"a box text too long", edited("рис \\\"1\\\"", QByteArray(LongestBoxText + 1, 'w')),
+         "строка 16, ключ windows.Form1.Text21", "текст длиннее 32767 знаков: поле столько не держит"},
+        {"a box number too long", edited("\"1.5E1\"", "\"" + QByteArray(LongestBoxText + 1, '1') + "\""),
+         "строка 15, ключ windows.Form1.Text1", "текст длиннее 32767 знаков"},
+        // What lenient readers take and JSON does not.
+        {"1.", edited("\"1.5E1\"", "1."), "строка 15, ключ windows.Form1.Text1",
+         "«1.» — число записано не по правилам JSON"},
+        {".5", edited("\"1.5E1\"", ".5"), "строка 15, ключ windows.Form1.Text1",
+         "«.5» — число записано не по правилам JSON"},
+        {"\\q", edited("\"title\": \"", "\"title\": \"\\q"), "строка 4, ключ title",
+         "«\\q» — такого знака после \\ в JSON нет"},
+        {"a raw tab", edited("\\tсдвиг", "\tсдвиг"), "строка 7, ключ note", "знак U+0009 в кавычках как есть"},
+        {"a lone surrogate", edited("рис", "\\ud800рис"), "строка 16, ключ windows.Form1.Text21.text",
+         "«\\uD800» — половина суррогатной пары"},
+        {"a key twice", edited("\"Check1\": false", "\"Check1\": false, \"Check1\": true"),
+         "строка 17, ключ windows.Form1.Check1", "ключ «Check1» повторяется"},
     };
     for (const auto& c : cases) {
         try {
@@ -188,6 +204,55 @@ TEST(SetupFile, RefusesWhatIsNoSetupNamingTheLineOrKey)
         } catch (const SetupError& e) {
             EXPECT_EQ(Str(e.where), c.where) << c.name;
             EXPECT_TRUE(e.what.startsWith(QString::fromUtf8(c.what))) << c.name << ": " << Str(e.what);
+        }
+    }
+}
+
+// A title, a note and a box text come back character for character: U+0000
+// and a leading U+FEFF too, written by the program or by hand.
+TEST(SetupFile, KeepsEveryCharacterOfItsTexts)
+{
+    SetupContents setup = Example();
+    const QChar nul(0), bom(0xFEFF);
+    setup.title = bom + QStringLiteral("Урок") + nul + QStringLiteral(" 7");
+    setup.note =
+        bom + QStringLiteral("первая") + nul + QStringLiteral(" строка\nвторая") + nul + QStringLiteral("\n") + nul;
+    setup.windows[0].controls[1].value = SetupValue::Text(QString(bom) + nul + QStringLiteral("рис") + nul);
+    EXPECT_EQ(ReadSetup(WriteSetup(setup), Schema()), setup);
+    const SetupContents byHand = ReadSetup(
+        "{\"format\": \"vexlo4-setup\", \"version\": 1, \"title\": \"\xEF\xBB\xBFУрок\\u0000 7\", "
+        "\"windows\": {\"Form1\": {\"Text21\": {\"text\": \"\\ufeff\\u0000\"}}}}",
+        Schema());
+    EXPECT_EQ(byHand.title, setup.title);
+    EXPECT_EQ(byHand.windows.at(0).controls.at(0).value, SetupValue::Text(QString(bom) + nul));
+}
+
+// Values, keys and lines of three million characters: each refused with a
+// message of a few lines that quotes no more than their heads.
+TEST(SetupFile, RefusesHugeValuesWithAShortMessage)
+{
+    const QByteArray huge(3'000'000, '7');
+    const QByteArray start = R"({"format": "vexlo4-setup", "version": 1, )";
+    const QByteArray cases[] = {
+        start + R"("windows": {"Form1": {"Text1": ")" + huge + R"("}}})",
+        start + R"("windows": {"Form1": {"Text1": {"text": ")" + huge + R"("}}}})",
+        start + R"("windows": {"Form1": {"Text1": )" + huge + R"(}}})",
+        start + R"("windows": {"Form1": {")" + huge + R"(": "1"}}})",
+        start + R"("windows": {")" + huge + R"(": {}}})",
+        start + R"(")" + huge + R"(": 1})",
+        start + R"("title": ")" + huge + R"("})",
+        start + R"("note": [")" + huge + R"("]})",
+        start + R"("v0": ")" + huge + R"(x"})",
+        start + R"("title": ")" + huge + R"(\q"})",
+        start + R"("windows": {"Form1": {"Text1": 1, "Text1": ")" + huge + R"("}}})",
+    };
+    for (const QByteArray& text : cases) {
+        const std::string name = text.left(90).toStdString();
+        try {
+            ReadSetup(text, Schema());
+            ADD_FAILURE() << name << " was read";
+        } catch (const SetupError& e) {
+            EXPECT_LT(e.where.size() + e.what.size(), 250) << name << ": " << Str(e.where) << ": " << Str(e.what);
         }
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/SoundSignal.h"
 #include "core/WavFile.h"
+#include "core/ExperimentSeries.h"
 
 #include "tests/support/DesignRun.h"
 #include "tests/support/SoundMeasure.h"
@@ -122,6 +123,37 @@ TEST(SoundSignal, OnlyThePeriodsWhoseReceptionIsCompleteAreHeard)
     EXPECT_EQ(int(RecordedPeriods(s).received.size()), inFlight);
     // Nothing before the first reception.
     EXPECT_TRUE(RecordedPeriods(test::DesignRun()).received.empty());
+}
+
+// An echo run: a radar at rest, a reflector 200 m off coming at a tenth of
+// the signal's speed. The echo comes back while the radar goes on sending,
+// and is heard beside it at 1.1/0.9 of its tone: the two sound together, so
+// that their beat is heard.
+TEST(SoundSignal, AnEchoIsHeardBesideTheTransmitterThatGoesOn)
+{
+    ExperimentState s;
+    SetConstants(s);
+    RunInputs in;
+    in.Vs = 20, in.Scale = 5, in.T00 = 5, in.dt = 0.01, in.NC0 = 20, in.Echo = 1;
+    in.X[3] = 200, in.VX[3] = -2;
+    StartRun(s, in);
+    s = RunUntil(s, [](const ExperimentState& st) { return CompletePeriods(st) >= 6; });
+    const RecordedSignals periods = RecordedPeriods(s);
+    ASSERT_EQ(periods.received.size(), 6u);
+    // Sent by the end of the last echo: up to 43,6 s, eight periods.
+    const double lastEcho = periods.received.back().end;
+    ASSERT_EQ(periods.emitted.size(), 8u);
+    EXPECT_LE(periods.emitted.back().end, lastEcho);
+    EXPECT_GT(periods.emitted.back().end + s.T00.value(), lastEcho);
+    const SoundMapping mapping = MappingForPeriod(440, s.T00.value(), 1);
+    const StereoSound sound = SynthesizeSound(periods, s.T00.value(), mapping);
+    const double k = mapping.realPerModel, from = periods.received.front().start * k;
+    const double until = periods.emitted.back().end * k;
+    EXPECT_NEAR(FitCrossings(UpwardCrossings(sound, 0), from, until).hz, 440, 0.05);
+    EXPECT_NEAR(FitCrossings(UpwardCrossings(sound, 1), from, until).hz, 440 * 1.1 / 0.9, 0.05);
+    // Without a reflector the transmitter stops with the last complete period.
+    s.Echo = 0;
+    EXPECT_EQ(RecordedPeriods(s).emitted.size(), 6u);
 }
 
 TEST(SoundSignal, TheTrueFrequencyIsOfferedOnlyWhereItIsHeard)

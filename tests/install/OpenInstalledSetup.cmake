@@ -23,7 +23,7 @@ string(JOIN "" expected
   "Form6.Text1 = Айвс и Стилуэлл (1938): замедление времени в каналовых лучах\n"
   "Form1.Text29 = 486.133\n"
   "Form6.Text1 = ${TITLE}\n")
-if(NOT count EQUAL 6 OR NOT status EQUAL 0 OR NOT out STREQUAL expected)
+if(NOT count EQUAL 9 OR NOT status EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "${count} experiments installed; the installed runner (status ${status}) printed:\n"
                       "${out}${errors}")
 endif()

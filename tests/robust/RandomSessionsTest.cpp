@@ -9,7 +9,13 @@
 // session meets (the numbered bitmaps in its folder, the files its dialogs
 // pick) stand links, a device node (a FIFO where none can be made) and a
 // FIFO: none of them is ever replaced, nor a file reached through a link
-// that only a dialog's pick may follow.
+// that only a dialog's pick may follow. Its dialogs also pick set-ups that are
+// hostile (three million characters in a value and a key, JSON's lenient
+// forms, U+0000 and U+FEFF in the texts) and files on a small file system
+// with no room left (a tmpfs, as root); now and then an action plays a disk
+// that is full, fails to flush or takes a few bytes at a time, and no file of
+// the folder is cut short.
+// Every message the program shows stays short.
 //
 // VEXLO_SOAK_SEEDS and VEXLO_SOAK_ACTIONS (environment) make a longer soak:
 // seeds 1..N, each with that many actions.
@@ -29,6 +35,8 @@
 
 #include "tests/support/Language.h"
 #include "tests/support/Locale.h"
+#include "tests/support/PlayedDisk.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/SpecialFiles.h"
 
 #include <QAbstractButton>
@@ -59,6 +67,8 @@
 #include <random>
 #include <set>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace vexlo {
 namespace {
@@ -137,6 +147,9 @@ std::set<QString> OwnTexts()
                  "скорости света",
                  "Приемник движется быстрее сигнала и ушел от фронтов: ни один следующий фронт его не догонит. "
                  "Опыт остановлен",
+                 "В опыте с отражателем источник и приемник должны двигаться медленнее сигнала: скорость каждого "
+                 "меньше Vs",
+                 "В опыте с отражателем отражатель должен двигаться медленнее сигнала: его скорость меньше Vs",
              })
             texts.insert(tr("Messages", message));
         texts.insert(tr("Messages",
@@ -156,17 +169,29 @@ bool RefusedSetup(const QString& text)
     return false;
 }
 
-// A series says how many of its points it could not compute.
+// A text of the program with its numbers %1, %2 as a pattern of whole numbers.
+QString CountPattern(const QString& text)
+{
+    QStringList parts;
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("%[12]"))))
+        parts << QRegularExpression::escape(part);
+    return parts.join(QStringLiteral("\\d+"));
+}
+
+// A series says how many of its points it could not compute, and a line for
+// each cause.
 bool SeriesCountText(const QString& text)
 {
     for (const auto& tr : Languages()) {
-        QStringList parts;
-        for (const QString& part :
-             tr("Messages", "Не рассчитано точек серии: %1 из %2").split(QRegularExpression(QStringLiteral("%[12]"))))
-            parts << QRegularExpression::escape(part);
-        if (QRegularExpression(QLatin1Char('^') + parts.join(QStringLiteral("\\d+")) + QLatin1Char('$'))
-                .match(text)
-                .hasMatch())
+        QStringList causes;
+        for (const char* cause : {"сигнал шел дольше условного периода T00: %1; "
+                                  "с «Фронты от излучения» такого ограничения нет",
+                                  "источник или приемник не медленнее сигнала: %1",
+                                  "ошибка решения (скорость выше Vs, деление на ноль, конец записей): %1"})
+            causes << CountPattern(tr("Messages", cause));
+        const QString pattern = QLatin1Char('^') + CountPattern(tr("Messages", "Не рассчитано точек серии: %1 из %2")) +
+                                QStringLiteral("(\\n(") + causes.join(QLatin1Char('|')) + QStringLiteral("))*$");
+        if (QRegularExpression(pattern).match(text).hasMatch())
             return true;
     }
     return false;
@@ -322,7 +347,60 @@ private:
         return QString::fromUtf8(Typed[pick(int(std::size(Typed)))]);
     }
 
+    // What stands in the session's folder: each name's kind, size and last
+    // change, a link not followed.
+    std::map<QString, std::tuple<mode_t, off_t, long long>> folderNow() const
+    {
+        std::map<QString, std::tuple<mode_t, off_t, long long>> out;
+        const QDir here(files_.path());
+        for (const QString& name : here.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            struct stat st {};
+            if (::lstat(QFile::encodeName(here.filePath(name)).constData(), &st) == 0)
+                out[name] = {st.st_mode, st.st_size, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+        }
+        return out;
+    }
+
+    // Now and then an action on a played disk: one that is full or takes a
+    // byte (whatever is saved is refused, and no file in the folder changes
+    // but to an empty one, all such a disk can take whole), one whose flush
+    // fails (nothing changes), or one that takes a few hundred bytes a write
+    // (every file is written whole all the same).
     void act()
+    {
+        if (playedDisk_ || !chance(0.04)) {
+            actAsUser();
+            return;
+        }
+        enum { Full, FailingFlush, Slow } kind = chance(0.4) ? Full : chance(0.5) ? FailingFlush : Slow;
+        test::PlayedDisk disk;
+        disk.writeError = chance(0.5) ? ENOSPC : EDQUOT;
+        if (kind == Full)
+            disk.room = pick(2);
+        else if (kind == FailingFlush)
+            disk.syncError = chance(0.5) ? EIO : ENOSPC;
+        else
+            disk.perCall = chance(0.5) ? 333 : 4093;
+        const auto before = folderNow();
+        {
+            const test::OnPlayedDisk played(disk);
+            playedDisk_ = true;
+            actAsUser();
+            playedDisk_ = false;
+        }
+        if (kind == Slow)
+            return;
+        const auto after = folderNow();
+        for (const auto& [name, now] : after)
+            if (!before.count(name) || before.at(name) != now)
+                EXPECT_TRUE(kind == Full && S_ISREG(std::get<0>(now)) && std::get<1>(now) == 0)
+                    << context_.toStdString() << ": " << name.toStdString() << " changed on a disk that refused it ("
+                    << std::get<1>(now) << " bytes)";
+        for (const auto& [name, was] : before)
+            EXPECT_TRUE(after.count(name)) << context_.toStdString() << ": " << name.toStdString() << " is gone";
+    }
+
+    void actAsUser()
     {
         ++actions_;
         const std::vector<ProgramWindow*> windows = openWindows();
@@ -431,9 +509,17 @@ private:
                                      QStringLiteral("d.pdf"),    QStringLiteral("e.svg"),     QStringLiteral("нет/f.png"),
                                      QStringLiteral("link.csv"), QStringLiteral("link.png"),  QStringLiteral("full"),
                                      QStringLiteral("fifo.png"), QStringLiteral("Vexlo20.bmp"), QStringLiteral("g.vexlo"),
-                                     QStringLiteral("")};
+                                     QStringLiteral("huge.vexlo"), QStringLiteral("key.vexlo"),
+                                     QStringLiteral("lenient.vexlo"), QStringLiteral("texts.vexlo"),
+                                     QStringLiteral("disk:e.svg"), QStringLiteral("disk:d.pdf"),
+                                     QStringLiteral("disk:b.png"), QStringLiteral("disk:a.csv"),
+                                     QStringLiteral("disk:g.vexlo"), QStringLiteral("")};
             const QString& name = names[pick(int(std::size(names)))];
-            dialogs_.queueFile(name.isEmpty() ? QString() : files_.filePath(name));
+            if (name.startsWith(QLatin1String("disk:")))
+                dialogs_.queueFile(disk_ && disk_->why.isEmpty() ? disk_->filePath(name.mid(5))
+                                                                 : files_.filePath(name.mid(5)));
+            else
+                dialogs_.queueFile(name.isEmpty() ? QString() : files_.filePath(name));
         }
     }
 
@@ -466,7 +552,10 @@ private:
                 continue;
             EXPECT_TRUE(OwnTitles().count(e.title) &&
                         (OwnTexts().count(e.text) || RefusedSetup(e.text) || SeriesCountText(e.text)))
-                << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString();
+                << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString().substr(0, 400);
+            // A refused set-up quotes the head of what it refuses, however long.
+            if (RefusedSetup(e.text))
+                EXPECT_LT(e.text.size(), 300) << context_.toStdString() << ": " << e.text.left(400).toStdString();
         }
         for (const QString& name : Program::WindowNames()) {
             ProgramWindow* w = program_.window(name);
@@ -483,6 +572,7 @@ private:
         }
         for (const ReportPrint& p : program_.report().prints())
             EXPECT_FALSE(NotANumberText(p.text)) << context_.toStdString() << ": report " << p.text.toStdString();
+        checkDisk();
         // The tables are long (20000 rows after "Li+"): looked at now and then.
         if (actions_ % 25 == 0)
             checkTables();
@@ -508,6 +598,35 @@ private:
         ASSERT_NE(node_, "none");
         ASSERT_EQ(test::MakeDeviceOrFifo(here.filePath(QStringLiteral("full"))), node_);
         ASSERT_TRUE(test::MakeFifo(here.filePath(QStringLiteral("fifo.png"))));
+        placeSetups();
+        // The small disk with no room: what is picked on it is refused, and
+        // the older files there stay.
+        disk_ = std::make_unique<test::SmallDisk>(256 * 1024);
+        if (!disk_->why.isEmpty())
+            return;
+        for (const char* name : OnTheDisk)
+            ASSERT_TRUE(test::MakeFile(disk_->filePath(QString::fromLatin1(name)), OlderOnTheDisk));
+        ASSERT_TRUE(disk_->leaveRoom(0));
+    }
+
+    static constexpr const char* OnTheDisk[] = {"e.svg", "d.pdf", "b.png", "a.csv", "g.vexlo"};
+    static inline const QByteArray OlderOnTheDisk = QByteArray("an older file, to be kept\n").repeated(40);
+
+    // Set-ups to open: a value and a key of three million characters, a
+    // number JSON does not allow, and texts with U+0000 and U+FEFF.
+    void placeSetups()
+    {
+        const QDir here(files_.path());
+        const QByteArray huge(3'000'000, '7');
+        const QByteArray start = R"({"format": "vexlo4-setup", "version": 1, "windows": {"Form1": {)";
+        ASSERT_TRUE(test::MakeFile(here.filePath(QStringLiteral("huge.vexlo")),
+                                   start + R"("Text21": {"text": ")" + huge + R"("}}}})"));
+        ASSERT_TRUE(test::MakeFile(here.filePath(QStringLiteral("key.vexlo")), start + R"(")" + huge + R"(": true}}})"));
+        ASSERT_TRUE(test::MakeFile(here.filePath(QStringLiteral("lenient.vexlo")), start + R"("Text1": 1.}}})"));
+        ASSERT_TRUE(test::MakeFile(here.filePath(QStringLiteral("texts.vexlo")),
+                                   "{\"format\": \"vexlo4-setup\", \"version\": 1, \"title\": \"\\ufeffУрок\\u0000 7\", "
+                                   "\"note\": [\"\\u0000\", \"\\ufeffвторая\"], "
+                                   "\"windows\": {\"Form1\": {\"Text21\": {\"text\": \"\\u0000\"}}}}"));
     }
 
     void checkFiles()
@@ -520,6 +639,35 @@ private:
         EXPECT_EQ(test::KindAt(here.filePath(QStringLiteral("fifo.png"))), "fifo");
         EXPECT_EQ(test::ContentOf(there.filePath(QStringLiteral("victim.txt"))), "keep me");
         EXPECT_EQ(test::KindAt(there.filePath(QStringLiteral("made.bmp"))), "none");
+    }
+
+    // On the disk with no room the one file a write can leave is an empty
+    // one (a report with nothing in it): any other change is a file cut
+    // short, and nothing but the files and the filler stands there. A file
+    // emptied frees its room, which is filled again.
+    void checkDisk()
+    {
+        if (!disk_ || !disk_->why.isEmpty())
+            return;
+        bool emptied = false;
+        for (const char* name : OnTheDisk) {
+            QFile file(disk_->filePath(QString::fromLatin1(name)));
+            const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(gone)");
+            QByteArray& seen = onTheDisk_.try_emplace(name, OlderOnTheDisk).first->second;
+            if (now == seen)
+                continue;
+            EXPECT_TRUE(now.isEmpty()) << context_.toStdString() << ": " << name << " on the full disk became "
+                                       << now.left(60).toStdString() << " (" << now.size() << " bytes)";
+            seen = now;
+            emptied = true;
+        }
+        EXPECT_EQ(QDir(QFileInfo(disk_->filePath(QStringLiteral("x"))).path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                      .size(),
+                  qsizetype(std::size(OnTheDisk)) + 1)  // and the filler
+            << context_.toStdString();
+        if (emptied)
+            ASSERT_TRUE(disk_->leaveRoom(0));
     }
 
     void checkTables()
@@ -540,6 +688,8 @@ private:
     QString folder_;         // the test's current folder, given back at the end
     QTemporaryDir files_;    // the session's folder and the files its dialogs pick
     QTemporaryDir elsewhere_;  // where the links lead
+    std::unique_ptr<test::SmallDisk> disk_;  // a tmpfs with no room left, as root
+    std::map<std::string, QByteArray> onTheDisk_;  // what its files hold
     std::string node_;       // "device", or "fifo" where no node could be made
     std::map<QLineEdit*, QString> typed_;
     std::map<QLineEdit*, QString> firstTexts_;
@@ -548,6 +698,7 @@ private:
     long runs_ = 0;
     long runYields_ = 0, stopAfter_ = 1000;
     bool inRunAction_ = false;
+    bool playedDisk_ = false;  // an action on a played disk is under way
     QTimer seriesStopper_;
     int seriesTicks_ = 0;
     QString context_;
@@ -584,6 +735,8 @@ void RunSessions(const char* locale, unsigned firstSeed)
     }
     ::testing::Test::RecordProperty("actions", int(total));
     std::printf("%ld actions in %d sessions (%s), %ld experiment runs; shown:\n", total, seeds, locale, runs);
+    if (const test::SmallDisk probe(64 * 1024); !probe.why.isEmpty())
+        std::printf("  (no small full disk among the files: %s)\n", probe.why.toUtf8().constData());
     for (const auto& [text, n] : shown)
         std::printf("  %5d  %s\n", n, text.toUtf8().constData());
 }

@@ -20,6 +20,8 @@
 #
 #   # expect exit 2                 the exit status (0 when not given)
 #   # expect stderr TEXT            standard error holds a line starting with TEXT
+#                                   (and no line that no such directive announces:
+#                                   it holds the scenario's faults and notes alone)
 #   # expect file FILE [BYTES]      FILE was written in WORK (BYTES long) and
 #                                   starts as a PNG (.png), BMP (.bmp), PDF (.pdf), SVG (.svg) or WAV
 #                                   (.wav) file does
@@ -101,12 +103,14 @@ endif()
 
 file(STRINGS ${SCENARIO} directives REGEX "^# expect " ENCODING UTF-8)
 set(expected_status 0)
+set(announced "")
 foreach(directive IN LISTS directives)
   string(REGEX REPLACE "^# expect " "" directive "${directive}")
   if(directive MATCHES "^exit ([0-9]+)$")
     set(expected_status ${CMAKE_MATCH_1})
   elseif(directive MATCHES "^stderr (.+)$")
     set(line "${CMAKE_MATCH_1}")
+    list(APPEND announced "${line}")
     string(FIND "\n${errors}" "\n${line}" at)
     if(at EQUAL -1)
       string(APPEND failures "\nstandard error has no line starting with: ${line}")
@@ -187,6 +191,25 @@ foreach(given_name IN LISTS given_names)
     if(NOT text STREQUAL text_of_${given_name})
       string(APPEND failures "\n${given_name} was changed")
     endif()
+  endif()
+endforeach()
+
+# Nothing else on standard error: no note of Qt's, no fault unannounced.
+string(REPLACE ";" "\\;" error_text "${errors}")
+string(REPLACE "\n" ";" error_lines "${error_text}")
+foreach(error_line IN LISTS error_lines)
+  if(error_line STREQUAL "")
+    continue()
+  endif()
+  set(known FALSE)
+  foreach(line IN LISTS announced)
+    string(FIND "${error_line}" "${line}" at)
+    if(at EQUAL 0)
+      set(known TRUE)
+    endif()
+  endforeach()
+  if(NOT known)
+    string(APPEND failures "\nstandard error holds a line no directive announces: ${error_line}")
   endif()
 endforeach()
 

@@ -270,6 +270,80 @@ TEST(ImageSurface, LayerLaidOverWhateverChangedEqualsPaintingItAgain)
         }
 }
 
+// A layer that grows in parts, each drawn over those before: part k of
+// value v a slanted line, a circle and a point, and with an odd v a text.
+void PaintPart(DrawingSurface& p, double head, int k, double v)
+{
+    const float x = float(10 + 25 * k + head);
+    p.drawLine(x, 95, x + 40, 5 + float(v), RgbColor(0, 250, 0));
+    p.drawCircle(x + 10, 50, 12 + float(v), RgbColor(250, 0, 0));
+    p.drawPoint(x + 5, 20, RgbColor(0, 0, 250));
+    if (v < 1e30 && int(v) % 2) {
+        p.setCursor(x - 4, 40 + 9 * (k % 3));
+        p.drawText(QStringLiteral("Xn2(%1)= %2").arg(k).arg(v));
+    }
+    if (v > 1e30)
+        p.drawPoint(x, float(v) * 1e10f, Black);  // beyond single precision: the painting fails here
+}
+
+// Drawn on the kept pixels of the parts in common with the last key, the
+// layer is the one painted whole; a change of the head or of an earlier part,
+// or fewer parts, paints it whole again, and a failure while adding leaves
+// what was painted, as drawing it directly would.
+TEST(ImageSurface, LayerInPartsAddsOnlyNewPartsAndEqualsPaintingItAgain)
+{
+    struct Step {
+        const char* what;
+        double head;
+        std::vector<double> parts;
+        std::size_t firstPainted;  // the first part painted
+    };
+    const Step steps[] = {
+        {"two parts", 0, {1, 2}, 0},
+        {"two more", 0, {1, 2, 3, 4}, 2},
+        {"the same", 0, {1, 2, 3, 4}, std::size_t(-1)},
+        {"one more, over a front drawn meanwhile", 0, {1, 2, 3, 4, 6}, 4},
+        {"a new head", 3, {1, 2, 3, 4, 6}, 0},
+        {"an earlier part changed", 3, {1, 5, 3, 4, 6}, 0},
+        {"fewer parts", 3, {1, 5, 3}, 0},
+        {"a part that fails", 3, {1, 5, 3, 1e35}, 3},
+        {"after the failure", 3, {1, 5, 3, 7}, 0},
+        {"one more", 3, {1, 5, 3, 7, 9}, 4},
+    };
+    PixelSurface layered;
+    test::UnlayeredSurface direct(QSize(200, 100));
+    direct.setUserScale(0, 0, 200, 100);
+    SurfaceLayer layer, unkept;
+    int frame = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        LayerKey key{step.head};
+        key.insert(key.end(), step.parts.begin(), step.parts.end());
+        std::size_t first = std::size_t(-1);
+        const auto paint = [&](DrawingSurface& p, std::size_t from) {
+            if (&p != &direct)
+                first = from;
+            for (std::size_t k = from; k < step.parts.size(); ++k)
+                PaintPart(p, step.head, int(k), step.parts[k]);
+        };
+        bool failed = false, directFailed = false;
+        for (ImageSurface* p : {static_cast<ImageSurface*>(&layered), static_cast<ImageSurface*>(&direct)}) {
+            p->drawCircle(100, 50, 10 + 6 * frame, RgbColor(255, 0, 0));  // a front underneath
+            try {
+                p->drawLayerInParts(p == &layered ? layer : unkept, key, 1, 1, paint);
+            } catch (const CalcError&) {
+                (p == &layered ? failed : directFailed) = true;
+            }
+            p->drawText(QStringLiteral("далее"));  // where the layer left the cursor
+        }
+        ++frame;
+        EXPECT_EQ(failed, step.parts.back() > 1e30);
+        EXPECT_EQ(directFailed, failed);
+        EXPECT_TRUE(layered.image() == direct.image());
+        EXPECT_EQ(first, step.firstPainted);
+    }
+}
+
 TEST(ImageSurface, FarCoordinatesAreClippedAndTooLargeOnesOverflow)
 {
     PixelSurface surface;

@@ -163,6 +163,49 @@ TEST_F(Picture, TheRightButtonOpensTheMenuInsteadOfPressing)
     EXPECT_EQ(presses, (std::vector<Qt::MouseButton>{Qt::LeftButton, Qt::MiddleButton}));
 }
 
+// Larger than its kept image, the box shows the picture drawn from its
+// operations at its own pixels, as «Крупно» draws it, and a press reports
+// the user point under it, as at the kept image's size; a new outer size
+// keeps the zoom.
+TEST_F(Picture, LargerItShowsThePictureSharpAndPressesInTheSameUnits)
+{
+    std::vector<QPointF> presses;
+    QObject::connect(picture, &PictureBox::mousePressed,
+                     [&](float x, float y, Qt::MouseButton, Qt::KeyboardModifiers) { presses.emplace_back(x, y); });
+    const auto press = [&](QPointF at) {
+        QMouseEvent e(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &e);
+    };
+    press(QPointF(2 + 10, 2 + 5));  // pixel (10, 5): user (10, 11.67)
+    const QImage small = picture->grab().toImage();
+    EXPECT_EQ(small.pixel(2 + 20, 2 + 10), kept().pixel(20, 10));
+
+    // Three times its inside, as a window shown larger places it.
+    picture->resize(124, 64);
+    EXPECT_EQ(picture->surface().size(), QSize(40, 20));  // the kept image as it was
+    RecordImage sharp;
+    sharp.update(picture->surface().record(), picture->contentsRect().size(), picture->palette().color(QPalette::Window));
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.copy(picture->contentsRect()), sharp.image());
+    // The line three pixels high now, at three times its row.
+    for (int row : {30, 31, 32})
+        EXPECT_EQ(shown.pixel(2 + 60, 2 + row), qRgb(0, 0, 250)) << row;
+    EXPECT_EQ(shown.pixel(2 + 60, 2 + 34), qRgb(255, 255, 255));
+
+    press(QPointF(2 + 3 * 10 + 1.5, 2 + 3 * 5 + 1.5));
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_NEAR(presses[1].x(), presses[0].x() + 0.5, 1e-4);
+    EXPECT_NEAR(presses[1].y(), presses[0].y() - 0.5, 1e-4);
+
+    // A zoom makes it that many times its outer size, a new outer size too.
+    picture->setZoom(3);
+    EXPECT_EQ(picture->size(), QSize(132, 72));
+    EXPECT_EQ(picture->outerSize(), QSize(44, 24));
+    picture->setOuterSize(QSize(24, 24));
+    EXPECT_EQ(picture->size(), QSize(72, 72));
+    EXPECT_EQ(picture->surface().size(), QSize(20, 20));
+}
+
 bool Blank(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y)

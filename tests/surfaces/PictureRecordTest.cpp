@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace vexlo {
@@ -172,6 +173,65 @@ TEST(PictureRecord, ALayerLaidAgainIsOneItemAndItsNewDrawingTakesTheOldOnesPlace
     EXPECT_EQ(items[2]->data->layer->liveItems(), 1u);
 }
 
+// A layer that grows in parts is one item whose drawing holds each part
+// once, however many parts came one by one: each new drawing takes the last
+// one's place, sharing its parts.
+TEST(PictureRecord, ALayerInPartsKeepsEachPartOnce)
+{
+    Pixels s, flat;
+    SurfaceLayer layer, whole;
+    const auto part = [](DrawingSurface& d, std::size_t k) {
+        d.drawCircle(float(k % 190), 50, 3, RgbColor(0, 250, 0));
+        d.setCursor(float(k % 190), float(k % 90));
+        d.drawText(QString::number(k));
+    };
+    constexpr std::size_t Parts = 300;
+    LayerKey key{0.5};
+    for (std::size_t n = 1; n <= Parts; ++n) {
+        key.push_back(double(n));
+        s.drawLine(0, 0, 199, double(n % 99), Black);  // drawn between, under the layer
+        s.drawLayerInParts(layer, key, 1, 1, [&](DrawingSurface& d, std::size_t from) {
+            for (std::size_t k = from; k < n; ++k)
+                part(d, k);
+        });
+    }
+    flat.drawLayer(whole, key, [&](DrawingSurface& d) {
+        for (std::size_t k = 0; k < Parts; ++k)
+            part(d, k);
+    });
+    const auto items = Live(s.record());
+    const std::vector<Kind> kinds = Kinds(s.record());
+    ASSERT_EQ(kinds.back(), Kind::Layer);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::Layer), 1);
+    EXPECT_EQ(items.back()->data->layer->liveItems(), Parts);
+    EXPECT_LT(s.record().bytes(), 2 * flat.record().bytes());
+}
+
+// What a layer draws anew leaves what an earlier drawing of another layer
+// left behind (a dot it took over), and nothing of that layer's own drawing.
+TEST(PictureRecord, WhatALayerTakesOverLeavesAnotherLayersRemains)
+{
+    Pixels s;
+    SurfaceLayer dots, periods;
+    const auto dot = [](DrawingSurface& d, int k) { d.drawCircle(20 + 30 * k, 50, 4, RgbColor(250, 0, 0)); };
+    // The dot of the current period, 1 then 2: that of 1 stays behind.
+    s.drawLayer(dots, {1.0}, [&](DrawingSurface& d) { dot(d, 1); });
+    s.drawLayer(dots, {2.0}, [&](DrawingSurface& d) { dot(d, 2); });
+    ASSERT_EQ(Kinds(s.record()), (std::vector<Kind>{Kind::Layer, Kind::Layer}));
+    // Period 1 received: its dot again, with a line, and the current dot too.
+    s.drawLayerInParts(periods, {0.0, 1.0}, 1, 1, [&](DrawingSurface& d, std::size_t) {
+        dot(d, 1);
+        dot(d, 2);
+        d.drawLine(0, 99, 199, 0, RgbColor(0, 250, 0));
+    });
+    const auto items = Live(s.record());
+    ASSERT_EQ(Kinds(s.record()), (std::vector<Kind>{Kind::Layer, Kind::Layer}));
+    EXPECT_EQ(items[0]->data->layer->liveItems(), 1u);  // the current dot's layer as it was
+    EXPECT_EQ(items[0]->data->layer->items().back().c, 4);
+    EXPECT_EQ(items[0]->data->layer->items().back().a, 80);
+    EXPECT_EQ(items[1]->data->layer->liveItems(), 1u);  // the periods' one part
+}
+
 TEST(PictureRecord, PastItsBoundTheRecordGivesWayToThePixels)
 {
     ImageSurface s(QSize(100, 100));
@@ -192,6 +252,28 @@ TEST(PictureRecord, PastItsBoundTheRecordGivesWayToThePixels)
     EXPECT_EQ(Live(s.record()).front()->data->pixels, s.image());
     s.drawCircle(50, 50, 10, Black);
     EXPECT_EQ(Kinds(s.record()), (std::vector<Kind>{Kind::Pixels, Kind::Circle}));
+}
+
+// A picture whose pixels alone pass the bound (the centrifuge window's at
+// its largest): the operations give way to them once, and what is drawn over
+// them is recorded, rather than the pixels copied again at every operation.
+TEST(PictureRecord, PixelsLargerThanTheBoundGiveWayOnce)
+{
+    ImageSurface s(QSize(1100, 1000));
+    ASSERT_GT(std::size_t(s.image().sizeInBytes()), s.record().limitBytes());
+    s.setUserScale(0, 0, 100, 100);
+    s.drawCircle(50, 50, 10, Black);
+    for (int written = 0; written < 200'000 && s.record().items().front().kind != Kind::Pixels; ++written) {
+        s.setCursor(written % 50, written % 90);
+        s.drawText(QString::number(written));
+    }
+    ASSERT_EQ(Kinds(s.record()).front(), Kind::Pixels);
+    for (int i = 0; i < 100; ++i) {
+        s.setCursor(i % 50, i % 90);
+        s.drawText(QStringLiteral("над пикселями %1").arg(i));
+    }
+    EXPECT_EQ(Kinds(s.record()).size(), 101u);
+    EXPECT_EQ(Kinds(s.record()).front(), Kind::Pixels);
 }
 
 }  // namespace

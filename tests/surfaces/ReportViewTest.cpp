@@ -56,6 +56,47 @@ TEST(ReportView, OverprintingLooksAsOnAKeptImage)
     EXPECT_EQ(painted, kept.image().copy(region).convertToFormat(QImage::Format_RGB32));
 }
 
+// Only the bands shown last are kept: a page far longer than they hold,
+// shown down to its end and back, some of it printed over while bands were
+// dropped, looks everywhere as on a kept image.
+TEST(ReportView, BandsDroppedAndDrawnAgainLookAsOnAKeptImage)
+{
+    ReportView view(nullptr, Width);
+    ImageSurface kept(QSize(Width, ReportPageHeight));
+    kept.setUserScale(0, 600, 10, 0);
+    const auto print = [&](double y, const QString& text) {
+        view.print(y, text);
+        kept.setCursor(0, y);
+        kept.drawText(text);
+    };
+    const auto block = [](int n, int lines) {
+        QString text = QStringLiteral("Период %1").arg(n);
+        for (int i = 1; i < lines; ++i)
+            text += QStringLiteral("\r\n  строка %1 блока %2").arg(i).arg(n);
+        return text;
+    };
+    for (int n = 0; n < 40; ++n)
+        print(598 - n * 14.9, block(n, 20));
+    const int windowRows = 300;
+    const auto showAll = [&](bool down) {
+        for (int k = 0; k * windowRows < ReportPageHeight; ++k) {
+            const int top = down ? k * windowRows : (ReportPageHeight / windowRows - k) * windowRows;
+            const QRect window(0, top, Width, std::min(windowRows, ReportPageHeight - top));
+            ASSERT_EQ(Painted(view, window), kept.image().copy(window).convertToFormat(QImage::Format_RGB32))
+                << "rows from " << top;
+            // What is kept besides the bands just shown (at most four of 128 rows).
+            EXPECT_LE(view.pixelBytes(), ReportView::KeptPixelBytes + 4 * 128 * 512) << "rows from " << top;
+        }
+    };
+    showAll(true);
+    // Over kept and dropped bands alike, some lines wider than any before.
+    for (int n = 0; n < 40; n += 3)
+        print(597.5 - n * 14.9,
+              QStringLiteral("\r\n\r\n") + QString(50, QLatin1Char('W')) + QStringLiteral("\r\n") + block(n, 4));
+    showAll(false);
+    showAll(true);
+}
+
 TEST(ReportView, FirstLineAtY591IsAbout245PixelsDown)
 {
     ReportView view(nullptr, Width);

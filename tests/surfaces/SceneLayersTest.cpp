@@ -114,6 +114,48 @@ TEST(SceneRefresh, LayeredFramesEqualFramesDrawnAgain)
     EXPECT_EQ(pictures.mismatches, 0);
 }
 
+// The texts a record holds, its layers' included: each text and where it
+// stands, in user units of its scale.
+QStringList RecordedTexts(const PictureRecord& record)
+{
+    QStringList texts;
+    for (const RecordItem& item : record.items()) {
+        if (item.kind == RecordItem::Kind::Layer)
+            texts += RecordedTexts(*item.data->layer);
+        if (item.kind != RecordItem::Kind::Text)
+            continue;
+        const UserScale& u = record.scales()[item.scale];
+        texts << QStringLiteral("%1 at %2 %3 line %4 of %5 %6 %7 %8")
+                     .arg(item.data->text)
+                     .arg(item.a)
+                     .arg(item.b)
+                     .arg(item.line)
+                     .arg(u.left)
+                     .arg(u.top)
+                     .arg(u.right)
+                     .arg(u.bottom);
+    }
+    return texts;
+}
+
+// The operations kept beside the layered picture hold every label once, as
+// those of the picture drawn without layers do, however the layers grew.
+TEST(SceneRefresh, TheLayersRecordEachLabelOnce)
+{
+    test::ScopedLocale locale("ru_RU");
+    ExperimentState s = DesignRun();
+    s.NC0 = 250;
+    TwoPictures pictures(s);
+    pictures.stopAt = 9;
+    RunExperimentLoop(s, pictures);
+    ASSERT_EQ(pictures.mismatches, 0);
+    QStringList layered = RecordedTexts(pictures.layered.record()), direct = RecordedTexts(pictures.direct.record());
+    EXPECT_GT(direct.size(), 60);
+    layered.sort();
+    direct.sort();
+    EXPECT_EQ(layered, direct);
+}
+
 // A graph as the graph buttons draw it, on both pictures from the same state:
 // the frame, two sweeps, "Li+" across all speeds and the experiment's points.
 // The state is left as it was, as a run continued afterwards would find it

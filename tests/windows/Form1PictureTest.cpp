@@ -2,11 +2,14 @@
 #include "windows/Form1.h"
 #include "windows/Program.h"
 
+#include "core/GraphFrame.h"
 #include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/SpecialFiles.h"
 
 #include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -127,6 +130,65 @@ TEST_F(MainPicture, SaveAsAsksThroughTheDialogsAndTellsAFailure)
                           }));
     EXPECT_TRUE(QFileInfo(good).size() > 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("сцена.pdf")});
+}
+
+// Over the graph frame's legend, a code's tip names its formula; elsewhere,
+// and over the scene, the picture's own tip.
+TEST_F(MainPicture, PointingAtALegendCodeNamesItsFormula)
+{
+    program.start();
+    f.Command14->click();
+    const auto tipAt = [&](float x, float y) {
+        const QPointF at = QPointF(2, 2) + picture.toPixel(x, y);
+        QHelpEvent tip(QEvent::ToolTip, at.toPoint(), f.Picture1->mapToGlobal(at.toPoint()));
+        QCoreApplication::sendEvent(f.Picture1, &tip);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return shown;
+    };
+    EXPECT_EQ(tipAt(-1, 13.6), QString::fromUtf8(LegendRowOf(u"4-4").name));
+    EXPECT_EQ(tipAt(3, 12.5), QString::fromUtf8(LegendRowOf(u"2 как 3-2").name));
+    EXPECT_EQ(tipAt(1, 16.3), QString::fromUtf8(LegendRowOf(u"2").name));
+    EXPECT_NE(tipAt(10, 5), QString::fromUtf8(LegendRowOf(u"2").name));
+    f.Command5->click();  // the scene: no legend there
+    for (const LegendRow& row : FormulaLegend())
+        EXPECT_NE(tipAt(float(row.segmentLeft + 1), float(row.segmentY)), QString::fromUtf8(row.name));
+}
+
+// A point's mark shows at least 6 pixels across and whole, at the edge of
+// the picture too, at its own size (over the kept image, which keeps it as
+// drawn) and larger; the kept image is as the graph draws it.
+TEST_F(MainPicture, MarksOfPointsShowWholeAndLargeEnough)
+{
+    program.start();
+    f.Command14->click();
+    f.Text25->setText(QStringLiteral("1"));  // at the right edge, x = 20
+    f.Text26->setText(QStringLiteral("2"));
+    f.Command15->click();
+    const QImage image = kept();
+    const QPointF centre = picture.toPixel(20, 8);
+    // Kept as the graph draws it: half of it beyond the edge.
+    EXPECT_GT(centre.x(), image.width() - 2);
+    const auto darkColumns = [](const QImage& shown, QRect within) {
+        int dark = 0;
+        for (int x = within.left(); x <= within.right(); ++x)
+            for (int y = within.top(); y <= within.bottom(); ++y)
+                if (qGray(shown.pixel(x, y)) < 60) {
+                    ++dark;
+                    break;
+                }
+        return dark;
+    };
+    const QRect near(image.width() - 12, int(centre.y()) - 6, 12, 13);
+    EXPECT_LE(darkColumns(image, near), 4);  // half of it
+    const QImage shown = f.Picture1->grab(f.Picture1->contentsRect()).toImage();
+    EXPECT_GE(darkColumns(shown, near), 7);  // a whole circle, at least 6 across, inside the picture
+
+    f.resize(f.size() * 2);
+    const QImage large = f.Picture1->grab(f.Picture1->contentsRect()).toImage();
+    const QRect nearLarge(large.width() - 24, int(centre.y() * 2) - 12, 24, 25);
+    EXPECT_GE(darkColumns(large, nearLarge), 12);
+    EXPECT_EQ(kept(), image);
 }
 
 }  // namespace

@@ -136,10 +136,11 @@ TEST_F(Calculator, TheFirstBoxThatCannotBeReadHasTheFocus)
 }
 
 // The mass the ion buttons write has 15 digits and an exponent, more than its
-// box holds: the box shows the digits that fit and the exponent, the whole
-// text as its tooltip, and keeps the whole text.
+// box holds: without «Читаемые числа» the box shows the digits that fit and
+// the exponent, the whole text as its tooltip, and keeps the whole text.
 TEST_F(Calculator, ANumberTooLongForItsBoxKeepsItsExponentInView)
 {
+    program.setReadableNumbers(false);
     program.start();
     Form3& w = opened();
     w.Command4->click();

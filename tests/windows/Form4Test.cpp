@@ -240,14 +240,19 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
 {
     f.Check5->setChecked(true);
     Form4& w = *form4();
-    EXPECT_EQ(w.vsbScroll->maximum(), 16383 - 540);
+    // The page's height in view: 540 at the layout's height, less where the
+    // screen (800 high, offscreen) leaves the window less room above the main
+    // window's status bar.
+    const int page = w.visibleArea().height();
+    EXPECT_EQ(page, 540 - w.squeeze().height());
+    EXPECT_EQ(w.vsbScroll->maximum(), 16383 - page);
     EXPECT_EQ(w.hsbScroll->maximum(), 410 - 358);
     EXPECT_EQ(w.vsbScroll->singleStep(), w.picMain->lineSpacing());
 
     // Period 99's block starts at row 27005, far below the page's bottom.
     const int spacing = w.picMain->lineSpacing();
     program.report().PrintToReport(-389, QStringLiteral("Период 99\r\nпоследняя строка"));
-    EXPECT_EQ(w.vsbScroll->maximum(), 27005 + 2 * spacing - 540);
+    EXPECT_EQ(w.vsbScroll->maximum(), 27005 + 2 * spacing - page);
     w.vsbScroll->setValue(w.vsbScroll->maximum());
     EXPECT_EQ(w.picMain->y(), -w.vsbScroll->maximum());
     const int shownRow = 27005 - w.vsbScroll->maximum();
@@ -282,7 +287,7 @@ TEST_F(ReportWindow, ScrollBarsReachPeriod99AndTheEndOfTheLongestLine)
 
     // Cleared, the surface is the page again and the bars follow.
     program.report().ClearReport();
-    EXPECT_EQ(w.vsbScroll->maximum(), 16383 - 540);
+    EXPECT_EQ(w.vsbScroll->maximum(), 16383 - page);
     EXPECT_EQ(w.hsbScroll->maximum(), 410 - 358);
     EXPECT_EQ(w.picMain->x(), -w.hsbScroll->value());
 }

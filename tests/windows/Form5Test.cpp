@@ -192,5 +192,39 @@ TEST_F(Centrifuges, SavesTheGraphAsVexlo20)
     EXPECT_TRUE(messages().empty());
 }
 
+// A point marked at the edge of the frame (Kündig's, at Vmax) shows on the
+// screen whole and at least 6 pixels across, its speed and shift written
+// where its lines meet the axes; the kept image, what is saved, holds the
+// point as drawn and no such number.
+TEST_F(Centrifuges, APointShowsWholeAndNumberedOnTheScreenOnly)
+{
+    program.start();
+    w.Text7->setText(QStringLiteral("300"));
+    w.Text8->setText(QStringLiteral("5,0395E-13"));
+    w.Command3->click();
+    const QImage kept = w.Picture4->surface().image();
+    const QImage shown = w.Picture4->grab(w.Picture4->contentsRect()).toImage();
+    const QPointF at = w.Picture4->surface().toPixel(20, 5.0395f);
+    const auto dark = [](const QImage& image, QRect within) {
+        int n = 0, columns = 0;
+        for (int x = std::max(0, within.left()); x <= std::min(image.width() - 1, within.right()); ++x) {
+            bool column = false;
+            for (int y = std::max(0, within.top()); y <= std::min(image.height() - 1, within.bottom()); ++y)
+                if (qGray(image.pixel(x, y)) < 60)
+                    ++n, column = true;
+            columns += column;
+        }
+        return std::pair(n, columns);
+    };
+    // The mark: cut by the right edge as drawn, whole on the screen.
+    const QRect mark(int(at.x()) - 8, int(at.y()) - 8, 9, 17);
+    EXPECT_LE(dark(kept, mark).second, 3);
+    EXPECT_GE(dark(shown, mark).second, 7);
+    // The shift written at the left, by the line of the point: on the screen only.
+    const QRect shift(int(w.Picture4->surface().toPixel(0, 0).x()), int(at.y()) - 18, 100, 16);
+    EXPECT_EQ(dark(kept, shift).first, 0);
+    EXPECT_GT(dark(shown, shift).first, 20);
+}
+
 }  // namespace
 }  // namespace vexlo

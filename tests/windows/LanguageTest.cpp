@@ -178,7 +178,8 @@ TEST_F(Languages, ReportTablesAndMessagesInEnglish)
     const std::vector<std::string> shown = messages();
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0], "question Vexlo2: CONTINUE THE EXPERIMENT? -> no");
-    EXPECT_EQ(shown[1], "message Vexlo4: Points of the series not computed: 1 of 2");
+    EXPECT_EQ(shown[1], "message Vexlo4: Points of the series not computed: 1 of 2\\nthe signal took longer than the "
+                        "conventional period T00: 1; with \"Fronts from emission\" there is no such limit");
     EXPECT_EQ(shown[2], "message Vexlo3: Enter valid data");
     EXPECT_EQ(shown[3].rfind("message Version and licence: Vexlo4, version ", 0), 0u) << shown[3];
 }

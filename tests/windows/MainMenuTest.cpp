@@ -43,7 +43,11 @@ TEST_F(MainMenu, EveryRowIsAnEntryOfItsMenu)
         auto* action = f.MenuBar->findChild<QAction*>(QString::fromLatin1(row.name));
         ASSERT_NE(action, nullptr) << row.name;
         EXPECT_EQ(Str(action->text()), row.caption);
-        EXPECT_EQ(Str(action->shortcut().toString(QKeySequence::PortableText)), row.shortcut ? row.shortcut : "");
+        QStringList shortcuts;
+        for (const QKeySequence& k : action->shortcuts())
+            shortcuts << k.toString(QKeySequence::PortableText);
+        EXPECT_EQ(Str(shortcuts.join(QStringLiteral("; "))), row.shortcut ? row.shortcut : "");
+        EXPECT_EQ(action->shortcutContext() == Qt::ApplicationShortcut, row.everyWindow) << row.name;
         bool inItsMenu = false;
         for (QAction* m : f.MenuBar->actions())
             inItsMenu |= m->text() == QString::fromUtf8(row.menu) && m->menu()->actions().contains(action);
@@ -54,14 +58,19 @@ TEST_F(MainMenu, EveryRowIsAnEntryOfItsMenu)
                   {"Файл",
                    {"Открыть постановку…", "Сохранить постановку…", "Недавние постановки", "—",
                     "Заметки к постановке"}},
-                  // The ready experiments, by their titles, and the series.
+                  // The ready experiments, by their titles, the series and the reflector.
                   {"Опыты",
                    {"1. Сирена проезжает мимо слушателя (звук)", "2. Слушатель едет к неподвижному источнику (звук)",
                     "3. Поперечный эффект Доплера (свет, луч зрения под 90°)",
                     "4. Айвс и Стилуэлл (1938): замедление времени в каналовых лучах",
                     "5. Ионы лития в накопительных кольцах: два лазера и замедление времени",
-                    "6. Кюндиг (1963): поглотитель на роторе центрифуги", "—", "Серия опытов…"}},
+                    "6. Кюндиг (1963): поглотитель на роторе центрифуги",
+                    "7. Радар скорости: эхо от автомобиля (24,125 ГГц)",
+                    "8. Ультразвук кровотока: эхо от крови (5 МГц, 60°)",
+                    "9. Летучая мышь и мотылек: эхо от движущейся цели (звук)", "—", "Серия опытов…",
+                    "Отражатель…"}},
                   {"Рисунок", {"Крупно", "Сигнал приемника"}},
+                  {"Вид", {"Читаемые числа", "—", "Масштаб окон", "Крупнее", "Мельче", "Обычный размер"}},
                   // Each language in itself, whatever the language shown.
                   {"Язык / Language", {"Как на рабочем столе / As on the desktop", "Русский", "English"}},
                   {"Справка", {"Описание программы", "Версия и лицензия"}},

@@ -6,9 +6,12 @@
 #include "windows/SeriesDialog.h"
 
 #include "core/NumberText.h"
+#include "core/GraphFrame.h"
+#include "core/GraphSweep.h"
 #include "core/SeriesGraph.h"
 #include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/RecordingReport.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -17,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -48,12 +53,55 @@ struct Series : test::MainWindowFixture<test::Russian> {
     }
     void TearDown() override { SetYieldHook({}); }
 
-    void run(double from, double to, int n, int lastPeriod, SweptQuantity varied = SweptQuantity::SourceSpeed)
+    // One period at a time unless `emission`.
+    void run(double from, double to, int n, int lastPeriod, SweptQuantity varied = SweptQuantity::SourceSpeed,
+             bool emission = false)
     {
         SeriesPlan plan;
         plan.varied = varied, plan.from = from, plan.to = to, plan.points = n, plan.lastPeriod = lastPeriod;
+        plan.emissionFronts = emission;
         d.fill(plan);
         d.cmdRun->click();
+    }
+
+    // The series' points as its table holds them.
+    std::vector<SeriesPoint> tabled() const
+    {
+        std::vector<SeriesPoint> out;
+        for (const QStringList& row : csvRows()) {
+            SeriesPoint p;
+            p.value = ParseNumber(row[1]).value();
+            p.outcome = row[2].isEmpty() ? PointOutcome::Failed : PointOutcome::Measured;
+            p.mean = p.outcome == PointOutcome::Measured ? ParseNumber(row[2]).value() : 0;
+            p.spread = p.outcome == PointOutcome::Measured ? ParseNumber(row[3]).value() : 0;
+            out.push_back(p);
+        }
+        return out;
+    }
+
+    // What a series over the source's speed from `from` to `to` draws: the
+    // frame fitted to its values and to the ratios it measured, the curves of
+    // `formulas` over that frame, and the points as large as on the whole frame.
+    QImage drawnByHand(double from, double to, const std::vector<FormulaChoice>& formulas)
+    {
+        const std::vector<SeriesPoint> points = tabled();
+        GraphRanges ranges{from, to, HUGE_VAL, -HUGE_VAL};
+        for (const SeriesPoint& p : points)
+            if (p.outcome == PointOutcome::Measured) {
+                ranges.ratioLow = std::min(ranges.ratioLow, p.mean - p.spread);
+                ranges.ratioHigh = std::max(ranges.ratioHigh, p.mean + p.spread);
+            }
+        ImageSurface& surface = f.Picture1->surface();
+        const GraphWindow w = DrawFittedGraphFrame(s, surface, 0.5, false, ranges);
+        for (const FormulaChoice& formula : formulas) {
+            s.Vs = 331, s.X = {0, 1625, 500}, s.Y = {}, s.VX = {0, 0, 100}, s.VY = {};
+            test::RecordingReport none;
+            SweepFormula(s, formula, SweptQuantity::SourceSpeed, surface, none, false, nullptr,
+                         SweepPart{AcrossAt(w.left, false).value(), AcrossAt(w.right, false).value(), true});
+        }
+        for (const SeriesPoint& p : points)
+            DrawSeriesPoint(s, surface, SweptQuantity::SourceSpeed, p, UnitsOf(w));
+        return picture();
     }
 
     // The main window's boxes, "Text1=1625 Text3=0 ...".
@@ -78,38 +126,29 @@ struct Series : test::MainWindowFixture<test::Russian> {
     }
 };
 
-// What the series draws: the frame as "Очистить график" draws it for the
-// source's speed, the chosen formula's curve as "Построить график в функции
-// от" sweeps it, and the points over them; the boxes as they were.
-TEST_F(Series, DrawsTheFrameTheSweptCurveAndThePoints)
+// What the series draws: a graph frame fitted to the values it varies and the
+// ratios it measured, the chosen formula's curve as "Построить график в
+// функции от" sweeps it, over that frame, and the points over them; the boxes
+// as they were. One period at a time, the points whose signals take longer
+// than T00 fail, and the message says so.
+TEST_F(Series, DrawsAFrameFittedToItsPointsTheSweptCurveAndThePoints)
 {
     const std::string boxes = boxTexts();
     run(-0.5, 0.5, 21, 3);
-    EXPECT_EQ(messages(), std::vector<std::string>({"message Vexlo4: Не рассчитано точек серии: 11 из 21"}));
+    EXPECT_EQ(messages(), std::vector<std::string>({"message Vexlo4: Не рассчитано точек серии: 11 из 21\\nсигнал шел "
+                                                    "дольше условного периода T00: 11; с «Фронты от излучения» "
+                                                    "такого ограничения нет"}));
     EXPECT_EQ(boxTexts(), boxes);
     EXPECT_EQ(Str(f.StatusBar->RunStatus->text()), "Серия: 21 из 21");
     EXPECT_FALSE(f.StatusBar->SeriesProgress->isVisible());
     EXPECT_EQ(points, 21);  // a turn for the timed actions after every point
     const QImage drawn = picture();
-
-    f.Option7->click();
-    f.Command14->click();
-    f.Command12->click();
-    const std::vector<QStringList> rows = csvRows();
-    ASSERT_EQ(rows.size(), 21u);
-    for (const QStringList& row : rows) {
-        SeriesPoint p;
-        p.value = ParseNumber(row[1]).value();
-        p.outcome = row[2].isEmpty() ? PointOutcome::Failed : PointOutcome::Measured;
-        p.mean = p.outcome == PointOutcome::Measured ? ParseNumber(row[2]).value() : 0;
-        p.spread = p.outcome == PointOutcome::Measured ? ParseNumber(row[3]).value() : 0;
-        DrawSeriesPoint(s, f.Picture1->surface(), SweptQuantity::SourceSpeed, p);
-    }
-    EXPECT_EQ(picture(), drawn);
+    EXPECT_EQ(drawnByHand(-0.5, 0.5, {FormulaChoice{}}), drawn);
 }
 
 // Pressed again with only the formula changed, the series is not measured
-// again: the same points, the first formula's curve and the new one's.
+// again: the same points on the same frame, the first formula's curve and
+// the new one's.
 TEST_F(Series, PressedAgainWithAnotherFormulaAddsItsCurve)
 {
     run(-0.15, 0.3, 10, 3);
@@ -125,28 +164,51 @@ TEST_F(Series, PressedAgainWithAnotherFormulaAddsItsCurve)
     EXPECT_TRUE(curves.contains(QStringLiteral("Лоренц (2)")) && curves.contains(QStringLiteral("СТО (4-4)")))
         << Str(curves);
     const QImage both = picture();
-
-    f.Option7->click();
-    f.Command14->click();
-    f.Option3->click();  // (2)
-    f.Command12->click();
-    f.Option1->click();
-    f.Command12->click();
-    for (const QStringList& row : first) {
-        SeriesPoint p;
-        p.value = ParseNumber(row[1]).value();
-        p.outcome = PointOutcome::Measured;
-        p.mean = ParseNumber(row[2]).value();
-        p.spread = ParseNumber(row[3]).value();
-        DrawSeriesPoint(s, f.Picture1->surface(), SweptQuantity::SourceSpeed, p);
-    }
-    EXPECT_EQ(picture(), both);
+    FormulaChoice relativity;
+    relativity.formula = FormulaChoice::Formula::Relativity44;
+    EXPECT_EQ(drawnByHand(-0.15, 0.3, {FormulaChoice{}, relativity}), both);
 
     // Another step is another experiment: measured again, one curve.
     f.Text9->setText(QStringLiteral("0,002"));
     run(-0.15, 0.3, 10, 3);
     EXPECT_EQ(points, 10);
     EXPECT_NE(csvRows(), first);
+}
+
+// The dialog's «Фронты от излучения» is ticked as it opens, and each point's
+// run follows it: the dialog's own range on the main window's example, 8 of
+// whose 11 points fail one period at a time, is measured whole; five points
+// of a series from −0,08 to 0,08 of Vs spread over the picture.
+TEST_F(Series, FollowsTheDialogsChoiceOfFronts)
+{
+    RecordedDialogs fresh;
+    Program other(fresh);
+    other.start();
+    SeriesDialog& dialog = other.form1().seriesDialog();
+    EXPECT_TRUE(dialog.chkEmissionFronts->isChecked());
+    EXPECT_TRUE(dialog.readPlan().emissionFronts);
+    dialog.cmdRun->click();
+    EXPECT_TRUE(fresh.entries().empty());
+    EXPECT_EQ(other.form1().seriesTable().count(QStringLiteral("\r\n")), 12);
+    EXPECT_EQ(other.state().EmissionFronts, 1);
+    dialog.chkEmissionFronts->click();
+    dialog.cmdRun->click();
+    ASSERT_EQ(fresh.entries().size(), 1u);
+    EXPECT_TRUE(RecordedDialogs::describe(fresh.entries()[0])
+                    .startsWith(QStringLiteral("message Vexlo4: Не рассчитано точек серии: 8 из 11\\n")));
+    EXPECT_EQ(other.state().EmissionFronts, 0);
+
+    run(-0.08, 0.08, 5, 3, SweptQuantity::SourceSpeed, true);
+    EXPECT_TRUE(messages().empty());
+    std::vector<double> xs;
+    const PictureRecord& record = f.Picture1->surface().record();
+    for (const RecordItem& item : record.items())
+        if (item.kind == RecordItem::Kind::Circle && item.colour == Black)
+            xs.push_back(record.scales()[item.scale].toPixel(f.Picture1->surface().size(), item.a, item.b).x());
+    ASSERT_EQ(xs.size(), 5u);
+    const double width = f.Picture1->surface().size().width();
+    EXPECT_LT(*std::min_element(xs.begin(), xs.end()), 0.15 * width);
+    EXPECT_GT(*std::max_element(xs.begin(), xs.end()), 0.85 * width);
 }
 
 // «Остановить» in either window ends the series after its current point,

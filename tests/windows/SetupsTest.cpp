@@ -5,6 +5,7 @@
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
 #include "windows/Form3.h"
+#include "windows/Form5.h"
 #include "windows/Form6.h"
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
@@ -14,7 +15,9 @@
 #include "core/LineBound.h"
 #include "core/NumberText.h"
 #include "core/SetupFile.h"
+#include "surfaces/PictureBox.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -119,6 +122,7 @@ TEST_F(SetupFiles, EveryControlComesBackInAFreshStartUnderEitherLocale)
     program.start();
     program.open(QStringLiteral("Form3"));
     program.open(QStringLiteral("Form5"));
+    program.open(QStringLiteral("Form8"));
     program.open(QStringLiteral("Form9"));
     ChangeEveryControl(program);
     const auto saved = Shown(program);
@@ -146,6 +150,44 @@ TEST_F(SetupFiles, EveryControlComesBackInAFreshStartUnderEitherLocale)
 // The rows name every box, check box and option of the windows they hold,
 // each once: a control added to a window is either held by set-ups or left
 // alone by name.
+// A lesson starts on clean pictures: opening a set-up leaves the main
+// picture as the program starts it (the scene grid), the centrifuges' frame
+// without the curves and points drawn on it, and no earlier run in «Крупно»'s bar.
+TEST_F(SetupFiles, OpeningStartsFromCleanPictures)
+{
+    program.start();
+    const QImage startPicture = f.Picture1->surface().image();
+    f.Command9->click();
+    program.window<Form3>()->Command6->click();
+    Form5& centrifuges = *program.window<Form5>();
+    const QImage startFrame = centrifuges.Picture4->surface().image();
+
+    dialogs.queueAnswers(Dialogs::Yes, 10);
+    f.StatusBar->choosePace(0);
+    f.Command13->click();
+    SetYieldHook([&] {
+        if (s.PeriodNo >= 3)
+            s.StopFlag = 1;
+    });
+    f.Command1->click();
+    SetYieldHook({});
+    ASSERT_TRUE(f.StatusBar->lastRun());
+    f.Command14->click();
+    f.Command12->click();
+    centrifuges.Command1->click();
+    centrifuges.Command3->click();
+    ASSERT_NE(f.Picture1->surface().image(), startPicture);
+    ASSERT_NE(centrifuges.Picture4->surface().image(), startFrame);
+
+    const QString path = ReadyExperimentFile(QStringLiteral("6-kundig-rotor"));
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(program.setups().open(path));
+    EXPECT_EQ(f.Picture1->surface().image(), startPicture);
+    EXPECT_EQ(centrifuges.Picture4->surface().image(), startFrame);  // the set-up's frame is the start one
+    EXPECT_FALSE(f.StatusBar->lastRun());
+    EXPECT_EQ(program.table(QStringLiteral("sweep")), QString());  // no curve on the picture
+}
+
 TEST_F(SetupFiles, TheRowsNameEveryControlOfTheirWindows)
 {
     for (const SetupWindowRow& row : SetupWindowRows()) {
@@ -167,6 +209,32 @@ TEST_F(SetupFiles, TheRowsNameEveryControlOfTheirWindows)
         EXPECT_EQ(named.join(QLatin1Char(' ')).toStdString(), found.join(QLatin1Char(' ')).toStdString())
             << row.window;
     }
+}
+
+// The reflector belongs to the main window's experiment: a set-up with it
+// opens its window, switched on; one of the main window without it closes
+// the window, so that no echo is left over; one without the main window (a
+// calculator's alone) leaves it.
+TEST_F(SetupFiles, TheReflectorGoesWithTheMainWindowsSetup)
+{
+    program.start();
+    const QTemporaryDir dir;
+    const QString calculator = dir.filePath(QStringLiteral("calculator.vexlo"));
+    QFile file(calculator);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "vexlo4-setup", "version": 1, "windows": {"Form3": {"Text12": "5"}}})");
+    file.close();
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("9-bat-and-moth"))));
+    ASSERT_NE(program.window(QStringLiteral("Form8")), nullptr);
+    EXPECT_TRUE(Control<QCheckBox>(program, "Form8", "Check1")->isChecked());
+    EXPECT_EQ(Str(Control<QLineEdit>(program, "Form8", "Text2")->text()), "-1");
+    ASSERT_TRUE(program.setups().open(calculator));
+    QCoreApplication::processEvents();
+    EXPECT_NE(program.window(QStringLiteral("Form8")), nullptr);
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("2-listener-to-source"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program.window(QStringLiteral("Form8")), nullptr);
+    EXPECT_TRUE(messages().empty());
 }
 
 // A set-up may name only some controls: the others of its windows take their
@@ -225,7 +293,7 @@ TEST_F(SetupFiles, ABadFileIsRefusedWholeNamingFileAndPlace)
     } cases[] = {
         {"empty.vexlo", QByteArray(), "файл пуст"},
         {"binary.vexlo", binary, "строка 1: это не текст JSON"},
-        {"truncated.vexlo", text.left(text.size() - 40), "строка 55: файл обрывается"},
+        {"truncated.vexlo", text.left(text.size() - 40), "строка 55, ключ windows.Form1: файл обрывается"},
         {"newer.vexlo", edited("\"version\": 1", "\"version\": 2"), "строка 3, ключ version: постановка версии 2"},
         {"type.vexlo", edited("\"Check1\": true", "\"Check1\": 1"),
          "строка 32, ключ windows.Form1.Check1: ожидается true или false"},
@@ -263,6 +331,71 @@ TEST_F(SetupFiles, ABadFileIsRefusedWholeNamingFileAndPlace)
         for (const QString& name : Program::WindowNames())
             EXPECT_EQ(program.window(name) != nullptr, windowsBefore.contains(name)) << c.file << " " << Str(name);
     }
+}
+
+// Values, keys and file names of thousands or millions of characters are
+// refused before any of them reaches a box, with a message of a few lines
+// that quotes their heads alone.
+TEST_F(SetupFiles, AHugeValueIsRefusedWithAShortMessage)
+{
+    program.start();
+    const QTemporaryDir dir;
+    const QByteArray huge(3'000'000, '7');
+    const QByteArray start = R"({"format": "vexlo4-setup", "version": 1, "windows": {"Form1": {)";
+    const std::pair<QString, QByteArray> cases[] = {
+        {QStringLiteral("number.vexlo"), start + R"("Text1": ")" + huge + R"(x"}}})"},
+        {QStringLiteral("text.vexlo"), start + R"("Text21": {"text": ")" + huge + R"("}}}})"},
+        {QStringLiteral("literal.vexlo"), start + R"("Text1": )" + huge + R"(}}})"},
+        {QStringLiteral("key.vexlo"), start + R"(")" + huge + R"(": true}}})"},
+        {QString(120, QChar(0x0416)) + QStringLiteral(".vexlo"), start + R"("Text1": "x"}}})"},
+    };
+    ChangeEveryControl(program);
+    const auto before = Shown(program);
+    for (const auto& [name, text] : cases) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(test::MakeFile(path, text)) << Str(name.left(20));
+        dialogs.clearEntries();
+        EXPECT_FALSE(program.setups().open(path));
+        ASSERT_EQ(dialogs.entries().size(), 1u);
+        const QString message = dialogs.entries()[0].text;
+        EXPECT_LT(message.size(), 300) << Str(message);
+        EXPECT_EQ(Shown(program), before) << Str(name.left(20));
+    }
+}
+
+// A title, a note and a box text holding U+0000, a leading U+FEFF and no-break
+// spaces open into the windows and are saved again character for character.
+TEST_F(SetupFiles, TextsComeBackWholeThroughOpenAndSave)
+{
+    program.start();
+    const QTemporaryDir dir;
+    const QString opened = dir.filePath(QStringLiteral("opened.vexlo")),
+                  saved = dir.filePath(QStringLiteral("saved.vexlo"));
+    ASSERT_TRUE(test::MakeFile(opened,
+                               "{\"format\": \"vexlo4-setup\", \"version\": 1,\n"
+                               "\"title\": \"\xEF\xBB\xBFУрок\\u0000 7\",\n"
+                               "\"note\": [\"\\ufeffпервая\\u0000 строка\", \"2,145\u00A0нм\\u0000\", \"\\u0000\"],\n"
+                               "\"windows\": {\"Form1\": {\"Text21\": {\"text\": \"\\ufeff\\u0000рис\"}}}}\n"));
+    ASSERT_TRUE(program.setups().open(opened)) << (messages().empty() ? "" : messages().back());
+    const QChar nul(0), bom(0xFEFF);
+    const QString title = bom + QStringLiteral("Урок") + nul + QStringLiteral(" 7");
+    const QString note = bom + QStringLiteral("первая") + nul + QStringLiteral(" строка\n2,145\u00A0нм") + nul +
+                         QStringLiteral("\n") + nul;
+    const QString box = QString(bom) + nul + QStringLiteral("рис");
+    EXPECT_EQ(program.window<Form6>()->title(), title);
+    EXPECT_EQ(program.window<Form6>()->note(), note);
+    EXPECT_EQ(f.Text21->text(), box);
+    ASSERT_TRUE(program.setups().write(saved, LinkRule::Refuse));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const SetupContents contents = ReadSetup(file.readAll(), SetupWindowsSchema());
+    EXPECT_EQ(contents.title, title);
+    EXPECT_EQ(contents.note, note);
+    ASSERT_FALSE(contents.windows.empty());
+    const auto held = std::find_if(contents.windows[0].controls.begin(), contents.windows[0].controls.end(),
+                                   [](const SetupControl& c) { return c.name == QLatin1String("Text21"); });
+    ASSERT_NE(held, contents.windows[0].controls.end());
+    EXPECT_EQ(held->value, SetupValue::Text(box));
 }
 
 // While a run owns the shared state, the menu's entries that open a set-up
@@ -370,6 +503,31 @@ TEST_F(SetupFiles, RecentSetupsAreRememberedAcrossStarts)
     EXPECT_EQ(next.setups().recent(), (QStringList{b + QStringLiteral(".vexlo")}));
     ASSERT_EQ(nextDialogs.entries().size(), 1u);
     EXPECT_EQ(Str(nextDialogs.entries()[0].text), "Постановка не открыта: " + Str(a) + "\nтакого файла нет");
+}
+
+// Two instances of the program, started before either remembers anything,
+// each remember a set-up: the list holds both, as each instance sees it and
+// as the next start finds it.
+TEST_F(SetupFiles, TwoInstancesEachRememberTheirSetup)
+{
+    const QTemporaryDir dir;
+    const QString settingsFile = dir.filePath(QStringLiteral("vexlo4.conf"));
+    RecordedDialogs otherDialogs;
+    Program other(otherDialogs);
+    for (Program* p : {&program, &other})
+        p->setups().rememberIn(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+    const QString a = dir.filePath(QStringLiteral("a.vexlo")), b = dir.filePath(QStringLiteral("b.vexlo"));
+    ASSERT_TRUE(program.setups().write(a, LinkRule::Refuse));
+    ASSERT_TRUE(other.setups().write(b, LinkRule::Refuse));
+    EXPECT_EQ(program.setups().recent(), (QStringList{b, a}));
+    EXPECT_EQ(other.setups().recent(), (QStringList{b, a}));
+    // The older instance opens its own again: it goes first, the other stays.
+    ASSERT_TRUE(program.setups().open(a));
+    EXPECT_EQ(other.setups().recent(), (QStringList{a, b}));
+    RecordedDialogs nextDialogs;
+    Program next(nextDialogs);
+    next.setups().rememberIn(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+    EXPECT_EQ(next.setups().recent(), (QStringList{a, b}));
 }
 
 // The notes window shows a set-up's title and note; what is typed there is

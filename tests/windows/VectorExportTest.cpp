@@ -6,6 +6,7 @@
 
 #include "windows/EventYield.h"
 #include "windows/RunStatusBar.h"
+#include "windows/Setups.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 
@@ -181,6 +182,62 @@ TEST_F(VectorExport, ARunWithItsFrontsSineMarkersAndTexts)
     ASSERT_EQ(s.PeriodNo, 6);
     // The kept image keeps specks of earlier fronts that the paint-over
     // circles, a pixel apart, missed; the drawing paints them over whole.
+    expectAgreement(0.97, 0.97);
+}
+
+// Emission fronts: every front in flight from its own centre, in the SVG
+// and the PDF as in the pixels; the receiver 300 m further on, so that
+// several are in flight at once.
+TEST_F(VectorExport, ARunWithItsFrontsInFlight)
+{
+    program.start();
+    f.StatusBar->choosePace(0);
+    f.Text1->setText(QStringLiteral("386,60254"));
+    f.Text19->setText(QStringLiteral("12"));
+    f.EmissionFronts->click();
+    f.Command13->click();
+    SetYieldHook([&] {
+        if (s.PeriodNo >= 4)
+            s.StopFlag = 1;
+    });
+    f.Command1->click();
+    SetYieldHook({});
+    ASSERT_EQ(s.PeriodNo, 4);
+    ASSERT_GE(s.Fronts.fronts().size(), 3u);
+    expectAgreement(0.97, 0.97);
+}
+
+// The default run with emission fronts to period 99: each front a band of
+// its paint-overs and its last outline, far within the record's bound.
+TEST_F(VectorExport, TheDefaultRunWithEmissionFrontsKeepsFewOperations)
+{
+    program.start();
+    f.StatusBar->choosePace(0);
+    f.EmissionFronts->click();
+    f.Command13->click();
+    f.Command1->click();
+    ASSERT_EQ(s.PeriodNo, 100);
+    const PictureRecord& record = f.Picture1->surface().record();
+    EXPECT_LT(record.bytes(), 256u * 1024);
+    for (const RecordItem& item : record.items())
+        EXPECT_NE(item.kind, RecordItem::Kind::Pixels);
+}
+
+// An echo run: the fronts going out and coming back, each in its colour.
+TEST_F(VectorExport, AnEchoRunWithItsOutgoingAndReflectedFronts)
+{
+    program.start();
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("7-radar-speed-gun"))));
+    f.StatusBar->choosePace(0);
+    f.Command13->click();
+    SetYieldHook([&] {
+        if (s.PeriodNo >= 6)
+            s.StopFlag = 1;
+    });
+    f.Command1->click();
+    SetYieldHook({});
+    ASSERT_EQ(s.Echo, 1);
+    ASSERT_FALSE(s.Echoes.empty());
     expectAgreement(0.97, 0.97);
 }
 

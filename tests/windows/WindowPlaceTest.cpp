@@ -7,6 +7,7 @@
 #include "windows/Program.h"
 #include "surfaces/PictureBox.h"
 #include "windows/ProgramWindow.h"
+#include "windows/RunStatusBar.h"
 
 #include "tests/support/Locale.h"
 
@@ -205,6 +206,75 @@ TEST(WindowPlace, EveryWindowFitsAScreenAtScaleFactors15And2)
     // As wide as its layout and the scroll bar, as high as the screen allows.
     const Form1& f = program.form1();
     EXPECT_EQ(f.size(), QSize(792 + f.style()->pixelMetric(QStyle::PM_ScrollBarExtent), 510 - 30));
+}
+
+// On a projector's 1024 × 768, where nothing is beside the main window: the
+// notes, which may be narrower, stand in the strip right of it as tall as
+// the screen; the report, which may be lower, at the screen's right edge
+// down to just above the main window's status bar, so that the pace stays
+// in view. Where even their least size does not fit, no such place.
+TEST(WindowPlace, OnASmallScreenTheNotesBesideAndTheReportAboveTheStatusBar)
+{
+    const QMargins frame(4, 26, 4, 4);
+    const QSize notesLayout = HelpLayout.size(), notesLeast(200, 160);
+    const QSize reportLeast(373, 300);
+    const struct {
+        QSize screen;
+        bool notesInStrip, reportAbove;
+    } cases[] = {
+        {{1024, 768}, true, true},
+        {{1024, 600}, true, true},
+        {{800, 600}, false, true},
+        {{800, 300}, false, false},  // no strip, and too low
+        {{1280, 800}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()));
+        const QRect available(QPoint(0, 0), c.screen);
+        const QRect main = FitWithin(MainLayout, frame, available).marginsAdded(frame);
+        const int statusBarTop = main.top() + frame.top() + 18 + 554;
+        const std::optional<QRect> notes = PlaceInStrip(main, frame, notesLayout, notesLeast, available);
+        ASSERT_EQ(notes.has_value(), c.notesInStrip);
+        if (notes) {
+            const QRect outer = notes->marginsAdded(frame);
+            EXPECT_TRUE(available.contains(outer));
+            EXPECT_FALSE(outer.intersects(main));
+            EXPECT_EQ(outer.height(), available.height());
+            EXPECT_GE(notes->width(), notesLeast.width());
+            EXPECT_LE(notes->width(), notesLayout.width());
+        }
+        const std::optional<QRect> report =
+            PlaceAboveLine(main, frame, ReportLayout.size(), reportLeast, available, statusBarTop);
+        ASSERT_EQ(report.has_value(), c.reportAbove);
+        if (report) {
+            const QRect outer = report->marginsAdded(frame);
+            EXPECT_TRUE(available.contains(outer));
+            EXPECT_LT(outer.bottom(), statusBarTop);
+            EXPECT_EQ(outer.right(), available.right());
+            EXPECT_EQ(report->width(), ReportLayout.width());
+        }
+    }
+}
+
+// On the offscreen screen (800 × 800) the report, with no room beside the
+// main window, opens lower than its layout and clear of the status bar, its
+// page scrolling over the same text; the notes clear of it too.
+TEST(WindowPlace, TheReportLeavesTheStatusBarInView)
+{
+    test::ScopedLocale locale("ru_RU");
+    RecordedDialogs dialogs;
+    Program program(dialogs);
+    Form1& f = program.form1();
+    program.start();
+    f.Check5->setChecked(true);
+    Form4& report = *program.window<Form4>();
+    const QRect bar(f.StatusBar->mapToGlobal(QPoint(0, 0)), f.StatusBar->size());
+    EXPECT_FALSE(report.frameGeometry().intersects(bar));
+    EXPECT_LT(report.height(), report.layoutSize().height());
+    EXPECT_EQ(report.findChild<QWidget*>(QStringLiteral("FitScroll")), nullptr);  // squeezed, not cut
+    // Its rows below the page, where they were in the layout, moved up.
+    EXPECT_EQ(report.height() - (report.cmdSound->geometry().bottom() + 1), report.layoutSize().height() - Px(8700));
+    EXPECT_EQ(report.visibleArea().height(), Px(8100) - report.squeeze().height());
 }
 
 }  // namespace
