@@ -151,6 +151,24 @@ TEST(SoundSignal, AnEchoIsHeardBesideTheTransmitterThatGoesOn)
     const double until = periods.emitted.back().end * k;
     EXPECT_NEAR(FitCrossings(UpwardCrossings(sound, 0), from, until).hz, 440, 0.05);
     EXPECT_NEAR(FitCrossings(UpwardCrossings(sound, 1), from, until).hz, 440 * 1.1 / 0.9, 0.05);
+    // Every period sent, also those after the last complete echo, takes up
+    // the transmitter's phase where the one before left it: at a period of
+    // no whole number of turns one started afresh would jump.
+    const SoundMapping uneven = MappingForPeriod(440, s.T00.value(), 1.2345);
+    const std::vector<double> sent = UpwardCrossings(SynthesizeSound(periods, s.T00.value(), uneven), 0);
+    const double margin = 2.0 / 44100;
+    PhaseLine before;
+    for (std::size_t i = 0; i < periods.emitted.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "period sent " << i + 1);
+        const SignalPeriod& e = periods.emitted[i];
+        EXPECT_EQ(e.index, int(i));
+        const double start = e.start * uneven.realPerModel, end = e.end * uneven.realPerModel;
+        const PhaseLine line = FitCrossings(sent, start + margin, end - margin);
+        if (i > 0) {
+            EXPECT_NEAR(before.at(start), line.at(start), 0.01);
+        }
+        before = line;
+    }
     // Without a reflector the transmitter stops with the last complete period.
     s.Echo = 0;
     EXPECT_EQ(RecordedPeriods(s).emitted.size(), 6u);
