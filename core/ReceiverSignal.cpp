@@ -89,8 +89,9 @@ std::vector<HeardRow> HeardRows(const ExperimentState& s, const FormulaChoice& c
             continue;
         }
         try {
-            row.computed =
-                ((TheoreticalFrequency(s, choice, i) + TheoreticalFrequency(s, choice, i + 1)) / Real(2)).value();
+            if (s.Echo == 0)
+                row.computed =
+                    ((TheoreticalFrequency(s, choice, i) + TheoreticalFrequency(s, choice, i + 1)) / Real(2)).value();
         } catch (const CalcError&) {
         }
         rows.push_back(row);
@@ -113,7 +114,7 @@ std::vector<CurvePoint> FormulaCurve(const ExperimentState& s, const FormulaChoi
                                      double until, int samples)
 {
     std::vector<CurvePoint> curve;
-    if (samples < 2 || !(until > 0))
+    if (samples < 2 || !(until > 0) || s.Echo != 0)
         return curve;
     // The angles as the run takes them (PolarAngleDeg leaves its angle in the
     // state it is given: here a copy).
@@ -299,6 +300,8 @@ void DrawFrequencyGraph(DrawingSurface& picture, const ExperimentState& s, const
     for (const auto& [colour, name] : {std::pair{ReceiverColour, Tr("Pictures", "наблюдаемая частота периода")},
                                        std::pair{FormulaColour, view.formulaName},
                                        std::pair{ReferenceColour, Tr("Pictures", "частота передатчика v0")}}) {
+        if (name.isEmpty())
+            continue;  // no formula
         Line(picture, at, LegendAt, at + 3, LegendAt, colour);
         Text(picture, at + 3.6, LegendAt + 1.2, name);
         at += 30;

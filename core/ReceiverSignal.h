@@ -31,7 +31,8 @@ constexpr double TurnsShown = 5;
 // A complete period as the receiver heard it: from the reception of one of
 // its ends to that of the other, the frequency Nv0/dT observed (negative
 // when heard in reverse) and the mean of the chosen formula's values at its
-// two ends, as the report gives them (none where they cannot be worked out).
+// two ends, as the report gives them (none where they cannot be worked out,
+// nor in an echo run, whose signal does not go straight from the source).
 struct HeardRow {
     int period = 0;
     double from = 0, to = 0;
@@ -55,7 +56,7 @@ CsvTable SignalTable(const std::vector<HeardRow>& rows, Real v0);
 // formula's value there (the line of sight from the emission point with
 // `retarded`, else between the simultaneous places a period later, as the
 // run records them). Fronts that never reach the receiver, and values that
-// cannot be worked out, are left out.
+// cannot be worked out, are left out; an echo run has none.
 struct CurvePoint {
     double t, v;
 };
@@ -75,7 +76,8 @@ struct OscillationView {
 void DrawOscillations(DrawingSurface& picture, const ExperimentState& s, const RecordedSignals& periods,
                       const OscillationView& view);
 
-// What the frequency graph shows; `formulaName` names the curve.
+// What the frequency graph shows; `formulaName` names the curve (empty:
+// no curve, nor its line in the legend).
 struct FrequencyView {
     double until = 0;    // the graph's time axis runs from 0 to here
     bool ratio = false;  // v/v0 rather than Hz

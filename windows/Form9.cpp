@@ -207,6 +207,7 @@ void Form9::draw()
         if (FrontReceived(s, k))
             emitted = std::max(emitted, s.Tn2[k].value());
     const std::vector<double> curveKey{emitted,
+                                       double(s.Echo),
                                        double(choice.formula),
                                        double(choice.ives45 + 2 * choice.variant41 + 4 * choice.variant42 +
                                               8 * choice.variant43),
@@ -235,7 +236,9 @@ void Form9::draw()
     for (const HeardRow& r : rows)
         graphKey_.insert(graphKey_.end(), {double(r.period), r.from, r.to, r.observed,
                                            r.computed.value_or(0), double(r.computed.has_value())});
-    const FrequencyView graph{until, ratio, FormulaCaption(choice.formula)};
+    // The formulas the main window offers are of the signal straight from
+    // the source: an echo is shown as it is observed.
+    const FrequencyView graph{until, ratio, s.Echo != 0 ? QString() : FormulaCaption(choice.formula)};
     try {
         picture.drawLayer(graph_, graphKey_, [&](DrawingSurface& layer) { DrawFrequencyGraph(layer, s, rows, curve_, graph); });
         DrawOscillations(picture, s, RecordedPeriods(s), {s.Tcur.value(), spanPeriods()});
@@ -259,8 +262,9 @@ void Form9::showCounter(const std::vector<HeardRow>& rows)
     QString counter = QStringLiteral("—"), computed, period = Tr("Captions", "ни один период еще не принят целиком");
     if (row != rows.end()) {
         counter = CounterValue(row->observed, ratio, v0);
-        computed = FormulaCaption(formula) + QStringLiteral(": ") +
-                   (row->computed ? CounterValue(*row->computed, ratio, v0) : QStringLiteral("—"));
+        if (s.Echo == 0)
+            computed = FormulaCaption(formula) + QStringLiteral(": ") +
+                       (row->computed ? CounterValue(*row->computed, ratio, v0) : QStringLiteral("—"));
         period = row->reversed ? Tr("Captions", "период %1, слышен в обратном порядке").arg(row->period)
                                : Tr("Captions", "период %1").arg(row->period);
     }

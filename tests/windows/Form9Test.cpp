@@ -117,6 +117,42 @@ TEST_F(SignalWindow, HiddenItDrawsNothing)
     EXPECT_TRUE(signal.CounterPeriod->text().endsWith(QString::number(LastCompletePeriod(s))));
 }
 
+// The bat of the ready experiments: the window follows the echo the bat
+// hears, the counter and the table at the report's frequencies; the main
+// window's formulas, of the signal straight from the source, are named
+// nowhere, so the counter shows no formula and the table's column of it is
+// empty.
+TEST_F(SignalWindow, AnEchoIsShownAsObserved)
+{
+    ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("9-bat-and-moth"))));
+    f.StatusBar->choosePace(0);
+    f.Command13->click();
+    f.StatusBar->SignalButton->click();
+    Form9& signal = *program.window<Form9>();
+    SetYieldHook([&] {
+        if (s.PeriodNo >= 7)
+            s.StopFlag = 1;
+    });
+    f.Command1->click();
+    ASSERT_EQ(s.Echo, 1);
+    program.flushDisplay();
+    const std::map<int, double> reported = reportedFrequencies();
+    const int last = LastCompletePeriod(s);
+    ASSERT_GE(last, 4);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    EXPECT_EQ(Str(signal.Counter->text()), Str(locale.toString(reported.at(last), 'g', 7) + QStringLiteral(" Гц")));
+    EXPECT_GT(reported.at(last), 41400);  // the echo, above the bat's 40 kHz
+    EXPECT_TRUE(signal.CounterFormula->text().isEmpty());
+    const QStringList lines = program.table(QStringLiteral("signal")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), last + 1);
+    for (int n = 1; n < lines.size(); ++n) {
+        const QStringList fields = lines[n].split(QLatin1Char(';'));
+        EXPECT_NEAR(QLocale(QStringLiteral("ru_RU")).toDouble(fields[3]), reported.at(n), 1e-9 * reported.at(n)) << n;
+        EXPECT_TRUE(fields[5].isEmpty()) << n;
+    }
+}
+
 // A span that is no whole number of periods from 1 to 100 is refused with
 // the message every box of the program gives.
 TEST_F(SignalWindow, ASpanOfNoPeriodsIsRefused)
