@@ -285,18 +285,22 @@ void PrintEcho(Runner& r, const Command&)
 }
 
 // Each front in flight: its period, when and where it was sent, and its
-// radius now, Vs·(t − Tn2(k)); the numbers as print state writes them.
+// radius now, Vs·(t − Tn2(k)); in an echo run then each reflected front,
+// sent when and where it was reflected. The numbers as print state writes
+// them.
 void PrintFronts(Runner& r, const Command&)
 {
     const ExperimentState& s = r.program().state();
-    if (s.Fronts.empty())
+    if (s.Fronts.empty() && s.Echoes.empty())
         r.print(QStringLiteral("fronts = none"));
-    for (const Front& f : s.Fronts.fronts())
-        r.print(QStringLiteral("front %1: emitted = %2, centre = %3 %4, radius = %5")
-                    .arg(f.period)
-                    .arg(SeventeenDigitText(f.emitted.value()), SeventeenDigitText(f.centre.x.value()),
-                         SeventeenDigitText(f.centre.y.value()),
-                         SeventeenDigitText(f.radius(s.Tcur, s.Vs).value())));
+    for (const auto& [list, kind] : {std::pair{&s.Fronts, "front"}, std::pair{&s.Echoes, "echo front"}})
+        for (const Front& f : list->fronts())
+            r.print(QStringLiteral("%1 %2: emitted = %3, centre = %4 %5, radius = %6")
+                        .arg(QLatin1String(kind))
+                        .arg(f.period)
+                        .arg(SeventeenDigitText(f.emitted.value()), SeventeenDigitText(f.centre.x.value()),
+                             SeventeenDigitText(f.centre.y.value()),
+                             SeventeenDigitText(f.radius(s.Tcur, s.Vs).value())));
 }
 
 // The cone of a source faster than the signal: its half-angle in degrees
