@@ -10,7 +10,9 @@
 
 #include "core/Answer.h"
 #include "core/EchoRecord.h"
+#include "core/MachCone.h"
 #include "core/NumberText.h"
+#include "core/StateQuantities.h"
 #include "core/TextHead.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
@@ -282,6 +284,41 @@ void PrintEcho(Runner& r, const Command&)
                      SeventeenDigitText(e->beat.value())));
 }
 
+// Each front in flight: its period, when and where it was sent, and its
+// radius now, Vs·(t − Tn2(k)); in an echo run then each reflected front,
+// sent when and where it was reflected. The numbers as print state writes
+// them.
+void PrintFronts(Runner& r, const Command&)
+{
+    const ExperimentState& s = r.program().state();
+    if (s.Fronts.empty() && s.Echoes.empty())
+        r.print(QStringLiteral("fronts = none"));
+    for (const auto& [list, kind] : {std::pair{&s.Fronts, "front"}, std::pair{&s.Echoes, "echo front"}})
+        for (const Front& f : list->fronts())
+            r.print(QStringLiteral("%1 %2: emitted = %3, centre = %4 %5, radius = %6")
+                        .arg(QLatin1String(kind))
+                        .arg(f.period)
+                        .arg(SeventeenDigitText(f.emitted.value()), SeventeenDigitText(f.centre.x.value()),
+                             SeventeenDigitText(f.centre.y.value()),
+                             SeventeenDigitText(f.radius(s.Tcur, s.Vs).value())));
+}
+
+// The cone of a source faster than the signal: its half-angle in degrees
+// and when it passes the receiver, or that there is none.
+void PrintCone(Runner& r, const Command&)
+{
+    const ExperimentState& s = r.program().state();
+    const std::optional<Real> angle = ConeHalfAngle(s);
+    if (!angle) {
+        r.print(QStringLiteral("cone = none"));
+        return;
+    }
+    r.print(QStringLiteral("cone half-angle = %1").arg(SeventeenDigitText(angle->value())));
+    const std::optional<Real> passes = ConePassage(s);
+    r.print(QStringLiteral("cone passes the receiver = %1")
+                .arg(passes ? SeventeenDigitText(passes->value()) : QStringLiteral("never")));
+}
+
 void PrintReport(Runner& r, const Command&)
 {
     for (const QString& line : ReportLines(r.program().report().prints()))
@@ -440,6 +477,8 @@ constexpr VerbRow Verbs[] = {
     {"print state", ReadPrintState, PrintState, DescribeQuantity, Before::ShowingTheScreen},
     {"print report", ReadNothingMore, PrintReport, DescribeVerb, Before::ShowingTheScreen},
     {"print echo", ReadNothingMore, PrintEcho, DescribeVerb, Before::ShowingTheScreen},
+    {"print fronts", ReadNothingMore, PrintFronts, DescribeVerb, Before::ShowingTheScreen},
+    {"print cone", ReadNothingMore, PrintCone, DescribeVerb, Before::ShowingTheScreen},
     {"print windows", ReadNothingMore, PrintWindows, DescribeVerb, Before::ShowingTheScreen},
     {"print geometry", ReadPrintGeometry, PrintGeometry, DescribeTarget, Before::ShowingTheScreen},
     {"print title", ReadWindow, PrintTitle, DescribeTarget, Before::ShowingTheScreen},

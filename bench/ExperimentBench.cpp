@@ -262,7 +262,11 @@ BENCHMARK(DefaultRunByModel)->ArgName("model")->Arg(0)->Arg(1)->Arg(2)->Iteratio
 // the scene fitted to both by «Вписать», a hundred fronts in flight 495 s
 // in, each growing by 0.03 pixels a refresh; (2) the example with a period
 // of 0.05 s, 4.9 s in, about eighty fronts in flight all within the picture,
-// each growing by 1.5 pixels a refresh.
+// each growing by 1.5 pixels a refresh; the sound example with the source at
+// 1,5·Vs and the listener at rest 20 km ahead, 600 m a unit, (3) 38 s in,
+// before the cone reaches the listener, nine fronts and the cone's edges
+// in view, and (4) 70 s in, past it, the cone's fronts that passed the
+// listener drawn with those still on their way.
 void RefreshFrontsInFlight(benchmark::State& state)
 {
     struct Scene {
@@ -273,6 +277,8 @@ void RefreshFrontsInFlight(benchmark::State& state)
         {{86.60254, 50, 6, 0, 50, 0, 10, 0, 20, 5, 0.001}, 1.0},
         {{10000, 0, 0, 0, 10, 0, 2, 0, 20, 5, 0.001, 0.2, 280}, 495.5},
         {{86.60254, 50, 6, 0, 50, 0, 10, 0, 20, 0.05, 0.001}, 4.9},
+        {{20000, 500, 0, 0, 500, 0, 496.5, 0, 331, 5, 0.001, 10000, 600, 20, true}, 38},
+        {{20000, 500, 0, 0, 500, 0, 496.5, 0, 331, 5, 0.001, 10000, 600, 20, true}, 70},
     };
     const Scene& scene = scenes[state.range(0)];
     ExperimentState s = test::TypedRun(scene.typed);
@@ -305,7 +311,7 @@ void RefreshFrontsInFlight(benchmark::State& state)
     state.counters["in flight"] = double(s.Fronts.fronts().size());
     state.counters["record items"] = double(picture.record().liveItems());
 }
-BENCHMARK(RefreshFrontsInFlight)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefreshFrontsInFlight)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // The stepping loop's yield alone, with the main window open.
 void YieldAlone(benchmark::State& state)

@@ -9,13 +9,17 @@
 //   QT_QPA_PLATFORM=offscreen:configfile=screen.json
 // where screen.json holds {"screens": [{"name": "p", "x": 0, "y": 0,
 // "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}.
+// With «Сигнал приемника» open (signal = 1) the run also draws the signal
+// there; opened and hidden again (signal = 2), it should cost nothing.
 
 #include "windows/Dialogs.h"
 #include "windows/EventYield.h"
 #include "windows/Form1.h"
+#include "windows/Form9.h"
 #include "windows/LargePicture.h"
 #include "windows/Program.h"
 #include "windows/RunStatusBar.h"
+#include "windows/Setups.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -55,6 +59,12 @@ void PacedSecond(benchmark::State& state)
             large->showFullScreen();
             QCoreApplication::processEvents();
         }
+        if (state.range(3)) {
+            program.open<Form9>();
+            QCoreApplication::processEvents();
+            if (state.range(3) == 2)
+                program.window<Form9>()->hide();
+        }
         long steps = 0;
         SetYieldHook([&] {
             if (++steps >= wanted)
@@ -71,6 +81,8 @@ void PacedSecond(benchmark::State& state)
         state.counters["steps"] = double(steps);
         state.counters["cpu_ms"] = cpu * 1e3;
         state.counters["cpu_share"] = cpu / wall;
+        if (const Form9* signal = program.window<Form9>())
+            state.counters["signal_frames"] = signal->framesDrawn();
         if (large) {
             state.counters["large_whole"] = large->Picture->frames().wholeFrames();
             state.counters["large_part"] = large->Picture->frames().partFrames();
@@ -82,9 +94,62 @@ void PacedSecond(benchmark::State& state)
 // refresh at all, which leaves the wait and the boxes shown at the pace of
 // the screen.
 BENCHMARK(PacedSecond)
-    ->ArgsProduct({{1000, 5000, 25000, 0}, {20, 0}, {0}})
-    ->ArgsProduct({{5000, 0}, {20}, {1}})
-    ->ArgNames({"pace", "NC0", "large"})
+    ->ArgsProduct({{1000, 5000, 25000, 0}, {20, 0}, {0}, {0}})
+    ->ArgsProduct({{5000, 0}, {20}, {1}, {0}})
+    ->ArgsProduct({{5000, 0}, {20}, {0}, {1, 2}})
+    ->ArgNames({"pace", "NC0", "large", "signal"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The ready siren with «Фронты от излучения» at its own pace, 25 000 steps
+// a second, for `seconds` of real time from its start (its first periods
+// received, the oscillations and the graph filling): the processor with
+// «Сигнал приемника» open (signal = 1), opened and hidden (2), or never
+// opened (0).
+void PacedSiren(benchmark::State& state)
+{
+    const int seconds = int(state.range(1));
+    for (auto _ : state) {
+        RecordedDialogs dialogs;
+        Program program(dialogs);
+        Form1& f = program.form1();
+        program.start();
+        program.setups().open(ReadyExperimentFile(QStringLiteral("1-siren")));
+        f.StatusBar->choosePace(25000);
+        if (!f.EmissionFronts->isChecked())
+            f.EmissionFronts->click();
+        f.Command13->click();
+        if (state.range(0)) {
+            program.open<Form9>();
+            QCoreApplication::processEvents();
+            if (state.range(0) == 2)
+                program.window<Form9>()->hide();
+        }
+        const long wanted = 25000L * seconds;
+        long steps = 0;
+        SetYieldHook([&] {
+            if (++steps >= wanted)
+                program.state().StopFlag = 1;
+        });
+        const double cpuBefore = ProcessCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        f.Command1->click();
+        const double wall = double(timer.nsecsElapsed()) * 1e-9;
+        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        SetYieldHook({});
+        state.SetIterationTime(wall);
+        state.counters["cpu_ms"] = cpu * 1e3;
+        state.counters["cpu_share"] = cpu / wall;
+        state.counters["periods"] = program.state().FrontsReceived;
+        if (const Form9* signal = program.window<Form9>())
+            state.counters["signal_frames"] = signal->framesDrawn();
+    }
+}
+BENCHMARK(PacedSiren)
+    ->ArgsProduct({{0, 1, 2}, {4}})
+    ->ArgNames({"signal", "seconds"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

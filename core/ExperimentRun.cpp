@@ -68,40 +68,52 @@ struct Reception {
     PlanePoint receiver, source;
 };
 
-// The start of period p has reached the receiver. True when p is the last
-// period the records hold: there is no period p + 1 to go on to, and the run
-// ends as a stop does, without the line of sight at the same moment, which
-// would need the source at the start of period p + 1. With emission fronts
-// the front has arrived whatever stopped the run: the next period is the one
-// to wait for, and in manual mode the run only asks, with no jump.
-bool RecordReception(ExperimentState& s, RunHost& host, int p, const Reception& at)
+// The start of period k has reached the receiver. True when the records
+// hold no period to go on to: the start of the last period received, or
+// with emission fronts every front of the records received, whichever
+// order they came in. The line of sight of the last period at the same
+// moment is left out, as it would need the source at the start of a period
+// beyond the records. With emission fronts the front has arrived whatever
+// stopped the run: the next period is the one to wait for, and in manual
+// mode the run only asks, with no jump.
+bool RecordReception(ExperimentState& s, RunHost& host, int k, const Reception& at)
 {
-    const bool last = p == PeriodArray::Last;
     const bool emission = s.EmissionFronts != 0;
-    s.Tk1[p - 1] = at.t;
-    s.Xk1[p - 1] = at.receiver.x;
-    s.Yk1[p - 1] = at.receiver.y;
-    s.Xk2[p] = at.source.x;
-    s.Yk2[p] = at.source.y;
-    s.StartsReceived = std::max(s.StartsReceived, p);
-    const bool retarded = host.retardedLineOfSight();
-    if (retarded || !last) {
-        s.An[p] = LineOfSightAngle(s, p, retarded);
-        s.Qn1[p] = s.An[p] - s.Qn1[p];
-        s.Qn2[p] = s.An[p] - s.Qn2[p];
-        s.Qn12[p] = s.Qn12[p] + s.An[p];
+    const bool lastFront = k == PeriodArray::Last;
+    s.Tk1[k - 1] = at.t;
+    s.Xk1[k - 1] = at.receiver.x;
+    s.Yk1[k - 1] = at.receiver.y;
+    s.Xk2[k] = at.source.x;
+    s.Yk2[k] = at.source.y;
+    s.StartsReceived = std::max(s.StartsReceived, k);
+    if (s.ArrivalNo[k] == 0) {
+        s.FrontsReceived = Incremented(s.FrontsReceived);
+        s.ArrivalNo[k] = s.FrontsReceived;
     }
+    const bool retarded = host.retardedLineOfSight();
+    if (retarded || !lastFront) {
+        s.An[k] = LineOfSightAngle(s, k, retarded);
+        s.Qn1[k] = s.An[k] - s.Qn1[k];
+        s.Qn2[k] = s.An[k] - s.Qn2[k];
+        s.Qn12[k] = s.Qn12[k] + s.An[k];
+    }
+    const bool last = emission ? s.FrontsReceived == PeriodArray::Last : lastFront;
 
     if (!last && !host.autoMode()) {
         if (!emission)
-            JumpToNextPeriod(s, p);
+            JumpToNextPeriod(s, k);
         s.Answer = AnswerYes;
         s.Answer = host.ask(ManualModeTitle, GoOn());
         if (s.Answer != AnswerYes)
             s.StopFlag = 1;
     }
-    if (!last && (s.StopFlag == 0 || emission))
-        s.PeriodNo = Incremented(p);
+    // With emission fronts the period number counts the fronts received:
+    // the same as the next period in the order of emission while they
+    // arrive in that order.
+    if (!last && emission)
+        s.PeriodNo = Incremented(s.FrontsReceived);
+    else if (!last && s.StopFlag == 0)
+        s.PeriodNo = Incremented(k);
     host.showPeriod(s.PeriodNo);
     s.FrontArrived = 0;
     s.Radius = 0;
@@ -174,28 +186,41 @@ PlanePoint SourceAt(const ExperimentState& s, Real t) { return {s.Xn2[1] + s.VX[
 PlanePoint ReflectorAt(const ExperimentState& s, Real t) { return {s.Xn3 + s.VX[3] * t, s.Yn3 + s.VY[3] * t}; }
 
 // A body in uniform motion that fronts are followed to: where it is at time 0
-// and its velocity.
+// and its velocity. Only a receiver may be faster than the signal and run
+// ahead of a front for good; the reflector is slower than it.
 struct Target {
     PlanePoint atTimeZero, velocity;
+    bool mayRunAhead = false;
 };
 
-Target Receiver(const ExperimentState& s) { return {{s.Xn1[0], s.Yn1[0]}, {s.VX[1], s.VY[1]}}; }
+Target Receiver(const ExperimentState& s) { return {{s.Xn1[0], s.Yn1[0]}, {s.VX[1], s.VY[1]}, true}; }
 Target Reflector(const ExperimentState& s) { return {{s.Xn3, s.Yn3}, {s.VX[3], s.VY[3]}}; }
 
-// When the front of `period` leaving `centre` at `emitted` reaches `target`.
+// When the front leaving `centre` at `emitted` reaches `target`; NeverArrives
+// for a receiver faster than the signal that runs ahead of it.
 Real ArrivalAt(const ExperimentState& s, const Target& target, Real emitted, PlanePoint centre)
 {
     const std::optional<Real> arrives = FrontArrivalTime(centre, emitted, s.Vs, target.atTimeZero, 0, target.velocity);
-    if (!arrives)  // a body as fast as the signal, running ahead of it
+    if (arrives)
+        return *arrives;
+    if (!target.mayRunAhead)  // a reflector as fast as the signal, running ahead of it
         throw CalcError("a front that never reaches the body it is followed to");
-    return *arrives;
+    return NeverArrives;
+}
+
+// When the front of period k, sent from (Xn2(k), Yn2(k)) at Tn2(k), reaches
+// the receiver.
+Real ArrivalAtReceiver(const ExperimentState& s, int k)
+{
+    return ArrivalAt(s, Receiver(s), s.Tn2[k], {s.Xn2[k], s.Yn2[k]});
 }
 
 // Every front whose emission time has come leaves from the source's place
 // then, its arrival at `target` (the receiver, or the reflector of an echo
-// run) solved at once: the motions are uniform.
-void EmitDueFronts(ExperimentState& s, const Target& target)
+// run) solved at once: the motions are uniform. True when any was emitted.
+bool EmitDueFronts(ExperimentState& s, const Target& target)
 {
+    bool emitted = false;
     for (int k = s.Fronts.lastEmitted() + 1; k <= PeriodArray::Last && s.Tn2[k] <= s.Tcur; ++k) {
         Front f;
         f.period = k;
@@ -203,24 +228,49 @@ void EmitDueFronts(ExperimentState& s, const Target& target)
         f.centre = {s.Xn2[k], s.Yn2[k]};
         f.arrives = ArrivalAt(s, target, f.emitted, f.centre);
         s.Fronts.add(f);
+        emitted = true;
     }
+    return emitted;
 }
 
-// Each front of `arriving` (followed to the receiver) that has reached it by
-// the end of the step is received, in the order of emission, at its exact
-// moment; its radius at the end of the step is the current front's. True
-// when the last period the records hold has been received.
+// Some front in flight or still to be emitted will reach the receiver, or
+// every front of the records has. Only a receiver faster than the signal
+// leaves fronts behind for good. Not for an echo run, whose fronts in
+// flight toward the reflector are not the receiver's.
+bool AnyFrontToCome(const ExperimentState& s)
+{
+    if (s.FrontsReceived >= PeriodArray::Last)
+        return true;
+    for (const Front& f : s.Fronts.fronts())
+        if (f.arrives != NeverArrives)
+            return true;
+    for (int k = s.Fronts.lastEmitted() + 1; k <= PeriodArray::Last; ++k)
+        if (ArrivalAtReceiver(s, k) != NeverArrives)
+            return true;
+    return false;
+}
+
+// Each front of `arriving` (followed to the receiver: the fronts of the
+// emission model or the echoes) that has reached it by the end of the step
+// is received at its exact moment, in the order of arrival, which is that of
+// emission while both bodies are slower than the signal; its radius at the
+// end of the step is the current front's. A cone's fronts go on past the
+// receiver, drawn whole. True when the last period the records hold has
+// been received.
 bool ReceiveArrivedFronts(ExperimentState& s, RunHost& host, FrontsInFlight& arriving)
 {
+    const bool cone = s.VX[2] * s.VX[2] + s.VY[2] * s.VY[2] > s.Vs * s.Vs;
     bool lastPeriod = false;
-    while (const Front* next = arriving.find(s.PeriodNo)) {
+    while (const Front* next = arriving.firstToArrive()) {
         if (next->arrives > s.Tcur)
             break;
-        const int p = s.PeriodNo;
+        const int k = next->period;
         const Real t = next->arrives;
-        arriving.remove(p);
+        if (cone)
+            s.FrontsPassed.add(*next);
+        arriving.remove(k);
         s.FrontArrived = 1;
-        lastPeriod = RecordReception(s, host, p, {t, ReceiverAt(s, t), SourceAt(s, t)});
+        lastPeriod = RecordReception(s, host, k, {t, ReceiverAt(s, t), SourceAt(s, t)});
         if (lastPeriod || s.StopFlag == 1)
             break;  // the rest, if any, at the next step
     }
@@ -231,14 +281,22 @@ bool ReceiveArrivedFronts(ExperimentState& s, RunHost& host, FrontsInFlight& arr
 
 // One step with every front from its own emission: the fronts due are
 // emitted, and each that has reached the receiver by the end of the step is
-// received, in the order of emission, at its exact moment. No front waits
-// for another, so the signal may take any number of periods to arrive.
+// received at its exact moment. No front waits for another, so the signal
+// may take any number of periods to arrive.
 std::optional<RunEnding> EmissionStep(ExperimentState& s, RunHost& host)
 {
     Advance(s);
     MeasureDistance(s, host, s.PeriodNo);
-    EmitDueFronts(s, Receiver(s));
-    return EndStep(s, host, ReceiveArrivedFronts(s, host, s.Fronts));
+    const std::int32_t received = s.FrontsReceived;
+    const bool emitted = EmitDueFronts(s, Receiver(s));
+    const bool lastPeriod = ReceiveArrivedFronts(s, host, s.Fronts);
+    // Whether a front is still to come changes only when one is emitted or received.
+    if (!lastPeriod && (emitted || s.FrontsReceived != received) && !AnyFrontToCome(s)) {
+        if (s.StepCount == s.NC0)
+            host.refresh();
+        return RunEnding::NoFrontToCome;
+    }
+    return EndStep(s, host, lastPeriod);
 }
 
 // Every front that has reached the reflector by the end of the step is
@@ -294,6 +352,9 @@ Real LineOfSightAngle(ExperimentState& s, int p, bool retarded)
 RunEnding RunExperimentLoop(ExperimentState& s, RunHost& host)
 {
     try {
+        // Going on after every front still to come was left behind: nothing to wait for.
+        if (s.Echo == 0 && s.EmissionFronts != 0 && s.Fronts.lastEmitted() > 0 && !AnyFrontToCome(s))
+            return RunEnding::NoFrontToCome;
         const auto step = s.Echo != 0 ? EchoStep : s.EmissionFronts != 0 ? EmissionStep : Step;
         while (true)
             if (const std::optional<RunEnding> ending = step(s, host))

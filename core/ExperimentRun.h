@@ -38,6 +38,9 @@ public:
 enum class RunEnding {
     Stopped,        // the stop flag: "Остановить", a single step, No in manual mode
     LastPeriod,     // the start of period 100, the last the records hold, received: as a stop
+    // A receiver faster than the signal has left behind every front still to
+    // come (emission fronts): as a stop, with the window's word on it.
+    NoFrontToCome,
     Declined,       // No to the propagation warning
     WindowsClosed,  // the yield found no window of the program open
     Failed,         // a computing failure: an index beyond 100, a division by zero, overflow

@@ -232,7 +232,8 @@ SeriesPoint MeasurePoint(ExperimentState& s, const RunInputs& typed, const Serie
         [[fallthrough]];  // stopped from outside before its last period
     case RunEnding::WindowsClosed: p.outcome = PointOutcome::Interrupted; return p;
     case RunEnding::Declined: p.outcome = PointOutcome::Propagation; return p;
-    case RunEnding::Failed: p.outcome = PointOutcome::Failed; return p;
+    case RunEnding::Failed:
+    case RunEnding::NoFrontToCome: p.outcome = PointOutcome::Failed; return p;
     }
     try {
         Average(s, plan.lastPeriod, p);

@@ -4,12 +4,24 @@
 #include "ConventionalPeriod.h"
 #include "PolarAngle.h"
 
+#include <optional>
+
 namespace vexlo {
 
 namespace {
 
 // A relativistic factor; a speed at the signal speed would make it 0.
 Real Floored(Real factor) { return factor < 0.00001 ? Real(0.00001) : factor; }
+
+// √(1 − v²/Vs²); none for a body faster than the signal, which only
+// emission fronts follow.
+std::optional<Real> Factor(const ExperimentState& s, Real v)
+{
+    const Real square = 1 - v * v / (s.Vs * s.Vs);
+    if (square < 0 && s.EmissionFronts != 0)
+        return std::nullopt;
+    return sqrt(square);
+}
 
 std::int16_t SignOf(Real v) { return v < 0 ? -1 : 1; }
 
@@ -21,7 +33,7 @@ void PrepareRun(ExperimentState& s)
                            &s.Yn2, &s.Yk1, &s.Yk2})
         a->fill(0);
     // Nothing an earlier run worked out from its records stays to be read.
-    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1, &s.Tk3, &s.Xk3, &s.Yk3})
+    for (PeriodArray* a : {&s.dT, &s.v1n, &s.v1k, &s.v1, &s.ArrivalNo, &s.Tk3, &s.Xk3, &s.Yk3})
         a->fill(0);
 
     MoveSourceBackOnePeriod(s);
@@ -39,16 +51,18 @@ void PrepareRun(ExperimentState& s)
     s.V[3] = sqrt(s.VX[3] * s.VX[3] + s.VY[3] * s.VY[3]);
     const Real dVX = s.VX[1] - s.VX[2], dVY = s.VY[1] - s.VY[2];
     s.V12 = sqrt(dVX * dVX + dVY * dVY);
-    // With emission fronts only the bodies themselves must be slower than the
-    // signal: a relative speed at or above it has no factor G, which keeps
-    // its floor.
-    const Real relative = 1 - s.V12 * s.V12 / (s.Vs * s.Vs);
-    s.G = s.EmissionFronts != 0 && relative < 0 ? Real(0) : sqrt(relative);
-    s.G2 = sqrt(1 - s.V[2] * s.V[2] / (s.Vs * s.Vs));
-    s.G1 = sqrt(1 - s.V[1] * s.V[1] / (s.Vs * s.Vs));
-    s.G = Floored(s.G);
-    s.G1 = Floored(s.G1);
-    s.G2 = Floored(s.G2);
+    const std::optional<Real> G = Factor(s, s.V12);
+    const std::optional<Real> G2 = Factor(s, s.V[2]);
+    const std::optional<Real> G1 = Factor(s, s.V[1]);
+    s.G2 = G2 ? Floored(*G2) : Real(NoFactor);
+    s.G1 = G1 ? Floored(*G1) : Real(NoFactor);
+    // Two bodies slower than the signal whose relative speed is at or above
+    // it leave G at its floor (the formulas of such points do not use it);
+    // a body faster than the signal leaves it no factor.
+    if (G)
+        s.G = Floored(*G);
+    else
+        s.G = G1 && G2 ? Floored(Real(0)) : Real(NoFactor);
 
     s.SgnVX1 = SignOf(s.VX[1]);
     s.SgnVX2 = SignOf(s.VX[2]);
@@ -76,20 +90,35 @@ void ResetRunFlags(ExperimentState& s)
     s.StepCount = 0;
     s.PeriodNo = 1;
     s.StartsReceived = 0;
+    s.FrontsReceived = 0;
     s.Fronts.clear();
+    s.FrontsPassed.clear();
     s.Echoes.clear();
 }
 
-bool BodiesSlowerThanSignal(const ExperimentState& s)
+namespace {
+
+bool BodiesSlowerThan(const ExperimentState& s, Real limit)
 {
     try {
         for (int body = 1; body <= 2; ++body)
-            if (!(sqrt(s.VX[body] * s.VX[body] + s.VY[body] * s.VY[body]) < s.Vs))
+            if (!(sqrt(s.VX[body] * s.VX[body] + s.VY[body] * s.VY[body]) < limit))
                 return false;
         return true;
     } catch (const CalcError&) {
         return false;  // a speed too large to square is no slower
     }
+}
+
+}  // namespace
+
+bool BodiesSlowerThanSignal(const ExperimentState& s) { return BodiesSlowerThan(s, s.Vs); }
+
+bool BodiesSlowerThanLight(const ExperimentState& s) { return BodiesSlowerThan(s, s.LightSpeed); }
+
+bool FasterThanSignalRun(const ExperimentState& s)
+{
+    return s.EmissionFronts != 0 && (s.V[1] >= s.Vs || s.V[2] >= s.Vs);
 }
 
 bool ReflectorSlowerThanSignal(const ExperimentState& s)

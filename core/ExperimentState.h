@@ -49,11 +49,16 @@ struct ExperimentState {
     // The highest period whose start has reached the receiver in this run:
     // periods 1 .. StartsReceived − 1 are complete, their ends received too.
     std::int32_t StartsReceived = 0;
+    // How many fronts have reached the receiver in this run, each counted once.
+    std::int32_t FrontsReceived = 0;
     // How the run propagates its fronts: 0, one period at a time, each front
     // started from the previous reception; 1, every front from its own
     // emission time and point, as many in flight as there are (Fronts).
     std::int16_t EmissionFronts = 0;
     FrontsInFlight Fronts;
+    // From a source faster than the signal: the fronts that have reached the
+    // receiver and go on growing in the picture of the cone they form.
+    FrontsInFlight FrontsPassed;
     // An echo run (1): every front goes from the source to the reflector, body
     // 3, and from there a reflected front (Echoes) from the moment and place
     // of its reflection to the receiver; 0 without a reflector. An echo run
@@ -86,6 +91,10 @@ struct ExperimentState {
     PeriodArray Xk2, Yk2;            // source when the start of i was received
     PeriodArray An, Qn1, Qn2, Qn12;  // line of sight and angles to the velocities
     PeriodArray dT, v1n, v1k, v1;    // observed period, computed frequencies
+    // The start of period i was the ArrivalNo(i)-th front to reach the
+    // receiver; 0 while it has not. With a body faster than the signal the
+    // fronts arrive in another order than they were emitted.
+    PeriodArray ArrivalNo;
     // An echo run: the start of period i + 1 reached the reflector then and
     // there, as Tk1(i) is its echo's reception.
     PeriodArray Tk3, Xk3, Yk3;
@@ -94,8 +103,22 @@ struct ExperimentState {
 // The constants that the main window's start-up sets.
 void SetConstants(ExperimentState& s);
 
-// The periods of this run whose start and end have both reached the
-// receiver: 1 .. CompletePeriods(s). Only they have an observed period.
+// The periods of this run that may be complete: 1 .. CompletePeriods(s).
+// Fronts arriving in the order of their emission complete every one of
+// them; from a body faster than the signal they may come in another order,
+// and a period is complete only once both its ends have arrived.
 inline int CompletePeriods(const ExperimentState& s) { return s.StartsReceived > 1 ? s.StartsReceived - 1 : 0; }
+
+// The start of period k has reached the receiver.
+inline bool FrontReceived(const ExperimentState& s, int k) { return s.ArrivalNo[k] != 0; }
+
+// Both ends of period i, the starts of periods i and i + 1, have reached
+// the receiver: it has an observed period. (The records end with the start
+// of period 100; whatever reads period 100 fails at its end.)
+inline bool PeriodComplete(const ExperimentState& s, int i)
+{
+    return i >= 1 && i <= CompletePeriods(s) && FrontReceived(s, i) &&
+           (i == PeriodArray::Last || FrontReceived(s, i + 1));
+}
 
 }  // namespace vexlo

@@ -14,7 +14,9 @@ namespace vexlo {
 // The complete periods, as the report lists them, computed from the
 // recorded arrays without changing them. A value that cannot be computed
 // (a division by zero when two reception times are equal, an angle beyond
-// the arrays) is an empty field.
+// the arrays) is an empty field. With a body faster than the signal the
+// periods come in the order they were heard, with a column marking those
+// heard in reverse.
 CsvTable ExperimentTable(const ExperimentState& s, const FormulaChoice& choice);
 
 }  // namespace vexlo

@@ -20,8 +20,8 @@ void PlotExperimentalPoints(ExperimentState& s, DrawingSurface& picture, Report&
     const int complete = CompletePeriods(s);
     for (s.PeriodNo = 1; s.PeriodNo <= 20; ++s.PeriodNo) {
         const int N = s.PeriodNo;
-        if (N > complete)
-            continue;  // its end not received: no observed period
+        if (N > complete || !PeriodComplete(s, N))
+            continue;  // an end not received: no observed period
         s.Aux1 = PolarAngleDeg(s, s.Xn1[N] - s.Xn2[N + 1], s.Yn1[N] - s.Yn2[N + 1]);
         s.Aux2 = PolarAngleDeg(s, s.Xn1[N + 1] - s.Xn2[N + 2], s.Yn1[N + 1] - s.Yn2[N + 2]);
         s.Aux3 = (s.Aux1 + s.Aux2) / 2;

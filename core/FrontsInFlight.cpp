@@ -11,6 +11,14 @@ const Front* FrontsInFlight::find(int period) const
     return it == fronts_.end() ? nullptr : &*it;
 }
 
+const Front* FrontsInFlight::firstToArrive() const
+{
+    // In the order of emission: the first of equal arrivals is kept.
+    const auto it = std::min_element(fronts_.begin(), fronts_.end(),
+                                     [](const Front& a, const Front& b) { return a.arrives < b.arrives; });
+    return it == fronts_.end() ? nullptr : &*it;
+}
+
 void FrontsInFlight::remove(int period)
 {
     std::erase_if(fronts_, [&](const Front& f) { return f.period == period; });

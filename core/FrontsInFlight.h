@@ -7,15 +7,20 @@
 
 #include "FrontArrival.h"
 
+#include <limits>
 #include <vector>
 
 namespace vexlo {
+
+// The arrival of a front that never reaches the body it is followed to: one
+// faster than the signal, running ahead of it.
+constexpr double NeverArrives = std::numeric_limits<double>::max();
 
 struct Front {
     int period = 0;       // the conventional period whose start it carries
     Real emitted;         // when it left its centre, s
     PlanePoint centre;    // where it left from, m
-    Real arrives;         // when it reaches the body it is followed to, s
+    Real arrives;         // when it reaches the body it is followed to, s; NeverArrives
     Real radiusDrawn;     // the radius the picture last drew it at; 0 before
 
     // Its radius at time t, growing at `speed` from its emission; 0 before.
@@ -38,6 +43,9 @@ public:
     }
     // The front of `period`, or none when it is not in flight.
     const Front* find(int period) const;
+    // The front that arrives first, the earlier emitted of two arriving at
+    // once; none when none is in flight.
+    const Front* firstToArrive() const;
     // That front received: no longer in flight.
     void remove(int period);
     void clear()

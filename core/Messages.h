@@ -24,12 +24,27 @@ inline const QString CalculatorTitle = QStringLiteral("Vexlo1");
 
 inline QString InputMessage() { return Tr("Messages", "Введите правильно данные"); }
 inline QString SolutionMessage() { return Tr("Messages", "Ошибка решения"); }
-// Emission fronts follow bodies slower than their signal only: the run and
-// the series say so.
-inline QString SlowerThanSignalMessage()
+// No body moves faster than light: with a light signal none is faster than
+// the signal either. The run says so.
+inline QString FasterThanLightMessage()
 {
-    return Tr("Messages", "В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: "
-                          "скорость каждого меньше Vs");
+    return Tr("Messages", "Быстрее света не движутся ни источник, ни приемник: скорость каждого должна быть меньше "
+                          "скорости света");
+}
+// A receiver faster than the signal has left behind every front still to
+// come: the run ends there.
+inline QString NoFrontToComeMessage()
+{
+    return Tr("Messages", "Приемник движется быстрее сигнала и ушел от фронтов: ни один следующий фронт его не "
+                          "догонит. Опыт остановлен");
+}
+// An echo run follows a source and a receiver slower than the signal only:
+// each front then reaches the reflector in the order of emission, and its
+// reflection the receiver.
+inline QString EchoBodiesSlowerThanSignalMessage()
+{
+    return Tr("Messages", "В опыте с отражателем источник и приемник должны двигаться медленнее сигнала: скорость "
+                          "каждого меньше Vs");
 }
 // An echo run follows a reflector slower than the signal only.
 inline QString ReflectorSlowerThanSignalMessage()

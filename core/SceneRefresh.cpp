@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneRefresh.h"
 
+#include "MachCone.h"
+#include "NumberText.h"
 #include "Scene.h"
 
 #include <algorithm>
@@ -59,30 +61,41 @@ double OutlineGap(double x1, double y1, double r1, double x2, double y2, double 
     return std::max({d - r1 - r2, std::abs(r1 - r2) - d, 0.0});
 }
 
-// A list of fronts in flight as one frame draws it: the colour of its
-// fronts, and which of them have grown, have been painted over, and where
-// each was drawn before this frame (m).
+// A list of fronts in flight as one frame draws it, in the order of
+// emission: the colour of its fronts, and which of them have grown, have
+// been painted over, and where each was drawn before this frame (m).
 struct FramedFronts {
-    std::vector<Front>& fronts;
+    std::vector<Front*> fronts;
     Colour colour;
     std::vector<char> grown, paintedOver;
     std::vector<double> wasDrawn;
 };
 
-// Each front of the list that has grown by FrontQuantum since it was last
-// drawn is painted over where it was drawn.
-void PaintOverGrown(DrawingSurface& picture, const ExperimentState& s, Real S, FramedFronts& list)
+// The fronts of `lists` in one, in the order of emission.
+std::vector<Front*> InOrderOfEmission(std::initializer_list<FrontsInFlight*> lists)
 {
-    std::vector<Front>& fronts = list.fronts;
+    std::vector<Front*> all;
+    for (FrontsInFlight* list : lists)
+        for (Front& f : list->fronts())
+            all.push_back(&f);
+    std::sort(all.begin(), all.end(), [](const Front* a, const Front* b) { return a->period < b->period; });
+    return all;
+}
+
+// Each front of the list that has grown by FrontQuantum since it was last
+// drawn (with `every`, each front) is painted over where it was drawn.
+void PaintOverGrown(DrawingSurface& picture, const ExperimentState& s, Real S, FramedFronts& list, bool every)
+{
+    const std::vector<Front*>& fronts = list.fronts;
     const std::size_t n = fronts.size();
     list.grown.assign(n, 0);
     list.paintedOver.assign(n, 0);
     list.wasDrawn.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        list.wasDrawn[i] = fronts[i].radiusDrawn.value();
-        Front& f = fronts[i];
+        list.wasDrawn[i] = fronts[i]->radiusDrawn.value();
+        Front& f = *fronts[i];
         const Real r = f.radius(s.Tcur, s.Vs);
-        if (f.radiusDrawn != 0 && r / S - f.radiusDrawn / S < FrontQuantum)
+        if (!every && f.radiusDrawn != 0 && r / S - f.radiusDrawn / S < FrontQuantum)
             continue;
         list.grown[i] = 1;
         const Real cx = f.centre.x / S, cy = f.centre.y / S, drawn = f.radiusDrawn / S;
@@ -99,16 +112,16 @@ void PaintOverGrown(DrawingSurface& picture, const ExperimentState& s, Real S, F
 // again where it was.
 void DrawGrown(DrawingSurface& picture, const ExperimentState& s, Real S, FramedFronts& list)
 {
-    std::vector<Front>& fronts = list.fronts;
+    const std::vector<Front*>& fronts = list.fronts;
     const std::size_t n = fronts.size();
     const auto nearBand = [&](std::size_t j, std::size_t i) {
-        const Front &a = fronts[j], &b = fronts[i];
+        const Front &a = *fronts[j], &b = *fronts[i];
         const double gap = OutlineGap(a.centre.x.value(), a.centre.y.value(), list.wasDrawn[j], b.centre.x.value(),
                                       b.centre.y.value(), list.wasDrawn[i]);
         return gap < PixelReach * S.value();
     };
     for (std::size_t i = 0; i < n; ++i) {
-        Front& f = fronts[i];
+        Front& f = *fronts[i];
         const bool damaged = !list.grown[i] && ((i > 0 && list.paintedOver[i - 1] && nearBand(i, i - 1)) ||
                                                 (i + 1 < n && list.paintedOver[i + 1] && nearBand(i, i + 1)));
         if (!list.grown[i] && !damaged)
@@ -121,22 +134,25 @@ void DrawGrown(DrawingSurface& picture, const ExperimentState& s, Real S, Framed
     }
 }
 
-// Every front in flight, each from its own centre, and in an echo run every
-// reflected front, each from where it was reflected, in a colour of its own;
-// the fronts of an echo run `gone` from flight since the last frame painted
-// over where they were drawn. All painting over comes first, so that no
-// front drawn in this frame is painted over by another.
-void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S, const std::vector<Front>& gone)
+// Every front in flight, each from its own centre (with those of a cone
+// that have passed the receiver), and in an echo run every reflected front,
+// each from where it was reflected, in a colour of its own; the fronts of an
+// echo run `gone` from flight since the last frame painted over where they
+// were drawn. All painting over comes first, so that no front drawn in this
+// frame is painted over by another. With `every`, each front is drawn anew,
+// as after the cone's edges, which touch them all, have been painted over.
+void DrawFrontsInFlight(DrawingSurface& picture, ExperimentState& s, Real S, const std::vector<Front>& gone,
+                        bool every)
 {
     for (const Front& f : gone) {
         const Real cx = f.centre.x / S, cy = f.centre.y / S, drawn = f.radiusDrawn / S;
         if (CircleInView(cx.value(), cy.value(), drawn.value()))
             picture.drawCircle(cx, cy, drawn, SceneColour::PaintOver);
     }
-    FramedFronts lists[] = {{s.Fronts.fronts(), SceneColour::Front, {}, {}, {}},
-                            {s.Echoes.fronts(), SceneColour::Echo, {}, {}, {}}};
+    FramedFronts lists[] = {{InOrderOfEmission({&s.Fronts, &s.FrontsPassed}), SceneColour::Front, {}, {}, {}},
+                            {InOrderOfEmission({&s.Echoes}), SceneColour::Echo, {}, {}, {}}};
     for (FramedFronts& list : lists)
-        PaintOverGrown(picture, s, S, list);
+        PaintOverGrown(picture, s, S, list, every);
     for (FramedFronts& list : lists)
         DrawGrown(picture, s, S, list);
 }
@@ -256,12 +272,59 @@ void DrawReceivedPeriod(DrawingSurface& picture, const ExperimentState& s, int k
     DrawText(picture, s.Xk1[k - 1] / S - 0.2, s.Yk1[k - 1] / S + 3.9, SceneLabel("Tk1", k - 1, s.Tk1[k - 1]));
 }
 
+// The periods whose start has reached the receiver are drawn, 1 .. p − 1;
+// with emission fronts, which may arrive in any order, each of 1 .. the
+// highest received that has arrived (short of the last the records hold,
+// whose line of simultaneous places would lie beyond them).
+int HighestDrawn(const ExperimentState& s, int p)
+{
+    return s.EmissionFronts != 0 ? std::min(s.StartsReceived, PeriodArray::Last - 1) : p - 1;
+}
+
+bool Drawn(const ExperimentState& s, int k) { return s.EmissionFronts == 0 || FrontReceived(s, k); }
+
+// The cone's edges in dark red, and its half-angle written just ahead of
+// the apex, where no front has come yet.
+constexpr Colour ConeColour = RgbColor(150, 0, 0);
+
+// To two decimals, rounded: arcsin(1/2) is 30°, whatever the last digit of
+// the conversion to degrees.
+QString ConeLabel(Real halfAngle)
+{
+    return QStringLiteral("arcsin(Vs/V) = %1°").arg(FormatNumber(Real(std::round(halfAngle.value() * 100) / 100)));
+}
+
+// About the box the label takes in grid units, with room to spare, at the
+// main picture's type and size: the box painted over before it moves on.
+constexpr double LabelWidth = 7.5, LabelHeight = 1.0, LabelAhead = 0.6;
+// Rows of the painting over, closer than a pixel.
+constexpr double PaintRow = 0.04;
+
+// The label's top-left corner: its box wholly ahead of the apex in the
+// direction of the source's motion, and to the left of its path, clear of it.
+PlanePoint LabelCorner(const ExperimentState& s, const ConeEdges& e, Real S)
+{
+    const double speed = std::hypot(s.VX[2].value(), s.VY[2].value());
+    const double ux = s.VX[2].value() / speed, uy = s.VY[2].value() / speed;
+    const double reach = LabelAhead + std::hypot(LabelWidth, LabelHeight) / 2;
+    const double aside = LabelHeight / 2 + 0.2;
+    const double cx = (e.apex.x / S).value() + ux * reach - uy * aside;
+    const double cy = (e.apex.y / S).value() + uy * reach + ux * aside;
+    return {cx - LabelWidth / 2, cy + LabelHeight / 2};
+}
+
+void DrawEdges(DrawingSurface& picture, const ConeEdges& e, Real S, Colour colour)
+{
+    picture.drawLine(e.left.x / S, e.left.y / S, e.apex.x / S, e.apex.y / S, colour);
+    picture.drawLine(e.apex.x / S, e.apex.y / S, e.right.x / S, e.right.y / S, colour);
+}
+
 // What the layers of the history are drawn from, written into their keys
 // (whose room is kept from one refresh to the next): the sine's head, then a
 // part a period; the current texts'; the received periods' head, then a part
 // a period. Reading these elements fails only where drawing them would.
 constexpr std::size_t SineHead = 3, SinePart = 1;
-constexpr std::size_t ReceivedHead = 7, ReceivedPart = 16;
+constexpr std::size_t ReceivedHead = 7, ReceivedPart = 17;
 
 void SineKey(LayerKey& key, const ExperimentState& s, int p)
 {
@@ -280,14 +343,15 @@ void ReceivedKey(LayerKey& key, const ExperimentState& s, int p, bool withTexts)
 {
     const Real head[ReceivedHead] = {s.Scale, s.PeriodSpan, s.Xn2[1], Real(withTexts), Real(s.SgnVX1), Real(s.SgnVX2),
                                     Real(s.Echo)};
-    key.resize(ReceivedHead + ReceivedPart * std::size_t(std::max(p - 1, 0)));
+    const int highest = HighestDrawn(s, p);
+    key.resize(ReceivedHead + ReceivedPart * std::size_t(std::max(highest, 0)));
     double* v = key.data();
     for (Real r : head)
         *v++ = r.value();
-    for (int k = 1; k <= p - 1; ++k) {
+    for (int k = 1; k <= highest; ++k) {
         const Real period[ReceivedPart] = {s.Xn2[k], s.Yn2[k], s.Tn2[k], s.Xk2[k], s.Yk2[k], Real(SourcePassed(s, k)),
                                            s.Xn1[k], s.Yn1[k], s.Tn1[k], s.Xk1[k - 1], s.Yk1[k - 1], s.Tk1[k - 1],
-                                           s.Xn2[k + 1], s.Yn2[k + 1], s.Xk3[k - 1], s.Yk3[k - 1]};
+                                           s.Xn2[k + 1], s.Yn2[k + 1], s.Xk3[k - 1], s.Yk3[k - 1], Real(Drawn(s, k))};
         for (Real r : period)
             *v++ = r.value();
     }
@@ -320,8 +384,9 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
     const int p = s.PeriodNo;
     const Real S = s.Scale;
 
+    const bool coneMoves = paintOverCone(picture, S);
     if (s.EmissionFronts != 0) {
-        DrawFrontsInFlight(picture, s, S, goneFromFlight(s));
+        DrawFrontsInFlight(picture, s, S, goneFromFlight(s), coneMoves);
         if (s.Echo != 0) {
             drawnOut_ = s.Fronts.fronts();
             drawnBack_ = s.Echoes.fronts();
@@ -364,9 +429,41 @@ void SceneRefresh::draw(DrawingSurface& picture, ExperimentState& s, bool withSi
         picture.drawLayer(current_, currentKey_, [&](DrawingSurface& layer) { DrawCurrentTexts(layer, s, p, S); });
     picture.drawLayerInParts(received_, receivedKey_, ReceivedHead, ReceivedPart,
                              [&](DrawingSurface& layer, std::size_t kept) {
-                                 for (int k = int(kept) + 1; k <= p - 1; ++k)
-                                     DrawReceivedPeriod(layer, s, k, S, withTexts);
+                                 for (int k = int(kept) + 1; k <= HighestDrawn(s, p); ++k)
+                                     if (Drawn(s, k))
+                                         DrawReceivedPeriod(layer, s, k, S, withTexts);
                              });
+
+    if (s.EmissionFronts != 0)
+        drawCone(picture, s, S);
+}
+
+void SceneRefresh::drawCone(DrawingSurface& picture, const ExperimentState& s, Real S)
+{
+    const std::optional<Real> angle = ConeHalfAngle(s);
+    std::optional<ConeEdges> edges = angle ? ConeEdgesAt(s, s.Tcur, {s.X[2], s.Y[2]}) : std::nullopt;
+    if (!edges)
+        return;
+    DrawEdges(picture, *edges, S, ConeColour);
+    const PlanePoint corner = LabelCorner(s, *edges, S);
+    picture.setCursor(corner.x, corner.y);
+    picture.drawText(ConeLabel(*angle));
+    coneDrawn_ = ConeDrawn{*edges, corner};
+}
+
+// The edges and the label move with the source: those of the last frame are
+// painted over before anything of this one is drawn. The fronts the edges
+// touched are then drawn anew.
+bool SceneRefresh::paintOverCone(DrawingSurface& picture, Real S)
+{
+    if (!coneDrawn_)
+        return false;
+    DrawEdges(picture, coneDrawn_->edges, S, SceneColour::PaintOver);
+    const PlanePoint& c = coneDrawn_->label;
+    for (Real y = c.y; y >= c.y - LabelHeight; y = y - PaintRow)
+        picture.drawLine(c.x, y, c.x + LabelWidth, y, SceneColour::PaintOver);
+    coneDrawn_.reset();
+    return true;
 }
 
 }  // namespace vexlo

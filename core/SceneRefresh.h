@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene at a display refresh of a running experiment: the growing front
-// (with emission fronts, every front in flight; in an echo run the reflected
+// (with emission fronts, every front in flight, and the cone of a source
+// faster than the signal with its half-angle; in an echo run the reflected
 // fronts too, and the reflector),
 // the paths, the transmitter's sine, the texts of the current state and, for
 // every period received, where its start was emitted and received. Nothing is
@@ -10,6 +11,9 @@
 
 #include "DrawingSurface.h"
 #include "ExperimentState.h"
+#include "MachCone.h"
+
+#include <optional>
 
 namespace vexlo {
 
@@ -23,6 +27,16 @@ public:
 private:
     std::vector<Front> goneFromFlight(const ExperimentState& s);
 
+    // The edges of the cone at the apex, the source now.
+    void drawCone(DrawingSurface& picture, const ExperimentState& s, Real S);
+    bool paintOverCone(DrawingSurface& picture, Real S);
+
+    // The edges and the label's corner, grid units, as the last frame drew them.
+    struct ConeDrawn {
+        ConeEdges edges;
+        PlanePoint label;
+    };
+    std::optional<ConeDrawn> coneDrawn_;
     // The fronts of an echo run as the last frame drew them, and its time.
     std::vector<Front> drawnOut_, drawnBack_;
     Real drawnAt_;

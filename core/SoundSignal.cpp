@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundSignal.h"
 
+#include "ExperimentStart.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,21 +14,37 @@ RecordedSignals RecordedPeriods(const ExperimentState& s)
 {
     RecordedSignals out;
     const double T00 = s.T00.value();
+    const bool backwards = FasterThanSignalRun(s);
     for (int i = 1; i <= CompletePeriods(s) && i <= PeriodArray::Last; ++i) {
+        if (!PeriodComplete(s, i))
+            continue;
         const double start = s.Tk1[i - 1].value(), end = s.Tk1[i].value();
-        if (!(end > start))
+        if (!(end > start) && !(backwards && end < start))
             break;
-        out.received.push_back({start, end});
-        out.emitted.push_back({s.Tn2[i].value(), s.Tn2[i].value() + T00});
+        out.received.push_back({start, end, i - 1});
+        out.emitted.push_back({s.Tn2[i].value(), s.Tn2[i].value() + T00, i - 1});
     }
     // An echo comes back while the transmitter goes on sending: in an echo
     // run the transmitter is heard in every period it has sent by the end of
     // the last echo, so that the two sound together and their beat is heard.
     if (s.Echo != 0 && !out.received.empty())
-        for (int i = int(out.emitted.size()) + 1;
+        for (int i = out.emitted.back().index + 2;
              i <= PeriodArray::Last && s.Tn2[i].value() + T00 <= out.received.back().end; ++i)
-            out.emitted.push_back({s.Tn2[i].value(), s.Tn2[i].value() + T00});
+            out.emitted.push_back({s.Tn2[i].value(), s.Tn2[i].value() + T00, i - 1});
     return out;
+}
+
+PeriodsHeard PeriodsHeardAt(const RecordedSignals& periods, double t)
+{
+    PeriodsHeard heard;
+    for (const SignalPeriod& p : periods.received) {
+        std::optional<SignalPeriod>& kind = p.end > p.start ? heard.forwards : heard.backwards;
+        if (!kind || std::max(p.start, p.end) >= std::max(kind->start, kind->end))
+            kind = p;
+    }
+    if (heard.backwards && t >= heard.backwards->start + (heard.backwards->start - heard.backwards->end))
+        heard.backwards.reset();
+    return heard;
 }
 
 std::optional<double> TruePitch(const ExperimentState& s)
@@ -52,8 +70,8 @@ double SoundSeconds(const RecordedSignals& periods, const SoundMapping& mapping)
 {
     double end = 0;
     for (const std::vector<SignalPeriod>* channel : {&periods.emitted, &periods.received})
-        if (!channel->empty())
-            end = std::max(end, channel->back().end);
+        for (const SignalPeriod& p : *channel)
+            end = std::max({end, p.start, p.end});
     return end * mapping.realPerModel;
 }
 
@@ -68,29 +86,36 @@ constexpr std::size_t Chunk = 4096;
 
 // One channel, frame by frame. Every period makes `turns` turns of phase,
 // and the phase at the start of period i is that many turns times i − 1, so
-// consecutive periods join without a jump.
+// consecutive periods join without a jump. Periods that overlap in time (the
+// two signals heard after a cone has passed) add.
 class ChannelSound {
 public:
     ChannelSound(const std::vector<SignalPeriod>& periods, double turns, double realPerModel, double rate,
                  std::size_t frames)
     {
         const double highest = std::min(HighestAudible, 0.45 * rate);
-        for (std::size_t i = 0; i < periods.size(); ++i) {
-            const double start = periods[i].start * realPerModel, end = periods[i].end * realPerModel;
-            const std::size_t first = std::min(frames, std::size_t(std::ceil(start * rate)));
-            const std::size_t last = std::min(frames, std::size_t(std::ceil(end * rate)));
+        for (const SignalPeriod& period : periods) {
+            const double start = period.start * realPerModel, end = period.end * realPerModel;
+            // A period registered backwards sounds from its end to its start.
+            const double from = std::min(start, end), to = std::max(start, end);
+            const std::size_t first = std::min(frames, std::size_t(std::ceil(from * rate)));
+            const std::size_t last = std::min(frames, std::size_t(std::ceil(to * rate)));
             const double seconds = end - start;
-            if (first >= last || turns / seconds > highest)
+            if (first >= last || turns / std::abs(seconds) > highest)
                 continue;  // no frame, or a tone the sample rate cannot carry: silence
             // Phase in turns at frame k: (i + (k/rate − start)/seconds) · turns,
             // its whole turns dropped to keep the digits.
-            const double base = turns * double(i) - std::floor(turns * double(i));
+            const double whole = turns * double(period.index);
+            const double base = whole - std::floor(whole);
             const double turnsPerFrame = turns / (seconds * rate);
             spans_.push_back({first, last, base - turnsPerFrame * start * rate, turnsPerFrame});
-            if (!stretches_.empty() && stretches_.back().last == first)
-                stretches_.back().last = last;
+        }
+        std::stable_sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
+        for (const Span& p : spans_) {
+            if (!stretches_.empty() && stretches_.back().last >= p.first)
+                stretches_.back().last = std::max(stretches_.back().last, p.last);
             else
-                stretches_.push_back({first, last});
+                stretches_.push_back({p.first, p.last});
         }
         fade_ = std::size_t(FadeSeconds * rate);
     }
@@ -99,6 +124,7 @@ public:
     void render(std::size_t from, std::size_t n, float* out)
     {
         std::fill(out, out + n, 0.0f);
+        tone_.resize(n);
         const std::size_t to = from + n;
         while (next_ < spans_.size() && spans_[next_].last <= from)
             ++next_;
@@ -110,7 +136,9 @@ public:
             if (b <= a)
                 continue;
             const double phase = 2 * std::numbers::pi * (p.turnsAtZero + p.turnsPerFrame * double(a));
-            WriteSine(out + (a - from), b - a, phase, 2 * std::numbers::pi * p.turnsPerFrame, Amplitude);
+            WriteSine(tone_.data(), b - a, phase, 2 * std::numbers::pi * p.turnsPerFrame, Amplitude);
+            for (std::size_t k = 0; k < b - a; ++k)
+                out[a - from + k] += tone_[k];
         }
         for (const Stretch& s : stretches_) {
             if (s.first >= to)
@@ -134,6 +162,7 @@ private:
     };
     std::vector<Span> spans_;
     std::vector<Stretch> stretches_;
+    std::vector<float> tone_;
     std::size_t fade_ = 0;
     std::size_t next_ = 0;
 };

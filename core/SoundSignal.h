@@ -8,6 +8,11 @@
 // from one period to the next; the emitted signal advances by as many turns
 // from Tn2(i) to Tn2(i) + T00.
 //
+// From a source faster than the signal the start of period i + 1 may arrive
+// first: the receiver then registers period i backwards, its phase falling
+// from i·Nv0 to (i − 1)·Nv0 turns between Tk1(i) and Tk1(i − 1), and after
+// the cone has passed it registers two signals at once, which add.
+//
 // Model frequencies reach from a fraction of a hertz to light. The sound keeps
 // every ratio: the transmitter is heard at a tone of the user's choice and
 // each received period at that tone times T00/dT(i), the Doppler ratio itself.
@@ -28,10 +33,20 @@ constexpr double LowestAudible = 20, HighestAudible = 20000;
 // The longest sound file written, in seconds of real time.
 constexpr double LongestSoundSeconds = 600;
 
-// One period of a signal in model time, seconds.
+// One period of a signal in model time, seconds: its phase runs from
+// `index` turns of the period at `start` to index + 1 at `end`, which lies
+// before `start` for a period registered backwards.
 struct SignalPeriod {
     double start = 0, end = 0;
+    int index = 0;  // the periods before it: i − 1 for period i
 };
+
+// The phase of the signal of `period` at time t, in turns, the period making
+// `turns` turns: what both the sound and the pictures of the signal show.
+inline double PhaseTurns(const SignalPeriod& period, double turns, double t)
+{
+    return turns * (period.index + (t - period.start) / (period.end - period.start));
+}
 
 // The emitted and the received signal of periods 1 .. n.
 struct RecordedSignals {
@@ -39,10 +54,20 @@ struct RecordedSignals {
 };
 
 // The periods whose reception is complete, from the recorded arrays, which
-// stay as they are: the complete periods 1, 2, ... as long as the end of
-// reception of each lies after its start. In an echo run the transmitter's
+// stay as they are: the complete periods 1, 2, ... as long as the two ends
+// of each are received at different moments; with a body faster than the
+// signal also those registered backwards. In an echo run the transmitter's
 // periods go on to the last it sent before the last echo period ended.
 RecordedSignals RecordedPeriods(const ExperimentState& s);
+
+// What a run plays at model time t: the tone of the last period registered
+// forwards and, once a cone has passed, that of the last registered
+// backwards, as long as the next of those is still to be expected (no
+// longer than that period lasted).
+struct PeriodsHeard {
+    std::optional<SignalPeriod> forwards, backwards;
+};
+PeriodsHeard PeriodsHeardAt(const RecordedSignals& periods, double t);
 
 // The transmitter's own frequency, Nv0 periods in T00, when it is audible as
 // it is (the sound example's 10 kHz); none otherwise.

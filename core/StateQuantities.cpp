@@ -30,7 +30,7 @@ const Quantity Quantities[] = {
     FIELD(ElementaryCharge), FIELD(v1calc), FIELD(Aux1), FIELD(Aux2), FIELD(Aux3), FIELD(Root1), FIELD(Root2),
     FIELD(VXsys), FIELD(CalcAngle1), FIELD(CalcAngle2), FIELD(IonEnergy), FIELD(IonMass),
 
-    FIELD(UnitFactor), FIELD(Scale), FIELD(dt), FIELD(NC0), FIELD(StepCount), FIELD(PeriodNo), FIELD(StartsReceived), FIELD(EmissionFronts),
+    FIELD(UnitFactor), FIELD(Scale), FIELD(dt), FIELD(NC0), FIELD(StepCount), FIELD(PeriodNo), FIELD(StartsReceived), FIELD(FrontsReceived), FIELD(EmissionFronts),
     FIELD(Echo), FIELD(Xn3), FIELD(Yn3),
     FIELD(Tcur),
     FIELD(Tmark), FIELD(R), FIELD(Radius), FIELD(RadiusDrawn), FIELD(FrontArrived), FIELD(StopFlag), FIELD(WarnArmed),
@@ -40,7 +40,7 @@ const Quantity Quantities[] = {
 
     FIELD(Tn2), FIELD(Tn1), FIELD(Xn2), FIELD(Yn2), FIELD(Xn1), FIELD(Yn1), FIELD(Tk1), FIELD(Xk1), FIELD(Yk1),
     FIELD(Xk2), FIELD(Yk2), FIELD(An), FIELD(Qn1), FIELD(Qn2), FIELD(Qn12), FIELD(dT), FIELD(v1n), FIELD(v1k),
-    FIELD(v1), FIELD(Tk3), FIELD(Xk3), FIELD(Yk3),
+    FIELD(v1), FIELD(ArrivalNo), FIELD(Tk3), FIELD(Xk3), FIELD(Yk3),
 };
 #undef FIELD
 

@@ -42,22 +42,24 @@ void ToneGenerator::renderBlock(std::int16_t* frames, std::size_t count)
 {
     const bool playing = playing_.load();
     const int channels = std::clamp(channels_.load(), 0, 3);
-    const double wanted[2] = {transmitterHz_.load(), receiverHz_.load()};
+    const double wanted[3] = {transmitterHz_.load(), receiverHz_.load(), backwardsHz_.load()};
     const double highest = std::min(HighestAudible, 0.45 * sampleRate_);
     const float fadeStep = float(1 / (FadeSeconds * sampleRate_));
 
-    float target[2][2];
-    for (int v = 0; v < 2; ++v) {
+    // Both signals of the receiver go where the receiver is heard.
+    const int routed[3] = {0, 1, 1};
+    float target[3][2];
+    for (int v = 0; v < 3; ++v) {
         Voice& voice = voices_[v];
         const bool sounds = playing && wanted[v] > 0 && wanted[v] <= highest;
         if (sounds)
             voice.hz = wanted[v];
         for (int ear = 0; ear < 2; ++ear)
-            target[v][ear] = sounds ? Routings[channels][v][ear] : 0;
+            target[v][ear] = sounds ? Routings[channels][routed[v]][ear] : 0;
     }
 
     float mix[2][Block] = {};
-    for (int v = 0; v < 2; ++v) {
+    for (int v = 0; v < 3; ++v) {
         Voice& voice = voices_[v];
         if (voice.gain[0] == 0 && voice.gain[1] == 0 && target[v][0] == 0 && target[v][1] == 0)
             continue;  // silent, and staying so

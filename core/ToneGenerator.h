@@ -31,11 +31,16 @@ public:
     // A frequency of 0 (or one beyond hearing) silences that signal.
     void setTransmitter(double hz) { transmitterHz_.store(hz); }
     void setReceiver(double hz) { receiverHz_.store(hz); }
+    // The receiver's second signal after a cone has passed it: the fronts
+    // sent before the one that touched it, registered backwards. It is heard
+    // where the receiver is, beside the first.
+    void setReceiverBackwards(double hz) { backwardsHz_.store(hz); }
     void setChannels(SoundChannels channels) { channels_.store(int(channels)); }
     void setPlaying(bool playing) { playing_.store(playing); }
     bool playing() const { return playing_.load(); }
     double transmitter() const { return transmitterHz_.load(); }
     double receiver() const { return receiverHz_.load(); }
+    double receiverBackwards() const { return backwardsHz_.load(); }
     SoundChannels channels() const { return SoundChannels(channels_.load()); }
 
     // --- from the device's thread ---
@@ -55,11 +60,11 @@ private:
     void renderBlock(std::int16_t* frames, std::size_t count);
 
     const int sampleRate_;
-    std::atomic<double> transmitterHz_{0}, receiverHz_{0};
+    std::atomic<double> transmitterHz_{0}, receiverHz_{0}, backwardsHz_{0};
     std::atomic<int> channels_{int(SoundChannels::Receiver)};
     std::atomic<bool> playing_{false};
-    Voice voices_[2];  // transmitter, receiver
-    std::vector<float> tone_[2];
+    Voice voices_[3];  // transmitter, receiver, the receiver's backwards signal
+    std::vector<float> tone_[3];
 };
 
 }  // namespace vexlo

@@ -433,6 +433,34 @@
         <source>Отражатель включен</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>период %1, слышен в обратном порядке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ни один период еще не принят целиком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>период %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Периодов в окне</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -679,6 +707,10 @@
     </message>
     <message>
         <source>Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнал приемника Vexlo4.csv</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -981,6 +1013,10 @@
         <source>Отражатель…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сигнал приемника</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1180,10 +1216,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>текст длиннее %1 знаков: поле столько не держит</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1307,6 +1339,18 @@
         <source>Система отказала: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В опыте с отражателем источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Приемник движется быстрее сигнала и ушел от фронтов: ни один следующий фронт его не догонит. Опыт остановлен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Быстрее света не движутся ни источник, ни приемник: скорость каждого должна быть меньше скорости света</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1408,6 +1452,34 @@
     </message>
     <message>
         <source>Айвс (4-5) v=v(2)*G2/G1: формула Лоренца с релятивистскими множителями</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наблюдаемая частота периода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>передатчик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>приемник</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>частота передатчика v0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1547,6 +1619,22 @@
     </message>
     <message>
         <source> n1 - от точки излучения к точке отражения, n2 - от нее к точке приема; v·cos θ1, v·cos θ2 - скорость отражателя к источнику и к приемнику вдоль n1 и n2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> конус приемник не прошел</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   обратный порядок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    начало приема, с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> конус прошел приемник при T = %1 с</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1793,6 +1881,34 @@
     </message>
     <message>
         <source>Yk3(i-1), м</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конец приема, с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nv0/dT, Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>период</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обратный порядок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>начало приема, с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v/v0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>расчетная частота, Гц</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2466,6 +2582,30 @@
         <source>Скорость отражателя вдоль оси Y, м/с (км/с)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сколько условных периодов T00 видно в колебаниях, от 1 до 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнал приемника: принятое колебание и частота каждого периода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частоты в долях частоты передатчика v0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принятое колебание над колебанием передатчика и наблюдаемая частота каждого периода с кривой выбранной формулы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть окно сигнала приемника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частоты в герцах</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -2495,6 +2635,10 @@
     </message>
     <message>
         <source>Отражатель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнал приемника Vexlo4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -435,6 +435,34 @@ with the set-up.</translation>
         <source>Отражатель включен</source>
         <translation>Reflector on</translation>
     </message>
+    <message>
+        <source>период %1</source>
+        <translation>period %1</translation>
+    </message>
+    <message>
+        <source>Сигнал</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>ни один период еще не принят целиком</source>
+        <translation>no period received whole yet</translation>
+    </message>
+    <message>
+        <source>период %1, слышен в обратном порядке</source>
+        <translation>period %1, heard in reverse order</translation>
+    </message>
+    <message>
+        <source>Периодов в окне</source>
+        <translation>Periods shown</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -781,6 +809,10 @@ The published experiment: C. H. D. Buys Ballot, &quot;Akustische Versuche auf de
         <source>Рисунок PNG (*.png);;Рисунок BMP, точно по пикселям (*.bmp);;Векторный рисунок SVG (*.svg);;Векторный документ PDF (*.pdf)</source>
         <translation>PNG picture (*.png);;BMP picture, pixel for pixel (*.bmp);;SVG vector picture (*.svg);;PDF vector document (*.pdf)</translation>
     </message>
+    <message>
+        <source>Сигнал приемника Vexlo4.csv</source>
+        <translation>Receiver signal Vexlo4.csv</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1095,6 +1127,10 @@ Licence: GNU GPL version 3 or later (%2). This is free software: you may redistr
         <source>Отражатель…</source>
         <translation>Reflector…</translation>
     </message>
+    <message>
+        <source>Сигнал приемника</source>
+        <translation>Receiver signal</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1297,10 +1333,6 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <translation>a line of the note is longer than %1 characters: the notes window holds no such lines</translation>
     </message>
     <message>
-        <source>В модели «Фронты от излучения» источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
-        <translation>With &quot;Fronts from emission&quot; the source and the receiver must move slower than the signal: each at a speed below Vs</translation>
-    </message>
-    <message>
         <source>текст длиннее %1 знаков: поле столько не держит</source>
         <translation>a text longer than %1 characters: the box holds no more</translation>
     </message>
@@ -1424,6 +1456,18 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>На месте файла стоит папка</source>
         <translation>A folder stands at the file&apos;s name</translation>
     </message>
+    <message>
+        <source>Приемник движется быстрее сигнала и ушел от фронтов: ни один следующий фронт его не догонит. Опыт остановлен</source>
+        <translation>The receiver moves faster than the signal and has left the fronts behind: no front to come will reach it. The experiment has stopped</translation>
+    </message>
+    <message>
+        <source>Быстрее света не движутся ни источник, ни приемник: скорость каждого должна быть меньше скорости света</source>
+        <translation>Neither the source nor the receiver moves faster than light: each must be slower than the speed of light</translation>
+    </message>
+    <message>
+        <source>В опыте с отражателем источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
+        <translation>In an experiment with a reflector the source and the receiver must move slower than the signal: each at a speed below Vs</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -1526,6 +1570,34 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Формула Лоренца (2) с поправками на аберрацию dv1, dv2, как в (3-2)</source>
         <translation>The Lorentz formula (2) with the aberration corrections dv1, dv2, as in (3-2)</translation>
+    </message>
+    <message>
+        <source>наблюдаемая частота периода</source>
+        <translation>observed frequency of each period</translation>
+    </message>
+    <message>
+        <source>передатчик</source>
+        <translation>transmitter</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>конус</source>
+        <translation>cone</translation>
+    </message>
+    <message>
+        <source>частота передатчика v0</source>
+        <translation>transmitter frequency v0</translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation>T, s</translation>
+    </message>
+    <message>
+        <source>приемник</source>
+        <translation>receiver</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1737,22 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source> отражатель: v0·(Vs - V3·n1)/(Vs - V2·n1); классика: он же·(Vs - V1·n2)/(Vs - V3·n2); по лучам зрения: v0·(Vs + v·cos θ1)/(Vs - v·cos θ2); СТО: v0·(1 + β)/(1 - β), β = v·cos θ1/Vs</source>
         <translation> reflector: v0·(Vs - V3·n1)/(Vs - V2·n1); classical: the same·(Vs - V1·n2)/(Vs - V3·n2); by lines of sight: v0·(Vs + v·cos θ1)/(Vs - v·cos θ2); relativity: v0·(1 + β)/(1 - β), β = v·cos θ1/Vs</translation>
+    </message>
+    <message>
+        <source>   обратный порядок</source>
+        <translation>   in reverse order</translation>
+    </message>
+    <message>
+        <source> конус прошел приемник при T = %1 с</source>
+        <translation> the cone passed the receiver at T = %1 s</translation>
+    </message>
+    <message>
+        <source> конус приемник не прошел</source>
+        <translation> the cone has not passed the receiver</translation>
+    </message>
+    <message>
+        <source>    начало приема, с</source>
+        <translation>    heard from, s</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +1999,34 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Nv0/dT3(i), Гц</source>
         <translation>Nv0/dT3(i), Hz</translation>
+    </message>
+    <message>
+        <source>Nv0/dT, Гц</source>
+        <translation>Nv0/dT, Hz</translation>
+    </message>
+    <message>
+        <source>обратный порядок</source>
+        <translation>in reverse order</translation>
+    </message>
+    <message>
+        <source>период</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>конец приема, с</source>
+        <translation>heard to, s</translation>
+    </message>
+    <message>
+        <source>расчетная частота, Гц</source>
+        <translation>computed frequency, Hz</translation>
+    </message>
+    <message>
+        <source>начало приема, с</source>
+        <translation>heard from, s</translation>
+    </message>
+    <message>
+        <source>v/v0</source>
+        <translation>v/v0</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2699,30 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>Опыт с эхом: каждый фронт идет от источника к отражателю, а отраженный фронт — от места и момента отражения к приемнику; приемник может стоять рядом с источником, как в радаре</source>
         <translation>An experiment with an echo: every front goes from the source to the reflector, and the reflected front from the place and moment of reflection to the receiver; the receiver may stand beside the source, as in a radar</translation>
     </message>
+    <message>
+        <source>Частоты в долях частоты передатчика v0</source>
+        <translation>Frequencies as parts of the transmitter frequency v0</translation>
+    </message>
+    <message>
+        <source>Закрыть окно сигнала приемника</source>
+        <translation>Close the receiver signal window</translation>
+    </message>
+    <message>
+        <source>Принятое колебание над колебанием передатчика и наблюдаемая частота каждого периода с кривой выбранной формулы</source>
+        <translation>The received oscillation above the transmitter&apos;s, and the observed frequency of each period with the chosen formula&apos;s curve</translation>
+    </message>
+    <message>
+        <source>Частоты в герцах</source>
+        <translation>Frequencies in hertz</translation>
+    </message>
+    <message>
+        <source>Сколько условных периодов T00 видно в колебаниях, от 1 до 100</source>
+        <translation>How many conventional periods T00 the oscillations show, from 1 to 100</translation>
+    </message>
+    <message>
+        <source>Сигнал приемника: принятое колебание и частота каждого периода</source>
+        <translation>Receiver signal: the received oscillation and the frequency of each period</translation>
+    </message>
 </context>
 <context>
     <name>Windows</name>
@@ -2613,6 +2753,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     <message>
         <source>Отражатель</source>
         <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>Сигнал приемника Vexlo4</source>
+        <translation>Receiver signal Vexlo4</translation>
     </message>
 </context>
 </TS>

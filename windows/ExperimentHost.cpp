@@ -3,6 +3,7 @@
 
 #include "EventYield.h"
 #include "Form1.h"
+#include "Form9.h"
 #include "Language.h"
 #include "LargePicture.h"
 #include "Program.h"
@@ -41,6 +42,8 @@ void ExperimentHost::setRunning(bool running)
     sound_.setRunning(running);
     if (LargePicture* large = program_.window<LargePicture>())
         large->followRun(running);
+    if (Form9* signal = program_.window<Form9>())
+        signal->followRun(running);
 }
 
 void ExperimentHost::setPace(int stepsPerSecond)
@@ -60,6 +63,8 @@ void ExperimentHost::present()
     // After the status bar, whose run «Крупно» shows.
     if (LargePicture* large = program_.window<LargePicture>())
         large->tick();
+    if (Form9* signal = program_.window<Form9>())
+        signal->follow();
     sincePresent_.restart();
 }
 

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "Form9.h"
 #include "ExperimentHost.h"
 #include "Language.h"
 #include "LargePicture.h"
@@ -400,7 +401,7 @@ const char* const TabOrder[] = {
     "Text17", "Command15", "Text25", "Text26", "Check7",
     "Command6", "Text21", "Command9", "Command8", "Command16",
     // The status bar: the picture's fit and «Крупно», the sound, the pace.
-    "FitButton", "FitPeriod", "LargeButton", "SoundCheck", "SoundChoice", "SoundTone", "PaceBox",
+    "FitButton", "FitPeriod", "LargeButton", "SignalButton", "SoundCheck", "SoundChoice", "SoundTone", "PaceBox",
 };
 
 }  // namespace
@@ -456,6 +457,7 @@ void Form1::wireHandlers()
     wireSeriesHandlers();
     connect(StatusBar->FitButton, &QToolButton::clicked, this, &Form1::FitButton_Click);
     connect(StatusBar->LargeButton, &QToolButton::clicked, this, [this] { program_.open<LargePicture>(); });
+    connect(StatusBar->SignalButton, &QToolButton::clicked, this, [this] { program_.open<Form9>(); });
 }
 
 std::span<const RowTable<Form1>> Form1::Layout() { return RowTables; }

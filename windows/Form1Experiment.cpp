@@ -41,13 +41,18 @@ void Form1::Command1_Click()
     if (!ReadingStage(dialogs_, MainTitle, [&] { readRunBoxes(); }))
         return;
     // Emission fronts in Auto mode; manual mode jumps from period to period
-    // as the model of one period at a time does. An echo run is one of
-    // emission fronts in either mode: in manual mode it asks after each
-    // period without jumping.
+    // as the model of one period at a time does. Emission fronts follow a
+    // body faster than the signal too, but none is faster than light. An
+    // echo run is one of emission fronts in either mode: in manual mode it
+    // asks after each period without jumping.
     const bool echo = reflectorOn();
     s.EmissionFronts = (EmissionFronts->isChecked() && Check1->isChecked()) || echo;
-    if (s.EmissionFronts != 0 && !BodiesSlowerThanSignal(s)) {
-        dialogs_.message(MainTitle, SlowerThanSignalMessage());
+    if (s.EmissionFronts != 0 && !BodiesSlowerThanLight(s)) {
+        dialogs_.message(MainTitle, FasterThanLightMessage());
+        return;
+    }
+    if (echo && !BodiesSlowerThanSignal(s)) {
+        dialogs_.message(MainTitle, EchoBodiesSlowerThanSignalMessage());
         return;
     }
     if (echo && !ReflectorSlowerThanSignal(s)) {
@@ -121,6 +126,8 @@ void Form1::runExperiment()
             dialogs_.message(MainTitle, SolutionMessage());
         else if (ending == RunEnding::LastPeriod)
             StatusBar->showLastPeriodReached(s.PeriodNo, s.Tcur, s.dt);
+        else if (ending == RunEnding::NoFrontToCome)
+            dialogs_.message(MainTitle, NoFrontToComeMessage());
         reportStep();
     }
 

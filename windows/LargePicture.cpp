@@ -43,19 +43,6 @@ constexpr int SmallestType = 14, LargestType = 56;
 // A point's mark is seen at 6 pixels across at least.
 constexpr double LeastMarkRadius = 3;
 
-QString FormulaCaption(FormulaChoice::Formula formula)
-{
-    switch (formula) {
-    case FormulaChoice::Formula::Retarded3:
-        return Tr("Tables", "Сорвел (3)");
-    case FormulaChoice::Formula::Relativity44:
-        return Tr("Tables", "СТО (4-4)");
-    case FormulaChoice::Formula::Lorentz2:
-        break;
-    }
-    return Tr("Tables", "Лоренц (2)");
-}
-
 QString Frequency(Real v)
 {
     QLocale locale;
@@ -97,6 +84,19 @@ const ResultRow ResultBoxes[] = {
 };
 
 }  // namespace
+
+QString FormulaCaption(FormulaChoice::Formula formula)
+{
+    switch (formula) {
+    case FormulaChoice::Formula::Retarded3:
+        return Tr("Tables", "Сорвел (3)");
+    case FormulaChoice::Formula::Relativity44:
+        return Tr("Tables", "СТО (4-4)");
+    case FormulaChoice::Formula::Lorentz2:
+        break;
+    }
+    return Tr("Tables", "Лоренц (2)");
+}
 
 Qt::PenStyle CurvePattern(Colour colour)
 {

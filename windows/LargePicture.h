@@ -102,6 +102,9 @@ private:
 // curves of like colours differ: the second of a hue dashed, the third dotted.
 Qt::PenStyle CurvePattern(Colour colour);
 
+// The formula's name as the bar and the signal window show it: "Сорвел (3)".
+QString FormulaCaption(FormulaChoice::Formula formula);
+
 // "Период: 12    T = 57,315 с    принято в периоде 11: 0,19 Гц    Лоренц (2): 0,19 Гц"
 // (in an echo run "... эхо в периоде 4: биения 4470,69 Гц    сдвиг у отражателя
 // 2235,34 Гц") for the last run shown (`run`); the frequencies while the state is still

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form8.h"
+#include "Form9.h"
 #include "Language.h"
 #include "LargePicture.h"
 #include "Program.h"
@@ -93,6 +94,8 @@ const MenuRow Rows[] = {
      [](Program& p) { p.open<Form8>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuLarge", QT_TRANSLATE_NOOP("Menus", "Крупно"), nullptr,
      [](Program& p) { p.open<LargePicture>(); }, false},
+    {QT_TRANSLATE_NOOP("Menus", "Рисунок"), "mnuSignal", QT_TRANSLATE_NOOP("Menus", "Сигнал приемника"), nullptr,
+     [](Program& p) { p.open<Form9>(); }, false},
     {QT_TRANSLATE_NOOP("Menus", "Вид"), "mnuReadableNumbers", QT_TRANSLATE_NOOP("Menus", "Читаемые числа"), nullptr,
      [](Program& p) { p.chooseReadableNumbers(!p.readableNumbers()); }, false, nullptr,
      [](Program& p) { return p.readableNumbers(); }},

@@ -8,6 +8,7 @@
 #include "Form5.h"
 #include "Form6.h"
 #include "Form8.h"
+#include "Form9.h"
 #include "LargePicture.h"
 
 #include "PictureSaving.h"
@@ -79,6 +80,8 @@ const std::vector<WindowRow>& Rows()
         Row<LargePicture>("Form7", Discards),
         // «Отражатель», the third body of an echo run.
         Row<Form8>("Form8", Discards),
+        // «Сигнал приемника», the received oscillation and its frequency.
+        Row<Form9>("Form9", Discards),
     };
     return rows;
 }
@@ -317,6 +320,8 @@ void Program::flushDisplay()
     // the processor would make what is read off it depend on the machine's load.
     if (LargePicture* large = window<LargePicture>())
         large->showAtOnce();
+    if (Form9* signal = window<Form9>())
+        signal->present();
 }
 
 void Program::setReadableNumbers(bool readable)

@@ -5,6 +5,8 @@
 
 #include "core/SoundSignal.h"
 
+#include <cmath>
+
 namespace vexlo {
 
 RunSound::RunSound(SoundOutput* output, RunStatusBar& bar, const ExperimentState& s)
@@ -56,11 +58,12 @@ void RunSound::follow()
     const double tone = bar_.transmitterTone(s_);
     generator_->setChannels(bar_.soundChannels());
     generator_->setTransmitter(tone);
-    const RecordedSignals periods = RecordedPeriods(s_);
-    generator_->setReceiver(periods.received.empty() ? 0
-                                                     : HeardFrequency(tone, s_.T00.value(),
-                                                                      periods.received.back().end -
-                                                                          periods.received.back().start));
+    const PeriodsHeard periods = PeriodsHeardAt(RecordedPeriods(s_), s_.Tcur.value());
+    const auto toneOf = [&](const std::optional<SignalPeriod>& p) {
+        return p ? HeardFrequency(tone, s_.T00.value(), std::abs(p->end - p->start)) : 0.0;
+    };
+    generator_->setReceiver(toneOf(periods.forwards));
+    generator_->setReceiverBackwards(toneOf(periods.backwards));
     const bool heard = bar_.soundOn() && running_ && paced_ && !waiting_;
     if (heard == playing_)
         return;

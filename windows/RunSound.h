@@ -3,7 +3,8 @@
 // The sound of a running experiment: while "Звук" is on and a run goes at a
 // pace, the transmitter's tone and, from the first period received, the tone
 // of the last period the receiver registered, which changes as the animation
-// reaches each reception. An unpaced run, a question of the run and the end
+// reaches each reception; after a cone has passed, also that of the periods
+// it registers backwards, heard at once with the others. An unpaced run, a question of the run and the end
 // of the run are silent. Without a device, or once it fails, the control is
 // disabled with a note; nothing else changes.
 

@@ -128,6 +128,11 @@ std::span<const RunStatusBar::Row> RunStatusBar::Rows()
          [](RunStatusBar& bar, const Row& row) -> QWidget* {
              return bar.LargeButton = bar.captioned<QToolButton>(row);
          }},
+        {"SignalButton", QT_TRANSLATE_NOOP("Captions", "Сигнал"),
+         QT_TRANSLATE_NOOP("Tooltips", "Сигнал приемника: принятое колебание и частота каждого периода"),
+         [](RunStatusBar& bar, const Row& row) -> QWidget* {
+             return bar.SignalButton = bar.captioned<QToolButton>(row);
+         }},
         {"SoundCheck", QT_TRANSLATE_NOOP("Captions", "Звук"),
          QT_TRANSLATE_NOOP("Tooltips", "Слышать эксперимент, идущий в заданном темпе"),
          [](RunStatusBar& bar, const Row& row) -> QWidget* { return bar.SoundCheck = bar.captioned<QCheckBox>(row); }},

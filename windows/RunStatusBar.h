@@ -48,6 +48,7 @@ public:
     QToolButton* FitButton;         // «Вписать»: the picture scale that keeps both bodies in view
     QLineEdit* FitPeriod;           // up to which period
     QToolButton* LargeButton;       // «Крупно»: the picture for a class
+    QToolButton* SignalButton;      // «Сигнал»: the receiver's signal and its frequency
     QCheckBox* SoundCheck;          // "Звук": a paced run is heard
     QComboBox* SoundChoice;         // who is heard: the receiver, the transmitter, both
     QComboBox* SoundTone;           // the transmitter's tone, or its own frequency

@@ -175,6 +175,9 @@ TEST(EmissionFronts, TheRecordsHoldOneHundredPeriods)
     test::RecordingReport report;
     EXPECT_NO_THROW(AnalysePeriods(s, FormulaChoice{}, report));
     EXPECT_EQ(report.prints.size(), 100u);
+    // Going on after it waits for nothing, and is no receiver outrunning its fronts.
+    host.stop = [](const ExperimentState&) { return true; };
+    EXPECT_EQ(RunExperimentLoop(s, host), RunEnding::Stopped);
 }
 
 TEST(EmissionFronts, BodiesMustBeSlowerThanTheSignal)

@@ -2,6 +2,7 @@
 #include "core/PeriodAnalysis.h"
 
 #include "core/PolarAngle.h"
+#include "tests/support/DesignRun.h"
 #include "tests/support/Locale.h"
 #include "tests/support/RecordingReport.h"
 
@@ -72,7 +73,7 @@ ExperimentState ThreePeriodRun()
         s.Qn12[p] = s.Qn12[p] + s.An[p];
     }
     s.PeriodNo = 3;
-    s.StartsReceived = 3;
+    test::ReceivedInOrder(s, 3);
     return s;
 }
 
@@ -88,7 +89,7 @@ TEST(PeriodAnalysis, NoCompletedPeriodPrintsOnlyTheTableHeader)
     ScopedLocale locale("ru_RU");
     ExperimentState s = ThreePeriodRun();
     s.PeriodNo = 1;
-    s.StartsReceived = 1;
+    test::ReceivedInOrder(s, 1);
     RecordingReport report;
     AnalysePeriods(s, FormulaChoice{}, report);
     ASSERT_EQ(report.prints.size(), 1u);
@@ -205,7 +206,7 @@ struct Config {
         s.Tk1[0] = 5;
         s.Tk1[1] = 10;
         s.PeriodNo = 2;
-        s.StartsReceived = 2;
+        test::ReceivedInOrder(s, 2);
         return s;
     }
 };
@@ -310,7 +311,7 @@ TEST(PeriodAnalysis, RunStoppedBetweenArrivalsReportsOnlyTheCompletePeriods)
     s.Qn1[3] = 90;
     s.Qn2[3] = 0;
     s.Qn12[3] = 180;
-    s.StartsReceived = 2;
+    test::ReceivedInOrder(s, 2);
     s.dT[2] = 4.75;
     s.v1[2] = 0.3;
     RecordingReport report;
@@ -334,7 +335,7 @@ TEST(PeriodAnalysis, LastReceivedPeriodAsTheReportGivesIt)
     // During the run at period p the starts of 1 .. p − 1 have been received.
     const auto atPeriod = [&](int p) -> ExperimentState& {
         s.PeriodNo = p;
-        s.StartsReceived = p - 1;
+        test::ReceivedInOrder(s, p - 1);
         return s;
     };
     for (int p : {0, 1, 2})
@@ -369,7 +370,7 @@ TEST(PeriodAnalysis, LastPeriodReachesBeyondTheArrays)
             s.Qn12[i] = config.q12[1];
         }
         s.PeriodNo = 101;
-        s.StartsReceived = 101;
+        test::ReceivedInOrder(s, 101);
         RecordingReport report;
         EXPECT_THROW(AnalysePeriods(s, {.formula = formula}, report), CalcError);
         ASSERT_EQ(report.prints.size(), 99u);  // periods 1 to 99; neither period 100 nor the table

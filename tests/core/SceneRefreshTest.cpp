@@ -189,6 +189,42 @@ TEST(SceneRefresh, AFrontWithinAPixelOfABandPaintedOverIsDrawnAgain)
                                               "circle 10.02 0 20.04 rgb(255,0,0)"}));
 }
 
+// A source at twice the signal speed: the edges of its cone from the apex,
+// tangent to the first front, in dark red, the half-angle written ahead of
+// the apex; a frame later those are painted over first, and every front is
+// drawn anew, since the edges touched them all.
+TEST(SceneRefresh, TheConeOfASourceFasterThanTheSignal)
+{
+    ExperimentState s = DesignRun();
+    s.EmissionFronts = 1;
+    s.VX[2] = 40;
+    s.Tcur = 2;
+    s.X[2] = 80;
+    s.Fronts.add(FrontFrom(1, 0, 0, 0));
+    s.Fronts.add(FrontFrom(2, 1.5, 60, 0));
+    SceneRefresh scene;
+    SurfaceLayer grid;
+    RecordingSurface first;
+    scene.draw(first, s, false, false, grid);
+    // Apex (16, 0) units, the first front 8 units about the origin: μ = 30°,
+    // the tangents 69,28 m long reach (20, ±34,64) m.
+    const QStringList edges = first.ops.filter(QStringLiteral("rgb(150,0,0)"));
+    EXPECT_EQ(edges, (QStringList{"line 4 -6.9282 16 0 rgb(150,0,0)", "line 16 0 4 6.9282 rgb(150,0,0)"}));
+    const QStringList label = first.ops.filter(QStringLiteral("arcsin"));
+    ASSERT_EQ(label.size(), 1);
+    EXPECT_TRUE(label[0].endsWith(QStringLiteral("\"arcsin(Vs/V) = 30°\"")));
+    EXPECT_GT(label[0].section(QLatin1Char(' '), 1, 1).toDouble(), 16);  // ahead of the apex
+
+    s.Tcur = 2.001;
+    s.X[2] = 80.04;
+    RecordingSurface next;
+    scene.draw(next, s, false, false, grid);
+    EXPECT_EQ(next.ops.mid(0, 2), (QStringList{"line 4 -6.9282 16 0 rgb(250,250,250)",
+                                               "line 16 0 4 6.9282 rgb(250,250,250)"}));
+    EXPECT_EQ(FrontOps(next).filter(QStringLiteral("rgb(255,0,0)")).size(), 2);  // grown by 0.004 units only
+    EXPECT_EQ(next.ops.filter(QStringLiteral("rgb(150,0,0)")).size(), 2);
+}
+
 // An echo run: the reflected fronts in their own colour beside the outgoing
 // ones, and a front gone from flight (reflected, or its echo received)
 // painted over where the last frame drew it, so that the picture holds only
@@ -243,6 +279,7 @@ TEST(SceneRefresh, AnEchoPeriodShowsItsPathByTheReflector)
         s.EmissionFronts = 1;
         s.Echo = echo;
         s.PeriodNo = 2;
+        s.StartsReceived = 1, s.FrontsReceived = 1, s.ArrivalNo[1] = 1;  // the first front to arrive
         s.Xk1[0] = 60, s.Yk1[0] = 50;   // the start of period 1 received there,
         s.Xk3[0] = 140, s.Yk3[0] = 0;   // reflected there, emitted at the origin
         RecordingSurface picture;

@@ -119,7 +119,7 @@ TEST(SoundSignal, OnlyThePeriodsWhoseReceptionIsCompleteAreHeard)
     // Once its end has been received (the run stopped at that reception, as
     // No in manual mode leaves it), it counts.
     s.Tk1[inFlight] = s.Tk1[inFlight - 1] + 4;
-    s.StartsReceived = inFlight + 1;
+    test::ReceivedInOrder(s, inFlight + 1);
     EXPECT_EQ(int(RecordedPeriods(s).received.size()), inFlight);
     // Nothing before the first reception.
     EXPECT_TRUE(RecordedPeriods(test::DesignRun()).received.empty());
@@ -151,6 +151,24 @@ TEST(SoundSignal, AnEchoIsHeardBesideTheTransmitterThatGoesOn)
     const double until = periods.emitted.back().end * k;
     EXPECT_NEAR(FitCrossings(UpwardCrossings(sound, 0), from, until).hz, 440, 0.05);
     EXPECT_NEAR(FitCrossings(UpwardCrossings(sound, 1), from, until).hz, 440 * 1.1 / 0.9, 0.05);
+    // Every period sent, also those after the last complete echo, takes up
+    // the transmitter's phase where the one before left it: at a period of
+    // no whole number of turns one started afresh would jump.
+    const SoundMapping uneven = MappingForPeriod(440, s.T00.value(), 1.2345);
+    const std::vector<double> sent = UpwardCrossings(SynthesizeSound(periods, s.T00.value(), uneven), 0);
+    const double margin = 2.0 / 44100;
+    PhaseLine before;
+    for (std::size_t i = 0; i < periods.emitted.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "period sent " << i + 1);
+        const SignalPeriod& e = periods.emitted[i];
+        EXPECT_EQ(e.index, int(i));
+        const double start = e.start * uneven.realPerModel, end = e.end * uneven.realPerModel;
+        const PhaseLine line = FitCrossings(sent, start + margin, end - margin);
+        if (i > 0) {
+            EXPECT_NEAR(before.at(start), line.at(start), 0.01);
+        }
+        before = line;
+    }
     // Without a reflector the transmitter stops with the last complete period.
     s.Echo = 0;
     EXPECT_EQ(RecordedPeriods(s).emitted.size(), 6u);
@@ -192,6 +210,47 @@ TEST(SoundSignal, ATonePeriodTooHighToSampleIsSilentAndTheOthersFadeAtItsEdges)
     for (double t = 0.4; t < 0.6; t += 1.0 / 44100)
         loudest = std::max<int>(loudest, std::abs(at(t)));
     EXPECT_NEAR(loudest, 16383, 30);
+}
+
+// After a cone has passed, the receiver registers two signals at once: one
+// period running forwards, another backwards through its turns. The sound
+// is their sum, each at the phase of its own period.
+TEST(SoundSignal, TwoSignalsAtOnceAddEachRunningItsOwnWay)
+{
+    RecordedSignals periods;
+    periods.received = {{1.0, 2.0, 5}, {2.0, 1.0, 3}};
+    const double turns = 200;  // a tone of 200 Hz for T00 = 1 s of one second
+    const StereoSound sound = SynthesizeSound(periods, 1, {200, 1});
+    ASSERT_EQ(sound.frames(), std::size_t(2 * SoundSampleRate));
+    double largest = 0;
+    for (std::size_t k = std::size_t(1.1 * SoundSampleRate); k < std::size_t(1.9 * SoundSampleRate); ++k) {
+        const double t = double(k) / SoundSampleRate;
+        const double expected = 0.5 * (std::sin(2 * M_PI * PhaseTurns(periods.received[0], turns, t)) +
+                                       std::sin(2 * M_PI * PhaseTurns(periods.received[1], turns, t)));
+        largest = std::max(largest, std::abs(sound.samples[2 * k + 1] / 32767.0 - expected));
+    }
+    EXPECT_LT(largest, 2e-4);
+    // Each alone at 200 turns a second: the backwards one falls through them.
+    EXPECT_DOUBLE_EQ(PhaseTurns(periods.received[1], turns, 1.25), 200 * 3.75);
+    EXPECT_DOUBLE_EQ(PhaseTurns(periods.received[0], turns, 1.25), 200 * 5.25);
+}
+
+// What a run plays at a moment: the latest period registered each way, the
+// backwards one only until the next of those would have come.
+TEST(SoundSignal, ThePeriodsHeardAtAMoment)
+{
+    RecordedSignals periods;
+    periods.received = {{10, 12, 9}, {11.5, 10, 7}, {12, 14, 10}, {13, 11.5, 6}};
+    struct Case {
+        double t;
+        int forwards, backwards;  // index, −1 for none
+    };
+    for (const Case& c : {Case{13.5, 10, 6}, Case{14.4, 10, 6}, Case{14.6, 10, -1}}) {
+        const PeriodsHeard heard = PeriodsHeardAt(periods, c.t);
+        EXPECT_EQ(heard.forwards ? heard.forwards->index : -1, c.forwards) << c.t;
+        EXPECT_EQ(heard.backwards ? heard.backwards->index : -1, c.backwards) << c.t;
+    }
+    EXPECT_FALSE(PeriodsHeardAt({}, 1).forwards);
 }
 
 TEST(WavFile, HeaderAndSamplesAsPcmReadersExpect)

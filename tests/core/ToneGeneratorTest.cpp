@@ -141,6 +141,30 @@ TEST(ToneGenerator, EachChoiceOfChannelsPutsEachSignalWhereItBelongs)
     EXPECT_LT(largestError, 3);
 }
 
+// The receiver's second signal, after a cone has passed, is heard where the
+// receiver is: with both sides chosen, beside it in the right ear.
+TEST(ToneGenerator, TheReceiversBackwardsSignalGoesWhereTheReceiverIs)
+{
+    ToneGenerator g;
+    Play(g, SoundChannels::Both, 440, 660);
+    g.setReceiverBackwards(1000);
+    std::vector<std::int16_t> s;
+    Render(g, s, 0.5);
+    double phase[3] = {}, largestError[2] = {};
+    const double hz[3] = {440, 660, 1000};
+    for (std::size_t k = 0; 2 * k < s.size(); ++k) {
+        if (k > Rate / 20) {
+            largestError[0] = std::max(largestError[0], std::abs(s[2 * k] - 0.5 * 32767 * std::sin(phase[0])));
+            largestError[1] = std::max(largestError[1], std::abs(s[2 * k + 1] - 0.5 * 32767 * (std::sin(phase[1]) +
+                                                                                             std::sin(phase[2]))));
+        }
+        for (int v = 0; v < 3; ++v)
+            phase[v] += 2 * std::numbers::pi * hz[v] / Rate;
+    }
+    EXPECT_LT(largestError[0], 3);
+    EXPECT_LT(largestError[1], 3);
+}
+
 TEST(ToneGenerator, ASilencedOrUnhearableSignalFadesOutAndAnotherChoiceCrossFades)
 {
     ToneGenerator g;

@@ -9,6 +9,7 @@
 #include "core/ExperimentStart.h"
 #include "core/Presets.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace vexlo::test {
@@ -37,6 +38,7 @@ struct Typed {
     double v0 = 0.2;
     double scale = 5;
     std::int32_t NC0 = 20;
+    bool emissionFronts = false;  // «Фронты от излучения», which lets a body faster than the signal through
 };
 
 // That set-up as "Задать T00, с" and "Начать эксперимент" leave it.
@@ -44,6 +46,7 @@ inline ExperimentState TypedRun(const Typed& t)
 {
     ExperimentState s;
     SetConstants(s);
+    s.EmissionFronts = t.emissionFronts;
     s.v0 = t.v0;
     s.Vs = t.Vs, s.Scale = t.scale, s.dt = t.dt, s.NC0 = t.NC0, s.T00 = t.T00;
     const auto typed = [&] {
@@ -69,6 +72,16 @@ inline ExperimentState PresetRun(const Preset& p)
     const double unit = p.kilometres ? 1000 : 1;
     return TypedRun({p.X1n * unit, p.Y1n * unit, p.VX1 * unit, 0, p.X2n * unit, 0, p.VX2 * unit, 0, p.Vs * unit,
                      p.T00, p.dt, p.v0, p.scale * unit, p.NC0});
+}
+
+// A record made by hand as a run leaves it when the starts of periods 1 to
+// n have reached the receiver in that order, and no other.
+inline void ReceivedInOrder(ExperimentState& s, int n)
+{
+    for (int k = 1; k <= PeriodArray::Last; ++k)
+        s.ArrivalNo[k] = k <= n ? k : 0;
+    s.StartsReceived = n;
+    s.FrontsReceived = std::min(n, PeriodArray::Last);
 }
 
 // A run with no window: automatic, every question answered

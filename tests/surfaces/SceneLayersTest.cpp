@@ -4,6 +4,7 @@
 
 #include "core/ConventionalPeriod.h"
 #include "core/ExperimentRun.h"
+#include "core/ExperimentSeries.h"
 #include "core/ExperimentStart.h"
 #include "core/ExperimentalPoints.h"
 #include "core/GraphFrame.h"
@@ -112,6 +113,52 @@ TEST(SceneRefresh, LayeredFramesEqualFramesDrawnAgain)
     s.StopFlag = 0;
     RunExperimentLoop(s, pictures);
     EXPECT_EQ(pictures.mismatches, 0);
+}
+
+// The same where fronts from emission arrive out of the order they were
+// sent, the received periods' layer growing with gaps that fill later, the
+// cone's edges painted over and every front drawn anew at each refresh: the
+// sound example with the source at 1,5·Vs and the listener at rest 20 km
+// down the road, 500 m off it, the fronts arriving 9, 10, 8, ... 1, 12, 13.
+// And an echo run, its outgoing and reflected fronts and the paths by the
+// reflector: the default example's bodies at rest, the reflector at 150 m
+// coming at 2 m/s.
+TEST(SceneRefresh, LayeredFramesOfTheConeAndTheEchoEqualFramesDrawnAgain)
+{
+    test::ScopedLocale locale("ru_RU");
+    struct Case {
+        const char* name;
+        std::function<ExperimentState()> start;
+        int stopAt;
+    };
+    const Case cases[] = {
+        {"cone",
+         [] {
+             return test::TypedRun({20000, 500, 0, 0, 500, 0, 496.5, 0, 331, 5, 0.01, 10000, 600, 50, true});
+         },
+         14},
+        {"echo",
+         [] {
+             ExperimentState s;
+             SetConstants(s);
+             RunInputs in;
+             in.Vs = 20, in.Scale = 5, in.T00 = 5, in.dt = 0.001, in.NC0 = 100, in.Echo = 1;
+             in.X[2] = 0, in.X[3] = 150, in.VX[3] = -2;
+             StartRun(s, in);
+             return s;
+         },
+         6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExperimentState s = c.start();
+        TwoPictures pictures(s);
+        pictures.stopAt = c.stopAt;
+        RunExperimentLoop(s, pictures);
+        EXPECT_GE(s.PeriodNo, c.stopAt);
+        EXPECT_GT(pictures.refreshes, 50);
+        EXPECT_EQ(pictures.mismatches, 0);
+    }
 }
 
 // The texts a record holds, its layers' included: each text and where it

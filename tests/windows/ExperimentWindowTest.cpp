@@ -6,6 +6,7 @@
 #include "windows/RunStatusBar.h"
 
 #include "core/CsvTable.h"
+#include "core/ExperimentStart.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "surfaces/PictureBox.h"
@@ -240,24 +241,37 @@ TEST_F(Experiment, EmissionFrontsRunWithTheirReportAndTables)
     EXPECT_GE(inView, 3);
 }
 
-// Emission fronts are for bodies slower than the signal; with «Auto» cleared
-// the run is that of one period at a time, as manual mode has always been.
-TEST_F(Experiment, EmissionFrontsOnlyForSlowerBodiesAndInAutoMode)
+// Emission fronts follow a source faster than the signal, but no body is
+// faster than light; with «Auto» cleared the run is that of one period at a
+// time, as manual mode has always been.
+TEST_F(Experiment, EmissionFrontsForBodiesSlowerThanLightAndInAutoMode)
 {
     f.EmissionFronts->click();
-    for (const char* speed : {"20", "25"}) {
-        dialogs.clearEntries();
-        f.Text4->setText(QString::fromLatin1(speed));
-        f.Command1->click();
-        EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: " + Str(SlowerThanSignalMessage())}) << speed;
-        EXPECT_EQ(steps, 0) << speed;
-    }
+    f.Text4->setText(QStringLiteral("25"));
+    stopAtPeriod(3);
+    f.Command1->click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(s.PeriodNo, 3);
+    EXPECT_EQ(s.G2, Real(NoFactor));
+    atStep = {};
     f.Text4->setText(QStringLiteral("10"));
     dialogs.clearEntries();
     f.Check1->click();  // manual mode
     f.Command1->click();
     EXPECT_EQ(s.EmissionFronts, 0);
     EXPECT_EQ(messages(), std::vector<std::string>{"question Vexlo2: ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> no (unanswered)"});
+    // The light example in kilometres: a source at the speed of light or above it is refused.
+    f.Check1->click();
+    f.Command11->click();
+    f.Command13->click();
+    for (const char* speed : {"299792,5", "400000"}) {
+        dialogs.clearEntries();
+        steps = 0;
+        f.Text4->setText(QString::fromLatin1(speed));
+        f.Command1->click();
+        EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: " + Str(FasterThanLightMessage())}) << speed;
+        EXPECT_EQ(steps, 0) << speed;
+    }
 }
 
 // With no run started there is no step to go on with: "Продолжить" would

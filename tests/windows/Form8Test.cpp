@@ -155,6 +155,40 @@ TEST_F(Reflector, RefusesAFastReflectorAndAnUnreadableBox)
     EXPECT_EQ(s.PeriodNo, 0);  // no run was started
 }
 
+// An echo run follows a source and a receiver slower than the signal only,
+// though emission fronts alone follow faster ones: each refused with the
+// echo's message, and with the reflector off the same run goes on.
+TEST_F(Reflector, RefusesASourceOrReceiverFasterThanTheSignal)
+{
+    Form8& w = openFromTheMenu();
+    w.Check1->click();
+    f.Command13->click();
+    SetYieldHook([&] {  // a run let through is cut short
+        if (s.Tcur > 3 * s.T00)
+            s.StopFlag = 1;
+    });
+    for (QLineEdit* speed : {f.Text3, f.Text4}) {  // VX1, VX2; Vs is 20
+        SCOPED_TRACE(Str(speed->objectName()));
+        const QString was = speed->text();
+        speed->setText(QStringLiteral("25"));
+        dialogs.clearEntries();
+        f.Command1->click();
+        EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: " + Str(EchoBodiesSlowerThanSignalMessage())});
+        EXPECT_EQ(s.PeriodNo, 0);  // no run was started
+        speed->setText(was);
+    }
+    SetYieldHook({});
+    f.Text4->setText(QStringLiteral("25"));
+    w.Check1->click();
+    if (!f.EmissionFronts->isChecked())
+        f.EmissionFronts->click();
+    dialogs.clearEntries();
+    run(3);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(s.Echo, 0);
+    EXPECT_GE(s.PeriodNo, 3);
+}
+
 // «Крупно» and the picture's description tell an echo run's beat, and the
 // shift the reflector itself receives: the moth 40 000·344/338 − 40 000 Hz,
 // the bat's echo 40 000·(344/338)·(348/342) − 40 000 Hz.

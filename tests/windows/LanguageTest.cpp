@@ -9,6 +9,7 @@
 #include "windows/Form4.h"
 #include "windows/Form5.h"
 #include "windows/Form6.h"
+#include "windows/Form9.h"
 #include "windows/Language.h"
 #include "windows/MainMenu.h"
 #include "windows/Program.h"
@@ -125,6 +126,7 @@ TEST_F(Languages, RussianAgainIsEveryTextAsWritten)
 {
     openAll();
     f.StatusBar->showRun(3, 10.25, 1e-3, 4980.0);
+    QCoreApplication::processEvents();  // the run's line shown, its tip with it where it is cut short
     const std::vector<test::ShownText> russian = allTexts();
     ASSERT_GT(russian.size(), 400u);
     show(QStringLiteral("en"));
@@ -162,6 +164,7 @@ TEST_F(Languages, ReportTablesAndMessagesInEnglish)
     plan.lastPeriod = MinLastPeriod;
     f.runSeries(plan);
     program.open<Form5>();
+    program.open<Form9>();
     for (const QString& table : Program::TableNames()) {
         const QString text = program.table(table);
         ASSERT_FALSE(text.isEmpty()) << Str(table);

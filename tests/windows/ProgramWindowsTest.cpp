@@ -60,8 +60,8 @@ TEST_F(Windows, EveryWindowOpensBesideTheOthersAndOnlyOnce)
     EXPECT_EQ(program.window<Form1>(), &f);
     EXPECT_EQ(program.window<Form2>(), program.window(QStringLiteral("Form2")));
     EXPECT_EQ(&program.open<Form5>(), program.window(QStringLiteral("Form5")));
-    EXPECT_EQ(program.window(QStringLiteral("Form9")), nullptr);
-    EXPECT_EQ(program.open(QStringLiteral("Form9")), nullptr);
+    EXPECT_EQ(program.window(QStringLiteral("Form99")), nullptr);
+    EXPECT_EQ(program.open(QStringLiteral("Form99")), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -126,6 +126,7 @@ TEST_F(SetupFiles, EveryControlComesBackInAFreshStartUnderEitherLocale)
     program.open(QStringLiteral("Form3"));
     program.open(QStringLiteral("Form5"));
     program.open(QStringLiteral("Form8"));
+    program.open(QStringLiteral("Form9"));
     ChangeEveryControl(program);
     const auto saved = Shown(program);
     const auto savedInC = WithDecimalPoint(saved);
