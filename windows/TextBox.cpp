@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -26,6 +27,15 @@ constexpr double SmallestFontShare = 0.7;
 constexpr int FewestDigits = 4;
 
 int PixelSizeOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
+
+// The exponent of a number's form as short as it reads: "2,998E+08" as
+// "2,998E+8", so that a whole number too long for its box (the speed of
+// light in m/s) still shows its leading digits and its size.
+QString ShortExponent(QString form)
+{
+    static const QRegularExpression exponent(QStringLiteral("E([-+\\x{2212}]?)0+(\\d)"));
+    return form.replace(exponent, QStringLiteral("E\\1\\2"));
+}
 }  // namespace
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
@@ -89,10 +99,11 @@ void TextBox::fitReadably(int room)
         if (rounded == fewer)
             continue;
         fewer = rounded;
-        if (fitsAt(fewer, smallest)) {
-            shown_ = fewer;
-            return;
-        }
+        for (const QString& form : {fewer, ShortExponent(fewer)})
+            if (fitsAt(form, smallest)) {
+                shown_ = form;
+                return;
+            }
     }
     shown_ = FittedText(twelve, [&](const QString& t) { return fitsAt(t, smallest); });
 }
