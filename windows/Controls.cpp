@@ -2,7 +2,6 @@
 #include "Controls.h"
 
 #include "Language.h"
-#include "ProgramWindow.h"
 #include "TextBox.h"
 
 #include "core/NumberText.h"
@@ -13,6 +12,7 @@
 #include <QKeySequence>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexlo {
 
@@ -24,6 +24,13 @@ const char* const SetupRoleProperty = "vexloSetupRole";
 const char* const OneAtMostProperty = "vexloOneAtMost";
 
 }  // namespace
+
+int Px(int twips) { return int(std::lround(twips / 15.0)); }
+
+QRect PxRect(int left, int top, int width, int height)
+{
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
 
 QLineEdit* Box(QWidget* parent, const char* name, Place place, const char* startText, int height)
 {

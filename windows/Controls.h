@@ -28,6 +28,10 @@ struct Place {
     int left = 0, top = 0, width = 0;
 };
 
+// Twips to pixels at 15 twips a pixel.
+int Px(int twips);
+QRect PxRect(int left, int top, int width, int height);
+
 // Heights of the layout, in twips.
 constexpr int LabelHeight = 255;
 constexpr int BoxHeight = 285;

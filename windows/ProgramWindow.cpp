@@ -12,7 +12,6 @@
 #include <QIcon>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vexlo {
 
@@ -29,13 +28,6 @@ QIcon ProgramIcon()
 }
 
 }  // namespace
-
-int Px(int twips) { return int(std::lround(twips / 15.0)); }
-
-QRect PxRect(int left, int top, int width, int height)
-{
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
 
 ProgramWindow::ProgramWindow(Program& program, const char* title, const QRect& clientTwips) : program_(program)
 {

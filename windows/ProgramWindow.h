@@ -80,8 +80,4 @@ private:
     bool scaled_ = false;  // shown larger than its layout at least once
 };
 
-// Twips to pixels at 15 twips a pixel.
-int Px(int twips);
-QRect PxRect(int left, int top, int width, int height);
-
 }  // namespace vexlo
