@@ -3,10 +3,10 @@
 
 #include "core/TextHead.h"
 #include "surfaces/PictureBox.h"
-#include "windows/BoundedTextBox.h"
-#include "windows/Program.h"
-#include "windows/ProgramWindow.h"
-#include "windows/TextBox.h"
+#include "windows/kit/BoundedTextBox.h"
+#include "windows/kit/TextBox.h"
+#include "windows/program/Program.h"
+#include "windows/program/ProgramWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

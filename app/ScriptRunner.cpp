@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptRunner.h"
 
-#include "windows/Dialogs.h"
-#include "windows/EventYield.h"
-#include "windows/Program.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
 
 #include <QCoreApplication>
 

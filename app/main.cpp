@@ -5,15 +5,15 @@
 
 #include "CommandLine.h"
 
-#include "windows/AppLook.h"
-#include "windows/Dialogs.h"
-#include "windows/Form1.h"
-#include "windows/Language.h"
-#include "windows/Program.h"
-#include "windows/RunPace.h"
-#include "windows/RunStatusBar.h"
-#include "windows/Setups.h"
-#include "windows/SoundOutput.h"
+#include "windows/forms/Form1.h"
+#include "windows/kit/AppLook.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/kit/Language.h"
+#include "windows/program/Program.h"
+#include "windows/program/Setups.h"
+#include "windows/run/RunPace.h"
+#include "windows/run/RunStatusBar.h"
+#include "windows/run/SoundOutput.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -7,10 +7,10 @@
 #include "CommandLine.h"
 #include "ScriptRunner.h"
 
-#include "windows/AppLook.h"
-#include "windows/Dialogs.h"
-#include "windows/Language.h"
-#include "windows/Program.h"
+#include "windows/kit/AppLook.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/kit/Language.h"
+#include "windows/program/Program.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "core/Centrifuge.h"
 #include "tests/support/CentrifugeStart.h"
 #include "surfaces/ImageSurface.h"
-#include "windows/Dialogs.h"
-#include "windows/Form5.h"
-#include "windows/Program.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/forms/Form5.h"
+#include "windows/program/Program.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,14 +13,14 @@
 #include "surfaces/RecordImage.h"
 #include "surfaces/ReportView.h"
 #include "tests/support/DesignRun.h"
-#include "windows/AppLook.h"
-#include "windows/Dialogs.h"
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Form4.h"
-#include "windows/Form8.h"
-#include "windows/LargePicture.h"
-#include "windows/Program.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form4.h"
+#include "windows/forms/Form8.h"
+#include "windows/forms/LargePicture.h"
+#include "windows/kit/AppLook.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,9 +6,9 @@
 #include "core/NumberText.h"
 #include "surfaces/ImageSurface.h"
 #include "surfaces/PictureBox.h"
-#include "windows/Dialogs.h"
-#include "windows/Form1.h"
-#include "windows/Program.h"
+#include "windows/forms/Form1.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/Program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 // word of three million characters, and a keystroke in the longest line the
 // box holds, each until the box has shown it.
 
-#include "windows/BoundedTextBox.h"
-#include "windows/Dialogs.h"
-#include "windows/Form2.h"
-#include "windows/Program.h"
+#include "windows/forms/Form2.h"
+#include "windows/kit/BoundedTextBox.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/Program.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -12,14 +12,14 @@
 // With «Сигнал приемника» open (signal = 1) the run also draws the signal
 // there; opened and hidden again (signal = 2), it should cost nothing.
 
-#include "windows/Dialogs.h"
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Form9.h"
-#include "windows/LargePicture.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
-#include "windows/Setups.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form9.h"
+#include "windows/forms/LargePicture.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/program/Setups.h"
+#include "windows/run/RunStatusBar.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

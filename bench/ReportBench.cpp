@@ -4,10 +4,10 @@
 // over each other while the window was hidden.
 
 #include "surfaces/ReportView.h"
-#include "windows/Dialogs.h"
-#include "windows/Form1.h"
-#include "windows/Form4.h"
-#include "windows/Program.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form4.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/Program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 #include "app/ScriptCommand.h"
 #include "app/ScriptRunner.h"
 #include "core/NumberText.h"
-#include "windows/Dialogs.h"
-#include "windows/Program.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/Program.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,11 +7,11 @@
 #include "core/ExperimentSeries.h"
 #include "core/SeriesTable.h"
 #include "tests/support/DesignRun.h"
-#include "windows/Dialogs.h"
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Program.h"
-#include "windows/SeriesDialog.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/SeriesDialog.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
 
 #include <QElapsedTimer>
 

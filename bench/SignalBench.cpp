@@ -4,13 +4,13 @@
 // the counter and the graph laid from its layer (anew:0), or the graph drawn
 // anew as well, as when a period completes (anew:1, the unit switched).
 
-#include "windows/Dialogs.h"
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Form9.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
-#include "windows/Setups.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form9.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/program/Setups.h"
+#include "windows/run/RunStatusBar.h"
 
 #include <QCoreApplication>
 

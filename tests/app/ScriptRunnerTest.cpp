@@ -6,11 +6,11 @@
 #include "surfaces/PictureBox.h"
 #include "tests/support/Locale.h"
 #include "tests/support/SpecialFiles.h"
-#include "windows/BoundedTextBox.h"
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
+#include "windows/forms/Form1.h"
+#include "windows/kit/BoundedTextBox.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/run/RunStatusBar.h"
 
 #include <QBuffer>
 #include <QDir>

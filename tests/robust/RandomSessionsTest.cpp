@@ -20,15 +20,15 @@
 // VEXLO_SOAK_SEEDS and VEXLO_SOAK_ACTIONS (environment) make a longer soak:
 // seeds 1..N, each with that many actions.
 
-#include "windows/Dialogs.h"
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Language.h"
-#include "windows/MainMenu.h"
-#include "windows/Program.h"
-#include "windows/ProgramWindow.h"
-#include "windows/RunStatusBar.h"
-#include "windows/SoundFile.h"
+#include "windows/forms/Form1.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/kit/Language.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/MainMenu.h"
+#include "windows/program/Program.h"
+#include "windows/program/ProgramWindow.h"
+#include "windows/run/RunStatusBar.h"
+#include "windows/run/SoundFile.h"
 
 #include "core/Texts.h"
 #include "surfaces/PictureBox.h"

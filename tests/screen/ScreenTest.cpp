@@ -3,14 +3,14 @@
 // the screen size each case names): sizes the window system gives, and
 // «Крупно» on a projector's screen.
 
-#include "windows/AppLook.h"
-#include "windows/Dialogs.h"
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/LargePicture.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
-#include "windows/WindowScale.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/LargePicture.h"
+#include "windows/kit/AppLook.h"
+#include "windows/kit/Dialogs.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/program/WindowScale.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "surfaces/PictureBox.h"
 #include "tests/support/Locale.h"

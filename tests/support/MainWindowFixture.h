@@ -3,8 +3,8 @@
 // The program with its main window as a user finds it at start, its message
 // boxes recorded, in the locale the test names.
 
-#include "windows/Form1.h"
-#include "windows/Program.h"
+#include "windows/forms/Form1.h"
+#include "windows/program/Program.h"
 
 #include "tests/support/Locale.h"
 

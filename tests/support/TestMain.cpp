@@ -2,7 +2,7 @@
 // Tests run with Qt's offscreen platform: no display is needed and no window
 // appears on a screen. Each test sets the locale it checks.
 
-#include "windows/AppLook.h"
+#include "windows/kit/AppLook.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -4,12 +4,12 @@
 // captions in every language; the main picture's description, which follows
 // the run's completed periods.
 
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Form4.h"
-#include "windows/Language.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form4.h"
+#include "windows/kit/Language.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "core/NumberText.h"
 #include "surfaces/PictureBox.h"

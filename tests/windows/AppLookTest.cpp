@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/AppLook.h"
+#include "windows/kit/AppLook.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

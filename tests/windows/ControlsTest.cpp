@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/Controls.h"
-#include "windows/Program.h"
-#include "windows/ProgramWindow.h"
+#include "windows/kit/Controls.h"
+#include "windows/program/Program.h"
+#include "windows/program/ProgramWindow.h"
 
 #include "tests/support/Locale.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Form4.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form4.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "core/CsvTable.h"
 #include "core/ExperimentStart.h"

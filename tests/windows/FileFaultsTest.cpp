@@ -3,12 +3,12 @@
 // drive whose flush fails: each write is refused with the system's reason,
 // and the older file stays byte for byte, with nothing left beside it.
 
-#include "windows/EventYield.h"
-#include "windows/Form4.h"
-#include "windows/Form5.h"
-#include "windows/Setups.h"
-#include "windows/SoundFile.h"
-#include "windows/TextFile.h"
+#include "windows/forms/Form4.h"
+#include "windows/forms/Form5.h"
+#include "windows/kit/TextFile.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Setups.h"
+#include "windows/run/SoundFile.h"
 
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/Form1.h"
-#include "windows/Program.h"
+#include "windows/forms/Form1.h"
+#include "windows/program/Program.h"
 
 #include "core/NumberText.h"
 #include "tests/support/MainWindowFixture.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/Form1.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
+#include "windows/forms/Form1.h"
+#include "windows/program/Program.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "core/NumberText.h"
 #include "surfaces/PictureBox.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Form3.h"
-#include "windows/Form5.h"
-#include "windows/Program.h"
-#include "windows/TextBox.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form3.h"
+#include "windows/forms/Form5.h"
+#include "windows/kit/TextBox.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
 
 #include "tests/support/MainWindowFixture.h"
 

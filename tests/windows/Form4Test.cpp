@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/Form1.h"
-#include "windows/Form4.h"
-#include "windows/EventYield.h"
-#include "windows/Program.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form4.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
 
 #include "tests/support/Locale.h"
 #include "tests/support/SpecialFiles.h"

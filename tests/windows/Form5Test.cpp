@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/Form5.h"
-#include "windows/Program.h"
+#include "windows/forms/Form5.h"
+#include "windows/program/Program.h"
 
 #include "surfaces/PictureBox.h"
 #include "tests/support/CaptionsFit.h"

@@ -2,15 +2,15 @@
 // «Отражатель»: opened from the menu, read as the main window's bodies are,
 // and making the next run an echo run only while it is open and switched on.
 
-#include "windows/Form8.h"
+#include "windows/forms/Form8.h"
 
-#include "windows/EventYield.h"
-#include "windows/LargePicture.h"
-#include "windows/Setups.h"
+#include "windows/forms/LargePicture.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Setups.h"
 
 #include "surfaces/PictureBox.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
+#include "windows/program/Program.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "core/ExperimentStart.h"
 #include "core/Messages.h"

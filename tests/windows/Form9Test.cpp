@@ -3,10 +3,10 @@
 // counter against the report, its table read back, nothing drawn while it
 // is hidden, and its span refused when it is none.
 
-#include "windows/EventYield.h"
-#include "windows/Form9.h"
-#include "windows/RunStatusBar.h"
-#include "windows/Setups.h"
+#include "windows/forms/Form9.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Setups.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "core/CsvTable.h"
 #include "core/HeardPeriods.h"

@@ -3,7 +3,7 @@
 // centrifuge window, read back as a spreadsheet of the locale reads them and
 // checked against what the program holds.
 
-#include "windows/Form5.h"
+#include "windows/forms/Form5.h"
 
 #include "core/Centrifuge.h"
 #include "core/CsvTable.h"

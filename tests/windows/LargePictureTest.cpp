@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // «Крупно»: the main picture for a class, its bar and its whole screen.
 
-#include "windows/EventYield.h"
-#include "windows/Form3.h"
-#include "windows/LargePicture.h"
-#include "windows/MainMenu.h"
-#include "windows/RunStatusBar.h"
-#include "windows/Setups.h"
+#include "windows/program/EventYield.h"
+#include "windows/forms/Form3.h"
+#include "windows/forms/LargePicture.h"
+#include "windows/program/MainMenu.h"
+#include "windows/run/RunStatusBar.h"
+#include "windows/program/Setups.h"
 #include "core/GraphFrame.h"
 #include "surfaces/PictureBox.h"
 #include "tests/support/CaptionsFit.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/MainMenu.h"
+#include "windows/program/MainMenu.h"
 
-#include "windows/Form2.h"
-#include "windows/Program.h"
+#include "windows/forms/Form2.h"
+#include "windows/program/Program.h"
 
 #include "tests/support/MainWindowFixture.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/Form2.h"
-#include "windows/Form3.h"
-#include "windows/Form4.h"
-#include "windows/Form5.h"
-#include "windows/Program.h"
+#include "windows/forms/Form2.h"
+#include "windows/forms/Form3.h"
+#include "windows/forms/Form4.h"
+#include "windows/forms/Form5.h"
+#include "windows/program/Program.h"
 
 #include "core/HelpText.h"
 #include "surfaces/PictureBox.h"

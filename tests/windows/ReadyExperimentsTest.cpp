@@ -3,18 +3,18 @@
 // its note says, in either language and with either decimal separator,
 // shows every number its note quotes, to the digits the note gives it.
 
-#include "windows/Setups.h"
+#include "windows/program/Setups.h"
 
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Form4.h"
-#include "windows/Form5.h"
-#include "windows/Form6.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
-#include "windows/SeriesDialog.h"
-#include "windows/SetupWindows.h"
-#include "windows/TextBox.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form4.h"
+#include "windows/forms/Form5.h"
+#include "windows/forms/Form6.h"
+#include "windows/forms/SeriesDialog.h"
+#include "windows/kit/TextBox.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/program/SetupWindows.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "core/CsvTable.h"
 #include "core/NumberText.h"

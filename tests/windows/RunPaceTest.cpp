@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/ElidedLabel.h"
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Program.h"
-#include "windows/RunPace.h"
-#include "windows/RunStatusBar.h"
+#include "windows/forms/Form1.h"
+#include "windows/kit/ElidedLabel.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/run/RunPace.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "core/StateQuantities.h"
 #include "surfaces/PictureBox.h"

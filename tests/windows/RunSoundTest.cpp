@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/EventYield.h"
-#include "windows/ExperimentHost.h"
-#include "windows/Form1.h"
-#include "windows/Program.h"
-#include "windows/RunSound.h"
-#include "windows/RunStatusBar.h"
+#include "windows/forms/ExperimentHost.h"
+#include "windows/forms/Form1.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/run/RunSound.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "core/SoundSignal.h"
 #include "tests/support/CaptionsFit.h"

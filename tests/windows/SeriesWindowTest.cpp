@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/EventYield.h"
-#include "windows/Form1.h"
-#include "windows/Program.h"
-#include "windows/RunStatusBar.h"
-#include "windows/SeriesDialog.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/SeriesDialog.h"
+#include "windows/program/EventYield.h"
+#include "windows/program/Program.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "core/NumberText.h"
 #include "core/GraphFrame.h"

@@ -2,12 +2,12 @@
 // What a text box shows of what it holds: readably (the program's default),
 // or shortened as it was.
 
-#include "windows/Controls.h"
-#include "windows/Form1.h"
-#include "windows/Form3.h"
-#include "windows/Form5.h"
-#include "windows/Program.h"
-#include "windows/TextBox.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form3.h"
+#include "windows/forms/Form5.h"
+#include "windows/kit/Controls.h"
+#include "windows/kit/TextBox.h"
+#include "windows/program/Program.h"
 
 #include "core/NumberText.h"
 #include "tests/support/MainWindowFixture.h"

@@ -4,9 +4,9 @@
 // pdftoppm): the same lines, circles, points and labels in the same places
 // and colours as the kept image, allowing for anti-aliasing.
 
-#include "windows/EventYield.h"
-#include "windows/RunStatusBar.h"
-#include "windows/Setups.h"
+#include "windows/program/EventYield.h"
+#include "windows/run/RunStatusBar.h"
+#include "windows/program/Setups.h"
 #include "surfaces/PictureBox.h"
 #include "surfaces/PictureFile.h"
 

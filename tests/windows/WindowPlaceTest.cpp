@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "windows/WindowPlace.h"
+#include "windows/program/WindowPlace.h"
 
-#include "windows/Form1.h"
-#include "windows/Form3.h"
-#include "windows/Form4.h"
-#include "windows/Program.h"
+#include "windows/forms/Form1.h"
+#include "windows/forms/Form3.h"
+#include "windows/forms/Form4.h"
+#include "windows/program/Program.h"
 #include "surfaces/PictureBox.h"
-#include "windows/ProgramWindow.h"
-#include "windows/RunStatusBar.h"
+#include "windows/program/ProgramWindow.h"
+#include "windows/run/RunStatusBar.h"
 
 #include "tests/support/Locale.h"
 
