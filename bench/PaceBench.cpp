@@ -39,6 +39,29 @@ double ProcessCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// «Начать эксперимент» stopped after `wanted` steps: the steps made, the
+// wall time and the processor time of the run, in seconds.
+struct Measured {
+    long steps;
+    double wall, cpu;
+};
+Measured RunSteps(Program& program, long wanted)
+{
+    long steps = 0;
+    SetYieldHook([&] {
+        if (++steps >= wanted)
+            program.state().StopFlag = 1;
+    });
+    const double cpuBefore = ProcessCpuSeconds();
+    QElapsedTimer timer;
+    timer.start();
+    program.form1().Command1->click();
+    const double wall = double(timer.nsecsElapsed()) * 1e-9;
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    SetYieldHook({});
+    return {steps, wall, cpu};
+}
+
 void PacedSecond(benchmark::State& state)
 {
     const int pace = int(state.range(0));
@@ -65,18 +88,7 @@ void PacedSecond(benchmark::State& state)
             if (state.range(3) == 2)
                 program.window<Form9>()->hide();
         }
-        long steps = 0;
-        SetYieldHook([&] {
-            if (++steps >= wanted)
-                program.state().StopFlag = 1;
-        });
-        const double cpuBefore = ProcessCpuSeconds();
-        QElapsedTimer timer;
-        timer.start();
-        f.Command1->click();
-        const double wall = double(timer.nsecsElapsed()) * 1e-9;
-        const double cpu = ProcessCpuSeconds() - cpuBefore;
-        SetYieldHook({});
+        const auto [steps, wall, cpu] = RunSteps(program, wanted);
         state.SetIterationTime(wall);
         state.counters["steps"] = double(steps);
         state.counters["cpu_ms"] = cpu * 1e3;
@@ -127,18 +139,7 @@ void PacedSiren(benchmark::State& state)
                 program.window<Form9>()->hide();
         }
         const long wanted = 25000L * seconds;
-        long steps = 0;
-        SetYieldHook([&] {
-            if (++steps >= wanted)
-                program.state().StopFlag = 1;
-        });
-        const double cpuBefore = ProcessCpuSeconds();
-        QElapsedTimer timer;
-        timer.start();
-        f.Command1->click();
-        const double wall = double(timer.nsecsElapsed()) * 1e-9;
-        const double cpu = ProcessCpuSeconds() - cpuBefore;
-        SetYieldHook({});
+        const auto [steps, wall, cpu] = RunSteps(program, wanted);
         state.SetIterationTime(wall);
         state.counters["cpu_ms"] = cpu * 1e3;
         state.counters["cpu_share"] = cpu / wall;
