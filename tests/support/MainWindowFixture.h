@@ -4,6 +4,7 @@
 // boxes recorded, in the locale the test names.
 
 #include "windows/forms/Form1.h"
+#include "windows/program/EventYield.h"
 #include "windows/program/Program.h"
 
 #include "tests/support/Locale.h"
@@ -24,6 +25,18 @@ struct MainWindowFixture : ::testing::Test {
     Program program{dialogs};
     Form1& f = program.form1();
     ExperimentState& s = program.state();
+
+    // "Начать эксперимент" pressed, and the run stopped as the period number
+    // reaches `period`, as a user presses «Остановить» when the counter turns.
+    void runToPeriod(int period)
+    {
+        SetYieldHook([this, period] {
+            if (s.PeriodNo >= period)
+                s.StopFlag = 1;
+        });
+        f.Command1->click();
+        SetYieldHook({});
+    }
 
     // Every message and question so far, as "message TITLE: TEXT" lines.
     std::vector<std::string> messages() const

@@ -106,11 +106,7 @@ TEST_F(SignalWindow, HiddenItDrawsNothing)
     Form9& signal = siren();
     signal.hide();
     const int before = signal.framesDrawn();
-    SetYieldHook([&] {
-        if (s.PeriodNo >= 6)
-            s.StopFlag = 1;
-    });
-    f.Command1->click();
+    runToPeriod(6);
     EXPECT_EQ(signal.framesDrawn(), before);
     signal.show();
     EXPECT_GT(signal.framesDrawn(), before);
@@ -129,11 +125,7 @@ TEST_F(SignalWindow, AnEchoIsShownAsObserved)
     f.Command13->click();
     f.StatusBar->SignalButton->click();
     Form9& signal = *program.window<Form9>();
-    SetYieldHook([&] {
-        if (s.PeriodNo >= 7)
-            s.StopFlag = 1;
-    });
-    f.Command1->click();
+    runToPeriod(7);
     ASSERT_EQ(s.Echo, 1);
     program.flushDisplay();
     const std::map<int, double> reported = reportedFrequencies();

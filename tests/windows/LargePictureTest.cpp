@@ -49,12 +49,7 @@ TEST_F(LargePictureTest, OpensFromTheMenuAndTheStatusBarAndFollowsARun)
     dialogs.queueAnswers(Dialogs::Yes, 10);
     f.StatusBar->choosePace(0);
     f.Command13->click();
-    SetYieldHook([&] {
-        if (s.PeriodNo >= 4)
-            s.StopFlag = 1;
-    });
-    f.Command1->click();  // shown as it stops
-    SetYieldHook({});
+    runToPeriod(4);  // shown as it stops
     const QString bar = large->Status->text();
     EXPECT_TRUE(bar.startsWith(QStringLiteral("Период: 4    T = "))) << qPrintable(bar);
     EXPECT_TRUE(bar.contains(QStringLiteral("принято в периоде 2: "))) << qPrintable(bar);
@@ -153,12 +148,7 @@ TEST_F(LargePictureTest, TheBarNeverShowsAPeriodBeyondTheRecords)
     f.StatusBar->choosePace(0);
     dialogs.queueAnswers(Dialogs::Yes, 10);
     f.Command13->click();
-    SetYieldHook([&] {
-        if (s.PeriodNo >= 4)
-            s.StopFlag = 1;
-    });
-    f.Command1->click();
-    SetYieldHook({});
+    runToPeriod(4);
     large.showAtOnce();
     EXPECT_TRUE(large.Status->text().startsWith(QStringLiteral("Период: 4    T = "))) << Str(large.Status->text());
     EXPECT_TRUE(large.Status->text().contains(QStringLiteral("принято в периоде 2")));

@@ -165,12 +165,7 @@ TEST_F(SetupFiles, OpeningStartsFromCleanPictures)
     dialogs.queueAnswers(Dialogs::Yes, 10);
     f.StatusBar->choosePace(0);
     f.Command13->click();
-    SetYieldHook([&] {
-        if (s.PeriodNo >= 3)
-            s.StopFlag = 1;
-    });
-    f.Command1->click();
-    SetYieldHook({});
+    runToPeriod(3);
     ASSERT_TRUE(f.StatusBar->lastRun());
     f.Command14->click();
     f.Command12->click();

@@ -173,12 +173,7 @@ TEST_F(VectorExport, ARunWithItsFrontsSineMarkersAndTexts)
     program.start();
     f.StatusBar->choosePace(0);
     f.Command13->click();
-    SetYieldHook([&] {
-        if (s.PeriodNo >= 6)
-            s.StopFlag = 1;
-    });
-    f.Command1->click();
-    SetYieldHook({});
+    runToPeriod(6);
     ASSERT_EQ(s.PeriodNo, 6);
     // The kept image keeps specks of earlier fronts that the paint-over
     // circles, a pixel apart, missed; the drawing paints them over whole.
@@ -196,12 +191,7 @@ TEST_F(VectorExport, ARunWithItsFrontsInFlight)
     f.Text19->setText(QStringLiteral("12"));
     f.EmissionFronts->click();
     f.Command13->click();
-    SetYieldHook([&] {
-        if (s.PeriodNo >= 4)
-            s.StopFlag = 1;
-    });
-    f.Command1->click();
-    SetYieldHook({});
+    runToPeriod(4);
     ASSERT_EQ(s.PeriodNo, 4);
     ASSERT_GE(s.Fronts.fronts().size(), 3u);
     expectAgreement(0.97, 0.97);
@@ -230,12 +220,7 @@ TEST_F(VectorExport, AnEchoRunWithItsOutgoingAndReflectedFronts)
     ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QStringLiteral("7-radar-speed-gun"))));
     f.StatusBar->choosePace(0);
     f.Command13->click();
-    SetYieldHook([&] {
-        if (s.PeriodNo >= 6)
-            s.StopFlag = 1;
-    });
-    f.Command1->click();
-    SetYieldHook({});
+    runToPeriod(6);
     ASSERT_EQ(s.Echo, 1);
     ASSERT_FALSE(s.Echoes.empty());
     expectAgreement(0.97, 0.97);

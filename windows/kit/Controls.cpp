@@ -32,6 +32,23 @@ QRect PxRect(int left, int top, int width, int height)
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
+namespace {
+
+// A control with a caption that follows the language, named and placed in its
+// window; `property` is where the caption shows ("text", or a frame's "title").
+template <class Control>
+Control* Captioned(QWidget* parent, const QString& name, const char* property, const char* caption, Place place,
+                   int height)
+{
+    auto* control = new Control(parent);
+    ShowText(control, property, "Captions", caption);
+    control->setObjectName(name);
+    control->setGeometry(PxRect(place.left, place.top, place.width, height));
+    return control;
+}
+
+}  // namespace
+
 QLineEdit* Box(QWidget* parent, const char* name, Place place, const char* startText, int height)
 {
     auto* box = new TextBox(StartText(startText), parent);
@@ -49,11 +66,7 @@ QLineEdit* Box(QWidget* parent, const char* name, Place place, const char* start
 
 QLabel* Label(QWidget* parent, const QString& name, const char* caption, Place place, int height)
 {
-    auto* label = new QLabel(parent);
-    ShowText(label, "text", "Captions", caption);
-    label->setObjectName(name);
-    label->setGeometry(PxRect(place.left, place.top, place.width, height));
-    return label;
+    return Captioned<QLabel>(parent, name, "text", caption, place, height);
 }
 
 QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, Place labelPlace, Place place,
@@ -67,20 +80,14 @@ QLineEdit* LabelledBox(QWidget* parent, const char* name, const char* caption, P
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, Place place, int height)
 {
-    auto* button = new QPushButton(parent);
-    ShowText(button, "text", "Captions", caption);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(PxRect(place.left, place.top, place.width, height));
+    auto* button = Captioned<QPushButton>(parent, QString::fromLatin1(name), "text", caption, place, height);
     button->setAutoDefault(false);
     return button;
 }
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, Place place, bool on, int height)
 {
-    auto* check = new QCheckBox(parent);
-    ShowText(check, "text", "Captions", caption);
-    check->setObjectName(QString::fromLatin1(name));
-    check->setGeometry(PxRect(place.left, place.top, place.width, height));
+    auto* check = Captioned<QCheckBox>(parent, QString::fromLatin1(name), "text", caption, place, height);
     check->setChecked(on);
     check->setProperty(StartStateProperty, on);
     return check;
@@ -104,10 +111,7 @@ void TabToChosen(QWidget* group)
 
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, Place place, bool chosen)
 {
-    auto* option = new QRadioButton(parent);
-    ShowText(option, "text", "Captions", caption);
-    option->setObjectName(QString::fromLatin1(name));
-    option->setGeometry(PxRect(place.left, place.top, place.width, CheckHeight));
+    auto* option = Captioned<QRadioButton>(parent, QString::fromLatin1(name), "text", caption, place, CheckHeight);
     option->setChecked(chosen);
     option->setProperty(StartStateProperty, chosen);
     TabToChosen(parent);
@@ -120,11 +124,7 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, Pla
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, Place place, int height)
 {
-    auto* frame = new QGroupBox(parent);
-    ShowText(frame, "title", "Captions", caption);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(PxRect(place.left, place.top, place.width, height));
-    return frame;
+    return Captioned<QGroupBox>(parent, QString::fromLatin1(name), "title", caption, place, height);
 }
 
 namespace {
