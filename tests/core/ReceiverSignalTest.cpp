@@ -113,8 +113,9 @@ TEST(ReceiverSignal, EachPeriodAStepAtItsObservedFrequency)
         EXPECT_NEAR(steps[n].x1, 10 + rows[n].from / 50 * 88, 1e-3);
         EXPECT_NEAR(steps[n].x2, 10 + rows[n].to / 50 * 88, 1e-3);
         for (std::size_t m = 0; m < rows.size(); ++m)
-            if (rows[n].observed < rows[m].observed)
+            if (rows[n].observed < rows[m].observed) {
                 EXPECT_LT(steps[n].y1, steps[m].y1) << n << " " << m;
+            }
     }
 }
 

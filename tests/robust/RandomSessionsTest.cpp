@@ -430,10 +430,11 @@ private:
             return;
         const auto after = folderNow();
         for (const auto& [name, now] : after)
-            if (!before.count(name) || before.at(name) != now)
+            if (!before.count(name) || before.at(name) != now) {
                 EXPECT_TRUE(kind == Full && S_ISREG(std::get<0>(now)) && std::get<1>(now) == 0)
                     << context_.toStdString() << ": " << name.toStdString() << " changed on a disk that refused it ("
                     << std::get<1>(now) << " bytes)";
+            }
         for (const auto& [name, was] : before)
             EXPECT_TRUE(after.count(name)) << context_.toStdString() << ": " << name.toStdString() << " is gone";
     }
@@ -593,8 +594,9 @@ private:
                          SaveFailureText(e.text)))
                 << context_.toStdString() << ": " << RecordedDialogs::describe(e).toStdString().substr(0, 400);
             // A refused set-up quotes the head of what it refuses, however long.
-            if (RefusedSetup(e.text))
+            if (RefusedSetup(e.text)) {
                 EXPECT_LT(e.text.size(), 300) << context_.toStdString() << ": " << e.text.left(400).toStdString();
+            }
         }
         for (const QString& name : Program::WindowNames()) {
             ProgramWindow* w = program_.window(name);
@@ -705,8 +707,9 @@ private:
                       .size(),
                   qsizetype(std::size(OnTheDisk)) + 1)  // and the filler
             << context_.toStdString();
-        if (emptied)
+        if (emptied) {
             ASSERT_TRUE(disk_->leaveRoom(0));
+        }
     }
 
     void checkTables()

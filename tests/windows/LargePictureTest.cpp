@@ -253,9 +253,10 @@ TEST(CurvePatterns, LikeColoursDifferInPattern)
     const auto legend = FormulaLegend();
     for (std::size_t i = 0; i < legend.size(); ++i)
         for (std::size_t j = i + 1; j < legend.size(); ++j)
-            if (hue(legend[i].colour) != '-' && hue(legend[i].colour) == hue(legend[j].colour))
+            if (hue(legend[i].colour) != '-' && hue(legend[i].colour) == hue(legend[j].colour)) {
                 EXPECT_NE(CurvePattern(legend[i].colour), CurvePattern(legend[j].colour))
                     << legend[i].label << " " << legend[j].label;
+            }
 }
 
 }  // namespace

@@ -99,17 +99,19 @@ TEST_F(Scaled, TheMainWindowAtTwiceItsLayoutAndBack)
     EXPECT_EQ(f.layoutFactor(), 2);
     const int margin = (3 * layout.width() - 2 * layout.width()) / 2;
     for (const auto& [w, r] : places)
-        if (w == f.Text1)
+        if (w == f.Text1) {
             EXPECT_EQ(w->geometry(), QRect(2 * r.x() + margin, 2 * r.y(), 2 * r.width(), 2 * r.height()));
+        }
     EXPECT_EQ(f.MenuBar->width(), 3 * layout.width());
     EXPECT_EQ(f.StatusBar->width(), 3 * layout.width());
 
     // Not a factor of its own: 1.5 and its rounding of every edge.
     f.resize(layout * 3 / 2);
     for (const auto& [w, r] : places)
-        if (w == f.Command17)
+        if (w == f.Command17) {
             EXPECT_EQ(w->geometry(), QRect(QPoint(Times(r.left(), 1.5), Times(r.top(), 1.5)),
                                            QPoint(Times(r.x() + r.width(), 1.5) - 1, Times(r.y() + r.height(), 1.5) - 1)));
+        }
 
     f.resize(layout);
     EXPECT_EQ(f.layoutFactor(), 1);
