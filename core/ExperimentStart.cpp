@@ -116,6 +116,8 @@ bool BodiesSlowerThanSignal(const ExperimentState& s) { return BodiesSlowerThan(
 
 bool BodiesSlowerThanLight(const ExperimentState& s) { return BodiesSlowerThan(s, s.LightSpeed); }
 
+bool PeriodSet(const ExperimentState& s) { return s.T00 > 0; }
+
 bool FasterThanSignalRun(const ExperimentState& s)
 {
     return s.EmissionFronts != 0 && (s.V[1] >= s.Vs || s.V[2] >= s.Vs);

@@ -36,6 +36,11 @@ bool BodiesSlowerThanLight(const ExperimentState& s);
 // relativistic factors have no meaning there.
 bool FasterThanSignalRun(const ExperimentState& s);
 
+// The conventional period set by «Задать T00, с», which reads it and places
+// the bodies one period back. A run with emission fronts sends a front at the
+// start of every period: with no period they would all leave at time 0.
+bool PeriodSet(const ExperimentState& s);
+
 // The reflector of an echo run slower than the signal too: every front then
 // reaches it, in the order of emission, and its reflection the receiver.
 bool ReflectorSlowerThanSignal(const ExperimentState& s);

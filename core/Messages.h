@@ -31,6 +31,12 @@ inline QString FasterThanLightMessage()
     return Tr("Messages", "Быстрее света не движутся ни источник, ни приемник: скорость каждого должна быть меньше "
                           "скорости света");
 }
+// A run with emission fronts before any period was set: its fronts have no
+// times to leave at.
+inline QString NoPeriodMessage()
+{
+    return Tr("Messages", "Сначала задайте условный период: нажмите «Задать T00, с»");
+}
 // A receiver faster than the signal has left behind every front still to
 // come: the run ends there.
 inline QString NoFrontToComeMessage()

@@ -1351,6 +1351,10 @@
         <source>Быстрее света не движутся ни источник, ни приемник: скорость каждого должна быть меньше скорости света</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сначала задайте условный период: нажмите «Задать T00, с»</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -1468,6 +1468,10 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
         <source>В опыте с отражателем источник и приемник должны двигаться медленнее сигнала: скорость каждого меньше Vs</source>
         <translation>In an experiment with a reflector the source and the receiver must move slower than the signal: each at a speed below Vs</translation>
     </message>
+    <message>
+        <source>Сначала задайте условный период: нажмите «Задать T00, с»</source>
+        <translation>Set the conventional period first: press "Set T00, s"</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -3,6 +3,7 @@
 #include "windows/forms/Form4.h"
 #include "windows/program/EventYield.h"
 #include "windows/program/Program.h"
+#include "windows/program/Setups.h"
 #include "windows/run/RunStatusBar.h"
 
 #include "core/CsvTable.h"
@@ -271,6 +272,41 @@ TEST_F(Experiment, EmissionFrontsForBodiesSlowerThanLightAndInAutoMode)
         f.Command1->click();
         EXPECT_EQ(messages(), std::vector<std::string>{"message Vexlo4: " + Str(FasterThanLightMessage())}) << speed;
         EXPECT_EQ(steps, 0) << speed;
+    }
+}
+
+// A ready experiment of emission fronts, the siren's, and an echo run, the
+// bat's, started before «Задать T00, с» has set their period: every front
+// would leave at time 0 and the run jump to its last period. The start is
+// refused with what to press; once the period is set the run goes.
+TEST(ExperimentBeforeItsPeriod, IsRefusedWithWhatToPress)
+{
+    for (const char* name : {"1-siren", "9-bat-and-moth"}) {
+        test::ScopedLocale locale{"ru_RU"};
+        RecordedDialogs dialogs;
+        Program program{dialogs};
+        program.start();
+        ASSERT_TRUE(program.setups().open(ReadyExperimentFile(QString::fromLatin1(name))));
+        Form1& f = program.form1();
+        f.StatusBar->choosePace(0);
+        ExperimentState& s = program.state();
+        long steps = 0;
+        SetYieldHook([&] {
+            ++steps;
+            if (s.PeriodNo >= 3)
+                s.StopFlag = 1;
+        });
+        f.Command1->click();
+        ASSERT_EQ(dialogs.entries().size(), 1u) << name;
+        EXPECT_EQ(Str(RecordedDialogs::describe(dialogs.entries().front())),
+                  "message Vexlo4: " + Str(NoPeriodMessage()))
+            << name;
+        EXPECT_EQ(steps, 0) << name;
+        f.Command13->click();
+        f.Command1->click();
+        SetYieldHook({});
+        EXPECT_EQ(dialogs.entries().size(), 1u) << name;
+        EXPECT_EQ(s.PeriodNo, 3) << name;
     }
 }
 

@@ -48,6 +48,10 @@ void Form1::Command1_Click()
     // asks after each period without jumping.
     const bool echo = reflectorOn();
     s.EmissionFronts = (EmissionFronts->isChecked() && Check1->isChecked()) || echo;
+    if (s.EmissionFronts != 0 && !PeriodSet(s)) {
+        dialogs_.message(MainTitle, NoPeriodMessage());
+        return;
+    }
     if (s.EmissionFronts != 0 && !BodiesSlowerThanLight(s)) {
         dialogs_.message(MainTitle, FasterThanLightMessage());
         return;
