@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a real X server (Xvfb, started by the test's command with
 // the screen size each case names): sizes the window system gives, and
-// «Крупно» on a projector's screen.
+// «Крупно» and «Сигнал приемника» on a projector's screen.
 
 #include "windows/forms/Form1.h"
+#include "windows/forms/Form9.h"
 #include "windows/forms/LargePicture.h"
 #include "windows/kit/AppLook.h"
 #include "windows/kit/Dialogs.h"
@@ -105,6 +106,38 @@ TEST_F(OnTheScreen, LargeOnAProjectorsScreenWithTheRunsKeys)
     EXPECT_TRUE(large.isFullScreen());
     QTest::keyClick(&large, Qt::Key_Escape);
     EXPECT_TRUE(Within5s([&] { return !large.isFullScreen(); }));
+    program.closeAllWindows();
+}
+
+// On a 1024 × 768 screen «Сигнал приемника» has no room beside the main
+// window and stands over it: F5 starts the run from there and Esc stops it.
+TEST_F(OnTheScreen, TheSignalWindowOverTheMainOneHasTheRunsKeys)
+{
+    program.start();
+    ASSERT_EQ(f.screen()->geometry().size(), QSize(1024, 768));
+    f.StatusBar->choosePace(0);
+    dialogs.queueAnswers(Dialogs::Yes, 10);
+    f.Command13->click();
+    f.StatusBar->SignalButton->click();
+    Form9& signal = *program.window<Form9>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&signal));
+    EXPECT_TRUE(signal.screen()->availableGeometry().contains(signal.frameGeometry()));
+    signal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&signal));
+
+    bool inRun = false;
+    SetYieldHook([&] {
+        if (s.PeriodNo < 3 || inRun)
+            return;
+        inRun = program.runActive();
+        QTest::keyClick(&signal, Qt::Key_Escape);
+    });
+    QTest::keyClick(&signal, Qt::Key_F5);
+    SetYieldHook({});
+    EXPECT_TRUE(inRun);
+    EXPECT_FALSE(program.runActive());
+    EXPECT_EQ(s.StopFlag, 1);
+    EXPECT_TRUE(signal.isVisible());  // Esc with no run leaves the window as it is
     program.closeAllWindows();
 }
 

@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 #include "LargePicture.h"
+#include "RunKeys.h"
 
 #include "windows/kit/Controls.h"
 #include "windows/kit/HandlerStages.h"
@@ -118,6 +119,10 @@ Form9::Form9(Program& program)
         if (!table.isEmpty())
             SaveTableAs(this, program_.dialogs(), Tr("Files", "Сигнал приемника Vexlo4.csv"), [&] { return table; });
     });
+
+    // Where the window stands over the main one (a small screen has no room
+    // beside it), the run is still started and stopped from the keyboard.
+    AddRunKeys(*this, program_);
 
     idle_.setInterval(IdleMs);
     connect(&idle_, &QTimer::timeout, this, &Form9::follow);

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Form3.h"
 #include "Form5.h"
+#include "RunKeys.h"
 
 #include "windows/kit/Language.h"
 #include "windows/kit/TextBox.h"
@@ -358,16 +359,15 @@ LargePicture::LargePicture(Program& program)
 
     auto* full = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(full, &QShortcut::activated, this, &LargePicture::toggleFullScreen);
-    // The run's keys, as on the main window's buttons.
-    Form1& f = program_.form1();
-    const std::pair<Qt::Key, QAbstractButton*> keys[] = {
-        {Qt::Key_F5, f.Command1}, {Qt::Key_F6, f.Command3}, {Qt::Key_F10, f.Command4}};
-    for (const auto& [key, button] : keys)
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, b = button] { press(b); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &LargePicture::escape);
+    // The run's keys, as on the main window's buttons; with no run going on,
+    // Esc leaves the whole screen.
+    AddRunKeys(*this, program_, [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+    });
 
     // The bar tells of the run the main window's status bar tells of, at once.
-    connect(f.StatusBar, &RunStatusBar::runShown, this, [this] {
+    connect(program_.form1().StatusBar, &RunStatusBar::runShown, this, [this] {
         shownRun_ = program_.form1().StatusBar->lastRun();
         retext();
     });
@@ -375,21 +375,6 @@ LargePicture::LargePicture(Program& program)
     screen_.setInterval(TickMs);
     connect(&screen_, &QTimer::timeout, this, &LargePicture::tick);
     tick();
-}
-
-void LargePicture::press(QAbstractButton* button)
-{
-    if (button->isEnabled())
-        button->click();
-}
-
-// Esc stops a run, as in the main window; with none running it leaves the whole screen.
-void LargePicture::escape()
-{
-    if (program_.runActive())
-        press(program_.form1().Command2);
-    else if (isFullScreen())
-        toggleFullScreen();
 }
 
 std::vector<std::pair<QString, QString>> LargePicture::resultRows() const

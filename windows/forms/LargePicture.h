@@ -27,7 +27,6 @@
 #include <utility>
 #include <vector>
 
-class QAbstractButton;
 
 namespace vexlo {
 
@@ -172,9 +171,6 @@ private:
     void fitType();
     // The bar, the legend and the results in the words of the moment.
     void retext();
-    // The run's keys: the main window's button, where it can be pressed.
-    void press(QAbstractButton* button);
-    void escape();
 
     QTimer screen_;
     // A frame waits until the one before it has had its share of the
