@@ -2760,7 +2760,7 @@ since the calculated period is now shorter than the signal&apos;s propagation ti
     </message>
     <message>
         <source>Сигнал приемника Vexlo4</source>
-        <translation>Receiver signal Vexlo4</translation>
+        <translation>Receiver signal — Vexlo4</translation>
     </message>
 </context>
 </TS>

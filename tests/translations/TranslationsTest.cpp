@@ -253,7 +253,7 @@ const struct {
     {"are chosen at once", "are chosen together"},
     {"\\bMake (one step|NC0 steps)", "Take one step, Take NC0 steps"},
     {"\\bBesides, ", "also"},
-    {"Calculator Vexlo4", "Calculator — Vexlo4"},
+    {"[a-z] Vexlo4(?=</translation>)", "a window's title: Calculator — Vexlo4, with a dash"},
     {"Each period sounds", "Sound of one period"},
     {"text of results", "+ times, coords"},
     {"No\\. of period", "Period No."},
