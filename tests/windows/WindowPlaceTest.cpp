@@ -69,6 +69,30 @@ TEST(WindowPlace, BesideTheMainWindowWhereTheScreenHasRoomElseInsideTheScreen)
         EXPECT_EQ(PlaceBeside(c.mainFrame, c.frame, report, c.available, layout, c.others), c.place) << c.what;
 }
 
+// A small window, «Отражатель»'s 185 × 101, on a 1024 × 768 screen where the
+// report and the notes already hold every place beside the main window: below
+// the main window, under it or next to a window there, where that covers
+// none; over the others only where nothing below is clear.
+TEST(WindowPlace, ASmallWindowBelowTheMainOneWhereNothingBesideIsClear)
+{
+    const QSize reflector(185, 101);
+    const QMargins frame(4, 26, 4, 4);
+    const QRect mainFrame(0, 4, 800, 626), available(0, 0, 1024, 768);
+    const QRect notes(800, 0, 224, 768), report(645, 4, 381, 600);
+    const struct {
+        const char* what;
+        std::vector<QRect> others;
+        QPoint place;
+    } cases[] = {
+        {"under the main window", {notes, report}, QPoint(4, 656)},
+        {"next to a window under it", {notes, report, QRect(0, 630, 430, 138)}, QPoint(434, 656)},
+        {"below full too: beside at the layout's height, over the others", {notes, report, QRect(0, 630, 800, 138)},
+         QPoint(804, 300)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceBeside(mainFrame, frame, reflector, available, QPoint(560, 300), c.others), c.place) << c.what;
+}
+
 // The notes window, 423 × 273, below the main window where the screen has room.
 TEST(WindowPlace, BelowTheMainWindowWhereTheScreenHasRoom)
 {

@@ -272,7 +272,7 @@ void Program::place(WindowSlot& slot)
     std::vector<QRect> others;
     for (const WindowSlot& s : windows_)
         if (s.window && s.window != &w && s.window != static_cast<ProgramWindow*>(&main) && s.window->isVisible())
-            others.push_back(s.window->frameGeometry());
+            others.push_back(FramedGeometry(*s.window));
     // Where nothing is beside it, what a run needs in view stays clear: the
     // main window's status bar with the pace.
     MoveBeside(w, w.layoutPlace(), main, others, main.StatusBar->mapToGlobal(QPoint(0, 0)).y());

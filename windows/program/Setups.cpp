@@ -238,6 +238,17 @@ bool Setups::open(const QString& path)
         refuse(path, e.where.isEmpty() ? e.what : e.where + QStringLiteral(": ") + e.what);
         return false;
     }
+    // The notes window only when there is something to show in it, or to
+    // clear; a ready experiment's title and note there in the language of the
+    // moment, also from a copy of its file. Shown before the set-up's windows,
+    // which then open clear of it: on a small screen it takes the strip
+    // beside the main window.
+    if (!setup.title.isEmpty() || !setup.note.isEmpty() || program_.window<Form6>()) {
+        Form6& notes = program_.getOrCreate<Form6>();
+        notes.setNote(setup.title, setup.note);
+        if (!setup.note.isEmpty())
+            ShowNotes(program_);
+    }
     LayOutSetup(program_, setup);
     // A lesson starts on clean pictures: the scene grid, and the centrifuges'
     // frame as the set-up's boxes give it; the last run's progress goes.
@@ -246,15 +257,6 @@ bool Setups::open(const QString& path)
     main.StatusBar->forgetRun();
     if (Form5* centrifuges = program_.window<Form5>())
         centrifuges->startAfresh();
-    // The notes window only when there is something to show in it, or to
-    // clear; a ready experiment's title and note there in the language of the
-    // moment, also from a copy of its file.
-    if (!setup.title.isEmpty() || !setup.note.isEmpty() || program_.window<Form6>()) {
-        Form6& notes = program_.getOrCreate<Form6>();
-        notes.setNote(setup.title, setup.note);
-        if (!setup.note.isEmpty())
-            ShowNotes(program_);
-    }
     // A ready experiment is under «Опыты» already, and changed it is saved
     // under a name of the user's, not over the one that came with the program.
     const QString folder = ExperimentsFolder();

@@ -57,11 +57,20 @@ std::optional<QPoint> PlaceBesideIfRoom(const QRect& mainFrame, const QMargins& 
             for (int top : tops)
                 if (const QRect r(left, top, width, height); available.contains(r))
                     beside.push_back(r);
-    const auto clear = std::find_if(beside.begin(), beside.end(), [&](const QRect& r) {
+    const auto coversNone = [&](const QRect& r) {
         return std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(r); });
-    });
-    if (clear != beside.end())
+    };
+    if (const auto clear = std::find_if(beside.begin(), beside.end(), coversNone); clear != beside.end())
         return clear->marginsRemoved(frame).topLeft();
+    // Where every place beside covers an open window (a small screen), one
+    // below the main window, under it or next to a window there, that covers none.
+    std::vector<int> belowLefts{mainFrame.left()};
+    for (const QRect& o : others)
+        if (o.top() > mainFrame.bottom())
+            belowLefts.push_back(o.right() + 1);
+    for (int left : belowLefts)
+        if (const QRect r(left, mainFrame.bottom() + 1, width, height); available.contains(r) && coversNone(r))
+            return r.marginsRemoved(frame).topLeft();
     if (!beside.empty())
         return beside.front().marginsRemoved(frame).topLeft();
     return std::nullopt;
@@ -108,16 +117,39 @@ std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, 
 
 namespace {
 
-// The frame the window system gives `main`.
-QMargins FrameOf(const QWidget& main)
+bool NoWindowSystem()
 {
-    const QRect client = main.geometry();
-    const QRect outer = main.frameGeometry();
-    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                    outer.bottom() - client.bottom());
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+QMargins FrameOf(const QWidget& w)
+{
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// The frame of another of the program's windows, or of the style's size.
+QMargins FrameToCome(const QWidget& window)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->frameGeometry() != w->geometry())
+            return FrameOf(*w);
+    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    return QMargins(border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
 }
 
 }  // namespace
+
+QMargins WindowFrame(const QWidget& window)
+{
+    if (window.frameGeometry() != window.geometry())
+        return FrameOf(window);
+    return NoWindowSystem() ? QMargins() : FrameToCome(window);
+}
+
+QRect FramedGeometry(const QWidget& window) { return window.geometry().marginsAdded(WindowFrame(window)); }
 
 bool MoveBelow(QWidget& window, const QWidget& main)
 {
@@ -125,7 +157,7 @@ bool MoveBelow(QWidget& window, const QWidget& main)
     if (!screen)
         return false;
     const std::optional<QPoint> place =
-        PlaceBelow(main.frameGeometry(), FrameOf(main), window.size(), screen->availableGeometry());
+        PlaceBelow(FramedGeometry(main), WindowFrame(main), window.size(), screen->availableGeometry());
     if (place)
         window.setGeometry(QRect(*place, window.size()));
     return place.has_value();
@@ -138,8 +170,8 @@ void MoveBeside(QWidget& window, const QPoint& layoutPlace, const QWidget& main,
     if (!screen)
         return;
     const QSize size = window.size(), least = window.minimumSize();
-    const QRect mainFrame = main.frameGeometry(), available = screen->availableGeometry();
-    const QMargins frame = FrameOf(main);
+    const QRect mainFrame = FramedGeometry(main), available = screen->availableGeometry();
+    const QMargins frame = WindowFrame(main);
     if (const std::optional<QPoint> beside = PlaceBesideIfRoom(mainFrame, frame, size, available, layoutPlace, others)) {
         window.setGeometry(QRect(*beside, size));
         return;
@@ -238,26 +270,8 @@ void FitOnScreen(QWidget& window)
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    QMargins frame;
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
-        // A frame the window system gave to one of the program's windows,
-        // or, before any has one, a title bar and borders of the style's size.
-        bool known = false;
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->frameGeometry() != w->geometry()) {
-                const QRect outer = w->frameGeometry(), inner = w->geometry();
-                frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                                 outer.bottom() - inner.bottom());
-                known = true;
-                break;
-            }
-        if (!known) {
-            const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-            frame = QMargins(border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
-        }
-    }
-    FitWithin(window, frame, screen->availableGeometry());
+    // Fitted before it is shown, a window takes the frame its fellows have.
+    FitWithin(window, NoWindowSystem() ? QMargins() : FrameToCome(window), screen->availableGeometry());
 }
 
 }  // namespace vexlo

@@ -21,7 +21,8 @@ namespace vexlo {
 // (the main window with its frame), right of it or else left of it, wholly
 // inside `available` (the screen less its panels), at the layout's height
 // where it can be; first where it covers none of `others` (the frames of the
-// other open windows: next to them, above or below them), then over them.
+// other open windows: next to them, above or below them), then below the
+// main window where it covers none of them, then over them.
 // Where neither side has room, its layout place moved inside `available`
 // (as FitWithin moves it).
 QPoint PlaceBeside(const QRect& mainFrame, const QMargins& frame, const QSize& size, const QRect& available,
@@ -53,6 +54,17 @@ std::optional<QRect> PlaceAboveLine(const QRect& mainFrame, const QMargins& fram
 // margins fits there within `available`; none otherwise.
 std::optional<QPoint> PlaceBelow(const QRect& mainFrame, const QMargins& frame, const QSize& size,
                                  const QRect& available);
+
+// The frame the window system gives `window`: its own once it has one, else
+// that of another of the program's windows it has framed, else, before any
+// is framed, a title bar and borders of the style's size; none to come on a
+// platform without a window system.
+QMargins WindowFrame(const QWidget& window);
+
+// `window`'s place with that frame: where the window system has not framed
+// it yet (its windows are framed a moment after they are shown), with the
+// frame it will get.
+QRect FramedGeometry(const QWidget& window);
 
 // Moves `window`, before it is shown, just below `main` on main's screen when
 // it fits there; false, and `window` stays, when it does not.
